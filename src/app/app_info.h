@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Fixed settings of the program shown in the start screen's footer.
+namespace AppInfo {
+QString version();
+QString autor();
+QString datenschutzAdresse();
+} // namespace AppInfo

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The program-wide record of one calculation in progress: settings, answers, sizing values,
+// results, notes, PDF header data, layout values and the current-language views of the question
+// catalogue. One instance lives for the whole run; screens and rules read and assign its fields
+// directly. Field names are the program's established names (German), so that rules read as written.
+struct CalculationState {
+    using Int = qint64;
+
+    // Material Icons code points of the two radio-button pictures of the BetrSichV switch.
+    static constexpr char32_t iconRadioChecked = 0xe837;
+    static constexpr char32_t iconRadioUnchecked = 0xe836;
+
+    // Settings (start screen)
+    Int sprache = 0; // 0 German; any other value is English
+    bool mitBetrSichV = true;
+    QString flagDeutsch = QStringLiteral("image/flagDable.png");
+    QString flagEnglisch = QStringLiteral("image/flagUKunable.png");
+
+    // Answers: index = question number, value = chosen option index, 99 = not answered
+    QList<Int> listenFeld = QList<Int>(12, 99);
+    QStringList item1Text = QStringList(12, QString());
+    QStringList item2Text = QStringList(12, QString());
+    double druckPS = 0.0;
+    double volumenDN = 0.0;
+
+    // Results
+    Int kategorie = 0; // -1 outside the directive, 0 Article 4(3), 1..4 category I..IV
+    Int diagrammNr = 0;
+    Int tabelleBetrSichV = 0;
+    Int prueferAnlage = 0; // 0 none, 1 qualified person (bP), 2 ZÜS
+    Int prueferDruckgeraet = 0;
+    Int fristWap = 0;
+    Int fristWaep = 0;
+    Int fristWip = 0;
+    Int fristWfp = 0;
+    QString bemerkungWap;
+    QString bemerkungWaep;
+    QString bemerkungWip;
+    QString bemerkungWfp;
+    QStringList datanote1; // empty or [German notes, English notes]
+    QString besondersNr;
+    QString besondersName;
+    QString besondersUnterpunkt;
+    QString besondersAnmerkung;
+    QString hinweisHoeherstufung;
+
+    // Flow and PDF header
+    bool neuStartGewuenscht = false;
+    QString projektName;
+    QString dateiName;
+    bool headerDatenGesetzt = false;
+
+    // Layout values (logical pixels)
+    double inhaltsBreite = 800.0;
+    double fensterHoehe = 1000.0;
+    double fontSize12 = 0.0;
+    double fontSize14 = 0.0;
+    double fontSize16 = 0.0;
+    double fontSize18 = 0.0;
+    double fontSize20 = 0.0;
+    double fontSize22 = 0.0;
+    double fontSize24 = 0.0;
+    double fontSize30 = 0.0;
+
+    // Current-language views of the question catalogue, published by the questionnaire's build
+    QString titel1, titel2, titel3, titel4, titel5, titel6, titel8, titel9, titel11;
+    QStringList item10, item11, item12;
+    QStringList item20, item21, item22;
+    QStringList item30, item31, item32;
+    QStringList item40, item41, item42;
+    QStringList item50, item51, item52;
+    QStringList item60, item61, item62;
+    QStringList item80, item81, item82;
+    QStringList item90, item91, item92;
+    QStringList item110, item111, item112;
+
+    // Help screen: [option label, short explanation, long explanation, question title]
+    QStringList summeItem = QStringList(4, QString());
+    // The first element is the icon the BetrSichV switch shows
+    QList<char32_t> iconBetrsichv = {iconRadioChecked, iconRadioUnchecked};
+
+    // The German text while sprache is 0, the English text otherwise.
+    QString textSprache(const QString& deutsch, const QString& englisch) const {
+        return sprache == 0 ? deutsch : englisch;
+    }
+
+    // Adds one note in both languages: an empty list becomes the pair, otherwise both texts are
+    // appended on a new line.
+    void newNote(const QString& deutsch, const QString& englisch);
+};

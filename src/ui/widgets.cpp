@@ -1,0 +1,101 @@
+#include "ui/widgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include "ui/icons.h"
+
+namespace Ui {
+
+QFont schrift(double groesse, bool fett, int gewicht) {
+    QFont f;
+    f.setPixelSize(qMax(1, qRound(groesse)));
+    if (gewicht > 0)
+        f.setWeight(static_cast<QFont::Weight>(gewicht));
+    else
+        f.setBold(fett);
+    return f;
+}
+
+QLabel* textLabel(const QString& text, double groesse, bool fett, const QColor& farbe,
+                  Qt::Alignment ausrichtung, bool umbruch) {
+    auto* label = new QLabel(text);
+    label->setFont(schrift(groesse, fett));
+    label->setAlignment(ausrichtung);
+    label->setWordWrap(umbruch);
+    label->setTextFormat(Qt::PlainText);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, farbe);
+    label->setPalette(pal);
+    return label;
+}
+
+QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,
+                        const QString& objectName) {
+    auto* knopf = new QToolButton;
+    knopf->setObjectName(objectName);
+    knopf->setAutoRaise(true);
+    const int seite = qMax(1, qRound(groesse));
+    knopf->setIcon(materialIcon(codePoint, seite, farbe));
+    knopf->setIconSize(QSize(seite, seite));
+    knopf->setToolTip(tooltip);
+    knopf->setCursor(Qt::PointingHandCursor);
+    return knopf;
+}
+
+TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {
+    TitelLeiste t;
+    t.leiste = new QWidget;
+    t.leiste->setObjectName(QStringLiteral("titelLeiste"));
+    t.leiste->setFixedHeight(60);
+    auto* zeile = new QHBoxLayout(t.leiste);
+    zeile->setContentsMargins(8, 0, 8, 0);
+    t.links = new QHBoxLayout;
+    t.rechts = new QHBoxLayout;
+    t.titel = textLabel(titel, groesse, true, Qt::black,
+                        (zentriert ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    t.titel->setObjectName(QStringLiteral("titel"));
+    zeile->addLayout(t.links);
+    zeile->addWidget(t.titel, 1);
+    zeile->addLayout(t.rechts);
+    return t;
+}
+
+} // namespace Ui
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace Ui {
+
+Flaeche::Flaeche(const QString& objectName, QWidget* parent) : QFrame(parent) {
+    setObjectName(objectName);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Flaeche::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_gedrueckt = true;
+    QFrame::mousePressEvent(event);
+}
+
+void Flaeche::mouseReleaseEvent(QMouseEvent* event) {
+    const bool klick =
+        m_gedrueckt && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_gedrueckt = false;
+    if (klick)
+        emit clicked();
+    else
+        QFrame::mouseReleaseEvent(event);
+}
+
+void Flaeche::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit clicked();
+    else
+        QFrame::keyPressEvent(event);
+}
+
+} // namespace Ui

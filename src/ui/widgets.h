@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+class QHBoxLayout;
+
+// Small building blocks shared by the screens.
+namespace Ui {
+
+// Colours of the program's Material palette.
+const QColor amber = QColor(0xFF, 0xC1, 0x07);
+const QColor hellgelb = QColor(0xFF, 0xF9, 0xC4); // light yellow (yellow 100)
+const QColor braun = QColor(0x79, 0x55, 0x48);
+const QColor blau500 = QColor(0x21, 0x96, 0xF3);
+const QColor hellblau = QColor(0x90, 0xCA, 0xF9);
+const QColor dunkelgrau = QColor(0x61, 0x61, 0x61);
+const QColor hellgrau = QColor(0xE0, 0xE0, 0xE0);
+const QColor rot = QColor(0xF4, 0x43, 0x36);
+
+// A font with the size in logical pixels.
+QFont schrift(double groesse, bool fett = false, int gewicht = -1);
+
+// A text label; wrapping unless stated otherwise.
+QLabel* textLabel(const QString& text, double groesse, bool fett = false, const QColor& farbe = Qt::black,
+                  Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter, bool umbruch = true);
+
+// A flat button showing one Material icon.
+QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,
+                        const QString& objectName);
+
+// A title bar of height 60: the title centred, with room for buttons on both sides.
+struct TitelLeiste {
+    QWidget* leiste = nullptr;
+    QHBoxLayout* links = nullptr;
+    QLabel* titel = nullptr;
+    QHBoxLayout* rechts = nullptr;
+};
+TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert = true);
+
+} // namespace Ui
+
+#include <QFrame>
+
+namespace Ui {
+
+// A clickable surface that holds other widgets (wrapping labels, pictures): used where a button
+// must show more than one line of text that wraps with the window width. Space and Enter press it too.
+class Flaeche : public QFrame {
+    Q_OBJECT
+public:
+    explicit Flaeche(const QString& objectName, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_gedrueckt = false;
+};
+
+} // namespace Ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+#include "app/calculation_state.h"
+#include "app/list_provider.h"
+#include "app/my_app.h"
+#include "ui/desktop_services.h"
+#include "ui/screen.h"
+#include "ui/screen_stack.h"
+
+// Desktop services that record what the program asked for instead of doing it.
+class FakeDesktop : public DesktopServices {
+public:
+    bool openUrl(const QUrl& adresse) override {
+        urls.append(adresse);
+        return urlGelingt;
+    }
+    QString documentsFolder() override { return dokumente; }
+    bool openFile(const QString& pfad) override {
+        geoeffnet.append(pfad);
+        return oeffnenGelingt;
+    }
+    void quit(int exitCode) override { beendetMit = exitCode; }
+
+    QList<QUrl> urls;
+    bool urlGelingt = true;
+    QString dokumente;
+    QStringList geoeffnet;
+    bool oeffnenGelingt = true;
+    int beendetMit = -1;
+};
+
+// The whole program in a window of the given size on the offscreen platform.
+struct TestApp {
+    explicit TestApp(int breite = 1000, int hoehe = 1000);
+
+    // Lets deleteLater and the queued events run.
+    static void verarbeiten();
+
+    Screen* top() const { return app->stack().top(); }
+    template <typename T> T* topAs() const { return qobject_cast<T*>(top()); }
+
+    CalculationState state;
+    ListProvider historie;
+    FakeDesktop desktop;
+    std::unique_ptr<MyApp> app;
+};
+
+// Finds a widget by object name inside a screen, failing the test when it is missing.
+template <typename T> T* finde(QObject* wurzel, const QString& name) {
+    T* w = wurzel->findChild<T*>(name);
+    if (!w)
+        qWarning("widget not found: %s", qPrintable(name));
+    return w;
+}
