@@ -1,0 +1,5 @@
+list(APPEND KESVANO_CORE_SOURCES
+)
+list(APPEND KESVANO_UI_SOURCES
+  questionnaire/auswahl_liste.cpp
+)

@@ -1,0 +1,7 @@
+list(APPEND KESVANO_UI_SOURCES
+  ui/screen.cpp
+  ui/screen_stack.cpp
+  ui/icons.cpp
+  ui/widgets.cpp
+  ui/desktop_services.cpp
+)
