@@ -1,0 +1,222 @@
+#include "results/result_rows.h"
+
+#include "app/calculation_state.h"
+#include "app/number_format.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Month counts and table numbers are written as plain integers.
+QString zahl(qint64 wert) {
+    return QString::number(wert);
+}
+
+class Zeilen {
+public:
+    explicit Zeilen(const CalculationState& st) : m_st(st) {}
+
+    QString t(const QString& deutsch, const QString& englisch) const {
+        return m_st.textSprache(deutsch, englisch);
+    }
+
+    void ueberschrift(const QString& wert) {
+        m_zeilen.append({u" "_s, wert, 0xFF000000, m_st.fontSize16, AusgabeZeile::fett});
+    }
+    void zeile(const QString& bezeichnung, const QString& wert, int staerke = AusgabeZeile::normal) {
+        m_zeilen.append({bezeichnung, wert, 0xFF000000, m_st.fontSize14, staerke});
+    }
+
+    QList<AusgabeZeile> ergebnis() const { return m_zeilen; }
+
+private:
+    const CalculationState& m_st;
+    QList<AusgabeZeile> m_zeilen;
+};
+
+// Plant examination: who, when, and the remark of the rules.
+QString anlagenpruefung(const CalculationState& st) {
+    const auto t = [&](const QString& d, const QString& e) { return st.textSprache(d, e); };
+    QString pruefer;
+    if (st.prueferAnlage == 0 || st.fristWap == 0) {
+        pruefer = u"-- "_s + st.bemerkungWap;
+    } else if (st.prueferAnlage == 1) {
+        pruefer =
+            t(u"befähigte Person\n Frist: vor Inbetriebnahme oder nach prüfpflichtigen Änderungen sowie "
+              u"wiederkehrend \nFrist: max "_s +
+                  zahl(st.fristWap) + u" Monate "_s + st.bemerkungWap,
+              u"specially qualified person\ndeadline: before initial operation or changes that require "
+              u"testing, as well as recurring \nmax "_s +
+                  zahl(st.fristWap) + u" months "_s + st.bemerkungWap);
+    } else if (st.prueferAnlage == 2) {
+        pruefer =
+            t(u"ZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend Frist: max. "_s +
+                  zahl(st.fristWap) + u" Monate "_s + st.bemerkungWap,
+              u"ZUES\ndeadline: before initial operation and changes that require examination, as well as "
+              u"recurring  max "_s +
+                  zahl(st.fristWap) + u" months "_s + st.bemerkungWap);
+    }
+    return t(u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage "_s +
+                 u"- bezogen auf dieses Druckgerät: \n"_s + pruefer,
+             u"The pressure device with the highest classification in the system is relevant "_s +
+                 u"- related to this pressure device: \n"_s + pruefer);
+}
+
+QString aeusserePruefung(const CalculationState& st) {
+    const auto t = [&](const QString& d, const QString& e) { return st.textSprache(d, e); };
+    QString pruefer;
+    // 124 and 224 name their examiner themselves, whatever prueferDruckgeraet holds.
+    if (st.fristWaep == 124)
+        pruefer = t(u"befähigte Person - Frist: max 24 Monate "_s,
+                    u"specially qualified person - deadline: max 24 months"_s);
+    else if (st.fristWaep == 224)
+        pruefer = t(u"ZÜS - Frist: max 24 Monate "_s, u"ZUES - deadline: max 24 months "_s);
+    else if (st.prueferDruckgeraet == 0 || st.fristWaep == 0)
+        pruefer = u"--"_s;
+    else if (st.prueferDruckgeraet == 1)
+        pruefer = t(u"befähigte Person - Frist: max: "_s + zahl(st.fristWaep) + u" Monate"_s,
+                    u"specially qualified person - deadline: max "_s + zahl(st.fristWaep) + u" months"_s);
+    else if (st.prueferDruckgeraet == 2)
+        pruefer = t(u"ZÜS - Frist: max "_s + zahl(st.fristWaep) + u" Monate"_s,
+                    u"ZUES - deadline: max "_s + zahl(st.fristWaep) + u" months"_s);
+    else
+        pruefer = t(u"entfällt"_s, u"not applicable"_s);
+    return pruefer + st.bemerkungWaep;
+}
+
+// The texts in which the internal examination and the strength test differ.
+struct PruefTexte {
+    QString ohne;      // no examiner or no interval
+    QString bpFristDe; // qualified person with interval, before the months
+    QString bpFristEn;
+    QString zuesFristDe; // ZÜS with interval, before the months
+    QString zuesFristEn;
+};
+
+// Internal examination and strength test: 99 means "only on the occasion named in the remark".
+QString druckgeraetPruefung(const CalculationState& st, qint64 frist, const QString& bemerkung,
+                            const PruefTexte& texte) {
+    const auto t = [&](const QString& d, const QString& e) { return st.textSprache(d, e); };
+    if (st.prueferDruckgeraet == 0 || frist == 0)
+        return texte.ohne + bemerkung;
+    if (st.prueferDruckgeraet == 1 && frist == 99)
+        return t(u"befähigte Person "_s, u"specially qualified person "_s) + bemerkung;
+    if (st.prueferDruckgeraet == 1)
+        return t(texte.bpFristDe + zahl(frist) + u" Monate "_s,
+                 texte.bpFristEn + zahl(frist) + u" months "_s) +
+               bemerkung;
+    if (st.prueferDruckgeraet != 2)
+        return t(u"entfällt"_s, u"not applicable"_s);
+    if (frist == 99)
+        return t(u"ZÜS "_s, u"ZUES "_s) + bemerkung;
+    return t(texte.zuesFristDe + zahl(frist) + u" Monate "_s,
+             texte.zuesFristEn + zahl(frist) + u" months "_s) +
+           bemerkung;
+}
+
+QString fluidgruppeBetrSichV(const CalculationState& st) {
+    const qint64 art7 = st.listenFeld[7];
+    if (art7 == 0 || art7 == 1 || art7 == 2)
+        return st.textSprache(u"Wasserdampf/ Heißwasser TS>110°C"_s,
+                              u"water steam / superheated water TS>110°C"_s);
+    if (st.listenFeld[5] != 99)
+        return st.item1Text[5];
+    if (st.listenFeld[6] != 99)
+        return st.item1Text[6];
+    return st.item1Text[4].isEmpty() ? u"--"_s : st.item1Text[4];
+}
+
+} // namespace
+
+bool mitBesonderemDruckgeraet(const CalculationState& st) {
+    return st.mitBetrSichV && st.besondersNr != u"0"_s;
+}
+
+QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
+    Zeilen z(st);
+    const qint64 art = st.listenFeld[1];
+    const bool rohrleitung = art == 2;
+
+    z.ueberschrift(
+        z.t(u"Angaben nach der Druckgeräterichtlinie 2014/68/EU"_s, u"Evaluation acc. PED 2014/68/EU"_s));
+    z.zeile(z.t(u"max. Druck PS"_s, u"max. pressure PS "_s), formatFixed(st.druckPS, 2) + u" bar"_s);
+    if (rohrleitung)
+        z.zeile(z.t(u"Durchmesser DN "_s, u"diameter DN"_s), formatFixed(st.volumenDN, 2) + u" mm"_s);
+    else
+        z.zeile(z.t(u"Volumen"_s, u"volume"_s), formatFixed(st.volumenDN, 2) + u" ltr."_s);
+
+    const double produkt = st.druckPS * st.volumenDN;
+    const QString produktText =
+        formatFixed(produkt, produkt >= 1000 ? 0 : 2) + u" "_s + (rohrleitung ? u"bar*mm"_s : u"bar*ltr."_s);
+    if (rohrleitung)
+        z.zeile(z.t(u"Druckdurchmesserprodukt PS*V"_s, u"pressure-diameter-product PS*DN"_s), produktText);
+    else
+        z.zeile(z.t(u"Druckinhaltsprodukt PS*V"_s, u"pressure-volume-product PS*V"_s), produktText);
+
+    QString geraeteart = u"--"_s;
+    if (art == 0)
+        geraeteart = z.t(u"Druckbehälter"_s, u"pressure vessel"_s);
+    else if (art == 1)
+        geraeteart =
+            z.t(u"überhitzungsgefährdetes Druckgeräte"_s, u"pressure vessel at risk of overheating"_s);
+    else if (art == 2)
+        geraeteart = z.t(u"Rohrleitung"_s, u"piping"_s);
+    z.zeile(z.t(u"Druckgeräteart"_s, u"classification of pressure device"_s), geraeteart);
+
+    if (art == 1)
+        z.zeile(z.t(u"Aggregatzustand"_s, u"physical state"_s),
+                z.t(u"Wasserdampf/ Heißwasser TS>110°C"_s, u"water steam / superheated water TS>110°C"_s));
+    else
+        z.zeile(z.t(u"Aggregatzustand"_s, u"physical state"_s),
+                st.item1Text[2].isEmpty() ? u"--"_s : st.item1Text[2]);
+
+    if (art != 1)
+        z.zeile(z.t(u"Fluidgruppe DGRL"_s, u"fluid group acc. PED"_s),
+                st.item1Text[3].isEmpty() ? u"--"_s : st.item1Text[3]);
+
+    QString kategorie = zahl(st.kategorie);
+    if (st.kategorie == -1)
+        kategorie = z.t(u"fällt nicht unter die DGRL"_s, u"not in the scope of PED"_s);
+    else if (st.kategorie == 0)
+        kategorie = z.t(u"gute Ingenieurpraxis"_s, u"sound engineering practice"_s);
+    z.zeile(z.t(u"Kategorie nach der DGRL"_s, u"category acc. PED"_s), kategorie, AusgabeZeile::fett);
+    z.zeile(z.t(u"Diagramm in der DGRL Anhang 2"_s, u"table acc. PED annex II"_s), zahl(st.diagrammNr));
+
+    if (st.mitBetrSichV) {
+        z.ueberschrift(z.t(u"Angaben nach der Betriebssicherheitsverordnung"_s,
+                           u"Evaluation acc. Betriebssicherheitsverordnung"_s));
+        if (mitBesonderemDruckgeraet(st))
+            z.zeile(z.t(u"Besonderes Druckgerät nach BetrSichV Nr. "_s,
+                        u"Special pressure devise acc. BetrsichV No."_s),
+                    st.besondersNr + u" "_s + st.besondersName + u"\n"_s + st.besondersUnterpunkt);
+        z.zeile(
+            z.t(u"Tabelle in Anh. 2 - Abschitt 4 BetrSichV"_s, u"Table in Anh. 2 - Abschitt 4 BetrSichV"_s),
+            st.tabelleBetrSichV == 0 ? z.t(u"entfällt"_s, u"not applicable"_s) : zahl(st.tabelleBetrSichV));
+        z.zeile(z.t(u"Fluidgruppe BetrSichV"_s, u"fluid group acc. BetrSichV"_s), fluidgruppeBetrSichV(st));
+        z.zeile(z.t(u"Anlagenprüfung"_s, u"plant examination"_s), anlagenpruefung(st));
+
+        // The remark of the general vessel rules is replaced for good: the report printed later and
+        // every further build show the same text.
+        if (art == 0 && st.prueferDruckgeraet > 0 && st.besondersNr == u"0"_s)
+            st.bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
+        z.zeile(z.t(u"Äußere Prüfung"_s, u"outer examination"_s), aeusserePruefung(st));
+
+        z.zeile(z.t(u"Innere Prüfung"_s, u"Inner examination"_s),
+                druckgeraetPruefung(st, st.fristWip, st.bemerkungWip,
+                                    {u"-- "_s, u"befähigte Person - Frist: max "_s,
+                                     u"specially qualified person - deadline: max "_s, u"ZÜS - Frist: max "_s,
+                                     u"ZUES - deadline: max "_s}));
+        z.zeile(z.t(u"Festigkeitsprüfung"_s, u"Strength test"_s),
+                druckgeraetPruefung(st, st.fristWfp, st.bemerkungWfp,
+                                    {u"--  "_s, u"befähigte Person - Frist: max: "_s,
+                                     u"specially qualified person - deadlilne: max "_s,
+                                     u"ZÜS - Frist: max: "_s, u"ZUES - deadline: max "_s}));
+    }
+
+    // German notes at index 0, English at 1; any language other than German reads the English ones.
+    const qsizetype sprachIndex = st.sprache == 0 ? 0 : 1;
+    if (sprachIndex < st.datanote1.size())
+        z.zeile(z.t(u"Bemerkungen"_s, u"Remarks"_s), st.datanote1[sprachIndex]);
+
+    return z.ergebnis();
+}
