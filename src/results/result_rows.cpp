@@ -1,6 +1,7 @@
 #include "results/result_rows.h"
 
 #include "app/calculation_state.h"
+#include "app/list_provider.h"
 #include "app/number_format.h"
 
 using namespace Qt::StringLiterals;
@@ -219,4 +220,10 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
         z.zeile(z.t(u"Bemerkungen"_s, u"Remarks"_s), st.datanote1[sprachIndex]);
 
     return z.ergebnis();
+}
+
+void ergebnisVerlassen(CalculationState& st, ListProvider& historie) {
+    st.headerDatenGesetzt = false;
+    historie.clearHistorie();
+    st.neuStartGewuenscht = true;
 }

@@ -17,3 +17,9 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st);
 // Whether a special pressure equipment item was chosen and is shown: only with BetrSichV included.
 // Decides whether the notes entry appears in the result menu.
 bool mitBesonderemDruckgeraet(const CalculationState& st);
+
+class ListProvider;
+
+// Leaving the result screen by "Startseite" or "neue Kalkulation": the PDF header has to be confirmed
+// again, the history is emptied and the next questionnaire starts a new calculation.
+void ergebnisVerlassen(CalculationState& st, ListProvider& historie);

@@ -1,14 +1,160 @@
 #include "results/result_screen.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/calculation_state.h"
+#include "app/start_screen.h"
+#include "questionnaire/auswahl_liste.h"
+#include "results/result_rows.h"
+#include "ui/desktop_services.h"
+#include "ui/icons.h"
+#include "ui/screen_stack.h"
 #include "ui/widgets.h"
 
+using namespace Qt::StringLiterals;
+
 ResultScreen::ResultScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
-    setObjectName(QStringLiteral("ResultScreen"));
+    setObjectName(u"ResultScreen"_s);
 }
 
-void ResultScreen::build(QWidget*, QVBoxLayout* layout) {
-    layout->addWidget(Ui::titelLeiste(QString(), fontSize(20)).leiste);
-    layout->addStretch(1);
+void ResultScreen::_navigateAndClear(Screen* target) {
+    ergebnisVerlassen(m_ctx.state, m_ctx.historie);
+    m_ctx.stack.replaceAll(target);
+}
+
+QWidget* ResultScreen::_buildMenuButton(char32_t icon, const std::function<void()>& aktion,
+                                        const QString& deutsch, const QString& englisch,
+                                        const QString& name) {
+    auto* eintrag = new Ui::Flaeche(name);
+    auto* spalte = new QVBoxLayout(eintrag);
+    spalte->setContentsMargins(1, 2, 1, 2);
+    spalte->setSpacing(2);
+    auto* bild = new QLabel;
+    bild->setPixmap(materialPixmap(icon, iconSize, Ui::braun));
+    bild->setAlignment(Qt::AlignCenter);
+    bild->setAttribute(Qt::WA_TransparentForMouseEvents);
+    spalte->addWidget(bild);
+    QLabel* text = Ui::textLabel(m_ctx.state.textSprache(deutsch, englisch), fontSize(11), false, Qt::black,
+                                 Qt::AlignHCenter | Qt::AlignTop);
+    text->setObjectName(name + u"Text"_s);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    spalte->addWidget(text);
+    spalte->addStretch(1);
+    connect(eintrag, &Ui::Flaeche::clicked, this, [aktion] { aktion(); });
+    return eintrag;
+}
+
+QWidget* ResultScreen::_buildTabelle(double breite) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"ergebnisTabelle"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* flaeche = new QWidget;
+    flaeche->setObjectName(u"tabellenFlaeche"_s);
+    flaeche->setStyleSheet(u"#tabellenFlaeche { background: #FFF9C4; }"_s);
+    auto* spalte = new QVBoxLayout(flaeche);
+    spalte->setContentsMargins(4, 0, 4, 0);
+    spalte->setSpacing(0);
+
+    const int labelBreite = qMax(1, qRound(breite * 0.35));
+    const double labelGroesse = fontSize(12);
+    for (qsizetype i = 0; i < m_zeilen.size(); ++i) {
+        const AusgabeZeile& z = m_zeilen[i];
+        if (i > 0) {
+            auto* trenner = new QFrame;
+            trenner->setObjectName(u"trenner"_s + QString::number(i));
+            trenner->setFixedHeight(1);
+            trenner->setStyleSheet(u"background: #E0E0E0; border: none;"_s);
+            spalte->addWidget(trenner);
+        }
+        const QColor farbe = QColor::fromRgba(z.farbe);
+        auto* reihe = new QWidget;
+        reihe->setObjectName(u"zeile"_s + QString::number(i));
+        auto* zeile = new QHBoxLayout(reihe);
+        zeile->setContentsMargins(0, 4, 0, 4);
+        QLabel* bezeichnung =
+            Ui::textLabel(z.bezeichnung, labelGroesse, false, farbe, Qt::AlignLeft | Qt::AlignTop);
+        bezeichnung->setFont(Ui::schrift(labelGroesse, false, z.schriftstaerke));
+        bezeichnung->setObjectName(u"bezeichnung"_s + QString::number(i));
+        bezeichnung->setFixedWidth(labelBreite);
+        QLabel* wert = Ui::textLabel(z.wert, z.schriftgroesse, false, farbe, Qt::AlignLeft | Qt::AlignTop);
+        wert->setFont(Ui::schrift(z.schriftgroesse, false, z.schriftstaerke));
+        wert->setObjectName(u"wert"_s + QString::number(i));
+        wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        zeile->addWidget(bezeichnung, 0, Qt::AlignTop);
+        zeile->addWidget(wert, 1);
+        spalte->addWidget(reihe);
+    }
+    spalte->addStretch(1);
+    scroll->setWidget(flaeche);
+    return scroll;
+}
+
+void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
+    CalculationState& st = m_ctx.state;
+    m_zeilen = generateAusgabeDaten(st);
+    // Set only with BetrSichV included, as the notes belong to the examinations.
+    if (st.mitBetrSichV)
+        mitBesonderemDruckgeraet = ::mitBesonderemDruckgeraet(st);
+
+    // The content width the questionnaire keeps, never wider than the window.
+    const double breite = qMax(1.0, qMin(st.inhaltsBreite, fensterBreite()));
+    iconSize = qMax(1.0, (breite - 3 * breite / 15) / 7 - 2);
+
+    Ui::TitelLeiste titel =
+        Ui::titelLeiste(st.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s), fontSize(20));
+    QToolButton* schliessen =
+        Ui::iconButton(MaterialIcon::cancel, fontSize(36), Qt::black, u"exit"_s, u"closeButton"_s);
+    connect(schliessen, &QToolButton::clicked, this, [this] { m_ctx.desktop.quit(0); });
+    titel.links->addWidget(schliessen);
+    // As wide as the close button, so the title stays centred.
+    titel.rechts->addSpacing(schliessen->sizeHint().width());
+    layout->addWidget(titel.leiste);
+
+    auto* mitte = new QHBoxLayout;
+    mitte->setContentsMargins(0, 0, 0, 0);
+    auto* spalteWidget = new QWidget(inhalt);
+    spalteWidget->setObjectName(u"ergebnisSpalte"_s);
+    spalteWidget->setFixedWidth(qRound(breite));
+    auto* spalte = new QVBoxLayout(spalteWidget);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+
+    auto* menue = new QWidget;
+    menue->setObjectName(u"menue"_s);
+    auto* menueZeile = new QHBoxLayout(menue);
+    menueZeile->setContentsMargins(0, 4, 0, 4);
+    menueZeile->setSpacing(0);
+    auto* bild = new QLabel;
+    bild->setObjectName(u"prueffrist"_s);
+    const int bildSeite = qMax(1, qRound(iconSize * 1.5));
+    bild->setPixmap(QPixmap(u":/image/prueffrist.png"_s)
+                        .scaled(bildSeite, bildSeite, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    bild->setAlignment(Qt::AlignCenter);
+    bild->setMinimumWidth(1);
+    menueZeile->addWidget(bild, 3);
+    menueZeile->addWidget(_buildMenuButton(
+                              MaterialIcon::home, [this] { _navigateAndClear(new StartScreen(m_ctx)); },
+                              u"Startseite"_s, u"Start page"_s, u"startseiteButton"_s),
+                          2);
+    menueZeile->addWidget(_buildMenuButton(
+                              MaterialIcon::fastRewind,
+                              [this] { _navigateAndClear(new AuswahlListe(m_ctx)); }, u"neue Kalkulation"_s,
+                              u"new calculation"_s, u"neueKalkulationButton"_s),
+                          2);
+    // Further entries, each opened on top of this screen, in this order:
+    // modules (assignment), PED chart (waterfallChart), notes on the special pressure equipment
+    // (addChart, only while mitBesonderemDruckgeraet), PDF header (pictureAsPdf), and the PDF report
+    // (fileOpen, only while headerDatenGesetzt; it prints m_zeilen).
+    spalte->addWidget(menue);
+    spalte->addWidget(_buildTabelle(breite), 1);
+
+    mitte->addWidget(spalteWidget, 0, Qt::AlignHCenter);
+    layout->addLayout(mitte, 1);
 }

@@ -1,13 +1,36 @@
 #pragma once
 
+#include <QList>
+
+#include <functional>
+
+#include "results/ausgabe_zeile.h"
 #include "ui/screen.h"
 
-// Placeholder for the result screen with the result table and its menu.
+// The result screen: the result table of the calculation and the menu that leads on from it.
 class ResultScreen : public Screen {
     Q_OBJECT
 public:
     explicit ResultScreen(AppContext& ctx, QWidget* parent = nullptr);
 
+    // The rows of the last build (what the screen shows and the PDF report prints).
+    const QList<AusgabeZeile>& zeilen() const { return m_zeilen; }
+    bool zeigtBesonderesDruckgeraet() const { return mitBesonderemDruckgeraet; }
+    double menueIconGroesse() const { return iconSize; }
+
+    // Opens the target as the only screen, after emptying the history and asking for a new calculation.
+    void _navigateAndClear(Screen* target);
+
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
+
+private:
+    // One menu entry: the icon above its text, the whole entry tappable.
+    QWidget* _buildMenuButton(char32_t icon, const std::function<void()>& aktion, const QString& deutsch,
+                              const QString& englisch, const QString& name);
+    QWidget* _buildTabelle(double breite);
+
+    bool mitBesonderemDruckgeraet = false;
+    double iconSize = 0.0;
+    QList<AusgabeZeile> m_zeilen;
 };

@@ -1,0 +1,181 @@
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/start_screen.h"
+#include "questionnaire/auswahl_liste.h"
+#include "results/result_rows.h"
+#include "results/result_screen.h"
+#include "test_support.h"
+#include "ui/widgets.h"
+
+using namespace Qt::StringLiterals;
+
+class TestResultScreen : public QObject {
+    Q_OBJECT
+
+    // A vessel of category III as the rules leave it, three screens deep.
+    static void behaelterKategorie3(CalculationState& st) {
+        st.listenFeld[1] = 0;
+        st.listenFeld[2] = 0;
+        st.listenFeld[3] = 0;
+        st.listenFeld[4] = 0;
+        st.item1Text[2] = u"gasförmig"_s;
+        st.item1Text[3] = u"Fluidgruppe 1"_s;
+        st.item1Text[4] = u"Fluidgruppe 1"_s;
+        st.druckPS = 10.0;
+        st.volumenDN = 50.0;
+        st.kategorie = 3;
+        st.diagrammNr = 1;
+        st.tabelleBetrSichV = 3;
+        st.prueferAnlage = 2;
+        st.prueferDruckgeraet = 1;
+        st.fristWap = st.fristWaep = st.fristWip = st.fristWfp = 120;
+        st.bemerkungWaep = u" nur beheizte Druckbehälter"_s;
+        st.besondersNr = u"0"_s;
+    }
+    static ResultScreen* oeffnen(TestApp& t) {
+        AppContext& ctx = t.app->context();
+        t.app->stack().push(new AuswahlListe(ctx));
+        t.app->stack().push(new ResultScreen(ctx));
+        TestApp::verarbeiten();
+        return t.topAs<ResultScreen>();
+    }
+    static QString text(QObject* wurzel, const QString& name) {
+        auto* label = finde<QLabel>(wurzel, name);
+        return label ? label->text() : QString();
+    }
+    static void menue(TestApp& t, const QString& name) {
+        auto* eintrag = finde<Ui::Flaeche>(t.top(), name);
+        QVERIFY(eintrag);
+        QTest::mouseClick(eintrag, Qt::LeftButton);
+        TestApp::verarbeiten();
+    }
+
+private slots:
+    void showsTheRows_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QStringList>("menueTexte");
+        QTest::newRow("de") << qint64(0) << u"Prüfkriterien"_s
+                            << QStringList{u"Startseite"_s, u"neue Kalkulation"_s};
+        QTest::newRow("en") << qint64(1) << u"Test Criteria"_s
+                            << QStringList{u"Start page"_s, u"new calculation"_s};
+    }
+    void showsTheRows() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, titel);
+        QFETCH(QStringList, menueTexte);
+        TestApp t;
+        behaelterKategorie3(t.state);
+        t.state.sprache = sprache;
+        ResultScreen* r = oeffnen(t);
+        QVERIFY(r);
+        QCOMPARE(text(r, u"titel"_s), titel);
+        QCOMPARE(text(r, u"startseiteButtonText"_s), menueTexte[0]);
+        QCOMPARE(text(r, u"neueKalkulationButtonText"_s), menueTexte[1]);
+        QVERIFY(!finde<QLabel>(r, u"prueffrist"_s)->pixmap().isNull());
+
+        CalculationState kopie = t.state;
+        const QList<AusgabeZeile> erwartet = generateAusgabeDaten(kopie);
+        QCOMPARE(r->zeilen(), erwartet);
+        QCOMPARE(erwartet.size(), 16);
+        for (qsizetype i = 0; i < erwartet.size(); ++i) {
+            const QString n = QString::number(i);
+            QCOMPARE(text(r, u"bezeichnung"_s + n), erwartet[i].bezeichnung);
+            QCOMPARE(text(r, u"wert"_s + n), erwartet[i].wert);
+            QCOMPARE(finde<QLabel>(r, u"wert"_s + n)->font().weight(), erwartet[i].schriftstaerke);
+        }
+        QVERIFY(!r->findChild<QLabel*>(u"wert16"_s));
+        // One divider between each two rows.
+        QVERIFY(r->findChild<QWidget*>(u"trenner15"_s));
+        QVERIFY(!r->findChild<QWidget*>(u"trenner0"_s));
+        QCOMPARE(text(r, u"wert7"_s), u"3"_s);
+        QVERIFY(text(r, u"wert13"_s)
+                    .endsWith(sprache == 0 ? u" nur beheizte Druckgeräte "_s
+                                           : u" only heated pressure vessels"_s));
+        QVERIFY(!r->zeigtBesonderesDruckgeraet());
+    }
+
+    void labelColumnIsAThirdOfTheContent() {
+        TestApp t(1000, 900);
+        behaelterKategorie3(t.state);
+        t.state.inhaltsBreite = 600.0;
+        ResultScreen* r = oeffnen(t);
+        QCOMPARE(finde<QLabel>(r, u"bezeichnung0"_s)->width(), 210);
+        QCOMPARE(finde<QWidget>(r, u"ergebnisSpalte"_s)->width(), 600);
+        QCOMPARE(r->menueIconGroesse(), (600.0 - 3 * 600.0 / 15) / 7 - 2);
+        QCOMPARE(finde<QLabel>(r, u"wert1"_s)->font().pixelSize(), qRound(t.state.fontSize14));
+        QCOMPARE(finde<QLabel>(r, u"wert0"_s)->font().pixelSize(), qRound(t.state.fontSize16));
+        QCOMPARE(finde<QLabel>(r, u"bezeichnung1"_s)->font().pixelSize(), qRound(12 * 1.3));
+    }
+
+    void withoutBetrSichVNineRowsAndNotes() {
+        TestApp t;
+        behaelterKategorie3(t.state);
+        t.state.mitBetrSichV = false;
+        t.state.newNote(u"Hinweis"_s, u"note"_s);
+        ResultScreen* r = oeffnen(t);
+        QCOMPARE(r->zeilen().size(), 10);
+        QCOMPARE(text(r, u"bezeichnung9"_s), u"Bemerkungen"_s);
+        QCOMPARE(text(r, u"wert9"_s), u"Hinweis"_s);
+        QCOMPARE(t.state.bemerkungWaep, u" nur beheizte Druckbehälter"_s);
+    }
+
+    void specialEquipmentShowsItsRow() {
+        TestApp t;
+        behaelterKategorie3(t.state);
+        t.state.besondersNr = u"7.12 "_s;
+        t.state.besondersName = u"Ortsfeste Druckbehälter für körnige oder staubförmige Güter "_s;
+        ResultScreen* r = oeffnen(t);
+        QVERIFY(r->zeigtBesonderesDruckgeraet());
+        QCOMPARE(text(r, u"bezeichnung10"_s), u"Besonderes Druckgerät nach BetrSichV Nr. "_s);
+        QCOMPARE(text(r, u"wert10"_s),
+                 u"7.12  Ortsfeste Druckbehälter für körnige oder staubförmige Güter \n"_s);
+    }
+
+    void closeButtonEndsWithZero() {
+        TestApp t;
+        behaelterKategorie3(t.state);
+        ResultScreen* r = oeffnen(t);
+        auto* knopf = finde<QToolButton>(r, u"closeButton"_s);
+        QVERIFY(knopf);
+        QCOMPARE(knopf->toolTip(), u"exit"_s);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(t.desktop.beendetMit, 0);
+    }
+
+    void leavingReplacesTheStack_data() {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<bool>("startseite");
+        QTest::newRow("Startseite") << u"startseiteButton"_s << true;
+        QTest::newRow("neue Kalkulation") << u"neueKalkulationButton"_s << false;
+    }
+    void leavingReplacesTheStack() {
+        QFETCH(QString, eintrag);
+        QFETCH(bool, startseite);
+        TestApp t;
+        behaelterKategorie3(t.state);
+        t.state.headerDatenGesetzt = true;
+        t.state.projektName = u"Projekt"_s;
+        t.historie.addString(u"Druckbehälter"_s);
+        t.historie.addString(u"PS= 10.0 bar - V = 50.0 ltr."_s);
+        QPointer<ResultScreen> r = oeffnen(t);
+        QCOMPARE(t.app->stack().depth(), 3);
+        menue(t, eintrag);
+        QCOMPARE(t.app->stack().depth(), 1);
+        QVERIFY(r.isNull());
+        if (startseite)
+            QVERIFY(t.topAs<StartScreen>());
+        else
+            QVERIFY(t.topAs<AuswahlListe>());
+        QVERIFY(!t.state.headerDatenGesetzt);
+        QVERIFY(t.historie.historie().isEmpty());
+        QVERIFY(t.state.neuStartGewuenscht);
+        // The header data themselves stay for the next report.
+        QCOMPARE(t.state.projektName, u"Projekt"_s);
+    }
+};
+
+QTEST_MAIN(TestResultScreen)
+#include "tst_result_screen.moc"
