@@ -1,14 +1,194 @@
 #include "sizing/size_screen.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
+#include "app/calculation_state.h"
+#include "app/list_provider.h"
+#include "questionnaire/auswahl_liste.h"
+#include "results/result_screen.h"
+#include "sizing/sizing_flow.h"
+#include "ui/icons.h"
+#include "ui/screen_stack.h"
 #include "ui/widgets.h"
 
-SizeInput::SizeInput(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
-    setObjectName(QStringLiteral("SizeInput"));
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Applies the input filter to every edit, typed or pasted: the field never holds anything else.
+class ZahlenFilter : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& pos) const override {
+        const QString gefiltert = SizingFlow::filtern(text);
+        if (gefiltert != text) {
+            text = gefiltert;
+            pos = qMin(pos, static_cast<int>(text.size()));
+        }
+        return Acceptable;
+    }
+};
+
+// The history at the foot of the screen: one row per line, a pointer icon, a gap of 12 and the text.
+QWidget* historienPanel(const QStringList& zeilen, double iconGroesse, double textGroesse) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"historie"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* liste = new QWidget;
+    auto* spalte = new QVBoxLayout(liste);
+    spalte->setContentsMargins(8, 4, 8, 4);
+    QColor schwarz87(0, 0, 0);
+    schwarz87.setAlphaF(0.87f);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        auto* reihe = new QHBoxLayout;
+        reihe->setSpacing(12);
+        auto* icon = new QLabel;
+        icon->setPixmap(materialPixmap(MaterialIcon::adsClick, iconGroesse, Qt::black));
+        icon->setAlignment(Qt::AlignTop);
+        reihe->addWidget(icon, 0, Qt::AlignTop);
+        QLabel* text = Ui::textLabel(zeilen[i], textGroesse, false, schwarz87);
+        text->setObjectName(u"historienZeile"_s + QString::number(i));
+        reihe->addWidget(text, 1);
+        spalte->addLayout(reihe);
+    }
+    spalte->addStretch(1);
+    scroll->setWidget(liste);
+    return scroll;
 }
 
-void SizeInput::build(QWidget*, QVBoxLayout* layout) {
-    layout->addWidget(Ui::titelLeiste(QString(), fontSize(20)).leiste);
-    layout->addStretch(1);
+} // namespace
+
+SizeInput::SizeInput(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
+    setObjectName(u"SizeInput"_s);
+    // The history panel follows the history list.
+    connect(&m_ctx.historie, &ListProvider::changed, this, [this] { rebuild(); });
+}
+
+void SizeInput::_markieren(QLineEdit* feld, bool invalid) {
+    if (!feld)
+        return;
+    // Amber marks a missing value; otherwise light grey (12 % black).
+    feld->setStyleSheet(invalid
+                            ? u"QLineEdit { background: #FFC107; border: none; padding: 4px; }"_s
+                            : u"QLineEdit { background: rgba(0, 0, 0, 31); border: none; padding: 4px; }"_s);
+    feld->setProperty("invalid", invalid);
+}
+
+// While typing only the field's colour changes; rebuilding the whole screen would take the field
+// away from under the cursor.
+void SizeInput::_updatePressure(const QString& text) {
+    pressureController = text;
+    pressureValue = SizingFlow::wert(text);
+    pressureInvalid = SizingFlow::ungueltigBeimTippen(text);
+    _markieren(m_druckFeld, pressureInvalid);
+}
+
+void SizeInput::_updateVolume(const QString& text) {
+    volumeController = text;
+    volumeValue = SizingFlow::wert(text);
+    volumeInvalid = SizingFlow::ungueltigBeimTippen(text);
+    _markieren(m_volumenFeld, volumeInvalid);
+}
+
+void SizeInput::_weiter() {
+    const SizingFlow::Vorwaerts v =
+        SizingFlow::vorwaerts(m_ctx.state, m_ctx.historie, pressureController, volumeController);
+    setState([&] {
+        pressureInvalid = v.pressureInvalid;
+        volumeInvalid = v.volumeInvalid;
+    });
+    switch (v.weiter) {
+    case SizingFlow::Weiter::Bleiben:
+        break;
+    case SizingFlow::Weiter::Schliessen:
+        m_ctx.stack.pop();
+        break;
+    case SizingFlow::Weiter::BesonderesDruckgeraet:
+        // The special-equipment selection comes here; until it exists the results follow directly.
+        m_ctx.stack.push(new ResultScreen(m_ctx));
+        break;
+    case SizingFlow::Weiter::Ergebnis:
+        m_ctx.stack.push(new ResultScreen(m_ctx));
+        break;
+    }
+}
+
+void SizeInput::_neuStart() {
+    SizingFlow::neuStart(m_ctx.state, m_ctx.historie);
+    m_ctx.stack.push(new AuswahlListe(m_ctx));
+}
+
+QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit, const QString& text,
+                                   const std::function<void(const QString&)>& onChanged, bool invalid,
+                                   const QString& name, QLineEdit** feld) {
+    auto* reihe = new QWidget;
+    reihe->setObjectName(name + u"Reihe"_s);
+    auto* zeile = new QHBoxLayout(reihe);
+    zeile->setContentsMargins(8, 4, 8, 4);
+    QLabel* bezeichnung = Ui::textLabel(label, fontSize(20));
+    bezeichnung->setObjectName(name + u"Label"_s);
+    zeile->addWidget(bezeichnung, 7);
+
+    auto* eingabe = new QLineEdit;
+    eingabe->setObjectName(name + u"Feld"_s);
+    eingabe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    eingabe->setFont(Ui::schrift(fontSize(24), true));
+    // Digits with a decimal point, no sign.
+    eingabe->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
+    eingabe->setValidator(new ZahlenFilter(eingabe));
+    eingabe->setText(text);
+    _markieren(eingabe, invalid);
+    connect(eingabe, &QLineEdit::textChanged, this, onChanged);
+    zeile->addWidget(eingabe, 6);
+
+    QLabel* einheitLabel = Ui::textLabel(einheit, fontSize(20));
+    einheitLabel->setObjectName(name + u"Einheit"_s);
+    zeile->addWidget(einheitLabel, 3);
+    *feld = eingabe;
+    return reihe;
+}
+
+void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
+    const SizingFlow::Texte t = SizingFlow::texte(m_ctx.state);
+
+    layout->addWidget(Ui::titelLeiste(t.titel, fontSize(20)).leiste);
+
+    auto* eingaben = new QWidget(inhalt);
+    eingaben->setObjectName(u"eingaben"_s);
+    auto* spalte = new QVBoxLayout(eingaben);
+    spalte->addWidget(_buildInputRow(
+        t.druckLabel, t.druckEinheit, pressureController, [this](const QString& s) { _updatePressure(s); },
+        pressureInvalid, u"druck"_s, &m_druckFeld));
+    spalte->addWidget(_buildInputRow(
+        t.volumenLabel, t.volumenEinheit, volumeController, [this](const QString& s) { _updateVolume(s); },
+        volumeInvalid, u"volumen"_s, &m_volumenFeld));
+    spalte->addStretch(1);
+    layout->addWidget(eingaben, 1);
+
+    auto* knoepfe = new QWidget(inhalt);
+    knoepfe->setFixedHeight(60);
+    auto* leiste = new QHBoxLayout(knoepfe);
+    leiste->setContentsMargins(8, 0, 8, 0);
+    QToolButton* neu = Ui::iconButton(MaterialIcon::fastRewind, 60, Ui::braun, QString(), u"restartButton"_s);
+    connect(neu, &QToolButton::clicked, this, [this] { _neuStart(); });
+    QToolButton* weiter =
+        Ui::iconButton(MaterialIcon::arrowForward, 50, Ui::braun, QString(), u"forwardButton"_s);
+    connect(weiter, &QToolButton::clicked, this, [this] { _weiter(); });
+    leiste->addWidget(neu);
+    leiste->addStretch(1);
+    leiste->addWidget(weiter);
+    layout->addWidget(knoepfe);
+
+    QLabel* kopf = Ui::textLabel(t.historie, fontSize(14), true, Qt::black, Qt::AlignCenter);
+    kopf->setObjectName(u"historieKopf"_s);
+    layout->addWidget(kopf);
+    layout->addWidget(historienPanel(m_ctx.historie.historie(), fontSize(16), fontSize(14)), 1);
 }

@@ -1,13 +1,43 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/screen.h"
 
-// Placeholder for the sizing screen (PS and V or DN).
+class QLineEdit;
+
+// The sizing screen: PS and V or DN, the forward and the restart button, and the history.
 class SizeInput : public Screen {
     Q_OBJECT
 public:
     explicit SizeInput(AppContext& ctx, QWidget* parent = nullptr);
 
+    bool markierungDruck() const { return pressureInvalid; }
+    bool markierungVolumen() const { return volumeInvalid; }
+    double druckWert() const { return pressureValue; }
+    double volumenWert() const { return volumeValue; }
+
+    void _updatePressure(const QString& text);
+    void _updateVolume(const QString& text);
+    void _weiter();
+    void _neuStart();
+
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
+
+private:
+    QWidget* _buildInputRow(const QString& label, const QString& einheit, const QString& text,
+                            const std::function<void(const QString&)>& onChanged, bool invalid,
+                            const QString& name, QLineEdit** feld);
+    void _markieren(QLineEdit* feld, bool invalid);
+
+    // The screen's own state; the texts survive a rebuild, the fields are made anew from them.
+    QString pressureController;
+    QString volumeController;
+    bool pressureInvalid = false;
+    bool volumeInvalid = false;
+    double pressureValue = 0.0;
+    double volumeValue = 0.0;
+    QLineEdit* m_druckFeld = nullptr;
+    QLineEdit* m_volumenFeld = nullptr;
 };

@@ -1,0 +1,113 @@
+#include "sizing/sizing_flow.h"
+
+#include <cmath>
+
+#include "app/calculation_state.h"
+#include "app/list_provider.h"
+#include "app/number_format.h"
+#include "sizing/overheating_rules.h"
+
+using namespace Qt::StringLiterals;
+
+namespace SizingFlow {
+
+namespace {
+
+bool istZiffer(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The number a field text stands for; not finite when its digits do not fit in a double.
+double lesen(const QString& text, bool* ok) {
+    QString t = text;
+    t.replace(u',', u'.');
+    return t.toDouble(ok);
+}
+
+bool zuGross(const QString& text) {
+    bool ok = false;
+    return std::isinf(lesen(text, &ok));
+}
+
+} // namespace
+
+Texte texte(const CalculationState& st) {
+    const bool volumen = st.listenFeld[1] <= 1;
+    return {
+        st.textSprache(u"Dimensionierung"_s, u"Sizing"_s),
+        st.textSprache(u"zulässiger Druck PS"_s, u"max. allowable pressure PS"_s),
+        u"bar"_s,
+        volumen ? st.textSprache(u"Volumen V"_s, u"volume V"_s)
+                : st.textSprache(u"Durchmesser"_s, u"diameter"_s),
+        volumen ? st.textSprache(u"Liter"_s, u"liter"_s) : u"mm"_s,
+        st.textSprache(u"Historie:"_s, u"History:"_s),
+    };
+}
+
+QString filtern(const QString& text) {
+    QString t = text;
+    t.replace(u',', u'.');
+    // Leading match of (^\d*\.?\d{0,2}), with ASCII digits only.
+    qsizetype i = 0;
+    while (i < t.size() && istZiffer(t[i]))
+        ++i;
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        for (int nachkomma = 0; nachkomma < 2 && i < t.size() && istZiffer(t[i]); ++nachkomma)
+            ++i;
+    }
+    return t.left(i);
+}
+
+double wert(const QString& text) {
+    bool ok = false;
+    const double w = lesen(text, &ok);
+    return ok ? w : 0.0;
+}
+
+bool ungueltigBeimTippen(const QString& text) {
+    return wert(text) == 0.0 || zuGross(text);
+}
+
+bool fehltBeimWeiter(const QString& text) {
+    // A value beyond the range of numbers would otherwise be stored as 0 and classify the equipment
+    // as outside the directive.
+    return text.isEmpty() || text == u"0"_s || zuGross(text);
+}
+
+QString historienZeile(qint64 geraeteArt, double druckPS, double volumenDN) {
+    if (geraeteArt == 2)
+        return u"PS= "_s + formatShortest(druckPS) + u" bar - D = "_s + formatShortest(volumenDN) + u" mm"_s;
+    return u"PS= "_s + formatShortest(druckPS) + u" bar - V = "_s + formatShortest(volumenDN) + u" ltr."_s;
+}
+
+Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString& druckText,
+                    const QString& volumenText) {
+    const QString druck = filtern(druckText);
+    const QString volumen = filtern(volumenText);
+    Vorwaerts v;
+    v.pressureInvalid = fehltBeimWeiter(druck);
+    v.volumeInvalid = fehltBeimWeiter(volumen);
+    if (v.pressureInvalid || v.volumeInvalid)
+        return v;
+
+    st.druckPS = wert(druck);
+    st.volumenDN = wert(volumen);
+    historie.addString(historienZeile(st.listenFeld[1], st.druckPS, st.volumenDN));
+    st.listenFeld[7] = st.listenFeld[1] == 1 ? 1 : 99;
+
+    if (st.listenFeld[1] != 1) {
+        v.weiter = Weiter::Schliessen;
+        return v;
+    }
+    calculationResult5(st);
+    v.weiter = st.kategorie > 0 && st.mitBetrSichV ? Weiter::BesonderesDruckgeraet : Weiter::Ergebnis;
+    return v;
+}
+
+void neuStart(CalculationState& st, ListProvider& historie) {
+    st.neuStartGewuenscht = true;
+    historie.clearHistorie();
+}
+
+} // namespace SizingFlow

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+struct CalculationState;
+class ListProvider;
+
+// What the sizing screen does with PS and V or DN, without any window: the input filter of its
+// two fields, the checks of the forward button, the history line and the choice of the next screen.
+// The window and the command-line tool both run it.
+namespace SizingFlow {
+
+// The texts of the sizing screen in the current language.
+struct Texte {
+    QString titel;
+    QString druckLabel;
+    QString druckEinheit;
+    QString volumenLabel; // volume for vessels and equipment at risk of overheating, diameter for piping
+    QString volumenEinheit;
+    QString historie;
+};
+Texte texte(const CalculationState& st);
+
+// The two filters of both number fields, in this order: every "," becomes "."; then only the leading
+// digits, at most one decimal point and at most two decimal places stay ("a5" -> "", "1.2.3" -> "1.2").
+QString filtern(const QString& text);
+
+// The value a field holds: "," read as ".", a text that does not parse gives 0.
+double wert(const QString& text);
+
+// Marked amber while typing: the text parses to 0, does not parse, or is too large for a number.
+bool ungueltigBeimTippen(const QString& text);
+
+// Marked amber by the forward button, which then does nothing: the field is empty, exactly "0", or
+// holds more digits than a number can carry. "0.0", "00" and "." pass and give 0.
+bool fehltBeimWeiter(const QString& text);
+
+// "PS= 16.0 bar - D = 100.0 mm" for piping, "PS= 10.0 bar - V = 50.5 ltr." otherwise; both numbers in
+// the shortest form that reads back as the same value.
+QString historienZeile(qint64 geraeteArt, double druckPS, double volumenDN);
+
+// Where the forward button leads.
+enum class Weiter {
+    Bleiben,               // a value is missing: stay, the missing fields are amber
+    Schliessen,            // vessel or piping: close, the questionnaire continues
+    BesonderesDruckgeraet, // equipment at risk of overheating, category I-IV, BetrSichV included
+    Ergebnis,              // equipment at risk of overheating otherwise: the result screen
+};
+
+struct Vorwaerts {
+    bool pressureInvalid = false;
+    bool volumeInvalid = false;
+    Weiter weiter = Weiter::Bleiben;
+};
+
+// The forward button with the texts of the two fields (filtered first, as a field would hold them).
+// Unless a value is missing: stores druckPS and volumenDN, adds the history line, sets listenFeld[7]
+// (1 for equipment at risk of overheating, else 99) and, for that kind, classifies by Table 5.
+Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString& druckText,
+                    const QString& volumenText);
+
+// The restart button: the next questionnaire starts a new calculation; the history is emptied now.
+void neuStart(CalculationState& st, ListProvider& historie);
+
+} // namespace SizingFlow
