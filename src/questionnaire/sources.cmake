@@ -1,4 +1,5 @@
 list(APPEND KESVANO_CORE_SOURCES
+  questionnaire/classification_rules.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   questionnaire/auswahl_liste.cpp
