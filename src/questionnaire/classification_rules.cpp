@@ -343,7 +343,9 @@ void tabelle9(CalculationState& st) {
 }
 
 // BetrSichV Annex 2 Section 4, Tables 8 and 9: piping for gases, vapours and superheated liquids,
-// keyed by the danger characteristics of the fluid.
+// keyed by the danger characteristics of the fluid. Each answered case starts from no examiner, so that
+// examiners of an earlier classification or special item in the same run never carry over to piping
+// that no rule of its table covers.
 void pruefungRohrleitungGas(CalculationState& st) {
     const double ps = st.druckPS;
     const double dn = st.volumenDN;
