@@ -5,4 +5,6 @@ list(APPEND KESVANO_CORE_SOURCES
   special_equipment/special_selection.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
+  special_equipment/besonderesDruckgeraet_screen.cpp
+  special_equipment/anmerkungBesondereDruckgeraete_screen.cpp
 )
