@@ -1,6 +1,7 @@
 #include "results/pdf_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,10 @@ double rechtsImDruckbereich(double rechts) {
     return std::min(rechts, druckBreite);
 }
 
+constexpr double labelGroesse = 9;
+constexpr double labelBreite = 180;
+constexpr double wertBreite = 510 - 190;
+
 } // namespace
 
 double zeilenHoehe(const AusgabeZeile& zeile) {
@@ -28,8 +33,12 @@ double zeilenHoehe(const AusgabeZeile& zeile) {
     return h;
 }
 
+double benoetigteHoehe(int zeilen, double schriftgroesse) {
+    return std::ceil(zeilen * schriftgroesse * zeilenAbstand + schriftgroesse * 0.3);
+}
+
 QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen) {
+                       const QList<AusgabeZeile>& zeilen, const ZeilenZaehler& zaehler) {
     QList<PdfSeite> ergebnis(1);
     auto setze = [&](PdfText::Art art, const QString& text, double links, double oben, double rechts,
                      double unten, double groesse) {
@@ -60,7 +69,14 @@ QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qin
     for (const AusgabeZeile& zeile : zeilen) {
         // The position plus the previous row's height guesses where this row would end.
         bool neueSeite = y + h > seitenUmbruchAb;
+        const double wertGroesse = zeile.schriftgroesse > 14 ? 11 : 10;
         h = zeilenHoehe(zeile);
+        // The height above only estimates the wrapped lines (one for every 60 characters, one for
+        // any number of line breaks); notes with several lines would lose their last ones.
+        if (zaehler) {
+            h = std::max({h, benoetigteHoehe(zaehler(zeile.bezeichnung, labelGroesse, labelBreite), labelGroesse),
+                          benoetigteHoehe(zaehler(zeile.wert, wertGroesse, wertBreite), wertGroesse)});
+        }
         // A row much taller than the one before could still run into the bottom margin or off the
         // page; it begins a new page too, unless it already stands at the top of one.
         if (!neueSeite && y + h > druckHoehe && y > neueSeiteY)
@@ -69,8 +85,8 @@ QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qin
             ergebnis.append(PdfSeite{});
             y = neueSeiteY;
         }
-        setze(PdfText::Art::zeilenLabel, zeile.bezeichnung, 0, y, 180, y + h, 9);
-        setze(PdfText::Art::zeilenWert, zeile.wert, 190, y, 510, y + h, zeile.schriftgroesse > 14 ? 11 : 10);
+        setze(PdfText::Art::zeilenLabel, zeile.bezeichnung, 0, y, 180, y + h, labelGroesse);
+        setze(PdfText::Art::zeilenWert, zeile.wert, 190, y, 510, y + h, wertGroesse);
         y += h;
     }
     return ergebnis;

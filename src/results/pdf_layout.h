@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include "results/ausgabe_zeile.h"
 
 // Where each text of the PDF report goes. Positions are points measured from the top left corner
@@ -47,9 +49,22 @@ inline constexpr double neueSeiteY = 30.0;
 // UTF-16 units like the screen's texts do, so an umlaut counts once, not as its two UTF-8 bytes.
 double zeilenHoehe(const AusgabeZeile& zeile);
 
+// Lines of a text are this many times the font size apart.
+inline constexpr double zeilenAbstand = 1.1;
+
+// How many lines a text takes in Helvetica of the size when wrapped at word boundaries inside the
+// width (points); "\n" starts a new line. Given by the PDF writer, which knows the font's metrics.
+using ZeilenZaehler = std::function<int(const QString& text, double schriftgroesse, double breite)>;
+
+// The height a text of so many lines needs in its rectangle: the line distances and room for the
+// descenders of the last line.
+double benoetigteHoehe(int zeilen, double schriftgroesse);
+
 // Lays out the whole report: title, subtitle, the two header lines and every row, page by page.
-// sprache chooses the fixed texts (0 German, anything else English).
+// sprache chooses the fixed texts (0 German, anything else English). With a line counter, a row
+// whose label or value needs more room than its height gives grows to hold it, so no text of the
+// table is cut off; without one, the heights are those of zeilenHoehe alone.
 QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen);
+                       const QList<AusgabeZeile>& zeilen, const ZeilenZaehler& zaehler = {});
 
 } // namespace PdfLayout

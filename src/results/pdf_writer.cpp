@@ -3,6 +3,7 @@
 #include <hpdf.h>
 
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +60,55 @@ struct DokumentFreigabe {
 };
 using Dokument = std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, DokumentFreigabe>;
 
+// Lines of one text as HPDF_Page_TextRect breaks them: at "\n" and, inside a paragraph, at the last
+// blank before the width is reached (a word wider than the line is broken where it must be).
+int zaehleZeilen(HPDF_Font font, const QByteArray& text, double groesse, double breite) {
+    int zeilen = 0;
+    for (const QByteArray& absatz : text.split('\n')) {
+        const char* p = absatz.constData();
+        auto rest = static_cast<HPDF_UINT>(absatz.size());
+        ++zeilen;
+        bool ersteZeile = true;
+        while (rest > 0) {
+            if (!ersteZeile)
+                ++zeilen;
+            ersteZeile = false;
+            HPDF_REAL breiteGenutzt = 0;
+            HPDF_UINT passt = HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(p), rest,
+                                                    static_cast<HPDF_REAL>(breite),
+                                                    static_cast<HPDF_REAL>(groesse), 0, 0, HPDF_TRUE,
+                                                    &breiteGenutzt);
+            if (passt == 0)
+                passt = HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(p), rest,
+                                              static_cast<HPDF_REAL>(breite), static_cast<HPDF_REAL>(groesse),
+                                              0, 0, HPDF_FALSE, &breiteGenutzt);
+            if (passt == 0)
+                passt = 1;
+            p += passt;
+            rest -= passt;
+            while (rest > 0 && *p == ' ') {
+                ++p;
+                --rest;
+            }
+        }
+    }
+    return zeilen;
+}
+
 } // namespace
+
+PdfLayout::ZeilenZaehler zeilenZaehler() {
+    // One small document lends its Helvetica metrics to every count.
+    auto stand = std::make_shared<Fehlerstand>();
+    std::shared_ptr<std::remove_pointer_t<HPDF_Doc>> dokument(HPDF_New(fehlerMelden, stand.get()),
+                                                             DokumentFreigabe{});
+    HPDF_Font font = dokument ? HPDF_GetFont(dokument.get(), "Helvetica", "WinAnsiEncoding") : nullptr;
+    if (!font || stand->fehler != HPDF_OK)
+        return {}; // the writer will report the failure; the rows keep their estimated heights
+    return [dokument, stand, font](const QString& text, double groesse, double breite) {
+        return zaehleZeilen(font, winAnsi(text), groesse, breite);
+    };
+}
 
 QByteArray winAnsi(const QString& text) {
     QByteArray bytes;
@@ -101,6 +150,8 @@ Ergebnis schreibe(const QList<PdfSeite>& seiten) {
             // Layout positions run downwards from the top left of the printable area; PDF runs
             // upwards from the bottom left of the page.
             HPDF_Page_SetFontAndSize(page, helvetica, static_cast<HPDF_REAL>(t.schriftgroesse));
+            // The line distance the layout reckoned with.
+            HPDF_Page_SetTextLeading(page, static_cast<HPDF_REAL>(t.schriftgroesse * PdfLayout::zeilenAbstand));
             const QByteArray text = winAnsi(t.text);
             HPDF_UINT gezeichnet = 0;
             const HPDF_STATUS status = HPDF_Page_TextRect(

@@ -19,6 +19,10 @@ struct Ergebnis {
 
 Ergebnis schreibe(const QList<PdfSeite>& seiten);
 
+// Counts wrapped lines with the metrics of the standard Helvetica, as the writer will wrap them;
+// for PdfLayout::seiten.
+PdfLayout::ZeilenZaehler zeilenZaehler();
+
 // The text as WinAnsi (Windows-1252) bytes; a character the encoding lacks becomes "?". Line breaks
 // stay, other control characters become "?".
 QByteArray winAnsi(const QString& text);

@@ -124,7 +124,6 @@ void PDFDatei::build(QWidget* inhalt, QVBoxLayout* layout) {
         edit->setStyleSheet(u"QLineEdit { background: #FFF9C4; border: 1px solid #9E9E9E; border-radius: 8px; "
                             u"padding: 4px 8px; }"_s);
         connect(edit, &QLineEdit::textChanged, this, [&text](const QString& neu) { text = neu; });
-        connect(edit, &QLineEdit::returnPressed, this, [this] { _validiereEingabe(); });
         zeile->addWidget(label, 1);
         zeile->addWidget(edit, 2);
         eingabe->addLayout(zeile);
