@@ -78,7 +78,9 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
         melden(ctx, Schritt::speichern, pfad, datei.errorString());
         return false;
     }
-    if (datei.write(bytes) != bytes.size()) {
+    // commit() closes the file without looking at the result of its last flush, so a write that
+    // stops short (disk full, size limit) would be committed as a truncated report: flush first.
+    if (datei.write(bytes) != bytes.size() || !datei.flush()) {
         const QString grund = datei.errorString();
         datei.cancelWriting();
         melden(ctx, Schritt::speichern, pfad, grund);
