@@ -74,8 +74,9 @@ QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qin
         // The height above only estimates the wrapped lines (one for every 60 characters, one for
         // any number of line breaks); notes with several lines would lose their last ones.
         if (zaehler) {
-            h = std::max({h, benoetigteHoehe(zaehler(zeile.bezeichnung, labelGroesse, labelBreite), labelGroesse),
-                          benoetigteHoehe(zaehler(zeile.wert, wertGroesse, wertBreite), wertGroesse)});
+            h = std::max(
+                {h, benoetigteHoehe(zaehler(zeile.bezeichnung, labelGroesse, labelBreite), labelGroesse),
+                 benoetigteHoehe(zaehler(zeile.wert, wertGroesse, wertBreite), wertGroesse)});
         }
         // A row much taller than the one before could still run into the bottom margin or off the
         // page; it begins a new page too, unless it already stands at the top of one.

@@ -33,8 +33,8 @@ void melden(AppContext& ctx, Schritt schritt, const QString& pfad, const QString
             : st.textSprache(u"Die PDF-Datei wurde gespeichert, konnte aber nicht geöffnet werden."_s,
                              u"The PDF file was saved but could not be opened."_s);
     const QString text = kopf + u"\n\n"_s + st.textSprache(u"Datei: "_s, u"File: "_s) +
-                         QDir::toNativeSeparators(pfad) + u"\n"_s + st.textSprache(u"Grund: "_s, u"Reason: "_s) +
-                         grund;
+                         QDir::toNativeSeparators(pfad) + u"\n"_s +
+                         st.textSprache(u"Grund: "_s, u"Reason: "_s) + grund;
     auto* box = new QMessageBox(QMessageBox::Warning, st.textSprache(u"PDF-Datei"_s, u"PDF file"_s), text,
                                 QMessageBox::Ok, &ctx.stack);
     box->setObjectName(QString::fromLatin1(meldungsName));
@@ -102,8 +102,7 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
 
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
                const QList<AusgabeZeile>& rows) {
-    const PdfWriter::Ergebnis pdf =
-        PdfWriter::schreibe(
+    const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
         PdfLayout::seiten(projektName, dateiName, ctx.state.sprache, rows, PdfWriter::zeilenZaehler()));
     if (!pdf.ok()) {
         const QString ordner = ctx.desktop.documentsFolder();

@@ -74,10 +74,9 @@ int zaehleZeilen(HPDF_Font font, const QByteArray& text, double groesse, double 
                 ++zeilen;
             ersteZeile = false;
             HPDF_REAL breiteGenutzt = 0;
-            HPDF_UINT passt = HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(p), rest,
-                                                    static_cast<HPDF_REAL>(breite),
-                                                    static_cast<HPDF_REAL>(groesse), 0, 0, HPDF_TRUE,
-                                                    &breiteGenutzt);
+            HPDF_UINT passt = HPDF_Font_MeasureText(
+                font, reinterpret_cast<const HPDF_BYTE*>(p), rest, static_cast<HPDF_REAL>(breite),
+                static_cast<HPDF_REAL>(groesse), 0, 0, HPDF_TRUE, &breiteGenutzt);
             if (passt == 0)
                 passt = HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(p), rest,
                                               static_cast<HPDF_REAL>(breite), static_cast<HPDF_REAL>(groesse),
@@ -101,7 +100,7 @@ PdfLayout::ZeilenZaehler zeilenZaehler() {
     // One small document lends its Helvetica metrics to every count.
     auto stand = std::make_shared<Fehlerstand>();
     std::shared_ptr<std::remove_pointer_t<HPDF_Doc>> dokument(HPDF_New(fehlerMelden, stand.get()),
-                                                             DokumentFreigabe{});
+                                                              DokumentFreigabe{});
     HPDF_Font font = dokument ? HPDF_GetFont(dokument.get(), "Helvetica", "WinAnsiEncoding") : nullptr;
     if (!font || stand->fehler != HPDF_OK)
         return {}; // the writer will report the failure; the rows keep their estimated heights
@@ -151,13 +150,16 @@ Ergebnis schreibe(const QList<PdfSeite>& seiten) {
             // upwards from the bottom left of the page.
             HPDF_Page_SetFontAndSize(page, helvetica, static_cast<HPDF_REAL>(t.schriftgroesse));
             // The line distance the layout reckoned with.
-            HPDF_Page_SetTextLeading(page, static_cast<HPDF_REAL>(t.schriftgroesse * PdfLayout::zeilenAbstand));
+            HPDF_Page_SetTextLeading(page,
+                                     static_cast<HPDF_REAL>(t.schriftgroesse * PdfLayout::zeilenAbstand));
             const QByteArray text = winAnsi(t.text);
             HPDF_UINT gezeichnet = 0;
-            const HPDF_STATUS status = HPDF_Page_TextRect(
-                page, static_cast<HPDF_REAL>(PdfLayout::rand + t.links), static_cast<HPDF_REAL>(seitenHoehe - PdfLayout::rand - t.oben),
-                static_cast<HPDF_REAL>(PdfLayout::rand + t.rechts), static_cast<HPDF_REAL>(seitenHoehe - PdfLayout::rand - t.unten),
-                text.constData(), HPDF_TALIGN_LEFT, &gezeichnet);
+            const HPDF_STATUS status =
+                HPDF_Page_TextRect(page, static_cast<HPDF_REAL>(PdfLayout::rand + t.links),
+                                   static_cast<HPDF_REAL>(seitenHoehe - PdfLayout::rand - t.oben),
+                                   static_cast<HPDF_REAL>(PdfLayout::rand + t.rechts),
+                                   static_cast<HPDF_REAL>(seitenHoehe - PdfLayout::rand - t.unten),
+                                   text.constData(), HPDF_TALIGN_LEFT, &gezeichnet);
             if (status == HPDF_PAGE_INSUFFICIENT_SPACE)
                 ++ergebnis.gekuerzt;
             if (fehlgeschlagen())

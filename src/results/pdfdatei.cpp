@@ -72,9 +72,9 @@ void PDFDatei::build(QWidget* inhalt, QVBoxLayout* layout) {
     Ui::TitelLeiste titel =
         Ui::titelLeiste(st.textSprache(u"PDF-Datei erzeugen"_s, u"Generate PDF file"_s), fs20);
     titel.leiste->setStyleSheet(u"#titelLeiste { background: #FFC107; }"_s);
-    QToolButton* ergebnis = Ui::iconButton(MaterialIcon::backspace, 30, Qt::black,
-                                           st.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s),
-                                           u"ergebnisButton"_s);
+    QToolButton* ergebnis =
+        Ui::iconButton(MaterialIcon::backspace, 30, Qt::black,
+                       st.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s), u"ergebnisButton"_s);
     connect(ergebnis, &QToolButton::clicked, this, [this] { _zurErgebnisseite(); });
     titel.links->addWidget(ergebnis);
     layout->addWidget(titel.leiste);
@@ -121,8 +121,9 @@ void PDFDatei::build(QWidget* inhalt, QVBoxLayout* layout) {
         auto* edit = new QLineEdit(text);
         edit->setObjectName(name);
         edit->setFont(Ui::schrift(fs18, true));
-        edit->setStyleSheet(u"QLineEdit { background: #FFF9C4; border: 1px solid #9E9E9E; border-radius: 8px; "
-                            u"padding: 4px 8px; }"_s);
+        edit->setStyleSheet(
+            u"QLineEdit { background: #FFF9C4; border: 1px solid #9E9E9E; border-radius: 8px; "
+            u"padding: 4px 8px; }"_s);
         connect(edit, &QLineEdit::textChanged, this, [&text](const QString& neu) { text = neu; });
         zeile->addWidget(label, 1);
         zeile->addWidget(edit, 2);

@@ -67,8 +67,8 @@ private slots:
         QTest::newRow("several line breaks count once") << u"a\nb\nc\nd"_s << breit << 37.0;
         QTest::newRow("empty value") << QString() << schmal << 15.0;
         // Plant examination: its length gives 15 + 3 * 12, the line break 12 more.
-        QTest::newRow("plant examination") << anlagenpruefung << schmal
-                                           << 15.0 + (anlagenpruefung.size() / 60) * 12.0 + 12.0;
+        QTest::newRow("plant examination")
+            << anlagenpruefung << schmal << 15.0 + (anlagenpruefung.size() / 60) * 12.0 + 12.0;
     }
     void rowHeight() {
         QFETCH(QString, wert);
@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(PdfLayout::zeilenHoehe(zeile(wert, schriftgroesse)), hoehe);
 
         // The laid-out rectangles of label and value have that height and the next row follows.
-        const auto seiten = PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, {zeile(wert, schriftgroesse), zeile(u"x"_s, 10)});
+        const auto seiten =
+            PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, {zeile(wert, schriftgroesse), zeile(u"x"_s, 10)});
         QCOMPARE(seiten.size(), 1);
         const auto labels = texteDerArt(seiten[0], PdfText::Art::zeilenLabel);
         const auto wertTexte = texteDerArt(seiten[0], PdfText::Art::zeilenWert);
@@ -105,7 +106,8 @@ private slots:
     void rowRectanglesAndFonts() {
         QFETCH(double, schriftgroesse);
         QFETCH(double, wertSchrift);
-        const auto seiten = PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, {zeile(u"Wert"_s, schriftgroesse, u"Bez"_s)});
+        const auto seiten =
+            PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, {zeile(u"Wert"_s, schriftgroesse, u"Bez"_s)});
         const PdfText label = texteDerArt(seiten[0], PdfText::Art::zeilenLabel).value(0);
         const PdfText wert = texteDerArt(seiten[0], PdfText::Art::zeilenWert).value(0);
         QCOMPARE(label.text, u"Bez"_s);
@@ -189,7 +191,8 @@ private slots:
     void everythingInsidePrintableArea() {
         QList<AusgabeZeile> zeilen;
         for (int i = 0; i < 60; ++i)
-            zeilen.append(zeile(QString((i * 37) % 400, u'y') + (i % 3 ? u"\nz"_s : QString()), i % 2 ? 18.2 : 14));
+            zeilen.append(
+                zeile(QString((i * 37) % 400, u'y') + (i % 3 ? u"\nz"_s : QString()), i % 2 ? 18.2 : 14));
         const auto seiten = PdfLayout::seiten(u"Projekt"_s, u"Datei.pdf"_s, 1, zeilen);
         QVERIFY(seiten.size() > 3);
         for (const PdfSeite& seite : seiten) {
@@ -296,7 +299,8 @@ private slots:
         QTest::newRow("slash") << u"a/b"_s << int(F::verbotenesZeichen);
         QTest::newRow("backslash") << u"a\\b"_s << int(F::verbotenesZeichen);
         for (const QChar c : u"<>:\"|?*"_s)
-            QTest::addRow("char %s", qPrintable(QString(c))) << (u"a"_s + c + u"b"_s) << int(F::verbotenesZeichen);
+            QTest::addRow("char %s", qPrintable(QString(c)))
+                << (u"a"_s + c + u"b"_s) << int(F::verbotenesZeichen);
         QTest::newRow("tab") << u"a\tb"_s << int(F::verbotenesZeichen);
         QTest::newRow("line break") << u"a\nb"_s << int(F::verbotenesZeichen);
         QTest::newRow("NUL") << QString(QChar(0)) << int(F::verbotenesZeichen);
@@ -311,10 +315,12 @@ private slots:
         using F = PdfDateiname::Fehler;
         QCOMPARE(PdfDateiname::meldung(F::leer, 0), u"Es muss ein Dateiname festgelegt werden"_s);
         QCOMPARE(PdfDateiname::meldung(F::leer, 1), u"A file name must be specified"_s);
-        QVERIFY(PdfDateiname::meldung(F::verbotenesZeichen, 0)
-                    .startsWith(u"Der Dateiname darf keines dieser Zeichen enthalten: / \\ < > : \" | ? *"_s));
+        QVERIFY(
+            PdfDateiname::meldung(F::verbotenesZeichen, 0)
+                .startsWith(u"Der Dateiname darf keines dieser Zeichen enthalten: / \\ < > : \" | ? *"_s));
         QVERIFY(PdfDateiname::meldung(F::verbotenesZeichen, 1)
-                    .startsWith(u"The file name must not contain any of these characters: / \\ < > : \" | ? *"_s));
+                    .startsWith(
+                        u"The file name must not contain any of these characters: / \\ < > : \" | ? *"_s));
         QVERIFY(PdfDateiname::meldung(F::nurPunkte, 0).startsWith(u"Der Dateiname darf nicht"_s));
         QVERIFY(PdfDateiname::meldung(F::nurPunkte, 1).startsWith(u"The file name must not"_s));
         QVERIFY(PdfDateiname::meldung(F::keiner, 0).isEmpty());

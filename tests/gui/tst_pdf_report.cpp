@@ -38,7 +38,9 @@ QString hinweise(int anzahl) {
 QList<AusgabeZeile> ergebnisTabelle(qint64 sprache, int anzahlHinweise = 2) {
     const bool de = sprache == 0;
     return {
-        zeile(u" "_s, de ? u"Angaben nach der Druckgeräterichtlinie 2014/68/EU"_s : u"Evaluation acc. PED 2014/68/EU"_s,
+        zeile(u" "_s,
+              de ? u"Angaben nach der Druckgeräterichtlinie 2014/68/EU"_s
+                 : u"Evaluation acc. PED 2014/68/EU"_s,
               20.8),
         zeile(de ? u"max. Druck PS"_s : u"max. pressure PS "_s, u"10.00 bar"_s),
         zeile(de ? u"Volumen"_s : u"volume"_s, u"50.00 ltr."_s),
@@ -46,26 +48,32 @@ QList<AusgabeZeile> ergebnisTabelle(qint64 sprache, int anzahlHinweise = 2) {
         zeile(de ? u"Druckgeräteart"_s : u"classification of pressure device"_s,
               de ? u"Druckbehälter"_s : u"pressure vessel"_s),
         zeile(de ? u"Aggregatzustand"_s : u"physical state"_s, de ? u"gasförmig"_s : u"gaseous"_s),
-        zeile(de ? u"Fluidgruppe DGRL"_s : u"fluid group acc. PED"_s, de ? u"Fluidgruppe 1"_s : u"fluid group 1"_s),
+        zeile(de ? u"Fluidgruppe DGRL"_s : u"fluid group acc. PED"_s,
+              de ? u"Fluidgruppe 1"_s : u"fluid group 1"_s),
         zeile(de ? u"Kategorie nach der DGRL"_s : u"category acc. PED"_s, u"3"_s),
         zeile(de ? u"Diagramm in der DGRL Anhang 2"_s : u"table acc. PED annex II"_s, u"1"_s),
         zeile(u" "_s,
               de ? u"Angaben nach der Betriebssicherheitsverordnung"_s
                  : u"Evaluation acc. Betriebssicherheitsverordnung"_s,
               20.8),
-        zeile(de ? u"Besonderes Druckgerät nach BetrSichV Nr. "_s : u"Special pressure devise acc. BetrsichV No."_s,
+        zeile(de ? u"Besonderes Druckgerät nach BetrSichV Nr. "_s
+                 : u"Special pressure devise acc. BetrsichV No."_s,
               u"7.4  Druckbehälter in Tankwagen\nBehälter für Flüssiggas"_s),
-        zeile(de ? u"Tabelle in Anh. 2 - Abschitt 4 BetrSichV"_s : u"Table in Anh. 2 - Abschitt 4 BetrSichV"_s,
+        zeile(de ? u"Tabelle in Anh. 2 - Abschitt 4 BetrSichV"_s
+                 : u"Table in Anh. 2 - Abschitt 4 BetrSichV"_s,
               u"3"_s),
         zeile(de ? u"Fluidgruppe BetrSichV"_s : u"fluid group acc. BetrSichV"_s,
               de ? u"Fluidgruppe 1"_s : u"fluid group 1"_s),
-        zeile(de ? u"Anlagenprüfung"_s : u"plant examination"_s,
-              de ? u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen auf dieses "
-                   u"Druckgerät: \nZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend "
-                   u"Frist: max. 120 Monate "_s
-                 : u"The pressure device with the highest classification in the system is relevant - related to "
-                   u"this pressure device: \nZUES\ndeadline: before initial operation and changes that require "
-                   u"examination, as well as recurring  max 120 months "_s),
+        zeile(
+            de ? u"Anlagenprüfung"_s : u"plant examination"_s,
+            de ? u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen auf "
+                 u"dieses "
+                 u"Druckgerät: \nZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend "
+                 u"Frist: max. 120 Monate "_s
+               : u"The pressure device with the highest classification in the system is relevant - related "
+                 u"to "
+                 u"this pressure device: \nZUES\ndeadline: before initial operation and changes that require "
+                 u"examination, as well as recurring  max 120 months "_s),
         zeile(de ? u"Äußere Prüfung"_s : u"outer examination"_s,
               de ? u"ZÜS - Frist: max 24 Monate nur beheizte Druckgeräte "_s
                  : u"ZUES - deadline: max 24 months only heated pressure vessels"_s),
@@ -86,7 +94,8 @@ QString poppler(const QString& werkzeug, const QStringList& argumente, const QBy
         return {};
     datei.close();
     QProcess p;
-    p.start(werkzeug, argumente + QStringList{pfad} + (werkzeug == u"pdftotext"_s ? QStringList{u"-"_s} : QStringList{}));
+    p.start(werkzeug, argumente + QStringList{pfad} +
+                          (werkzeug == u"pdftotext"_s ? QStringList{u"-"_s} : QStringList{}));
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -145,8 +154,8 @@ private slots:
             QSKIP("poppler-utils are not installed");
 
         const QList<AusgabeZeile> zeilen = ergebnisTabelle(sprache, 6);
-        const auto seiten = PdfLayout::seiten(u"Kessel Süd – Halle 3"_s, u"Prüfbericht.pdf"_s, sprache, zeilen,
-                                              PdfWriter::zeilenZaehler());
+        const auto seiten = PdfLayout::seiten(u"Kessel Süd – Halle 3"_s, u"Prüfbericht.pdf"_s, sprache,
+                                              zeilen, PdfWriter::zeilenZaehler());
         QCOMPARE(seiten.size(), 2);
         const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(seiten);
         QVERIFY2(pdf.ok(), qPrintable(pdf.fehler));
@@ -168,10 +177,11 @@ private slots:
         const QString text = einfacheLeerzeichen(poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s}, pdf.bytes));
         QVERIFY(text.startsWith(u"Kesvano"_s));
         QVERIFY(text.contains(einfacheLeerzeichen(
-            sprache == 0 ? u"Prüfungen an Druckgeräten nach der Druckgeräterichtlinie 2014/68/EU und "
-                           u"Betriebssicherheitsverordnung"_s
-                         : u"Examinations on pressure equipment according to the Pressure Equipment Directive "
-                           u"2014/68/EU and the Industrial Safety Ordinance (Betriebssicherheitsverordnung)"_s)));
+            sprache == 0
+                ? u"Prüfungen an Druckgeräten nach der Druckgeräterichtlinie 2014/68/EU und "
+                  u"Betriebssicherheitsverordnung"_s
+                : u"Examinations on pressure equipment according to the Pressure Equipment Directive "
+                  u"2014/68/EU and the Industrial Safety Ordinance (Betriebssicherheitsverordnung)"_s)));
         QVERIFY(text.contains(projektLabel + u" Kessel Süd – Halle 3"_s));
         QVERIFY(text.contains(dateiLabel + u" Prüfbericht.pdf"_s));
         for (const AusgabeZeile& z : zeilen) {
@@ -184,9 +194,10 @@ private slots:
     void longNotesAreCutWithoutTheLineCounter() {
         const QList<AusgabeZeile> zeilen = ergebnisTabelle(0, 6);
         QVERIFY(PdfWriter::schreibe(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen)).gekuerzt > 0);
-        QCOMPARE(PdfWriter::schreibe(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen, PdfWriter::zeilenZaehler()))
-                     .gekuerzt,
-                 0);
+        QCOMPARE(
+            PdfWriter::schreibe(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen, PdfWriter::zeilenZaehler()))
+                .gekuerzt,
+            0);
     }
 
     void lineCounterMatchesWrapping() {
@@ -292,7 +303,8 @@ private slots:
         auto* alterHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &knapp), 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Fehler beim Speichern/Öffnen: \\S"_s));
-        const bool gespeichert = PdfReport::createPdf(t.app->context(), u"P"_s, u"Bericht.pdf"_s, ergebnisTabelle(0));
+        const bool gespeichert =
+            PdfReport::createPdf(t.app->context(), u"P"_s, u"Bericht.pdf"_s, ergebnisTabelle(0));
         setrlimit(RLIMIT_FSIZE, &vorher);
         std::signal(SIGXFSZ, alterHandler);
 
@@ -314,10 +326,10 @@ private slots:
         QTest::addColumn<bool>("oeffnenGelingt");
         QTest::addColumn<QString>("grund");
         QTest::addColumn<bool>("dateiDa");
-        QTest::newRow("no file name (fast rewind)") << u"ORDNER"_s << QString() << true
-                                                    << u"Es wurde kein Dateiname festgelegt."_s << false;
-        QTest::newRow("no documents folder") << QString() << u"Bericht.pdf"_s << true
-                                             << u"Es gibt keinen Dokumentenordner."_s << false;
+        QTest::newRow("no file name (fast rewind)")
+            << u"ORDNER"_s << QString() << true << u"Es wurde kein Dateiname festgelegt."_s << false;
+        QTest::newRow("no documents folder")
+            << QString() << u"Bericht.pdf"_s << true << u"Es gibt keinen Dokumentenordner."_s << false;
         QTest::newRow("path in the name") << u"ORDNER"_s << u"../Bericht.pdf"_s << true
                                           << u"Der Dateiname darf keines dieser Zeichen enthalten"_s << false;
         QTest::newRow("no application") << u"ORDNER"_s << u"Bericht.pdf"_s << false

@@ -64,19 +64,21 @@ private slots:
         QTest::addColumn<QString>("dateiLabel");
         QTest::addColumn<QString>("erklaerungAnfang");
         QTest::addColumn<QString>("erklaerungEnde");
-        QTest::newRow("German") << qint64(0) << u"PDF-Datei erzeugen"_s << u"Headerdaten"_s << u"Projektname"_s
-                                << u"Dateiname\nohne .pdf"_s
-                                << u"Mit dieser Funktion können sämtliche Daten aus der Ausgabeseite in einer "
-                                   u"pdf-Datei ausgegeben werden, die gespeichert oder weitergeleitet werden kann. "
-                                   u"Bitte geben Sie"_s
-                                << u"Nach dem Schließen dieses Fenster kann auf der Seite \"Prüfkriterien\" mit dem "
-                                   u"Icon \"pdf-Datei zeigen\" die pdf-Datei geöffnet und ggf. gespeichert werden."_s;
-        QTest::newRow("English") << qint64(1) << u"Generate PDF file"_s << u"Data for the header"_s
-                                 << u"Project name"_s << u"File name\nwithout .pdf"_s
-                                 << u"With this function, all data from the output page can be output to a PDF "
-                                    u"file that can be saved or forwarded. Please enter"_s
-                                 << u"After closing this window, the PDF file can be opened and saved, if necessary, "
-                                    u"on the \"Test criteria\" page using the \"Show pdf-file\" icon."_s;
+        QTest::newRow("German")
+            << qint64(0) << u"PDF-Datei erzeugen"_s << u"Headerdaten"_s << u"Projektname"_s
+            << u"Dateiname\nohne .pdf"_s
+            << u"Mit dieser Funktion können sämtliche Daten aus der Ausgabeseite in einer "
+               u"pdf-Datei ausgegeben werden, die gespeichert oder weitergeleitet werden kann. "
+               u"Bitte geben Sie"_s
+            << u"Nach dem Schließen dieses Fenster kann auf der Seite \"Prüfkriterien\" mit dem "
+               u"Icon \"pdf-Datei zeigen\" die pdf-Datei geöffnet und ggf. gespeichert werden."_s;
+        QTest::newRow("English")
+            << qint64(1) << u"Generate PDF file"_s << u"Data for the header"_s << u"Project name"_s
+            << u"File name\nwithout .pdf"_s
+            << u"With this function, all data from the output page can be output to a PDF "
+               u"file that can be saved or forwarded. Please enter"_s
+            << u"After closing this window, the PDF file can be opened and saved, if necessary, "
+               u"on the \"Test criteria\" page using the \"Show pdf-file\" icon."_s;
     }
     void texts() {
         QFETCH(qint64, sprache);
@@ -135,7 +137,8 @@ private slots:
         QTest::addColumn<QString>("projekt");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("dateiName");
-        QTest::newRow("trimmed, project untrimmed") << u" Kessel 4  "_s << u"  Bericht "_s << u"Bericht.pdf"_s;
+        QTest::newRow("trimmed, project untrimmed")
+            << u" Kessel 4  "_s << u"  Bericht "_s << u"Bericht.pdf"_s;
         QTest::newRow("typed .pdf") << u"P"_s << u"report.pdf"_s << u"report.pdf.pdf"_s;
         QTest::newRow("empty project") << QString() << u"Prüfung Süd"_s << u"Prüfung Süd.pdf"_s;
         QTest::newRow("dots inside") << u"P"_s << u"a..b"_s << u"a..b.pdf"_s;
