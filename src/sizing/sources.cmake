@@ -1,5 +1,6 @@
 list(APPEND KESVANO_CORE_SOURCES
   sizing/sizing_flow.cpp
+  sizing/overheating_rules.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   sizing/size_screen.cpp
