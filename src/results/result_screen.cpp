@@ -10,7 +10,10 @@
 #include "app/calculation_state.h"
 #include "app/start_screen.h"
 #include "questionnaire/auswahl_liste.h"
+#include "results/pdf_report.h"
+#include "results/pdfdatei.h"
 #include "results/result_rows.h"
+#include "special_equipment/anmerkungBesondereDruckgeraete_screen.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
 #include "ui/screen_stack.h"
@@ -148,10 +151,28 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                               [this] { _navigateAndClear(new AuswahlListe(m_ctx)); }, u"neue Kalkulation"_s,
                               u"new calculation"_s, u"neueKalkulationButton"_s),
                           2);
-    // Further entries, each opened on top of this screen, in this order:
-    // modules (assignment), PED chart (waterfallChart), notes on the special pressure equipment
-    // (addChart, only while mitBesonderemDruckgeraet), PDF header (pictureAsPdf), and the PDF report
-    // (fileOpen, only while headerDatenGesetzt; it prints m_zeilen).
+    // The modules (assignment) and the PED chart (waterfallChart) come here, each opened on top.
+    if (mitBesonderemDruckgeraet)
+        menueZeile->addWidget(_buildMenuButton(
+                                  MaterialIcon::addChart,
+                                  [this] { m_ctx.stack.push(new AnmerkungBesondDruckbeh(m_ctx)); },
+                                  u"Anmerkung besondere Druckgeräte"_s, u" note special pressure equipment"_s,
+                                  u"anmerkungButton"_s),
+                              2);
+    menueZeile->addWidget(_buildMenuButton(
+                              MaterialIcon::pictureAsPdf, [this] { m_ctx.stack.push(new PDFDatei(m_ctx)); },
+                              u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s),
+                          2);
+    // The report prints the rows of this build, exactly what the table shows.
+    if (st.headerDatenGesetzt)
+        menueZeile->addWidget(_buildMenuButton(
+                                  MaterialIcon::fileOpen,
+                                  [this, zeilen = m_zeilen] {
+                                      PdfReport::createPdf(m_ctx, m_ctx.state.projektName,
+                                                           m_ctx.state.dateiName, zeilen);
+                                  },
+                                  u"pdf-Datei zeigen"_s, u"show pdf-file"_s, u"pdfZeigenButton"_s),
+                              2);
     spalte->addWidget(menue);
     spalte->addWidget(_buildTabelle(breite), 1);
 

@@ -13,6 +13,7 @@
 #include "questionnaire/auswahl_liste.h"
 #include "results/result_screen.h"
 #include "sizing/sizing_flow.h"
+#include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "ui/icons.h"
 #include "ui/screen_stack.h"
 #include "ui/widgets.h"
@@ -112,8 +113,7 @@ void SizeInput::_weiter() {
         m_ctx.stack.pop();
         break;
     case SizingFlow::Weiter::BesonderesDruckgeraet:
-        // The special-equipment selection comes here; until it exists the results follow directly.
-        m_ctx.stack.push(new ResultScreen(m_ctx));
+        m_ctx.stack.push(new BesonderesDruckgeraetScreen(m_ctx));
         break;
     case SizingFlow::Weiter::Ergebnis:
         m_ctx.stack.push(new ResultScreen(m_ctx));

@@ -1,11 +1,15 @@
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "app/start_screen.h"
 #include "questionnaire/auswahl_liste.h"
+#include "results/pdfdatei.h"
 #include "results/result_rows.h"
 #include "results/result_screen.h"
+#include "special_equipment/anmerkungBesondereDruckgeraete_screen.h"
 #include "test_support.h"
 #include "ui/widgets.h"
 
@@ -132,6 +136,68 @@ private slots:
         QCOMPARE(text(r, u"bezeichnung10"_s), u"Besonderes Druckgerät nach BetrSichV Nr. "_s);
         QCOMPARE(text(r, u"wert10"_s),
                  u"7.12  Ortsfeste Druckbehälter für körnige oder staubförmige Güter \n"_s);
+    }
+
+    void menuEntriesFollowTheState_data() {
+        QTest::addColumn<QString>("besondersNr");
+        QTest::addColumn<bool>("betrSichV");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QStringList>("eintraege");
+        const QString s = u"startseiteButton"_s, n = u"neueKalkulationButton"_s, a = u"anmerkungButton"_s,
+                      h = u"headerPdfButton"_s, p = u"pdfZeigenButton"_s;
+        QTest::newRow("plain") << u"0"_s << true << false << QStringList{s, n, h};
+        QTest::newRow("special item") << u"7.12 "_s << true << false << QStringList{s, n, a, h};
+        QTest::newRow("special item, no BetrSichV") << u"7.12 "_s << false << false << QStringList{s, n, h};
+        QTest::newRow("header confirmed") << u"0"_s << true << true << QStringList{s, n, h, p};
+        QTest::newRow("all") << u"7.4 "_s << true << true << QStringList{s, n, a, h, p};
+    }
+    void menuEntriesFollowTheState() {
+        QFETCH(QString, besondersNr);
+        QFETCH(bool, betrSichV);
+        QFETCH(bool, header);
+        QFETCH(QStringList, eintraege);
+        TestApp t;
+        behaelterKategorie3(t.state);
+        t.state.besondersNr = besondersNr;
+        t.state.mitBetrSichV = betrSichV;
+        t.state.headerDatenGesetzt = header;
+        ResultScreen* r = oeffnen(t);
+        QStringList gezeigt;
+        for (Ui::Flaeche* f : finde<QWidget>(r, u"menue"_s)->findChildren<Ui::Flaeche*>())
+            gezeigt.append(f->objectName());
+        QCOMPARE(gezeigt, eintraege);
+    }
+
+    void menuEntriesOpenTheirScreens() {
+        TestApp t;
+        behaelterKategorie3(t.state);
+        t.state.besondersNr = u"7.12 "_s;
+        oeffnen(t);
+        menue(t, u"anmerkungButton"_s);
+        QVERIFY(t.topAs<AnmerkungBesondDruckbeh>());
+        t.app->stack().pop();
+        TestApp::verarbeiten();
+        menue(t, u"headerPdfButton"_s);
+        QVERIFY(t.topAs<PDFDatei>());
+        QCOMPARE(t.app->stack().depth(), 4);
+    }
+
+    void reportPrintsTheRowsOfTheTable() {
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        TestApp t;
+        t.desktop.dokumente = ordner.path();
+        behaelterKategorie3(t.state);
+        t.state.headerDatenGesetzt = true;
+        t.state.projektName = u"Projekt"_s;
+        t.state.dateiName = u"bericht.pdf"_s;
+        oeffnen(t);
+        menue(t, u"pdfZeigenButton"_s);
+        const QString pfad = ordner.filePath(u"bericht.pdf"_s);
+        QCOMPARE(t.desktop.geoeffnet, QStringList{pfad});
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QVERIFY(datei.read(5) == "%PDF-");
     }
 
     void closeButtonEndsWithZero() {

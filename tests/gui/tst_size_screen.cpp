@@ -6,6 +6,7 @@
 #include "questionnaire/auswahl_liste.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
+#include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -202,32 +203,43 @@ private slots:
         QCOMPARE(t.state.listenFeld[7], 99);
     }
 
-    void overheatingOpensResults_data() {
+    void overheatingOpensTheNextScreen_data() {
         QTest::addColumn<bool>("betrSichV");
         QTest::addColumn<QString>("ps");
+        QTest::addColumn<QString>("v");
         QTest::addColumn<qint64>("kategorie");
         QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("besonders");
         QTest::newRow("BetrSichV, category III")
-            << true << u"10"_s << qint64(3) << u"PS= 10.0 bar - V = 30.0 ltr."_s;
+            << true << u"10"_s << u"30"_s << qint64(3) << u"PS= 10.0 bar - V = 30.0 ltr."_s << true;
         QTest::newRow("no BetrSichV, category III")
-            << false << u"10"_s << qint64(3) << u"PS= 10.0 bar - V = 30.0 ltr."_s;
+            << false << u"10"_s << u"30"_s << qint64(3) << u"PS= 10.0 bar - V = 30.0 ltr."_s << false;
         QTest::newRow("BetrSichV, outside")
-            << true << u"0.5"_s << qint64(-1) << u"PS= 0.5 bar - V = 30.0 ltr."_s;
+            << true << u"0.5"_s << u"30"_s << qint64(-1) << u"PS= 0.5 bar - V = 30.0 ltr."_s << false;
+        QTest::newRow("BetrSichV, sound practice")
+            << true << u"0.6"_s << u"2"_s << qint64(0) << u"PS= 0.6 bar - V = 2.0 ltr."_s << false;
     }
-    void overheatingOpensResults() {
+    void overheatingOpensTheNextScreen() {
         QFETCH(bool, betrSichV);
         QFETCH(QString, ps);
+        QFETCH(QString, v);
         QFETCH(qint64, kategorie);
         QFETCH(QString, zeile);
+        QFETCH(bool, besonders);
         TestApp t;
         t.state.mitBetrSichV = betrSichV;
         oeffnen(t, 1);
         const int tiefe = t.app->stack().depth();
         tippen(t, u"druckFeld"_s, ps);
-        tippen(t, u"volumenFeld"_s, u"30"_s);
+        tippen(t, u"volumenFeld"_s, v);
         klick(t, u"forwardButton"_s);
-        auto* ergebnis = t.topAs<ResultScreen>();
-        QVERIFY(ergebnis);
+        if (besonders) {
+            QVERIFY(t.topAs<BesonderesDruckgeraetScreen>());
+        } else {
+            auto* ergebnis = t.topAs<ResultScreen>();
+            QVERIFY(ergebnis);
+            QVERIFY(!ergebnis->zeilen().isEmpty());
+        }
         // The sizing screen stays beneath.
         QCOMPARE(t.app->stack().depth(), tiefe + 1);
         QVERIFY(qobject_cast<SizeInput*>(t.app->stack().widget(tiefe - 1)));
@@ -235,7 +247,6 @@ private slots:
         QCOMPARE(t.state.kategorie, kategorie);
         QCOMPARE(t.state.diagrammNr, 5);
         QCOMPARE(t.historie.historie(), QStringList{zeile});
-        QVERIFY(!ergebnis->zeilen().isEmpty());
     }
 
     void historyPanelFollowsTheList() {

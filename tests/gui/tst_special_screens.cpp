@@ -155,7 +155,8 @@ private slots:
         QVERIFY(t.topAs<ResultScreen>());
         QCOMPARE(t.state.besondersNr, u"0"_s);
         QCOMPARE(t.state.fristWaep, 24);
-        QCOMPARE(t.state.bemerkungWaep, u" nur beheizte Druckbehälter"_s);
+        // The result screen on top has replaced the remark of the vessel rules with its own.
+        QCOMPARE(t.state.bemerkungWaep, u" nur beheizte Druckgeräte "_s);
         QCOMPARE(t.historie.historie().size(), 2);
     }
 
