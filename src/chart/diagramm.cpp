@@ -91,13 +91,19 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
 
     QColor schwarz87(0, 0, 0);
     schwarz87.setAlphaF(0.87f);
+    auto* ueberschrift = new QWidget(inhalt);
+    ueberschrift->setObjectName(u"ueberschrift"_s);
+    auto* kopfSpalte = new QVBoxLayout(ueberschrift);
+    kopfSpalte->setContentsMargins(16, 4, 16, 4);
+    kopfSpalte->setSpacing(2);
     QLabel* kopf = Ui::textLabel(e.title, fontSize(20), true, schwarz87);
     kopf->setObjectName(u"diagrammTitel"_s);
-    layout->addWidget(kopf);
+    kopfSpalte->addWidget(kopf);
     QLabel* untertitel = Ui::textLabel(e.subtitle, fontSize(14), false, schwarz87);
     untertitel->setFont(Ui::schrift(fontSize(14), false, QFont::DemiBold));
     untertitel->setObjectName(u"diagrammUntertitel"_s);
-    layout->addWidget(untertitel);
+    kopfSpalte->addWidget(untertitel);
+    layout->addWidget(ueberschrift);
 
     auto* flaeche = new DiagrammFlaeche(std::make_unique<MyPainter>(e, daten.labels, daten.polygons, st), e);
     flaeche->setFixedHeight(DiagrammFlaeche::blockHoehe(e, st.fontSize16));
