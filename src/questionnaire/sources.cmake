@@ -1,5 +1,7 @@
 list(APPEND KESVANO_CORE_SOURCES
+  questionnaire/questionnaire_flow.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   questionnaire/auswahl_liste.cpp
+  questionnaire/help_screen.cpp
 )
