@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,8 +39,6 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     CalculationState& st = m_ctx.state;
     m_flow.aufbauen(fensterBreite(), fensterHoehe());
 
-    const int breite = qMax(1, qRound(st.inhaltsBreite));
-
     // Title bar with the close button on the left.
     Ui::TitelLeiste titel = Ui::titelLeiste(m_flow.titelZeile(), fontSize(20));
     QToolButton* schliessen =
@@ -48,12 +47,23 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     titel.links->addWidget(schliessen);
     layout->addWidget(titel.leiste);
 
+    const double frei = st.fensterHoehe - festeHoehen;
+    m_optionsHoehe = qMax(kleinsteOptionsHoehe, qRound(qMax(0.0, frei)));
+    // Only a window too low for the layout makes the content below the title bar scroll; the
+    // column then leaves room for the scroll bar.
+    const bool rollen = m_optionsHoehe + 50 + 30 + kleinsteHistorieHoehe > fensterHoehe() - 60;
+    int breite = qMax(1, qRound(st.inhaltsBreite));
+    if (rollen)
+        breite =
+            qMax(1, qMin(breite, qRound(fensterBreite()) - style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+
     // Everything below the title bar, in a column of the content width.
     auto* rumpf = new QScrollArea;
     rumpf->setObjectName(u"rumpf"_s);
     rumpf->setWidgetResizable(true);
     rumpf->setFrameShape(QFrame::NoFrame);
     rumpf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rumpf->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     auto* flaeche = new QWidget;
     auto* zentriert = new QHBoxLayout(flaeche);
     zentriert->setContentsMargins(0, 0, 0, 0);
@@ -66,8 +76,6 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     col->setSpacing(0);
 
     // 1. The option area.
-    const double frei = st.fensterHoehe - festeHoehen;
-    m_optionsHoehe = qMax(kleinsteOptionsHoehe, qRound(qMax(0.0, frei)));
     auto* optionen = new QScrollArea;
     optionen->setObjectName(u"optionen"_s);
     optionen->setWidgetResizable(true);

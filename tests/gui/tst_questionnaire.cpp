@@ -303,6 +303,8 @@ private slots:
         QCOMPARE(optionen->height(), liste->optionsHoehe());
         auto* rumpf = finde<QScrollArea>(liste, u"rumpf"_s);
         QVERIFY(rumpf->verticalScrollBar()->maximum() > 0);
+        // The column leaves room for the scroll bar, so the help buttons stay in view.
+        QVERIFY(finde<QWidget>(liste, u"inhaltsSpalte"_s)->width() <= rumpf->viewport()->width());
         QVERIFY(finde<HistoryPanel>(liste, u"historie"_s)->height() > 0);
         auto* letzte = finde<Ui::Flaeche>(liste, u"option2"_s);
         QVERIFY(letzte);
