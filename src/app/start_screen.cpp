@@ -148,9 +148,10 @@ void StartScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     zentriert->setContentsMargins(0, 0, 0, 0);
     auto* spalte = new QWidget;
     spalte->setObjectName(u"inhaltsSpalte"_s);
-    spalte->setFixedWidth(breite);
-    spalte->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    zentriert->addWidget(spalte, 0, Qt::AlignTop | Qt::AlignHCenter);
+    // At most the content width; narrower when the scroll bar takes its share of a small window.
+    spalte->setMaximumWidth(breite);
+    spalte->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    zentriert->addWidget(spalte, 0, Qt::AlignTop);
     auto* col = new QVBoxLayout(spalte);
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(12);
@@ -165,6 +166,7 @@ void StartScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     bild->setAlignment(Qt::AlignCenter);
     QLabel* kopfText = Ui::textLabel(m_texte[1], st.fontSize22, true, Qt::black, Qt::AlignCenter);
     kopfText->setObjectName(u"kopfText"_s);
+    Ui::laengstesWortPasst(kopfText, (breite - 40) * 3 / 4);
     kopf->addWidget(bild, 1);
     kopf->addWidget(kopfText, 3);
     col->addLayout(kopf);

@@ -1,4 +1,6 @@
 list(APPEND KESVANO_CORE_SOURCES
+  questionnaire/question_catalogue.cpp
+  questionnaire/question_catalogue.h
   questionnaire/questionnaire_flow.cpp
 )
 list(APPEND KESVANO_UI_SOURCES

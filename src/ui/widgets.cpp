@@ -1,7 +1,9 @@
 #include "ui/widgets.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "ui/icons.h"
@@ -29,6 +31,24 @@ QLabel* textLabel(const QString& text, double groesse, bool fett, const QColor& 
     pal.setColor(QPalette::WindowText, farbe);
     label->setPalette(pal);
     return label;
+}
+
+void laengstesWortPasst(QLabel* label, int breite) {
+    if (breite <= 0)
+        return;
+    QFont f = label->font();
+    const QStringList woerter =
+        label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (int versuch = 0; versuch < 20 && f.pixelSize() > 6; ++versuch) {
+        const QFontMetrics fm(f);
+        int laengstes = 0;
+        for (const QString& wort : woerter)
+            laengstes = qMax(laengstes, fm.horizontalAdvance(wort));
+        if (laengstes <= breite)
+            break;
+        f.setPixelSize(qMax(6, f.pixelSize() * breite / laengstes));
+    }
+    label->setFont(f);
 }
 
 QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,

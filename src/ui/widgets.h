@@ -29,6 +29,10 @@ QFont schrift(double groesse, bool fett = false, int gewicht = -1);
 QLabel* textLabel(const QString& text, double groesse, bool fett = false, const QColor& farbe = Qt::black,
                   Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter, bool umbruch = true);
 
+// Shrinks the label's font until its longest word fits the width, so that a long German compound
+// is never cut off in a narrow window.
+void laengstesWortPasst(QLabel* label, int breite);
+
 // A flat button showing one Material icon.
 QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,
                         const QString& objectName);

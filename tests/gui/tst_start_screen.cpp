@@ -103,7 +103,8 @@ private slots:
         TestApp t(fenster, 900);
         auto* start = t.topAs<StartScreen>();
         QCOMPARE(start->inhaltsBreiteGebaut(), spalte);
-        QCOMPARE(finde<QWidget>(start, u"inhaltsSpalte"_s)->width(), qRound(spalte));
+        QVERIFY(finde<QWidget>(start, u"inhaltsSpalte"_s)->width() <= qRound(spalte));
+        QCOMPARE(finde<QWidget>(start, u"inhaltsSpalte"_s)->maximumWidth(), qRound(spalte));
         QCOMPARE(finde<QWidget>(start, u"fuss"_s)->width(), qRound(spalte));
         QCOMPARE(t.state.fontSize12, 12 * faktor);
         QCOMPARE(t.state.fontSize16, 16 * faktor);

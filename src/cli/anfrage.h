@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The answers for one piece of equipment, as given on the command line or in one register line.
+// Every answer is optional: the flow asks only what applies, and a missing answer is an error only
+// when the flow asks for it.
+struct GeraetAnfrage {
+    QString id;
+    int sprache = 0;
+    bool mitBetrSichV = true;
+    std::optional<int> art;             // question 1: 0 vessel, 1 overheating, 2 piping
+    std::optional<int> zustand;         // question 2: 0 gas, 1 liquid
+    std::optional<int> gruppe;          // question 3: 0 group 1, 1 group 2
+    std::optional<int> betrSichVGruppe; // question 4
+    std::optional<int> gasGefahr;       // question 5: 0..3
+    std::optional<int> fluessigGefahr;  // question 6: 0..2
+    std::optional<int> instabil;        // questions 9 and 11: 0 no, 1 yes
+    std::optional<int> ueber350;        // question 8: 0 no, 1 yes
+    QString psText;                     // as typed; checked like the window's field
+    QString volumenText;
+    QString dnText;
+    QString besonders;  // empty: not given; "none" or "7.1" … "7.30"
+    QString unterpunkt; // "a", "b", …
+};
+
+// One option of the equipment: its name (the command-line option without the dashes, and the
+// column name of a register), the values it takes and what it means.
+struct AnfrageOption {
+    QString name;
+    QString werte;
+    QString bedeutung;
+};
+const QList<AnfrageOption>& anfrageOptionen();
+
+// Sets one answer from its option name and text. Returns an error in the user's terms, or an
+// empty text. An empty text leaves the answer unset (an empty register cell).
+QString setzeAngabe(GeraetAnfrage& anfrage, const QString& name, const QString& text);
+
+// Checks a number as the window's sizing field takes it: a decimal point or comma, at most two
+// decimals, no sign; empty and "0" are refused as the window's forward button refuses them.
+// Returns the error or an empty text; on success the value is stored in *wert.
+QString pruefeZahl(const QString& name, const QString& text, double* wert);

@@ -1,0 +1,124 @@
+#include "cli/csv.h"
+
+namespace {
+
+QChar erkenneTrenner(const QString& text) {
+    int kommas = 0;
+    int semikolons = 0;
+    bool inAnfuehrung = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('"'))
+            inAnfuehrung = !inAnfuehrung;
+        else if (!inAnfuehrung && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+            break;
+        else if (!inAnfuehrung && c == QLatin1Char(','))
+            ++kommas;
+        else if (!inAnfuehrung && c == QLatin1Char(';'))
+            ++semikolons;
+    }
+    return semikolons > kommas ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+bool nurLeer(const QStringList& felder) {
+    for (const QString& f : felder)
+        if (!f.trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+CsvDatei leseCsv(const QByteArray& inhalt) {
+    CsvDatei datei;
+    QByteArray bytes = inhalt;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    datei.trenner = erkenneTrenner(text);
+
+    int zeile = 1;
+    CsvDatensatz satz{1, {}};
+    QString feld;
+    bool inAnfuehrung = false;
+    bool feldWarZitiert = false;
+    int anfuehrungsZeile = 0;
+    const qsizetype n = text.size();
+    auto feldAbschliessen = [&] {
+        satz.felder.append(feld);
+        feld.clear();
+        feldWarZitiert = false;
+    };
+    auto satzAbschliessen = [&] {
+        feldAbschliessen();
+        if (!nurLeer(satz.felder))
+            datei.datensaetze.append(satz);
+        satz = CsvDatensatz{zeile, {}};
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (inAnfuehrung) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                    feld += QLatin1Char('"');
+                    ++i;
+                } else {
+                    inAnfuehrung = false;
+                }
+            } else {
+                if (c == QLatin1Char('\n'))
+                    ++zeile;
+                if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                    continue; // a CRLF inside a field is one line break
+                feld += c == QLatin1Char('\r') ? QLatin1Char('\n') : c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') && feld.trimmed().isEmpty() && !feldWarZitiert) {
+            inAnfuehrung = true;
+            feldWarZitiert = true;
+            anfuehrungsZeile = zeile;
+            feld.clear();
+        } else if (c == datei.trenner) {
+            feldAbschliessen();
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            ++zeile;
+            satzAbschliessen();
+        } else if (feldWarZitiert) {
+            if (!c.isSpace() && datei.fehler.isEmpty()) {
+                datei.fehler = QStringLiteral("text after a closing quote");
+                datei.fehlerZeile = zeile;
+            }
+        } else {
+            feld += c;
+        }
+    }
+    if (inAnfuehrung) {
+        datei.fehler = QStringLiteral("a quoted field is not closed");
+        datei.fehlerZeile = anfuehrungsZeile;
+    }
+    satzAbschliessen();
+    return datei;
+}
+
+QString csvFeld(const QString& wert, QChar trenner) {
+    const bool zitieren = wert.contains(trenner) || wert.contains(QLatin1Char('"')) ||
+                          wert.contains(QLatin1Char('\n')) || wert.contains(QLatin1Char('\r')) ||
+                          wert.startsWith(QLatin1Char(' ')) || wert.endsWith(QLatin1Char(' '));
+    if (!zitieren)
+        return wert;
+    QString innen = wert;
+    innen.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + innen + QLatin1Char('"');
+}
+
+QString csvZeile(const QStringList& felder, QChar trenner) {
+    QString zeile;
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        if (i > 0)
+            zeile += trenner;
+        zeile += csvFeld(felder.at(i), trenner);
+    }
+    return zeile;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One record of a CSV file with the line on which it starts (1-based), so that errors can name it.
+struct CsvDatensatz {
+    int zeile = 0;
+    QStringList felder;
+};
+
+struct CsvDatei {
+    QChar trenner = QLatin1Char(',');
+    QList<CsvDatensatz> datensaetze; // the header is the first record
+    QString fehler;                  // empty when the file was read completely
+    int fehlerZeile = 0;
+};
+
+// Reads CSV text as spreadsheets write it: UTF-8 with or without BOM, comma or semicolon separated
+// (decided by the header line: whichever occurs more often outside quotes), fields in double quotes
+// with embedded separators, doubled quotes and line breaks, CRLF or LF line ends. Empty lines are
+// skipped.
+CsvDatei leseCsv(const QByteArray& inhalt);
+
+// One CSV field, quoted when it holds the separator, a quote or a line break.
+QString csvFeld(const QString& wert, QChar trenner = QLatin1Char(','));
+QString csvZeile(const QStringList& felder, QChar trenner = QLatin1Char(','));

@@ -1,0 +1,7 @@
+list(APPEND KESVANO_CORE_SOURCES
+  cli/csv.cpp
+  cli/json_text.cpp
+  cli/anfrage.cpp
+)
+list(APPEND KESVANO_UI_SOURCES
+)

@@ -1,0 +1,75 @@
+// Developer tool: builds the program's window at a given size, presses the controls named on the
+// command line (by object name, in order), and saves a picture of the window.
+//   kesvano-screenshot WIDTH HEIGHT OUT.png [objectName ...]
+// A name of the form "name=text" types the text into the named line edit instead.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextStream>
+
+#include "app/calculation_state.h"
+#include "app/list_provider.h"
+#include "app/my_app.h"
+#include "ui/desktop_services.h"
+#include "ui/screen.h"
+#include "ui/screen_stack.h"
+
+namespace {
+class StillDesktop : public DesktopServices {
+public:
+    bool openUrl(const QUrl&) override { return true; }
+    QString documentsFolder() override { return QStringLiteral("/tmp"); }
+    bool openFile(const QString&) override { return true; }
+    void quit(int) override {}
+};
+
+void warten() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc < 4) {
+        err << "usage: kesvano-screenshot WIDTH HEIGHT OUT.png [objectName|name=text ...]\n";
+        return 2;
+    }
+    CalculationState state;
+    ListProvider historie;
+    StillDesktop desktop;
+    MyApp fenster(state, historie, desktop);
+    fenster.resize(QString::fromLocal8Bit(argv[1]).toInt(), QString::fromLocal8Bit(argv[2]).toInt());
+    fenster.show();
+    warten();
+    for (int i = 4; i < argc; ++i) {
+        const QString schritt = QString::fromLocal8Bit(argv[i]);
+        QWidget* oben = fenster.stack().currentWidget();
+        const qsizetype gleich = schritt.indexOf(QLatin1Char('='));
+        const QString name = gleich < 0 ? schritt : schritt.left(gleich);
+        QWidget* ziel = oben ? oben->findChild<QWidget*>(name) : nullptr;
+        if (!ziel) {
+            err << "not found: " << name << "\n";
+            return 1;
+        }
+        if (gleich >= 0) {
+            if (auto* feld = qobject_cast<QLineEdit*>(ziel)) {
+                feld->setFocus();
+                QTest::keyClicks(feld, schritt.mid(gleich + 1));
+            }
+        } else if (auto* knopf = qobject_cast<QAbstractButton*>(ziel)) {
+            knopf->click();
+        } else {
+            QTest::mouseClick(ziel, Qt::LeftButton);
+        }
+        warten();
+    }
+    warten();
+    if (!fenster.grab().save(QString::fromLocal8Bit(argv[3]))) {
+        err << "could not write " << argv[3] << "\n";
+        return 1;
+    }
+    return 0;
+}
