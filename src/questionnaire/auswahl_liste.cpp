@@ -45,6 +45,7 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
         Ui::iconButton(MaterialIcon::close, fontSize(36), Qt::black, u"exit"_s, u"schliessenButton"_s);
     connect(schliessen, &QToolButton::clicked, this, [this] { this->schliessen(); });
     titel.links->addWidget(schliessen);
+    Ui::laengstesWortPasst(titel.titel, qRound(fensterBreite()) - 2 * schliessen->sizeHint().width() - 16);
     layout->addWidget(titel.leiste);
 
     const double frei = st.fensterHoehe - festeHoehen;
@@ -101,6 +102,10 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
             Ui::textLabel(m_flow.kurzTexte.value(i), fontSize(14), false, Qt::black, Qt::AlignCenter);
         kurz->setObjectName(u"optionKurz"_s);
         kurz->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A long compound word must not be cut off in a narrow window.
+        const int knopfBreite = (breite - 16) * 6 / 7 - 24;
+        Ui::laengstesWortPasst(label, knopfBreite);
+        Ui::laengstesWortPasst(kurz, knopfBreite);
         knopfSpalte->addWidget(label);
         knopfSpalte->addWidget(kurz);
         connect(knopf, &Ui::Flaeche::clicked, this, [this, i] { selectNew(i); });
