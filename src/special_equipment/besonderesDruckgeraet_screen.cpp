@@ -1,0 +1,152 @@
+#include "special_equipment/besonderesDruckgeraet_screen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/calculation_state.h"
+#include "app/list_provider.h"
+#include "questionnaire/auswahl_liste.h"
+#include "results/result_screen.h"
+#include "ui/icons.h"
+#include "ui/screen_stack.h"
+#include "ui/widgets.h"
+
+using namespace Qt::StringLiterals;
+
+BesonderesDruckgeraetScreen::BesonderesDruckgeraetScreen(AppContext& ctx, QWidget* parent)
+    : Screen(ctx, parent), m_auswahl(ctx.state, ctx.historie) {
+    setObjectName(u"BesonderesDruckgeraetScreen"_s);
+    // Only the history panel follows the history; the buttons stay as they are.
+    connect(&m_ctx.historie, &ListProvider::changed, this, [this] { _fuelleHistorie(); });
+}
+
+void BesonderesDruckgeraetScreen::_listeWeg(int index) {
+    BesonderesDruckgeraetAuswahl::Folge folge = BesonderesDruckgeraetAuswahl::Folge::Ungueltig;
+    setState([&] { folge = m_auswahl.listeWeg(index); });
+    if (folge == BesonderesDruckgeraetAuswahl::Folge::Ergebnis)
+        endRoutine();
+}
+
+void BesonderesDruckgeraetScreen::endRoutine() {
+    m_ctx.stack.push(new ResultScreen(m_ctx));
+}
+
+void BesonderesDruckgeraetScreen::_neuStart() {
+    m_ctx.state.neuStartGewuenscht = true;
+    m_ctx.historie.clearHistorie();
+    m_ctx.stack.push(new AuswahlListe(m_ctx));
+}
+
+void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
+    const CalculationState& st = m_ctx.state;
+    if (m_auswahl.aktuelleListe == 0)
+        m_auswahl.liste0();
+
+    // 1. Title bar.
+    const QString titel = m_auswahl.aktuelleListe == 0
+                              ? st.textSprache(u"Besonderes Druckgerät"_s, u"Special pressure equipment"_s)
+                              : st.textSprache(u"Unterpunkt    "_s, u"Sup item    "_s);
+    layout->addWidget(Ui::titelLeiste(titel, fontSize(20)).leiste);
+
+    // 2. The offered items or sub-items on a light yellow ground.
+    auto* liste = new QScrollArea(inhalt);
+    liste->setObjectName(u"auswahlListe"_s);
+    liste->setWidgetResizable(true);
+    liste->setFrameShape(QFrame::NoFrame);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setFixedHeight(qMax(0, qRound(fensterHoehe() - 348)));
+    auto* grund = new QWidget;
+    grund->setObjectName(u"auswahlGrund"_s);
+    grund->setAttribute(Qt::WA_StyledBackground);
+    grund->setStyleSheet(u"#auswahlGrund { background: %1; }"_s.arg(Ui::hellgelb.name()));
+    auto* knoepfe = new QVBoxLayout(grund);
+    knoepfe->setContentsMargins(8, 8, 8, 8);
+    knoepfe->setSpacing(6);
+    const QString namePraefix = m_auswahl.aktuelleListe == 0 ? u"zeile"_s : u"unterpunkt"_s;
+    for (int i = 0; i < m_auswahl.iAnzahl; ++i) {
+        const int index = m_auswahl.listeIndex.at(i);
+        const QString name = namePraefix + QString::number(index);
+        auto* knopf = new Ui::Flaeche(name);
+        knopf->setStyleSheet(u"#%1 { background: %2; border: 1px solid black; border-radius: 20px; }"_s.arg(
+            name, Ui::hellgrau.name()));
+        auto* spalte = new QVBoxLayout(knopf);
+        spalte->setContentsMargins(16, 10, 16, 10);
+        QLabel* text = Ui::textLabel(m_auswahl.anzeigeListe.at(i), fontSize(18));
+        text->setObjectName(u"text"_s);
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        spalte->addWidget(text);
+        connect(knopf, &Ui::Flaeche::clicked, this, [this, index] { _listeWeg(index); });
+        knoepfe->addWidget(knopf);
+    }
+    knoepfe->addStretch(1);
+    liste->setWidget(grund);
+    layout->addWidget(liste);
+
+    // 3. Back to a new calculation.
+    auto* leiste = new QWidget;
+    leiste->setFixedHeight(50);
+    auto* leisteZeile = new QHBoxLayout(leiste);
+    leisteZeile->setContentsMargins(8, 0, 8, 0);
+    QToolButton* neuStart =
+        Ui::iconButton(MaterialIcon::fastRewind, 60, Ui::braun, QString(), u"neuStartButton"_s);
+    connect(neuStart, &QToolButton::clicked, this, [this] { _neuStart(); });
+    leisteZeile->addWidget(neuStart, 0, Qt::AlignLeft | Qt::AlignBottom);
+    leisteZeile->addStretch(1);
+    layout->addWidget(leiste);
+
+    // 4. and 5. The history.
+    QLabel* kopf = Ui::textLabel(st.textSprache(u"Historie:"_s, u"History:"_s), fontSize(14), true, Qt::black,
+                                 Qt::AlignCenter);
+    kopf->setObjectName(u"historieTitel"_s);
+    kopf->setFixedHeight(30);
+    layout->addWidget(kopf);
+
+    auto* historie = new QScrollArea(inhalt);
+    historie->setObjectName(u"historie"_s);
+    historie->setWidgetResizable(true);
+    historie->setFrameShape(QFrame::NoFrame);
+    historie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    historie->setFixedHeight(150);
+    auto* zeilen = new QWidget;
+    m_historieZeilen = new QVBoxLayout(zeilen);
+    m_historieZeilen->setContentsMargins(8, 4, 8, 4);
+    m_historieZeilen->setSpacing(4);
+    historie->setWidget(zeilen);
+    layout->addWidget(historie);
+    layout->addStretch(1);
+    _fuelleHistorie();
+}
+
+void BesonderesDruckgeraetScreen::_fuelleHistorie() {
+    if (!m_historieZeilen)
+        return;
+    while (QLayoutItem* item = m_historieZeilen->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const double iconGroesse = fontSize(16);
+    QColor schwarz87(0, 0, 0);
+    schwarz87.setAlphaF(0.87f);
+    const QStringList& zeilen = m_ctx.historie.historie();
+    for (int i = 0; i < zeilen.size(); ++i) {
+        auto* zeile = new QWidget;
+        auto* reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->setSpacing(12);
+        auto* icon = new QLabel;
+        icon->setPixmap(materialPixmap(MaterialIcon::adsClick, iconGroesse, Qt::black));
+        reihe->addWidget(icon, 0, Qt::AlignTop);
+        QLabel* text = Ui::textLabel(zeilen.at(i), fontSize(14), false, schwarz87);
+        text->setObjectName(u"historieZeile"_s + QString::number(i));
+        reihe->addWidget(text, 1);
+        m_historieZeilen->addWidget(zeile);
+    }
+    m_historieZeilen->addStretch(1);
+}

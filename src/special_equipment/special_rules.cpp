@@ -1,0 +1,454 @@
+#include "special_equipment/special_rules.h"
+
+#include "app/calculation_state.h"
+#include "special_equipment/special_catalogue.h"
+#include "special_equipment/special_notes.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Besonders {
+
+namespace {
+
+using Int = CalculationState::Int;
+
+const TextPaar nurInstandsetzung = {u"nur bei Instandsetzungsarbeiten     "_s,
+                                    u"only after repair work    "_s};
+const TextPaar sieheAnmerkungen = {u"siehe Anmerkungen       "_s, u"see notes"_s};
+const TextPaar koennenEntfallen = {u"können entfallen, siehe Anmerkungen"_s, u"can be omitted, see notes"_s};
+const TextPaar nurBeheizteDruckgeraete = {u" ,nur beheizte Druckgeräte"_s,
+                                          u" ,heated pressure equipment only"_s};
+
+// Everything a rule reads, taken before it writes anything.
+struct Eingang {
+    Int pA;
+    Int pD;
+    double ps;
+    double psv;
+    Int art;           // listenFeld[1]: 0 vessel, 1 at risk of overheating, 2 piping
+    Int fluidDgrl;     // listenFeld[3]: 0 fluid group 1 under the PED
+    Int fluidBetrSich; // listenFeld[4]: 0 fluid group 1 under BetrSichV
+};
+
+class Regel {
+public:
+    Regel(CalculationState& st) : m_st(st) {}
+
+    void bemerkungWap(const TextPaar& t) { m_st.bemerkungWap = t.in(m_st.sprache); }
+    void bemerkungWaep(const TextPaar& t) { m_st.bemerkungWaep = t.in(m_st.sprache); }
+    void bemerkungWip(const TextPaar& t) { m_st.bemerkungWip = t.in(m_st.sprache); }
+    void bemerkungWfp(const TextPaar& t) { m_st.bemerkungWfp = t.in(m_st.sprache); }
+
+private:
+    CalculationState& m_st;
+};
+
+Int feld(const CalculationState& st, int index) {
+    return index < st.listenFeld.size() ? st.listenFeld.at(index) : 99;
+}
+
+} // namespace
+
+void erlaubnispflichtDampfessel(CalculationState& st) {
+    if (st.kategorie == 4) {
+        const TextPaar hinweis = hinweisErlaubnisDampfkessel();
+        st.newNote(hinweis.de, hinweis.en);
+    }
+}
+
+bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt, QString* noteDb14Ziel) {
+    if (row < 1 || row > letzteZeile)
+        return false;
+
+    const Eingang e{st.prueferAnlage, st.prueferDruckgeraet, st.druckPS, st.druckPS * st.volumenDN,
+                    feld(st, 1),      feld(st, 3),           feld(st, 4)};
+    const Int pD = e.pD;
+    Regel r(st);
+
+    // Step 1: what the general tables wrote into the remarks and the external interval never survives a
+    // special item; examiners and the other intervals do unless the item sets them.
+    st.besondersAnmerkung.clear();
+    st.bemerkungWap.clear();
+    st.bemerkungWaep.clear();
+    st.bemerkungWip.clear();
+    st.bemerkungWfp.clear();
+    st.fristWaep = 0;
+
+    switch (row) {
+    case 1: // 7.1 tube furnaces
+        st.prueferAnlage = 1;
+        st.prueferDruckgeraet = 1;
+        st.fristWap = 120;
+        st.fristWaep = 124;
+        st.fristWip = 60;
+        st.fristWfp = 120;
+        break;
+    case 2: // 7.2 refrigeration and heat pump systems
+        if (e.fluidDgrl == 0)
+            st.fristWap = e.pA == 1 ? 120 : 60;
+        st.fristWaep = 0;
+        if (e.art == 0) {
+            st.fristWip = 99;
+            r.bemerkungWip(nurInstandsetzung);
+        } else {
+            st.fristWip = 0;
+        }
+        st.fristWfp = 99;
+        r.bemerkungWfp(nurInstandsetzung);
+        break;
+    case 3: // 7.3 heat generators and expansion tanks
+        st.prueferAnlage = 1;
+        st.prueferDruckgeraet = 1;
+        st.fristWap = 120;
+        st.fristWaep = 0;
+        st.fristWip = 120;
+        st.fristWfp = 120;
+        if (unterpunkt == 3 && e.fluidBetrSich == 0) {
+            st.fristWap = 12;
+            st.besondersAnmerkung = anmerkungWaermetraegerGefaehrlich(st.sprache);
+        }
+        break;
+    case 4: // 7.4 steam or hot water by heat recovery
+        if (unterpunkt >= 0 && unterpunkt <= 2)
+            st.fristWap = 120;
+        if (unterpunkt == 0 || unterpunkt == 1) {
+            if (unterpunkt == 0)
+                st.fristWaep = 0;
+            else
+                st.fristWaep = pD == 1 ? 120 : pD == 2 ? 24 : 0;
+            st.fristWip = pD == 2 ? 60 : 120;
+            if (pD == 1 || pD == 2)
+                st.fristWfp = 120;
+        } else if (unterpunkt == 2) {
+            st.fristWaep = pD == 2 ? 12 : 120;
+            st.fristWip = pD == 2 ? 36 : 120;
+            if (pD == 1)
+                st.fristWfp = 120;
+            else if (pD == 2)
+                st.fristWfp = 108;
+        }
+        if (unterpunkt == 1 || unterpunkt == 2)
+            erlaubnispflichtDampfessel(st);
+        break;
+    case 5: // 7.5 piping with examination programme
+        st.prueferAnlage = 2;
+        st.prueferDruckgeraet = 1;
+        st.fristWap = 120;
+        st.fristWaep = 60;
+        st.fristWip = 0;
+        st.fristWfp = 60;
+        break;
+    case 6: // 7.6 breathing apparatus and diving cylinders
+        if (unterpunkt == 0 || unterpunkt == 1) {
+            st.prueferAnlage = 2;
+            st.prueferDruckgeraet = 2;
+            st.fristWap = 0;
+            st.fristWaep = unterpunkt == 1 ? 30 : 60;
+            st.fristWip = unterpunkt == 1 ? 30 : 60;
+            st.fristWfp = 60;
+        }
+        break;
+    case 7: // 7.7 gas cushions in hydraulic systems
+        if (unterpunkt == 0) {
+            st.fristWap = 120;
+            st.fristWaep = 0;
+            st.fristWip = 120;
+            st.fristWfp = 120;
+        } else if (unterpunkt == 1) {
+            st.fristWap = 0;
+            st.fristWaep = 0;
+            st.fristWip = 0;
+            st.fristWfp = 0;
+        }
+        break;
+    case 8: // 7.8 vessels in electrical switchgear
+        if (unterpunkt == 0) {
+            st.fristWap = 120;
+            st.fristWaep = 0;
+            st.fristWip = 120;
+            st.fristWfp = 120;
+            r.bemerkungWfp(sieheAnmerkungen);
+        } else if (unterpunkt == 1) {
+            st.fristWap = 120;
+            st.fristWaep = 0;
+            st.fristWip = 0;
+            st.fristWfp = 0;
+        }
+        break;
+    case 9: // 7.9 silencers in piping
+        st.fristWap = 120;
+        st.fristWaep = pD == 1 ? 120 : 60;
+        st.fristWip = 0;
+        break;
+    case 10: // 7.10 fire extinguishers
+        st.fristWap = 0;
+        st.fristWaep = 0;
+        if (pD == 1) {
+            st.fristWip = 120;
+            st.fristWfp = 120;
+        } else if (pD == 2) {
+            st.fristWip = 60;
+            st.fristWfp = 60;
+        }
+        r.bemerkungWap({u"- erstmalige Prüfung entfällt bei Baugruppen nach 2014/68/EU"_s,
+                        u"- examination before initial operation is not required for assemblies according to "
+                        u"2014/68/EU"_s});
+        r.bemerkungWip(sieheAnmerkungen);
+        r.bemerkungWfp(sieheAnmerkungen);
+        break;
+    case 11: // 7.11 lined or bricked vessels and piping
+        if (unterpunkt >= 0 && unterpunkt <= 2) {
+            st.fristWaep = pD == 1 ? 120 : 24;
+            r.bemerkungWaep({u" nur beheizte Druckbehälter"_s, u" only heated pressure vessels"_s});
+        }
+        if (unterpunkt == 0) {
+            r.bemerkungWfp(
+                {u"kann entfallen, wenn bei der ip keine Beschädigungen festgestellt worden sind"_s,
+                 u"can be omitted if no damage has been detected on the ip"_s});
+        } else if (unterpunkt == 1) {
+            st.fristWip = 0;
+            st.fristWfp = 0;
+            r.bemerkungWip({u"bei Entfernung von Teilen der Ausmauerung oder bei Schäden; siehe Anmerkung"_s,
+                            u"when parts of the lining are removed or in the event of damage; see Note"_s});
+            r.bemerkungWfp({u"bei vollständiger Entfernung der Ausmauerung "_s,
+                            u"in case of complete removal of the lining"_s});
+        } else if (unterpunkt == 2) {
+            st.fristWip = 0;
+            st.fristWfp = 0;
+            r.bemerkungWip(sieheAnmerkungen);
+            r.bemerkungWfp(sieheAnmerkungen);
+        } else if (unterpunkt == 3) {
+            st.fristWaep = pD == 1 ? 120 : 60;
+            st.fristWip = 0;
+            st.fristWfp = 0;
+            r.bemerkungWfp(nurInstandsetzung);
+        }
+        break;
+    case 12: // 7.12 stationary vessels for granular goods
+        st.fristWap = 120;
+        st.fristWaep = 0;
+        st.fristWfp = 0;
+        r.bemerkungWip({u"Ggf. zerstörungsfreie Prüfungen, siehe Anmerkung"_s,
+                        u"if necessary, non-destructive tests, see note"_s});
+        break;
+    case 13: // 7.13 vehicle containers
+        if (unterpunkt == 0 || unterpunkt == 1) {
+            st.fristWap = 0;
+            st.fristWaep = pD == 2 ? 24 : 0;
+            if (pD == 1)
+                st.fristWip = 120;
+            else if (pD == 2)
+                st.fristWip = 60;
+            if (pD == 1 || pD == 2)
+                st.fristWfp = unterpunkt == 0 ? 0 : 120;
+        }
+        if (unterpunkt == 0) {
+            if (pD == 2)
+                r.bemerkungWaep({u" - Gilt nur für Straßenfahrzeugbehälter; siehe Anmerkung"_s,
+                                 u" - Relevant only for road vehicle containers; see Note"_s});
+            r.bemerkungWip({u" - ergänzende zerstörungsfreie Prüfungen, siehe Anmerkung"_s,
+                            u" - supplementary non-destructive tests, see note"_s});
+        } else if (unterpunkt == 1 && pD == 2) {
+            r.bemerkungWaep({u" - Gilt nur für Straßenfahrzeugbehälter, siehe Anmerkung."_s,
+                             u" - only for road vehicle containers; see note"_s});
+        }
+        break;
+    case 14: { // 7.14 vessels for gases
+        if (noteDb14Ziel)
+            *noteDb14Ziel = noteDb14(st.sprache);
+        const TextPaar siehe = {u", siehe Anmerkung"_s, u", see note"_s};
+        switch (unterpunkt) {
+        case 0: // c)
+            st.fristWaep = 124;
+            st.fristWip = 120;
+            r.bemerkungWap(siehe);
+            r.bemerkungWaep({u" - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s,
+                             u" - heated pressure vessel: ZUES, otherwise: specially qualified person"_s});
+            r.bemerkungWfp({u" kann unter Randbedingungen entallen, siehe Anmerkung"_s,
+                            u" can be omitted under boundary conditions, see note"_s});
+            break;
+        case 1: // d)
+            st.fristWaep = 124;
+            st.fristWip = 120;
+            st.fristWfp = 120;
+            r.bemerkungWap(siehe);
+            r.bemerkungWaep(
+                {u", beheizt: ZÜS; Umfang siehe Anmerkung"_s, u", heated: ZUES; scope see note"_s});
+            r.bemerkungWfp({u" ,kann entfallen, siehe Anmerkung"_s, u", can be omitted, see note"_s});
+            break;
+        case 2: // e)
+            st.prueferDruckgeraet = 1;
+            st.fristWaep = 0;
+            st.fristWip = 99;
+            st.fristWfp = 99;
+            r.bemerkungWip(nurInstandsetzung);
+            r.bemerkungWfp(nurInstandsetzung);
+            break;
+        case 3: // f)
+            st.fristWaep = 124;
+            st.fristWip = 120;
+            st.fristWfp = 120;
+            r.bemerkungWap(siehe);
+            r.bemerkungWaep({u" beheizte Druckbehälter: ZÜS"_s, u" heated pressure vessels: ZUES"_s});
+            r.bemerkungWip({u" - Innere Besichtigung kann ggf. entfallen; siehe Anmerkung"_s,
+                            u" - Internal inspection may be omitted; see Note"_s});
+            r.bemerkungWfp({u" - Festigkeitsprüfung kann ggf. entfallen; siehe Anmerkung"_s,
+                            u" - Strength examination may be omitted; see Note"_s});
+            break;
+        case 4: // g)
+            st.fristWaep = 224;
+            r.bemerkungWaep({u"nur bei entzündbaren Gasen"_s, u"only for flammable gases"_s});
+            break;
+        case 5: // h)
+            st.fristWaep = 124;
+            st.fristWip = 120;
+            st.fristWfp = 120;
+            r.bemerkungWap(siehe);
+            r.bemerkungWfp({u" - kann ggf. entfallen, siehe Anmerkung"_s, u" - may be omitted, see note"_s});
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    case 15: // 7.15 cold liquefied gases
+        st.fristWaep = 124;
+        st.fristWip = 99;
+        st.fristWfp = 99;
+        r.bemerkungWaep({u"nur bei entzündbaren Gasen oder Gasgemischen"_s,
+                         u"only for flammable gases or gas mixtures"_s});
+        r.bemerkungWip(nurInstandsetzung);
+        r.bemerkungWfp(nurInstandsetzung);
+        break;
+    case 16: // 7.16 rotating steam-heated cylinders; the remark exists in German only
+        st.prueferAnlage = 2;
+        st.fristWaep = 0;
+        st.fristWfp = 120;
+        st.bemerkungWfp = u"kann entfallen, siehe Anmerkung"_s;
+        break;
+    case 17: // 7.17 stone hardening kettles
+        st.prueferAnlage = 2;
+        st.prueferDruckgeraet = 2;
+        st.fristWaep = 0;
+        st.fristWip = 24;
+        r.bemerkungWip({u"\nPrüfung 6/12 Monaten nach Instandsetzung, siehe Anmerkung"_s,
+                        u"\nExamination 6/12 nonths after repair, see note"_s});
+        break;
+    case 18: // 7.18 glass
+        st.fristWaep = 0;
+        st.fristWip = 0;
+        st.fristWfp = 0;
+        r.bemerkungWfp({u"Dichtheitsprüfungen, siehe Anmerkung"_s, u"leak tests, see note"_s});
+        break;
+    case 19: // 7.19 heat transfer oil systems
+        if (e.psv > 100)
+            st.prueferAnlage = 2;
+        if (e.psv > 500) {
+            st.prueferDruckgeraet = 2;
+            st.fristWip = 60;
+        }
+        st.fristWaep = 24;
+        r.bemerkungWaep(nurBeheizteDruckgeraete);
+        break;
+    case 20: // 7.20 experimental autoclaves
+        if (e.psv > 100) {
+            st.prueferDruckgeraet = 2;
+            st.fristWip = 60;
+        }
+        st.fristWap = 0;
+        st.fristWaep = 0;
+        r.bemerkungWaep({u"Prüfung durch bP vor jeder Verwendung"_s,
+                         u"Check by specially qualified person before each use"_s});
+        break;
+    case 21: // 7.21 heating plates in corrugated board plants
+        st.fristWaep = 0;
+        st.fristWip = 0;
+        st.fristWfp = 120;
+        r.bemerkungWfp({u" nur nach Ausbau der Heizplatten, siehe Anmerkung"_s,
+                        u" only after removing the heating plates, see note"_s});
+        break;
+    case 22: // 7.22 pneumatic wine presses
+        st.fristWap = 60;
+        st.fristWaep = 0;
+        st.fristWip = 99;
+        st.fristWfp = 99;
+        r.bemerkungWip(koennenEntfallen);
+        r.bemerkungWfp(koennenEntfallen);
+        break;
+    case 23: // 7.23 plate heat exchangers
+        st.fristWap = 0;
+        st.fristWaep = 0;
+        st.fristWip = 0;
+        st.fristWfp = 0;
+        break;
+    case 24: // 7.24 food storage
+        if (unterpunkt == 0) {
+            st.fristWaep = 0;
+            r.bemerkungWip(koennenEntfallen);
+            r.bemerkungWfp(koennenEntfallen);
+        } else if (unterpunkt == 1) {
+            st.prueferDruckgeraet = e.ps > 1 ? 2 : 1;
+            st.fristWap = 0;
+            st.fristWaep = 60;
+            st.fristWip = 0;
+            st.fristWfp = 0;
+        }
+        break;
+    case 25: // 7.25 ready-to-use plants and machines
+        if (unterpunkt == 0 && e.psv <= 1000)
+            st.prueferAnlage = 1;
+        st.fristWaep = 0;
+        break;
+    case 26: // 7.26 mobile plants; the remark exists in German only
+        st.fristWap = 0;
+        st.fristWaep = 0;
+        st.bemerkungWap = u"Nur erstmalige Prüfung vor Inbetriebnahme"_s;
+        break;
+    case 27: // 7.27 stationary gas filling plants
+        st.fristWaep = 0;
+        if (unterpunkt == 1 && e.pA == 1)
+            r.bemerkungWap({u" erstmalige Prüfung durch die ZÜS"_s, u"initial examiniation by the ZUES"_s});
+        if (unterpunkt == 2) {
+            st.prueferAnlage = 2;
+            st.fristWap = 60;
+        }
+        break;
+    case 28: // 7.28 quick-release closures
+        st.fristWaep = (pD == 1 || pD == 2) ? 24 : 0;
+        break;
+    case 29: // 7.29 transportable pressure equipment
+        if (unterpunkt == 0) {
+            st.fristWap = 0;
+            st.fristWip = 0;
+            st.fristWfp = 0;
+        }
+        st.fristWaep = 0;
+        break;
+    case 30: // 7.30 internals or loose fill
+        st.fristWaep = pD == 1 ? 120 : pD == 2 ? 24 : 0;
+        if (pD == 1)
+            st.fristWip = 120;
+        else if (pD == 2)
+            st.fristWip = 60;
+        st.fristWfp = 120;
+        r.bemerkungWaep(nurBeheizteDruckgeraete);
+        if (pD == 2)
+            r.bemerkungWip({u", kann auf 120 Monate verlängert werden, siehe Anmerkung."_s,
+                            u", may be extended to 120 months, see note."_s});
+        break;
+    default:
+        break;
+    }
+
+    // The item's note; 7.3 sets its own above.
+    if (row != 3)
+        st.besondersAnmerkung = anmerkung(row, unterpunkt, pD, st.sprache);
+
+    if (row == 17) {
+        const TextPaar hinweis = hinweisSteinhaertekessel();
+        st.newNote(hinweis.de, hinweis.en);
+    }
+    return true;
+}
+
+} // namespace Besonders

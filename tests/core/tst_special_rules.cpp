@@ -1,0 +1,459 @@
+#include <QTest>
+
+#include "app/calculation_state.h"
+#include "special_equipment/special_notes.h"
+#include "special_equipment/special_rules.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Values the general tables leave behind before a special item is chosen; an interval that a rule
+// leaves unchanged keeps its marker value.
+constexpr qint64 wapVorher = 77;
+constexpr qint64 waepVorher = 33;
+constexpr qint64 wipVorher = 66;
+constexpr qint64 wfpVorher = 55;
+const QString bemerkungVorher = u" nur beheizte Druckbehälter"_s;
+
+const QString nurInstandsetzung = u"nur bei Instandsetzungsarbeiten     "_s;
+const QString sieheAnmerkungen = u"siehe Anmerkungen       "_s;
+const QString koennenEntfallen = u"können entfallen, siehe Anmerkungen"_s;
+
+struct Ausgang {
+    qint64 pA, pD, wap, waep, wip, wfp;
+    QString bemWap, bemWaep, bemWip, bemWfp;
+};
+
+struct Eingang {
+    int row;
+    int unterpunkt;
+    qint64 pA = 2;
+    qint64 pD = 2;
+    double ps = 10.0;
+    double v = 50.0;
+    qint64 art = 0;       // listenFeld[1]
+    qint64 fluidDgrl = 0; // listenFeld[3]
+    qint64 fluidBetr = 0; // listenFeld[4]
+};
+
+CalculationState vorbereitet(const Eingang& e) {
+    CalculationState st;
+    st.kategorie = 3;
+    st.tabelleBetrSichV = 3;
+    st.listenFeld[1] = e.art;
+    st.listenFeld[3] = e.fluidDgrl;
+    st.listenFeld[4] = e.fluidBetr;
+    st.druckPS = e.ps;
+    st.volumenDN = e.v;
+    st.prueferAnlage = e.pA;
+    st.prueferDruckgeraet = e.pD;
+    st.fristWap = wapVorher;
+    st.fristWaep = waepVorher;
+    st.fristWip = wipVorher;
+    st.fristWfp = wfpVorher;
+    st.bemerkungWap = bemerkungVorher;
+    st.bemerkungWaep = bemerkungVorher;
+    st.bemerkungWip = bemerkungVorher;
+    st.bemerkungWfp = bemerkungVorher;
+    st.besondersAnmerkung = u"alte Anmerkung"_s;
+    return st;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Eingang)
+Q_DECLARE_METATYPE(Ausgang)
+
+class TestSpecialRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regeln_data() {
+        QTest::addColumn<Eingang>("eingang");
+        QTest::addColumn<Ausgang>("erwartet");
+        const qint64 W = wapVorher, I = wipVorher, F = wfpVorher;
+        auto fall = [](const char* name, Eingang e, Ausgang a) { QTest::newRow(name) << e << a; };
+
+        // 7.1 over ZÜS/ZÜS: everything by a qualified person, external examination every 24 months.
+        fall("7.1 ZUES/ZUES", {1, 0, 2, 2}, {1, 1, 120, 124, 60, 120, {}, {}, {}, {}});
+        // 7.2: plant interval by the plant examiner for PED fluid group 1 only.
+        fall("7.2 vessel group 1 pA 2", {2, 0, 2, 2},
+             {2, 2, 60, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        fall("7.2 vessel group 1 pA 1", {2, 0, 1, 1},
+             {1, 1, 120, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        fall("7.2 vessel group 2", {2, 0, 2, 2, 10, 50, 0, 1},
+             {2, 2, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        fall("7.2 vessel group unanswered", {2, 0, 1, 1, 10, 50, 0, 99},
+             {1, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        fall("7.2 piping group 1", {2, 0, 2, 1, 10, 50, 2, 0},
+             {2, 1, 60, 0, 0, 99, {}, {}, {}, nurInstandsetzung});
+        fall("7.2 overheating group 1", {2, 0, 1, 1, 10, 50, 1, 0},
+             {1, 1, 120, 0, 0, 99, {}, {}, {}, nurInstandsetzung});
+        // 7.3: all sub-items by a qualified person; index 3 only through the rules.
+        fall("7.3 a)", {3, 0, 2, 2}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.3 b)", {3, 1, 2, 0}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.3 c)", {3, 2, 0, 2}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.3 index 3 group 1", {3, 3, 2, 2}, {1, 1, 12, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.3 index 3 group 2", {3, 3, 2, 2, 10, 50, 0, 0, 1}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        // 7.4 by the examiner of the pressure equipment.
+        fall("7.4 a) pD 0", {4, 0, 1, 0}, {1, 0, 120, 0, 120, F, {}, {}, {}, {}});
+        fall("7.4 a) pD 1", {4, 0, 1, 1}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.4 a) pD 2", {4, 0, 2, 2}, {2, 2, 120, 0, 60, 120, {}, {}, {}, {}});
+        fall("7.4 b) pD 0", {4, 1, 1, 0}, {1, 0, 120, 0, 120, F, {}, {}, {}, {}});
+        fall("7.4 b) pD 1", {4, 1, 1, 1}, {1, 1, 120, 120, 120, 120, {}, {}, {}, {}});
+        fall("7.4 b) pD 2", {4, 1, 2, 2}, {2, 2, 120, 24, 60, 120, {}, {}, {}, {}});
+        fall("7.4 c) pD 0", {4, 2, 1, 0}, {1, 0, 120, 120, 120, F, {}, {}, {}, {}});
+        fall("7.4 c) pD 1", {4, 2, 1, 1}, {1, 1, 120, 120, 120, 120, {}, {}, {}, {}});
+        fall("7.4 c) pD 2", {4, 2, 2, 2}, {2, 2, 120, 12, 36, 108, {}, {}, {}, {}});
+        fall("7.5", {5, 0, 1, 2}, {2, 1, 120, 60, 0, 60, {}, {}, {}, {}});
+        fall("7.6 a)", {6, 0, 1, 1}, {2, 2, 0, 60, 60, 60, {}, {}, {}, {}});
+        fall("7.6 b)", {6, 1, 1, 1}, {2, 2, 0, 30, 30, 60, {}, {}, {}, {}});
+        fall("7.7 a)", {7, 0, 2, 1}, {2, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.7 b)", {7, 1, 2, 1}, {2, 1, 0, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.8 a)", {8, 0, 2, 2}, {2, 2, 120, 0, 120, 120, {}, {}, {}, sieheAnmerkungen});
+        fall("7.8 b)", {8, 1, 2, 2}, {2, 2, 120, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.9 pD 1", {9, 0, 1, 1}, {1, 1, 120, 120, 0, F, {}, {}, {}, {}});
+        fall("7.9 pD 2", {9, 0, 2, 2}, {2, 2, 120, 60, 0, F, {}, {}, {}, {}});
+        const QString feuerWap = u"- erstmalige Prüfung entfällt bei Baugruppen nach 2014/68/EU"_s;
+        fall("7.10 pD 0", {10, 0, 1, 0},
+             {1, 0, 0, 0, I, F, feuerWap, {}, sieheAnmerkungen, sieheAnmerkungen});
+        fall("7.10 pD 1", {10, 0, 1, 1},
+             {1, 1, 0, 0, 120, 120, feuerWap, {}, sieheAnmerkungen, sieheAnmerkungen});
+        fall("7.10 pD 2", {10, 0, 2, 2},
+             {2, 2, 0, 0, 60, 60, feuerWap, {}, sieheAnmerkungen, sieheAnmerkungen});
+        const QString beheizt = u" nur beheizte Druckbehälter"_s;
+        const QString auskleidungWfp =
+            u"kann entfallen, wenn bei der ip keine Beschädigungen festgestellt worden sind"_s;
+        fall("7.11 a) pD 1", {11, 0, 1, 1}, {1, 1, W, 120, I, F, {}, beheizt, {}, auskleidungWfp});
+        fall("7.11 a) pD 2", {11, 0, 2, 2}, {2, 2, W, 24, I, F, {}, beheizt, {}, auskleidungWfp});
+        fall("7.11 b) pD 2", {11, 1, 2, 2},
+             {2,
+              2,
+              W,
+              24,
+              0,
+              0,
+              {},
+              beheizt,
+              u"bei Entfernung von Teilen der Ausmauerung oder bei Schäden; siehe Anmerkung"_s,
+              u"bei vollständiger Entfernung der Ausmauerung "_s});
+        fall("7.11 c) pD 1", {11, 2, 1, 1},
+             {1, 1, W, 120, 0, 0, {}, beheizt, sieheAnmerkungen, sieheAnmerkungen});
+        fall("7.11 index 3 pD 1", {11, 3, 1, 1}, {1, 1, W, 120, 0, 0, {}, {}, {}, nurInstandsetzung});
+        fall("7.11 index 3 pD 2", {11, 3, 2, 2}, {2, 2, W, 60, 0, 0, {}, {}, {}, nurInstandsetzung});
+        fall("7.12", {12, 0, 2, 2},
+             {2, 2, 120, 0, I, 0, {}, {}, u"Ggf. zerstörungsfreie Prüfungen, siehe Anmerkung"_s, {}});
+        // 7.13: the external examination only for road vehicle tanks examined by a ZÜS.
+        const QString zfp = u" - ergänzende zerstörungsfreie Prüfungen, siehe Anmerkung"_s;
+        fall("7.13 a) pD 0", {13, 0, 1, 0}, {1, 0, 0, 0, I, F, {}, {}, zfp, {}});
+        fall("7.13 a) pD 1", {13, 0, 1, 1}, {1, 1, 0, 0, 120, 0, {}, {}, zfp, {}});
+        fall(
+            "7.13 a) pD 2", {13, 0, 2, 2},
+            {2, 2, 0, 24, 60, 0, {}, u" - Gilt nur für Straßenfahrzeugbehälter; siehe Anmerkung"_s, zfp, {}});
+        fall("7.13 b) pD 0", {13, 1, 1, 0}, {1, 0, 0, 0, I, F, {}, {}, {}, {}});
+        fall("7.13 b) pD 1", {13, 1, 1, 1}, {1, 1, 0, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.13 b) pD 2", {13, 1, 2, 2},
+             {2,
+              2,
+              0,
+              24,
+              60,
+              120,
+              {},
+              u" - Gilt nur für Straßenfahrzeugbehälter, siehe Anmerkung."_s,
+              {},
+              {}});
+        // 7.14, sub-items c) to h) at index 0 to 5.
+        const QString siehe = u", siehe Anmerkung"_s;
+        fall("7.14 c)", {14, 0, 2, 2},
+             {2,
+              2,
+              W,
+              124,
+              120,
+              F,
+              siehe,
+              u" - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s,
+              {},
+              u" kann unter Randbedingungen entallen, siehe Anmerkung"_s});
+        fall("7.14 d)", {14, 1, 2, 2},
+             {2,
+              2,
+              W,
+              124,
+              120,
+              120,
+              siehe,
+              u", beheizt: ZÜS; Umfang siehe Anmerkung"_s,
+              {},
+              u" ,kann entfallen, siehe Anmerkung"_s});
+        fall("7.14 e) forces pD 1", {14, 2, 2, 2},
+             {2, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        fall("7.14 f)", {14, 3, 2, 2},
+             {2, 2, W, 124, 120, 120, siehe, u" beheizte Druckbehälter: ZÜS"_s,
+              u" - Innere Besichtigung kann ggf. entfallen; siehe Anmerkung"_s,
+              u" - Festigkeitsprüfung kann ggf. entfallen; siehe Anmerkung"_s});
+        fall("7.14 g)", {14, 4, 2, 2}, {2, 2, W, 224, I, F, {}, u"nur bei entzündbaren Gasen"_s, {}, {}});
+        fall("7.14 h)", {14, 5, 2, 2},
+             {2, 2, W, 124, 120, 120, siehe, {}, {}, u" - kann ggf. entfallen, siehe Anmerkung"_s});
+        fall("7.15", {15, 0, 2, 1},
+             {2,
+              1,
+              W,
+              124,
+              99,
+              99,
+              {},
+              u"nur bei entzündbaren Gasen oder Gasgemischen"_s,
+              nurInstandsetzung,
+              nurInstandsetzung});
+        fall("7.16", {16, 0, 1, 1}, {2, 1, W, 0, I, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
+        fall("7.17", {17, 0, 1, 1},
+             {2,
+              2,
+              W,
+              0,
+              24,
+              F,
+              {},
+              {},
+              u"\nPrüfung 6/12 Monaten nach Instandsetzung, siehe Anmerkung"_s,
+              {}});
+        fall("7.18", {18, 0, 2, 2},
+             {2, 2, W, 0, 0, 0, {}, {}, {}, u"Dichtheitsprüfungen, siehe Anmerkung"_s});
+        // 7.19 at PS·V 100 (unchanged), 100.01 (plant by ZÜS), 500.01 (equipment by ZÜS as well).
+        const QString nurBeheizt = u" ,nur beheizte Druckgeräte"_s;
+        fall("7.19 PSV 100", {19, 0, 1, 1, 1.0, 100.0}, {1, 1, W, 24, I, F, {}, nurBeheizt, {}, {}});
+        fall("7.19 PSV 100.01", {19, 0, 1, 1, 1.0, 100.01}, {2, 1, W, 24, I, F, {}, nurBeheizt, {}, {}});
+        fall("7.19 PSV 500", {19, 0, 1, 1, 1.0, 500.0}, {2, 1, W, 24, I, F, {}, nurBeheizt, {}, {}});
+        fall("7.19 PSV 500.01", {19, 0, 1, 1, 1.0, 500.01}, {2, 2, W, 24, 60, F, {}, nurBeheizt, {}, {}});
+        const QString vorJederVerwendung = u"Prüfung durch bP vor jeder Verwendung"_s;
+        fall("7.20 PSV 100", {20, 0, 1, 1, 1.0, 100.0}, {1, 1, 0, 0, I, F, {}, vorJederVerwendung, {}, {}});
+        fall("7.20 PSV 100.01", {20, 0, 1, 1, 1.0, 100.01},
+             {1, 2, 0, 0, 60, F, {}, vorJederVerwendung, {}, {}});
+        fall("7.21", {21, 0, 2, 2},
+             {2, 2, W, 0, 0, 120, {}, {}, {}, u" nur nach Ausbau der Heizplatten, siehe Anmerkung"_s});
+        fall("7.22", {22, 0, 2, 2}, {2, 2, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
+        fall("7.23", {23, 0, 2, 2}, {2, 2, 0, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.24 a)", {24, 0, 2, 2}, {2, 2, W, 0, I, F, {}, {}, koennenEntfallen, koennenEntfallen});
+        // 7.24 b) at PS 1 and 1.01 bar.
+        fall("7.24 b) PS 1", {24, 1, 2, 2, 1.0, 50}, {2, 1, 0, 60, 0, 0, {}, {}, {}, {}});
+        fall("7.24 b) PS 1.01", {24, 1, 1, 1, 1.01, 50}, {1, 2, 0, 60, 0, 0, {}, {}, {}, {}});
+        // 7.25 a) at PS·V 1000 and 1001.
+        fall("7.25 a) PSV 1000", {25, 0, 2, 2, 1.0, 1000.0}, {1, 2, W, 0, I, F, {}, {}, {}, {}});
+        fall("7.25 a) PSV 1001", {25, 0, 2, 2, 1.0, 1001.0}, {2, 2, W, 0, I, F, {}, {}, {}, {}});
+        fall("7.25 b) PSV 1000", {25, 1, 2, 2, 1.0, 1000.0}, {2, 2, W, 0, I, F, {}, {}, {}, {}});
+        fall("7.26", {26, 0, 2, 2},
+             {2, 2, 0, 0, I, F, u"Nur erstmalige Prüfung vor Inbetriebnahme"_s, {}, {}, {}});
+        fall("7.27 a) pA 1", {27, 0, 1, 1}, {1, 1, W, 0, I, F, {}, {}, {}, {}});
+        fall("7.27 b) pA 1", {27, 1, 1, 1},
+             {1, 1, W, 0, I, F, u" erstmalige Prüfung durch die ZÜS"_s, {}, {}, {}});
+        fall("7.27 b) pA 2", {27, 1, 2, 1}, {2, 1, W, 0, I, F, {}, {}, {}, {}});
+        fall("7.27 c) pA 1", {27, 2, 1, 1}, {2, 1, 60, 0, I, F, {}, {}, {}, {}});
+        fall("7.28 pD 0", {28, 0, 1, 0}, {1, 0, W, 0, I, F, {}, {}, {}, {}});
+        fall("7.28 pD 1", {28, 0, 1, 1}, {1, 1, W, 24, I, F, {}, {}, {}, {}});
+        fall("7.28 pD 2", {28, 0, 2, 2}, {2, 2, W, 24, I, F, {}, {}, {}, {}});
+        fall("7.29 a)", {29, 0, 2, 2}, {2, 2, 0, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.29 b)", {29, 1, 2, 2}, {2, 2, W, 0, I, F, {}, {}, {}, {}});
+        fall("7.30 pD 0", {30, 0, 1, 0}, {1, 0, W, 0, I, 120, {}, nurBeheizt, {}, {}});
+        fall("7.30 pD 1", {30, 0, 1, 1}, {1, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.30 pD 2", {30, 0, 2, 2},
+             {2,
+              2,
+              W,
+              24,
+              60,
+              120,
+              {},
+              nurBeheizt,
+              u", kann auf 120 Monate verlängert werden, siehe Anmerkung."_s,
+              {}});
+    }
+
+    void regeln() {
+        QFETCH(Eingang, eingang);
+        QFETCH(Ausgang, erwartet);
+        CalculationState st = vorbereitet(eingang);
+        QVERIFY(Besonders::besondereDruckgerateAbschluss(st, eingang.row, eingang.unterpunkt));
+        QCOMPARE(st.prueferAnlage, erwartet.pA);
+        QCOMPARE(st.prueferDruckgeraet, erwartet.pD);
+        QCOMPARE(st.fristWap, erwartet.wap);
+        QCOMPARE(st.fristWaep, erwartet.waep);
+        QCOMPARE(st.fristWip, erwartet.wip);
+        QCOMPARE(st.fristWfp, erwartet.wfp);
+        QCOMPARE(st.bemerkungWap, erwartet.bemWap);
+        QCOMPARE(st.bemerkungWaep, erwartet.bemWaep);
+        QCOMPARE(st.bemerkungWip, erwartet.bemWip);
+        QCOMPARE(st.bemerkungWfp, erwartet.bemWfp);
+        // The rules never touch the classification.
+        QCOMPARE(st.kategorie, 3);
+        QCOMPARE(st.tabelleBetrSichV, 3);
+    }
+
+    // Every rule replaces the note with its own, in the stored language, judged by the pD it started with.
+    void anmerkungAusDerRegel() {
+        for (int row = 1; row <= 30; ++row) {
+            for (int unterpunkt = 0; unterpunkt < 6; ++unterpunkt) {
+                for (qint64 sprache : {0, 1}) {
+                    Eingang e{row, unterpunkt, 2, 2};
+                    CalculationState st = vorbereitet(e);
+                    st.sprache = sprache;
+                    QVERIFY(Besonders::besondereDruckgerateAbschluss(st, row, unterpunkt));
+                    if (row == 3)
+                        continue; // checked in variante73
+                    QCOMPARE(st.besondersAnmerkung, Besonders::anmerkung(row, unterpunkt, 2, sprache));
+                }
+            }
+        }
+    }
+
+    void variante73() {
+        CalculationState st = vorbereitet({3, 3, 2, 2});
+        Besonders::besondereDruckgerateAbschluss(st, 3, 3);
+        QCOMPARE(st.besondersAnmerkung,
+                 u"Die Frist der außere Prüfung beträgt 12 Monate bei Wärmeträgermedien mit Stoffen und "
+                 u"Gemischen, "
+                 u"die nach Artikel 3 der Verordnung (EG) Nr. 1272/2008 gefährlich sind       "_s);
+        st = vorbereitet({3, 3, 2, 2});
+        st.sprache = 1;
+        Besonders::besondereDruckgerateAbschluss(st, 3, 3);
+        QCOMPARE(
+            st.besondersAnmerkung,
+            u" The deadline for outer examination is 12 months for heat transfer media containing substances "
+            u"and mixtures that are hazardous according to Article 3 of Regulation (EC) No. 1272/2008 "_s);
+        st = vorbereitet({3, 3, 2, 2, 10, 50, 0, 0, 1});
+        Besonders::besondereDruckgerateAbschluss(st, 3, 3);
+        QVERIFY(st.besondersAnmerkung.isEmpty());
+        for (int unterpunkt = 0; unterpunkt < 3; ++unterpunkt) {
+            st = vorbereitet({3, unterpunkt, 2, 2});
+            Besonders::besondereDruckgerateAbschluss(st, 3, unterpunkt);
+            QVERIFY(st.besondersAnmerkung.isEmpty());
+        }
+    }
+
+    void englischeBemerkungen_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("unterpunkt");
+        QTest::addColumn<qint64>("pD");
+        QTest::addColumn<QStringList>("bemerkungen"); // Wap, Waep, Wip, Wfp
+        QTest::newRow("7.2 vessel") << 2 << 0 << qint64(2)
+                                    << QStringList{{},
+                                                   {},
+                                                   u"only after repair work    "_s,
+                                                   u"only after repair work    "_s};
+        QTest::newRow("7.8 a)") << 8 << 0 << qint64(2) << QStringList{{}, {}, {}, u"see notes"_s};
+        QTest::newRow("7.13 b) pD 2")
+            << 13 << 1 << qint64(2)
+            << QStringList{{}, u" - only for road vehicle containers; see note"_s, {}, {}};
+        QTest::newRow("7.14 d)") << 14 << 1 << qint64(2)
+                                 << QStringList{u", see note"_s,
+                                                u", heated: ZUES; scope see note"_s,
+                                                {},
+                                                u", can be omitted, see note"_s};
+        // Only German texts exist for these two remarks.
+        QTest::newRow("7.16 German") << 16 << 0 << qint64(2)
+                                     << QStringList{{}, {}, {}, u"kann entfallen, siehe Anmerkung"_s};
+        QTest::newRow("7.17") << 17 << 0 << qint64(2)
+                              << QStringList{
+                                     {}, {}, u"\nExamination 6/12 nonths after repair, see note"_s, {}};
+        QTest::newRow("7.26 German") << 26 << 0 << qint64(2)
+                                     << QStringList{
+                                            u"Nur erstmalige Prüfung vor Inbetriebnahme"_s, {}, {}, {}};
+        QTest::newRow("7.27 b) pA 1")
+            << 27 << 1 << qint64(2) << QStringList{u"initial examiniation by the ZUES"_s, {}, {}, {}};
+        QTest::newRow("7.30 pD 2") << 30 << 0 << qint64(2)
+                                   << QStringList{{},
+                                                  u" ,heated pressure equipment only"_s,
+                                                  u", may be extended to 120 months, see note."_s,
+                                                  {}};
+    }
+
+    void englischeBemerkungen() {
+        QFETCH(int, row);
+        QFETCH(int, unterpunkt);
+        QFETCH(qint64, pD);
+        QFETCH(QStringList, bemerkungen);
+        CalculationState st = vorbereitet({row, unterpunkt, row == 27 ? 1 : 2, pD});
+        st.sprache = 1;
+        Besonders::besondereDruckgerateAbschluss(st, row, unterpunkt);
+        QCOMPARE((QStringList{st.bemerkungWap, st.bemerkungWaep, st.bemerkungWip, st.bemerkungWfp}),
+                 bemerkungen);
+    }
+
+    // An item without remarks clears the ones the general tables had set, and its empty note replaces
+    // the note of an earlier item.
+    void ohneBemerkungRaeumtAuf() {
+        CalculationState st = vorbereitet({14, 1, 2, 2});
+        Besonders::besondereDruckgerateAbschluss(st, 14, 1);
+        QVERIFY(!st.besondersAnmerkung.isEmpty());
+        st.bemerkungWaep = bemerkungVorher;
+        Besonders::besondereDruckgerateAbschluss(st, 1, 0);
+        QVERIFY(st.bemerkungWap.isEmpty());
+        QVERIFY(st.bemerkungWaep.isEmpty());
+        QVERIFY(st.bemerkungWip.isEmpty());
+        QVERIFY(st.bemerkungWfp.isEmpty());
+        QVERIFY(st.besondersAnmerkung.isEmpty());
+    }
+
+    void erlaubnisDampfkessel_data() {
+        QTest::addColumn<int>("unterpunkt");
+        QTest::addColumn<qint64>("kategorie");
+        QTest::addColumn<bool>("hinweis");
+        QTest::newRow("7.4 a) IV") << 0 << qint64(4) << false;
+        QTest::newRow("7.4 b) IV") << 1 << qint64(4) << true;
+        QTest::newRow("7.4 b) III") << 1 << qint64(3) << false;
+        QTest::newRow("7.4 c) IV") << 2 << qint64(4) << true;
+        QTest::newRow("7.4 c) III") << 2 << qint64(3) << false;
+    }
+
+    void erlaubnisDampfkessel() {
+        QFETCH(int, unterpunkt);
+        QFETCH(qint64, kategorie);
+        QFETCH(bool, hinweis);
+        CalculationState st = vorbereitet({4, unterpunkt, 2, 2, 10, 50, 1});
+        st.kategorie = kategorie;
+        st.newNote(u"frühere Notiz"_s, u"earlier note"_s);
+        Besonders::besondereDruckgerateAbschluss(st, 4, unterpunkt);
+        const QStringList erwartet =
+            hinweis
+                ? QStringList{u"frühere Notiz\nDie Dampfkesselanlage ist erlaubnispflichtig nach § 18 BetrSichV"_s,
+                              u"earlier note\nThe steam boiler system requires a permit by the supervisory "
+                              u"authority according § 18 BetrSichV"_s}
+                : QStringList{u"frühere Notiz"_s, u"earlier note"_s};
+        QCOMPARE(st.datanote1, erwartet);
+    }
+
+    void steinhaertekesselNotiz() {
+        CalculationState st = vorbereitet({17, 0, 2, 2});
+        Besonders::besondereDruckgerateAbschluss(st, 17, 0);
+        QCOMPARE(st.datanote1,
+                 (QStringList{
+                     u"Bei Steinhärtekesseln mit Schnellverschlüssen muss zusätzlich die Nr. 7.28 beachtet "
+                     u"werden (äußere Prüfung mit einer Frist von 24 Moanten)"_s,
+                     u"In the case of stone hardening boilers with quick-release fasteners, No. 7.28 must "
+                     u"also be observed (external inspection with a period of 24 months."_s}));
+        QVERIFY(st.besondersAnmerkung.startsWith(u"\n1) An instandgesetzten Steinhärtekesseln"_s));
+    }
+
+    void noteDb14WirdGesetzt() {
+        CalculationState st = vorbereitet({14, 5, 2, 2});
+        st.sprache = 1;
+        QString praefix;
+        Besonders::besondereDruckgerateAbschluss(st, 14, 5, &praefix);
+        QCOMPARE(praefix, Besonders::noteDb14(1));
+        QCOMPARE(st.besondersAnmerkung, praefix);
+    }
+
+    void zeileAusserhalb() {
+        for (int row : {0, 31, -1}) {
+            CalculationState st = vorbereitet({row, 0, 2, 2});
+            QVERIFY(!Besonders::besondereDruckgerateAbschluss(st, row, 0));
+            QCOMPARE(st.fristWaep, waepVorher);
+            QCOMPARE(st.bemerkungWap, bemerkungVorher);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpecialRules)
+#include "tst_special_rules.moc"
