@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+#include "results/ausgabe_zeile.h"
+
+// Where each text of the PDF report goes. Positions are points measured from the top left corner
+// of the printable area (inside the 40-point margins of an A4 portrait page); a rectangle runs
+// from (links, oben) to (rechts, unten).
+struct PdfText {
+    enum class Art { titel, untertitel, kopfLabel, kopfWert, zeilenLabel, zeilenWert };
+
+    Art art = Art::titel;
+    QString text;
+    double links = 0.0;
+    double oben = 0.0;
+    double rechts = 0.0;
+    double unten = 0.0;
+    double schriftgroesse = 0.0; // Helvetica, points
+
+    bool operator==(const PdfText&) const = default;
+};
+
+struct PdfSeite {
+    QList<PdfText> texte;
+};
+
+namespace PdfLayout {
+
+inline constexpr double seitenBreite = 595.0;
+inline constexpr double seitenHoehe = 842.0;
+inline constexpr double rand = 40.0;
+inline constexpr double druckBreite = seitenBreite - 2 * rand; // 515
+inline constexpr double druckHoehe = seitenHoehe - 2 * rand;   // 762
+
+// The rows start below the header at this position with this assumed height of a previous row.
+inline constexpr double ersteZeileY = 140.0;
+inline constexpr double anfangsHoehe = 15.0;
+// A new page is begun before a row when the position plus the previous row's height passes this.
+inline constexpr double seitenUmbruchAb = 750.0;
+// Where the rows continue on a new page.
+inline constexpr double neueSeiteY = 30.0;
+
+// The height of a row: 25 for rows shown larger than 14 on screen, 15 otherwise; 12 more for every
+// full 60 characters of the value and 12 more when the value holds a line break. Lengths count
+// UTF-16 units like the screen's texts do, so an umlaut counts once, not as its two UTF-8 bytes.
+double zeilenHoehe(const AusgabeZeile& zeile);
+
+// Lines of a text are this many times the font size apart.
+inline constexpr double zeilenAbstand = 1.1;
+
+// How many lines a text takes in Helvetica of the size when wrapped at word boundaries inside the
+// width (points); "\n" starts a new line. Given by the PDF writer, which knows the font's metrics.
+using ZeilenZaehler = std::function<int(const QString& text, double schriftgroesse, double breite)>;
+
+// The height a text of so many lines needs in its rectangle: the line distances and room for the
+// descenders of the last line.
+double benoetigteHoehe(int zeilen, double schriftgroesse);
+
+// Lays out the whole report: title, subtitle, the two header lines and every row, page by page.
+// sprache chooses the fixed texts (0 German, anything else English). With a line counter, a row
+// whose label or value needs more room than its height gives grows to hold it, so no text of the
+// table is cut off; without one, the heights are those of zeilenHoehe alone.
+QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
+                       const QList<AusgabeZeile>& zeilen, const ZeilenZaehler& zaehler = {});
+
+} // namespace PdfLayout

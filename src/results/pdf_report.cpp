@@ -1,0 +1,104 @@
+#include "results/pdf_report.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QtDebug>
+
+#include "app/atomic_file.h"
+#include "app/calculation_state.h"
+#include "results/pdf_dateiname.h"
+#include "results/pdf_layout.h"
+#include "results/pdf_writer.h"
+#include "ui/app_context.h"
+#include "ui/desktop_services.h"
+#include "ui/screen_stack.h"
+
+using namespace Qt::StringLiterals;
+
+namespace PdfReport {
+
+namespace {
+
+enum class Schritt { speichern, oeffnen };
+
+// Console line and a short, non-blocking message box naming the path and the reason.
+void melden(AppContext& ctx, Schritt schritt, const QString& pfad, const QString& grund) {
+    qWarning().noquote() << u"Fehler beim Speichern/Öffnen: "_s + grund;
+
+    const CalculationState& st = ctx.state;
+    const QString kopf =
+        schritt == Schritt::speichern
+            ? st.textSprache(u"Die PDF-Datei konnte nicht gespeichert werden."_s,
+                             u"The PDF file could not be saved."_s)
+            : st.textSprache(u"Die PDF-Datei wurde gespeichert, konnte aber nicht geöffnet werden."_s,
+                             u"The PDF file was saved but could not be opened."_s);
+    const QString text = kopf + u"\n\n"_s + st.textSprache(u"Datei: "_s, u"File: "_s) +
+                         QDir::toNativeSeparators(pfad) + u"\n"_s +
+                         st.textSprache(u"Grund: "_s, u"Reason: "_s) + grund;
+    auto* box = new QMessageBox(QMessageBox::Warning, st.textSprache(u"PDF-Datei"_s, u"PDF file"_s), text,
+                                QMessageBox::Ok, &ctx.stack);
+    box->setObjectName(QString::fromLatin1(meldungsName));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open(); // window-modal but returns at once: the result screen stays as it was
+}
+
+} // namespace
+
+bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& dateiName) {
+    const CalculationState& st = ctx.state;
+    const QString ordner = ctx.desktop.documentsFolder();
+    const QString pfad = ordner.isEmpty() ? dateiName : ordner + u"/"_s + dateiName;
+
+    if (ordner.isEmpty()) {
+        melden(ctx, Schritt::speichern, pfad,
+               st.textSprache(u"Es gibt keinen Dokumentenordner."_s, u"There is no documents folder."_s));
+        return false;
+    }
+    // Left with the fast-rewind button, the header dialog confirms no file name at all.
+    if (dateiName.isEmpty()) {
+        melden(ctx, Schritt::speichern, pfad,
+               st.textSprache(u"Es wurde kein Dateiname festgelegt."_s, u"No file name has been set."_s));
+        return false;
+    }
+    // The name must stay a plain name inside the documents folder.
+    const PdfDateiname::Fehler namensFehler = PdfDateiname::pruefe(dateiName);
+    if (namensFehler != PdfDateiname::Fehler::keiner) {
+        melden(ctx, Schritt::speichern, pfad, PdfDateiname::meldung(namensFehler, st.sprache));
+        return false;
+    }
+    if (!QDir().mkpath(ordner)) {
+        melden(ctx, Schritt::speichern, pfad,
+               st.textSprache(u"Der Dokumentenordner kann nicht angelegt werden."_s,
+                              u"The documents folder cannot be created."_s));
+        return false;
+    }
+    // The old report is replaced only when the new one has been written completely.
+    const QString grund = speichereAtomar(pfad, bytes);
+    if (!grund.isEmpty()) {
+        melden(ctx, Schritt::speichern, pfad, grund);
+        return false;
+    }
+
+    if (!ctx.desktop.openFile(pfad)) {
+        melden(ctx, Schritt::oeffnen, pfad,
+               st.textSprache(u"Keine Anwendung konnte die Datei öffnen."_s,
+                              u"No application could open the file."_s));
+        return false;
+    }
+    return true;
+}
+
+bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
+               const QList<AusgabeZeile>& rows) {
+    const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
+        PdfLayout::seiten(projektName, dateiName, ctx.state.sprache, rows, PdfWriter::zeilenZaehler()));
+    if (!pdf.ok()) {
+        const QString ordner = ctx.desktop.documentsFolder();
+        melden(ctx, Schritt::speichern, ordner.isEmpty() ? dateiName : ordner + u"/"_s + dateiName,
+               pdf.fehler);
+        return false;
+    }
+    return saveAndLaunchFile(ctx, pdf.bytes, dateiName);
+}
+
+} // namespace PdfReport

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "results/ausgabe_zeile.h"
+
+struct AppContext;
+
+// The PDF report of the result table: laid out, written, saved in the documents folder and opened
+// with the system's default application. A failure is written to the console and shown in a
+// message box in the current language (path and reason); the program carries on.
+namespace PdfReport {
+
+// Lays out and writes the rows, then saves and opens the file. True when the file was saved and
+// handed to the default application.
+bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
+               const QList<AusgabeZeile>& rows);
+
+// Saves the bytes as documents folder + "/" + dateiName, replacing an existing file only once the new
+// one is completely written, then opens it. True when both steps succeeded.
+bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& dateiName);
+
+// The object name of the message box that reports a failure (for finding it in tests).
+inline constexpr const char* meldungsName = "pdfFehlerMeldung";
+
+} // namespace PdfReport

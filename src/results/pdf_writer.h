@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "results/pdf_layout.h"
+
+// Writes laid-out report pages as a PDF document with libharu: A4 portrait, the standard Helvetica
+// (not embedded) with WinAnsiEncoding, each text wrapped inside its rectangle.
+namespace PdfWriter {
+
+struct Ergebnis {
+    QByteArray bytes; // the whole document; empty when writing failed
+    QString fehler;   // why writing failed; empty on success
+    int gekuerzt = 0; // texts that did not fit their rectangle and were cut
+    bool ok() const { return fehler.isEmpty(); }
+};
+
+Ergebnis schreibe(const QList<PdfSeite>& seiten);
+
+// Counts wrapped lines with the metrics of the standard Helvetica, as the writer will wrap them;
+// for PdfLayout::seiten.
+PdfLayout::ZeilenZaehler zeilenZaehler();
+
+// The text as WinAnsi (Windows-1252) bytes; a character the encoding lacks becomes "?". Line breaks
+// stay, other control characters become "?".
+QByteArray winAnsi(const QString& text);
+
+} // namespace PdfWriter

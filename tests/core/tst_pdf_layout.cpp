@@ -1,0 +1,331 @@
+#include <QTest>
+
+#include "app/font_size.h"
+#include "results/pdf_dateiname.h"
+#include "results/pdf_layout.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+AusgabeZeile zeile(const QString& wert, double schriftgroesse, const QString& bezeichnung = u"Label"_s) {
+    return AusgabeZeile{bezeichnung, wert, 0xFF000000, schriftgroesse, AusgabeZeile::normal};
+}
+
+QList<PdfText> texteDerArt(const PdfSeite& seite, PdfText::Art art) {
+    QList<PdfText> ergebnis;
+    for (const PdfText& t : seite.texte) {
+        if (t.art == art)
+            ergebnis.append(t);
+    }
+    return ergebnis;
+}
+
+// The value rectangles of all pages, as (page, text).
+QList<QPair<int, PdfText>> werte(const QList<PdfSeite>& seiten) {
+    QList<QPair<int, PdfText>> ergebnis;
+    for (int s = 0; s < seiten.size(); ++s) {
+        for (const PdfText& t : texteDerArt(seiten[s], PdfText::Art::zeilenWert))
+            ergebnis.append({s, t});
+    }
+    return ergebnis;
+}
+
+// The German plant-examination value of a ZÜS plant with 120 months, as the result table builds it.
+const QString anlagenpruefung =
+    u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage "_s +
+    u"- bezogen auf dieses Druckgerät: \n"_s +
+    u"ZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend Frist: max. "_s + u"120"_s +
+    u" Monate "_s;
+
+} // namespace
+
+class TestPdfLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowHeight_data() {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<double>("schriftgroesse");
+        QTest::addColumn<double>("hoehe");
+        const double schmal = getFontSize(500, 14); // window 400 to 699: 14, counts as small
+        const double breit = getFontSize(700, 14);  // window from 700: 18.2, counts as large
+        const QString zeichen125 = QString(125, u'x');
+        QTest::newRow("125 characters, window 400") << zeichen125 << getFontSize(400, 14) << 39.0;
+        QTest::newRow("125 characters, window 699") << zeichen125 << getFontSize(699, 14) << 39.0;
+        QTest::newRow("125 characters, window 700") << zeichen125 << breit << 49.0;
+        QTest::newRow("125 characters, window 1200") << zeichen125 << getFontSize(1200, 14) << 49.0;
+        QTest::newRow("heading at 400-699 is large") << u"Angaben"_s << getFontSize(500, 16) << 25.0;
+        QTest::newRow("exactly 14 is small") << u"x"_s << 14.0 << 15.0;
+        QTest::newRow("59 characters") << QString(59, u'x') << schmal << 15.0;
+        QTest::newRow("60 characters") << QString(60, u'x') << schmal << 27.0;
+        QTest::newRow("119 characters") << QString(119, u'x') << schmal << 27.0;
+        QTest::newRow("120 characters") << QString(120, u'x') << schmal << 39.0;
+        // 60 umlauts are 120 bytes in UTF-8 but 60 characters.
+        QTest::newRow("60 umlauts") << QString(60, u'ä') << schmal << 27.0;
+        QTest::newRow("one line break") << u"a\nb"_s << schmal << 27.0;
+        QTest::newRow("several line breaks count once") << u"a\nb\nc\nd"_s << breit << 37.0;
+        QTest::newRow("empty value") << QString() << schmal << 15.0;
+        // Plant examination: its length gives 15 + 3 * 12, the line break 12 more.
+        QTest::newRow("plant examination")
+            << anlagenpruefung << schmal << 15.0 + (anlagenpruefung.size() / 60) * 12.0 + 12.0;
+    }
+    void rowHeight() {
+        QFETCH(QString, wert);
+        QFETCH(double, schriftgroesse);
+        QFETCH(double, hoehe);
+        QCOMPARE(PdfLayout::zeilenHoehe(zeile(wert, schriftgroesse)), hoehe);
+
+        // The laid-out rectangles of label and value have that height and the next row follows.
+        const auto seiten =
+            PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, {zeile(wert, schriftgroesse), zeile(u"x"_s, 10)});
+        QCOMPARE(seiten.size(), 1);
+        const auto labels = texteDerArt(seiten[0], PdfText::Art::zeilenLabel);
+        const auto wertTexte = texteDerArt(seiten[0], PdfText::Art::zeilenWert);
+        QCOMPARE(wertTexte[0].text, wert);
+        QCOMPARE(wertTexte[0].oben, 140.0);
+        QCOMPARE(wertTexte[0].unten - wertTexte[0].oben, hoehe);
+        QCOMPARE(labels[0].unten - labels[0].oben, hoehe);
+        QCOMPARE(wertTexte[1].oben, 140.0 + hoehe);
+    }
+
+    void plantExaminationGetsTwelveForItsBreak() {
+        QVERIFY(anlagenpruefung.contains(u'\n'));
+        QString ohneUmbruch = anlagenpruefung;
+        ohneUmbruch.replace(u'\n', u' ');
+        QCOMPARE(PdfLayout::zeilenHoehe(zeile(anlagenpruefung, 14)),
+                 PdfLayout::zeilenHoehe(zeile(ohneUmbruch, 14)) + 12.0);
+    }
+
+    void rowRectanglesAndFonts_data() {
+        QTest::addColumn<double>("schriftgroesse");
+        QTest::addColumn<double>("wertSchrift");
+        QTest::newRow("small") << 14.0 << 10.0;
+        QTest::newRow("large") << 18.2 << 11.0;
+    }
+    void rowRectanglesAndFonts() {
+        QFETCH(double, schriftgroesse);
+        QFETCH(double, wertSchrift);
+        const auto seiten =
+            PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, {zeile(u"Wert"_s, schriftgroesse, u"Bez"_s)});
+        const PdfText label = texteDerArt(seiten[0], PdfText::Art::zeilenLabel).value(0);
+        const PdfText wert = texteDerArt(seiten[0], PdfText::Art::zeilenWert).value(0);
+        QCOMPARE(label.text, u"Bez"_s);
+        QCOMPARE(label.links, 0.0);
+        QCOMPARE(label.rechts, 180.0);
+        QCOMPARE(label.schriftgroesse, 9.0);
+        QCOMPARE(wert.links, 190.0);
+        QCOMPARE(wert.rechts, 510.0);
+        QCOMPARE(wert.schriftgroesse, wertSchrift);
+    }
+
+    void tenShortRowsFitOnFirstPage_data() {
+        QTest::addColumn<double>("schriftgroesse");
+        QTest::newRow("small") << 14.0;
+        QTest::newRow("large") << 18.2;
+    }
+    void tenShortRowsFitOnFirstPage() {
+        QFETCH(double, schriftgroesse);
+        QList<AusgabeZeile> zeilen;
+        for (int i = 0; i < 10; ++i)
+            zeilen.append(zeile(QString(59, QChar(u'a' + i)), schriftgroesse));
+        const auto seiten = PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen);
+        QCOMPARE(seiten.size(), 1);
+        const auto w = texteDerArt(seiten[0], PdfText::Art::zeilenWert);
+        QCOMPARE(w.size(), 10);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(w[i].text, zeilen[i].wert);
+    }
+
+    // 1 large row (25) then small rows (15): after 38 small rows the position is 735, and
+    // 735 + 15 = 750 does not exceed 750; the row after that starts page 2 at 30.
+    void pageBreakOnlyWhenPositionPlusPreviousHeightExceeds750() {
+        QList<AusgabeZeile> zeilen{zeile(u"gross"_s, 18.2)};
+        for (int i = 0; i < 40; ++i)
+            zeilen.append(zeile(u"Zeile %1"_s.arg(i), 14));
+        const auto seiten = PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen);
+        const auto w = werte(seiten);
+        QCOMPARE(w.size(), 41);
+        QCOMPARE(seiten.size(), 2);
+        QCOMPARE(w[38].first, 0);
+        QCOMPARE(w[38].second.oben, 720.0);
+        QCOMPARE(w[39].first, 0); // 720 + 15 + 15 = 750: stays
+        QCOMPARE(w[39].second.oben, 735.0);
+        QCOMPARE(w[40].first, 1); // 750 + 15 > 750: new page
+        QCOMPARE(w[40].second.oben, 30.0);
+        QCOMPARE(texteDerArt(seiten[1], PdfText::Art::zeilenLabel).value(0).oben, 30.0);
+        // Title and header only on the first page.
+        QCOMPARE(texteDerArt(seiten[1], PdfText::Art::titel).size(), 0);
+        QCOMPARE(texteDerArt(seiten[1], PdfText::Art::kopfWert).size(), 0);
+    }
+
+    // The previous row's height decides: a tall row at 485 ends at 620, and 620 + 135 > 750 moves
+    // even a short next row to the new page.
+    void tallPreviousRowMovesNextRow() {
+        QList<AusgabeZeile> zeilen;
+        for (int i = 0; i < 23; ++i)
+            zeilen.append(zeile(u"kurz"_s, 14));
+        zeilen.append(zeile(QString(600, u'x'), 14)); // 15 + 10 * 12 = 135
+        zeilen.append(zeile(u"kurz"_s, 14));
+        const auto w = werte(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen));
+        QCOMPARE(w[23].first, 0);
+        QCOMPARE(w[23].second.oben, 485.0);
+        QCOMPARE(w[23].second.unten, 620.0);
+        QCOMPARE(w[24].first, 1);
+        QCOMPARE(w[24].second.oben, 30.0);
+    }
+
+    // A row much taller than the previous one that would run past the printable area (762) begins
+    // a new page, although position plus previous height (715) stays under 750.
+    void tallRowNeverRunsIntoBottomMargin() {
+        QList<AusgabeZeile> zeilen;
+        for (int i = 0; i < 37; ++i)
+            zeilen.append(zeile(u"kurz"_s, 14));
+        zeilen.append(zeile(QString(600, u'x'), 14)); // at 695, 135 high: would end at 830
+        const auto w = werte(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen));
+        QCOMPARE(w[36].second.oben, 680.0);
+        QCOMPARE(w[37].first, 1);
+        QCOMPARE(w[37].second.oben, 30.0);
+    }
+
+    void everythingInsidePrintableArea() {
+        QList<AusgabeZeile> zeilen;
+        for (int i = 0; i < 60; ++i)
+            zeilen.append(
+                zeile(QString((i * 37) % 400, u'y') + (i % 3 ? u"\nz"_s : QString()), i % 2 ? 18.2 : 14));
+        const auto seiten = PdfLayout::seiten(u"Projekt"_s, u"Datei.pdf"_s, 1, zeilen);
+        QVERIFY(seiten.size() > 3);
+        for (const PdfSeite& seite : seiten) {
+            for (const PdfText& t : seite.texte) {
+                QVERIFY(t.links >= 0 && t.links < t.rechts && t.rechts <= PdfLayout::druckBreite);
+                QVERIFY(t.oben >= 0 && t.oben < t.unten && t.unten <= PdfLayout::druckHoehe);
+            }
+        }
+        QCOMPARE(werte(seiten).size(), 60);
+    }
+
+    void titleAndHeaderLines_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("untertitel");
+        QTest::addColumn<QString>("projektLabel");
+        QTest::addColumn<QString>("dateiLabel");
+        QTest::newRow("German") << qint64(0)
+                                << u"Prüfungen an Druckgeräten nach der Druckgeräterichtlinie 2014/68/EU und "
+                                   u"Betriebssicherheitsverordnung"_s
+                                << u"Projektname"_s << u"Dateiname"_s;
+        QTest::newRow("English") << qint64(1)
+                                 << u"Examinations on pressure equipment according to the Pressure Equipment "
+                                    u"Directive 2014/68/EU and the Industrial Safety Ordinance "
+                                    u"(Betriebssicherheitsverordnung)"_s
+                                 << u"Project name"_s << u"File name"_s;
+    }
+    void titleAndHeaderLines() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, untertitel);
+        QFETCH(QString, projektLabel);
+        QFETCH(QString, dateiLabel);
+        const QString projekt = u"  Kessel Süd "_s; // stored untrimmed
+        const auto seiten = PdfLayout::seiten(projekt, u"report.pdf.pdf"_s, sprache, {});
+        QCOMPARE(seiten.size(), 1);
+        const PdfSeite& s = seiten[0];
+        const PdfText titel = texteDerArt(s, PdfText::Art::titel).value(0);
+        QCOMPARE(titel.text, u"Kesvano"_s);
+        QCOMPARE(titel.schriftgroesse, 20.0);
+        QCOMPARE(titel.oben, 0.0);
+        QCOMPARE(titel.unten, 40.0);
+        const PdfText unter = texteDerArt(s, PdfText::Art::untertitel).value(0);
+        QCOMPARE(unter.text, untertitel);
+        QCOMPARE(unter.schriftgroesse, 14.0);
+        QCOMPARE(unter.oben, 40.0);
+        QCOMPARE(unter.unten, 90.0);
+        const auto labels = texteDerArt(s, PdfText::Art::kopfLabel);
+        const auto kopfWerte = texteDerArt(s, PdfText::Art::kopfWert);
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels[0].text, projektLabel);
+        QCOMPARE(labels[1].text, dateiLabel);
+        QCOMPARE(kopfWerte[0].text, projekt);
+        QCOMPARE(kopfWerte[1].text, u"report.pdf.pdf"_s);
+        QCOMPARE(labels[0].oben, 90.0);
+        QCOMPARE(labels[0].rechts, 120.0);
+        QCOMPARE(kopfWerte[0].links, 120.0);
+        QCOMPARE(labels[1].oben, 110.0);
+        QCOMPARE(kopfWerte[1].unten, 130.0);
+        for (const PdfText& t : labels + kopfWerte)
+            QCOMPARE(t.schriftgroesse, 12.0);
+        // 520 wide in the original geometry; kept inside the 515 of the printable area.
+        QCOMPARE(titel.rechts, 515.0);
+        QCOMPARE(kopfWerte[0].rechts, 515.0);
+    }
+
+    // With a line counter a row grows to hold all its lines; rows that fit keep the estimated height.
+    void lineCounterOnlyEverGrowsRows() {
+        const PdfLayout::ZeilenZaehler zaehler = [](const QString& text, double, double breite) {
+            if (breite == 180)
+                return 1; // labels
+            return text.startsWith(u"lang"_s) ? 18 : 1;
+        };
+        const QList<AusgabeZeile> zeilen{zeile(u"kurz"_s, 18.2), zeile(u"lang\nnotes"_s, 18.2),
+                                         zeile(u"kurz"_s, 14)};
+        const auto mit = werte(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen, zaehler));
+        const auto ohne = werte(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen));
+        QCOMPARE(mit[0].second, ohne[0].second);
+        QCOMPARE(ohne[1].second.unten - ohne[1].second.oben, 37.0);
+        QCOMPARE(mit[1].second.unten - mit[1].second.oben, PdfLayout::benoetigteHoehe(18, 11));
+        QVERIFY(PdfLayout::benoetigteHoehe(18, 11) >= 18 * 11 * PdfLayout::zeilenAbstand);
+        QCOMPARE(mit[2].second.oben, mit[1].second.unten);
+        QCOMPARE(mit[2].second.unten - mit[2].second.oben, 15.0);
+        // One line fits the base height of its row (10 points in 15, 11 points in 25), two lines the
+        // height of a row with a line break, so short rows never grow.
+        QVERIFY(PdfLayout::benoetigteHoehe(1, 10) <= 15);
+        QVERIFY(PdfLayout::benoetigteHoehe(1, 11) <= 25);
+        QVERIFY(PdfLayout::benoetigteHoehe(2, 10) <= 27);
+        QVERIFY(PdfLayout::benoetigteHoehe(2, 11) <= 37);
+        QVERIFY(PdfLayout::benoetigteHoehe(1, 9) <= 15);
+    }
+
+    void fileNameCheck_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("fehler");
+        using F = PdfDateiname::Fehler;
+        QTest::newRow("plain") << u"Bericht"_s << int(F::keiner);
+        QTest::newRow("with .pdf") << u"report.pdf"_s << int(F::keiner);
+        QTest::newRow("umlauts and blanks") << u"Prüfung Kessel 3"_s << int(F::keiner);
+        QTest::newRow("dots inside") << u"a..b"_s << int(F::keiner);
+        QTest::newRow("three dots") << u"..."_s << int(F::keiner);
+        QTest::newRow("empty") << QString() << int(F::leer);
+        QTest::newRow("dot") << u"."_s << int(F::nurPunkte);
+        QTest::newRow("dot dot") << u".."_s << int(F::nurPunkte);
+        QTest::newRow("parent path") << u"../x"_s << int(F::verbotenesZeichen);
+        QTest::newRow("slash") << u"a/b"_s << int(F::verbotenesZeichen);
+        QTest::newRow("backslash") << u"a\\b"_s << int(F::verbotenesZeichen);
+        for (const QChar c : u"<>:\"|?*"_s)
+            QTest::addRow("char %s", qPrintable(QString(c)))
+                << (u"a"_s + c + u"b"_s) << int(F::verbotenesZeichen);
+        QTest::newRow("tab") << u"a\tb"_s << int(F::verbotenesZeichen);
+        QTest::newRow("line break") << u"a\nb"_s << int(F::verbotenesZeichen);
+        QTest::newRow("NUL") << QString(QChar(0)) << int(F::verbotenesZeichen);
+    }
+    void fileNameCheck() {
+        QFETCH(QString, name);
+        QFETCH(int, fehler);
+        QCOMPARE(int(PdfDateiname::pruefe(name)), fehler);
+    }
+
+    void fileNameMessages() {
+        using F = PdfDateiname::Fehler;
+        QCOMPARE(PdfDateiname::meldung(F::leer, 0), u"Es muss ein Dateiname festgelegt werden"_s);
+        QCOMPARE(PdfDateiname::meldung(F::leer, 1), u"A file name must be specified"_s);
+        QVERIFY(
+            PdfDateiname::meldung(F::verbotenesZeichen, 0)
+                .startsWith(u"Der Dateiname darf keines dieser Zeichen enthalten: / \\ < > : \" | ? *"_s));
+        QVERIFY(PdfDateiname::meldung(F::verbotenesZeichen, 1)
+                    .startsWith(
+                        u"The file name must not contain any of these characters: / \\ < > : \" | ? *"_s));
+        QVERIFY(PdfDateiname::meldung(F::nurPunkte, 0).startsWith(u"Der Dateiname darf nicht"_s));
+        QVERIFY(PdfDateiname::meldung(F::nurPunkte, 1).startsWith(u"The file name must not"_s));
+        QVERIFY(PdfDateiname::meldung(F::keiner, 0).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPdfLayout)
+#include "tst_pdf_layout.moc"
