@@ -4,6 +4,7 @@ list(APPEND KESVANO_CORE_SOURCES
   app/number_format.cpp
   app/font_size.cpp
   app/app_info.cpp
+  app/atomic_file.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   app/my_app.cpp

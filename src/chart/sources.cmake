@@ -1,4 +1,9 @@
 list(APPEND KESVANO_CORE_SOURCES
+  chart/chart_data.cpp
+  chart/module_texts.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
+  chart/my_painter.cpp
+  chart/diagramm.cpp
+  chart/page_module.cpp
 )

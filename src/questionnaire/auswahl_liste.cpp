@@ -1,14 +1,189 @@
 #include "questionnaire/auswahl_liste.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/calculation_state.h"
+#include "questionnaire/help_screen.h"
+#include "results/result_screen.h"
+#include "sizing/size_screen.h"
+#include "ui/desktop_services.h"
+#include "ui/history_panel.h"
+#include "ui/icons.h"
+#include "ui/screen_stack.h"
 #include "ui/widgets.h"
 
-AuswahlListe::AuswahlListe(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
-    setObjectName(QStringLiteral("AuswahlListe"));
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Title bar 60, restart bar 50, history header 30 and the 200 left to the history.
+constexpr double festeHoehen = 60 + 50 + 30 + 200;
+// In a window too low for the layout the option area keeps room for one option, and the content
+// below the title bar scrolls, so that every question can still be answered.
+constexpr int kleinsteOptionsHoehe = 110;
+constexpr int kleinsteHistorieHoehe = 80;
+
+} // namespace
+
+AuswahlListe::AuswahlListe(AppContext& ctx, QWidget* parent)
+    : Screen(ctx, parent), m_flow(ctx.state, ctx.historie) {
+    setObjectName(u"AuswahlListe"_s);
 }
 
 void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
-    layout->addWidget(Ui::titelLeiste(QString(), fontSize(20)).leiste);
-    layout->addStretch(1);
+    CalculationState& st = m_ctx.state;
+    m_flow.aufbauen(fensterBreite(), fensterHoehe());
+
+    // Title bar with the close button on the left.
+    Ui::TitelLeiste titel = Ui::titelLeiste(m_flow.titelZeile(), fontSize(20));
+    QToolButton* schliessen =
+        Ui::iconButton(MaterialIcon::close, fontSize(36), Qt::black, u"exit"_s, u"schliessenButton"_s);
+    connect(schliessen, &QToolButton::clicked, this, [this] { this->schliessen(); });
+    titel.links->addWidget(schliessen);
+    Ui::laengstesWortPasst(titel.titel, qRound(fensterBreite()) - 2 * schliessen->sizeHint().width() - 16);
+    layout->addWidget(titel.leiste);
+
+    const double frei = st.fensterHoehe - festeHoehen;
+    m_optionsHoehe = qMax(kleinsteOptionsHoehe, qRound(qMax(0.0, frei)));
+    // Only a window too low for the layout makes the content below the title bar scroll; the
+    // column then leaves room for the scroll bar.
+    const bool rollen = m_optionsHoehe + 50 + 30 + kleinsteHistorieHoehe > fensterHoehe() - 60;
+    int breite = qMax(1, qRound(st.inhaltsBreite));
+    if (rollen)
+        breite =
+            qMax(1, qMin(breite, qRound(fensterBreite()) - style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+
+    // Everything below the title bar, in a column of the content width.
+    auto* rumpf = new QScrollArea;
+    rumpf->setObjectName(u"rumpf"_s);
+    rumpf->setWidgetResizable(true);
+    rumpf->setFrameShape(QFrame::NoFrame);
+    rumpf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rumpf->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    auto* flaeche = new QWidget;
+    auto* zentriert = new QHBoxLayout(flaeche);
+    zentriert->setContentsMargins(0, 0, 0, 0);
+    auto* spalte = new QWidget;
+    spalte->setObjectName(u"inhaltsSpalte"_s);
+    spalte->setFixedWidth(breite);
+    zentriert->addWidget(spalte, 0, Qt::AlignHCenter);
+    auto* col = new QVBoxLayout(spalte);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    // 1. The option area.
+    auto* optionen = new QScrollArea;
+    optionen->setObjectName(u"optionen"_s);
+    optionen->setWidgetResizable(true);
+    optionen->setFrameShape(QFrame::NoFrame);
+    optionen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    optionen->setFixedHeight(m_optionsHoehe);
+    auto* optionenInhalt = new QWidget;
+    auto* zeilen = new QVBoxLayout(optionenInhalt);
+    zeilen->setContentsMargins(8, 8, 8, 8);
+    zeilen->setSpacing(8);
+    for (int i = 0; i < m_flow.anzahlOptionen(); ++i) {
+        auto* zeile = new QHBoxLayout;
+        auto* knopf = new Ui::Flaeche(u"option%1"_s.arg(i));
+        knopf->setStyleSheet(u"#option%1 { border: 1px solid black; border-radius: 8px; }"_s.arg(i));
+        auto* knopfSpalte = new QVBoxLayout(knopf);
+        knopfSpalte->setContentsMargins(8, 6, 8, 6);
+        knopfSpalte->setSpacing(0);
+        QLabel* label =
+            Ui::textLabel(m_flow.auswahlTexte.value(i), fontSize(18), true, Qt::black, Qt::AlignCenter);
+        label->setObjectName(u"optionLabel"_s);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QLabel* kurz =
+            Ui::textLabel(m_flow.kurzTexte.value(i), fontSize(14), false, Qt::black, Qt::AlignCenter);
+        kurz->setObjectName(u"optionKurz"_s);
+        kurz->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A long compound word must not be cut off in a narrow window.
+        const int knopfBreite = (breite - 16) * 6 / 7 - 24;
+        Ui::laengstesWortPasst(label, knopfBreite);
+        Ui::laengstesWortPasst(kurz, knopfBreite);
+        knopfSpalte->addWidget(label);
+        knopfSpalte->addWidget(kurz);
+        connect(knopf, &Ui::Flaeche::clicked, this, [this, i] { selectNew(i); });
+        zeile->addWidget(knopf, 6);
+
+        QToolButton* hilfe =
+            Ui::iconButton(MaterialIcon::help, 50, Qt::black, u"nächste Seite"_s, u"hilfe%1"_s.arg(i));
+        connect(hilfe, &QToolButton::clicked, this, [this, i] { hilfeZeigen(i); });
+        zeile->addWidget(hilfe, 1, Qt::AlignCenter);
+        zeilen->addLayout(zeile);
+    }
+    zeilen->addStretch(1);
+    optionen->setWidget(optionenInhalt);
+    col->addWidget(optionen);
+
+    // 2. The restart bar.
+    auto* neuStartLeiste = new QWidget;
+    neuStartLeiste->setFixedHeight(50);
+    auto* neuStartZeile = new QHBoxLayout(neuStartLeiste);
+    neuStartZeile->setContentsMargins(8, 0, 8, 0);
+    neuStartZeile->addStretch(1);
+    QToolButton* neuStart =
+        Ui::iconButton(MaterialIcon::fastRewind, 50, Qt::black, QString(), u"neuStartButton"_s);
+    connect(neuStart, &QToolButton::clicked, this, [this] { neuStartKnopf(); });
+    neuStartZeile->addWidget(neuStart);
+    col->addWidget(neuStartLeiste);
+
+    // 3. and 4. The history.
+    col->addWidget(HistoryPanel::kopf(st, fontSize(14), 30));
+    auto* historie = new HistoryPanel(m_ctx.historie, fontSize(16), fontSize(14));
+    historie->setMinimumHeight(kleinsteHistorieHoehe);
+    col->addWidget(historie, 1);
+
+    rumpf->setWidget(flaeche);
+    layout->addWidget(rumpf, 1);
+}
+
+void AuswahlListe::selectNew(int i) {
+    QList<QuestionnaireFlow::NextScreen> ziele;
+    setState([&] { ziele = m_flow.selectNew(i); });
+    // The screens open once the answer has been handled completely.
+    for (QuestionnaireFlow::NextScreen ziel : std::as_const(ziele))
+        oeffnen(ziel);
+}
+
+void AuswahlListe::hilfeZeigen(int i) {
+    oeffnen(m_flow.hilfe(i));
+}
+
+void AuswahlListe::neuStartKnopf() {
+    oeffnen(m_flow.neueKalkulationAnfordern());
+}
+
+void AuswahlListe::schliessen() {
+    m_ctx.desktop.quit(0);
+}
+
+void AuswahlListe::oeffnen(QuestionnaireFlow::NextScreen ziel) {
+    using Ziel = QuestionnaireFlow::NextScreen;
+    switch (ziel) {
+    case Ziel::none:
+        break;
+    case Ziel::sizing:
+        m_ctx.stack.push(new SizeInput(m_ctx));
+        break;
+    case Ziel::help:
+        m_ctx.stack.push(new HelpScreen(m_ctx));
+        break;
+    case Ziel::specialEquipment:
+        // The special-equipment selection is not part of the program yet; until it is, the
+        // calculation goes straight to its results.
+        m_ctx.stack.push(new ResultScreen(m_ctx));
+        break;
+    case Ziel::result:
+        m_ctx.stack.push(new ResultScreen(m_ctx));
+        break;
+    case Ziel::questionnaire:
+        m_ctx.stack.push(new AuswahlListe(m_ctx));
+        break;
+    }
 }

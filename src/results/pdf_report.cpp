@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QtDebug>
 
+#include "app/atomic_file.h"
 #include "app/calculation_state.h"
 #include "results/pdf_dateiname.h"
 #include "results/pdf_layout.h"
@@ -73,21 +73,9 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
         return false;
     }
     // The old report is replaced only when the new one has been written completely.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        melden(ctx, Schritt::speichern, pfad, datei.errorString());
-        return false;
-    }
-    // commit() closes the file without looking at the result of its last flush, so a write that
-    // stops short (disk full, size limit) would be committed as a truncated report: flush first.
-    if (datei.write(bytes) != bytes.size() || !datei.flush()) {
-        const QString grund = datei.errorString();
-        datei.cancelWriting();
+    const QString grund = speichereAtomar(pfad, bytes);
+    if (!grund.isEmpty()) {
         melden(ctx, Schritt::speichern, pfad, grund);
-        return false;
-    }
-    if (!datei.commit()) {
-        melden(ctx, Schritt::speichern, pfad, datei.errorString());
         return false;
     }
 

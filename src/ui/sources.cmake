@@ -4,4 +4,5 @@ list(APPEND KESVANO_UI_SOURCES
   ui/icons.cpp
   ui/widgets.cpp
   ui/desktop_services.cpp
+  ui/history_panel.cpp
 )

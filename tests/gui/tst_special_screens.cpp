@@ -181,10 +181,11 @@ private slots:
         QVERIFY(druecke(screen, u"zeile7"_s));
         klick(screen, u"neuStartButton"_s);
         QVERIFY(t.topAs<AuswahlListe>());
-        QVERIFY(t.state.neuStartGewuenscht);
         QVERIFY(t.historie.historie().isEmpty());
-        // Nothing of the choice is undone here; the new calculation resets it.
-        QCOMPARE(t.state.besondersNr, u"7.7 "_s);
+        // The new questionnaire's first build has run the reset that the restart asked for.
+        QVERIFY(!t.state.neuStartGewuenscht);
+        QCOMPARE(t.state.besondersNr, u"0"_s);
+        QCOMPARE(t.state.listenFeld, QList<CalculationState::Int>(12, 99));
     }
 
     void anmerkungen() {
@@ -238,7 +239,9 @@ private slots:
         klick(screen, u"neuStartButton"_s);
         QVERIFY(t.topAs<AuswahlListe>());
         QCOMPARE(t.app->stack().depth(), 1);
-        QVERIFY(t.state.neuStartGewuenscht);
+        // The new questionnaire's first build has run the reset that the restart asked for.
+        QVERIFY(!t.state.neuStartGewuenscht);
+        QCOMPARE(t.state.besondersNr, u"0"_s);
     }
 };
 

@@ -1,0 +1,161 @@
+#include "chart/diagramm.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/font_size.h"
+#include "chart/my_painter.h"
+#include "questionnaire/auswahl_liste.h"
+#include "ui/icons.h"
+#include "ui/screen_stack.h"
+#include "ui/widgets.h"
+
+using namespace Qt::StringLiterals;
+
+DiagrammFlaeche::DiagrammFlaeche(std::unique_ptr<MyPainter> maler, const Tabelleneigenschaften& eigenschaften,
+                                 QWidget* parent)
+    : QWidget(parent), m_maler(std::move(maler)), m_eigenschaften(eigenschaften) {
+    setObjectName(u"diagrammFlaeche"_s);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+DiagrammFlaeche::~DiagrammFlaeche() = default;
+
+QPointF DiagrammFlaeche::ursprung(double blockBreite, const Tabelleneigenschaften& e) {
+    const double innenBreite = blockBreite - 20;
+    const double innenHoehe = e.height + 30 - 20;
+    return {10 + (innenBreite - e.width) / 2, 10 + (innenHoehe - e.height) / 2};
+}
+
+int DiagrammFlaeche::blockHoehe(const Tabelleneigenschaften& e, double achsentitelGroesse) {
+    const double titelUnten =
+        ursprung(0, e).y() + e.height - 5 + QFontMetricsF(Ui::schrift(achsentitelGroesse)).height();
+    return std::max(qRound(e.height + 30), static_cast<int>(std::ceil(titelUnten)));
+}
+
+void DiagrammFlaeche::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.translate(ursprung(width(), m_eigenschaften));
+    m_maler->paint(p, QSizeF(m_eigenschaften.width, m_eigenschaften.height));
+}
+
+DiagrammWidget::DiagrammWidget(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
+    setObjectName(u"DiagrammWidget"_s);
+}
+
+QToolButton* DiagrammWidget::_buildNavButton(char32_t icon, const QString& name, const QString& tooltip) {
+    QToolButton* knopf = Ui::iconButton(icon, 60, Qt::black, tooltip, name);
+    knopf->setFixedSize(70, 60);
+    return knopf;
+}
+
+void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
+    CalculationState& st = m_ctx.state;
+    Tabelleneigenschaften& e = m_eigenschaften;
+    const double breite = fensterBreite();
+    m_texte = diagrammVorbereiten(e, st, breite);
+    const DiagramDataDTO daten = DiagrammDataFactory::getData(e.tableNumber, st);
+
+    Ui::TitelLeiste titel = Ui::titelLeiste(
+        st.textSprache(u"Konformitätsbewertungsdiagramm"_s, u"Conformity Assesment Tables"_s), fontSize(20));
+    titel.leiste->setStyleSheet(u"#titelLeiste { background: #FFC107; }"_s);
+    layout->addWidget(titel.leiste);
+
+    auto* navigation = new QWidget(inhalt);
+    navigation->setObjectName(u"navigation"_s);
+    navigation->setFixedHeight(60);
+    auto* knoepfe = new QHBoxLayout(navigation);
+    knoepfe->setContentsMargins(0, 0, 0, 0);
+    knoepfe->setSpacing(0);
+    QToolButton* neu = _buildNavButton(MaterialIcon::fastRewind, u"neuStartButton"_s,
+                                       st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
+    connect(neu, &QToolButton::clicked, this, [this] {
+        m_ctx.state.neuStartGewuenscht = true;
+        m_ctx.stack.push(new AuswahlListe(m_ctx));
+    });
+    QToolButton* zurueck =
+        _buildNavButton(MaterialIcon::arrowBack, u"zurueckButton"_s, st.textSprache(u"zurück"_s, u"back"_s));
+    connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    knoepfe->addWidget(neu);
+    knoepfe->addWidget(zurueck);
+    knoepfe->addStretch(1);
+    layout->addWidget(navigation);
+
+    QColor schwarz87(0, 0, 0);
+    schwarz87.setAlphaF(0.87f);
+    auto* ueberschrift = new QWidget(inhalt);
+    ueberschrift->setObjectName(u"ueberschrift"_s);
+    auto* kopfSpalte = new QVBoxLayout(ueberschrift);
+    kopfSpalte->setContentsMargins(16, 4, 16, 4);
+    kopfSpalte->setSpacing(2);
+    QLabel* kopf = Ui::textLabel(e.title, fontSize(20), true, schwarz87);
+    kopf->setObjectName(u"diagrammTitel"_s);
+    kopfSpalte->addWidget(kopf);
+    QLabel* untertitel = Ui::textLabel(e.subtitle, fontSize(14), false, schwarz87);
+    untertitel->setFont(Ui::schrift(fontSize(14), false, QFont::DemiBold));
+    untertitel->setObjectName(u"diagrammUntertitel"_s);
+    kopfSpalte->addWidget(untertitel);
+    layout->addWidget(ueberschrift);
+
+    auto* flaeche = new DiagrammFlaeche(std::make_unique<MyPainter>(e, daten.labels, daten.polygons, st), e);
+    flaeche->setFixedHeight(DiagrammFlaeche::blockHoehe(e, st.fontSize16));
+    layout->addWidget(flaeche);
+
+    auto* scroll = new QScrollArea(inhalt);
+    scroll->setObjectName(u"diagrammTexte"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* liste = new QWidget;
+    auto* spalte = new QVBoxLayout(liste);
+    spalte->setContentsMargins(16, 4, 16, 4);
+    for (qsizetype i = 0; i < m_texte.size(); ++i) {
+        QLabel* zeile = Ui::textLabel(m_texte[i], st.fontSize12);
+        zeile->setObjectName(u"diagrammText"_s + QString::number(i));
+        spalte->addWidget(zeile);
+    }
+    spalte->addStretch(1);
+    scroll->setWidget(liste);
+    layout->addWidget(scroll, 1);
+}
+
+DiagrammBildAufbau diagrammBildAufbau(const CalculationState& st, int breite, int hoehe) {
+    DiagrammBildAufbau aufbau{st, {}, {}, {}};
+    CalculationState& z = aufbau.zustand;
+    // What the start screen and the questionnaire would have recorded in a window of this size.
+    z.fontSize12 = getFontSize(breite, 12);
+    z.fontSize14 = getFontSize(breite, 14);
+    z.fontSize16 = getFontSize(breite, 16);
+    z.fontSize18 = getFontSize(breite, 18);
+    z.fontSize20 = getFontSize(breite, 20);
+    z.fontSize22 = getFontSize(breite, 22);
+    z.fontSize24 = getFontSize(breite, 24);
+    z.fontSize30 = getFontSize(breite, 30);
+    z.fensterHoehe = hoehe;
+    diagrammVorbereiten(aufbau.eigenschaften, z, breite);
+    aufbau.ursprung = DiagrammFlaeche::ursprung(breite, aufbau.eigenschaften);
+    aufbau.groesse = QSize(std::max(1, breite),
+                           DiagrammFlaeche::blockHoehe(aufbau.eigenschaften, aufbau.zustand.fontSize16));
+    return aufbau;
+}
+
+QImage renderDiagrammBild(const CalculationState& st, int breite, int hoehe) {
+    const DiagrammBildAufbau aufbau = diagrammBildAufbau(st, breite, hoehe);
+    const Tabelleneigenschaften& e = aufbau.eigenschaften;
+    const DiagramDataDTO daten = DiagrammDataFactory::getData(e.tableNumber, aufbau.zustand);
+    QImage bild(aufbau.groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.translate(aufbau.ursprung);
+    MyPainter(e, daten.labels, daten.polygons, aufbau.zustand).paint(p, QSizeF(e.width, e.height));
+    p.end();
+    return bild;
+}

@@ -1,0 +1,142 @@
+#include "chart/module_texts.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "app/calculation_state.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One alternative: a single module, or two that are applied together.
+using Alternative = std::pair<Modul::Index, int>; // second: the partner module, -1 for none
+
+const QList<QList<Alternative>>& modulSaetze() {
+    using namespace Modul;
+    static const QList<QList<Alternative>> saetze = {
+        {{A, -1}},
+        {{A2, -1}, {D1, -1}, {E1, -1}},
+        {{BEntwurfsmuster, D}, {BEntwurfsmuster, F}, {BBaumuster, E}, {BBaumuster, C2}, {H, -1}},
+        {{BBaumuster, D}, {BBaumuster, F}, {G, -1}, {H1, -1}},
+    };
+    return saetze;
+}
+
+} // namespace
+
+QStringList generateModules(const CalculationState& st) {
+    static const QStringList deutsch = {
+        u"Interne Fertigungskontrolle"_s,
+        u"Interne Fertigungskontrolle mit Überwachung der Abnahme"_s,
+        u"EU-Baumusterprüfung (Baumuster)"_s,
+        u"EU-Baumusterprüfung (Entwurfsmuster)"_s,
+        u"Konformität mit der Bauart"_s,
+        u"Konformität mit der Bauart; Qualitätssicherung Produktionsprozess"_s,
+        u"Qualitätssicherung Produktionsprozess"_s,
+        u"Konformität mit der Bauart Qualitätssicherung Druckgerät"_s,
+        u"Qualitätssicherung Endabnahme und Prüfung der Druckgeräte"_s,
+        u"Konformität mit der Bauart - Prüfung der Druckgeräte"_s,
+        u"Einzelprüfung"_s,
+        u"Umfassende Qualitätssicherung"_s,
+        u"Umfassende Qualitätssicherung mit Entwurfsprüfung"_s,
+    };
+    static const QStringList englisch = {
+        u"Internal production control "_s,
+        u"plus supervised pressure equipment checks"_s,
+        u"EU-type examination  (production type)    "_s,
+        u"EU-Type examination (design type)  "_s,
+        u"Conformity to type    "_s,
+        u"Conformity to type based on quality assurance of the production process    "_s,
+        u"Quality assurance of the production process    "_s,
+        u"Conformity to type based on pressure equipment quality assurance    "_s,
+        u"Quality assurance of final pressure equipment inspection and testing    "_s,
+        u"Conformity to type based on pressure equipment verification   "_s,
+        u"Conformity based on unit verification    "_s,
+        u"Conformity based on full quality assurance    "_s,
+        u"Conformity based on full quality assurance plus design examination    "_s,
+    };
+    return st.sprache == 0 ? deutsch : englisch;
+}
+
+QStringList generateShortModules() {
+    return {u"A"_s, u"A2"_s, u"B"_s, u"B"_s, u"C2"_s, u"D"_s, u"D1"_s,
+            u"E"_s, u"E1"_s, u"F"_s, u"G"_s, u"H"_s,  u"H1"_s};
+}
+
+QStringList generateConformityCategories(const QStringList& names, const QStringList& shortNames,
+                                         const CalculationState& st) {
+    const QString modulWort = st.textSprache(u"Modul "_s, u"module "_s);
+    const QString trenner = u" "_s + st.textSprache(u" oder "_s, u" or "_s) + u" \n\n"_s;
+    auto modul = [&](int i) { return modulWort + shortNames.value(i) + u" -- "_s + names.value(i); };
+
+    QStringList texte;
+    for (const QList<Alternative>& satz : modulSaetze()) {
+        QStringList alternativen;
+        for (const Alternative& alt : satz) {
+            QString text = modul(alt.first);
+            if (alt.second >= 0)
+                text += u" + "_s + modul(alt.second);
+            alternativen.append(text);
+        }
+        texte.append(alternativen.join(trenner));
+    }
+    return texte;
+}
+
+QString artikel4Absatz3Text(const CalculationState& st) {
+    if (st.sprache != 0)
+        return u"Pressure equipment and assemblies below or equal to the limits set out in points (a), (b) "
+               u"and "
+               u"(c) of paragraph 1 and in paragraph 2 respectively shall be designed and manufactured in "
+               u"accordance with the sound engineering practice of a Member State in order to ensure safe use. "_s +
+               u"Pressure equipment and assemblies shall be accompanied by adequate instructions for use."_s;
+    return u"Druckgeräte und/oder Baugruppen, die höchstens die Grenzwerte nach den Nummern 1.1 bis 1.3 "
+           u"sowie "
+           u"Absatz 2 erreichen "_s +
+           u"müssen in Übereinstimmung mit der in einem Mitgliedstaat geltenden guten Ingenieurpraxis "_s +
+           u"ausgelegt und hergestellt werden, damit die Sicherheit gewährleistet ist. "_s +
+           u"Den Druckgeräten und/oder Baugruppen müssen ausreichende Benutzungsanweisungen beiliegen. "_s +
+           u"Diese Druckgeräte und/"_s +
+           u"oder Baugruppen dürfen nicht die in Artikel 15 genannte CE-Kennzeichnung tragen."_s;
+}
+
+QList<AnzeigeEintrag> buildDisplayData(const QStringList& categoryTexts, const CalculationState& st) {
+    using W = AnzeigeEintrag::FontWeight;
+    const qint64 k = st.kategorie;
+    if (k == -1)
+        return {{st.textSprache(u"Nicht im Anwendungsbereich der Druckgeräterichtlinie 2014/68/EU"_s,
+                                u"Not in the scope of the pressure equipment directive eq 2014/68/EU"_s),
+                 st.fontSize20, W::bold}};
+    if (k == 0)
+        return {{st.textSprache(u"Gute Ingenieurpraxis"_s, u"Sound engineering practice"_s), st.fontSize20,
+                 W::bold},
+                {artikel4Absatz3Text(st), st.fontSize14, W::normal}};
+    if (k < 1 || k > 4 || categoryTexts.size() < 4)
+        return {};
+
+    QList<AnzeigeEintrag> eintraege;
+    eintraege.append(
+        {st.textSprache(u"Mindestanforderungen bei der Anwendung der Module für die ermittelte "
+                        u"Kategorie "_s,
+                        u"Minimum requirements when using the modules for the determined category  "_s) +
+             u" "_s + QString::number(k) + u"\n"_s,
+         st.fontSize20, W::bold});
+    eintraege.append({categoryTexts[k - 1], st.fontSize20, W::normal});
+    if (k < 4) {
+        eintraege.append(
+            {u"\n"_s + st.textSprache(u"Folgende höherwertige Module können alternativ angewendet "
+                                      u"werden:"_s,
+                                      u"The following higher quality modules can be used "
+                                      u"alternatively: "_s),
+             st.fontSize18, W::bold});
+        for (qint64 j = k + 1; j <= 4; ++j)
+            eintraege.append({categoryTexts[j - 1], st.fontSize16, W::normal});
+    }
+    return eintraege;
+}
+
+QList<AnzeigeEintrag> modulSeiteEintraege(const CalculationState& st) {
+    return buildDisplayData(generateConformityCategories(generateModules(st), generateShortModules(), st),
+                            st);
+}

@@ -1,0 +1,278 @@
+#include "questionnaire/questionnaire_flow.h"
+
+#include "app/calculation_state.h"
+#include "app/list_provider.h"
+#include "questionnaire/classification_rules.h"
+#include "questionnaire/question_catalogue.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The question numbers that exist, and 0 for question 1 shown under the number 0.
+bool istFrageNummer(int q) {
+    switch (q) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QuestionnaireFlow::QuestionnaireFlow(CalculationState& st, ListProvider& historie)
+    : m_st(st), m_historie(historie) {}
+
+void QuestionnaireFlow::aufbauen(double fensterBreite, double fensterHoehe) {
+    if (fensterBreite < m_st.inhaltsBreite)
+        m_st.inhaltsBreite = fensterBreite;
+    m_st.fensterHoehe = fensterHoehe;
+    aufbauen();
+}
+
+void QuestionnaireFlow::aufbauen() {
+    QuestionCatalogue::veroeffentlichen(m_st);
+    if (m_st.neuStartGewuenscht)
+        neuStart();
+    m_st.neuStartGewuenscht = false;
+    anfangswertListe(aktuelleListe);
+}
+
+void QuestionnaireFlow::frageEinrichten(int q, bool neueListeSetzen) {
+    const QString* titel = QuestionCatalogue::titelView(m_st, q);
+    const QStringList* labels = QuestionCatalogue::itemView(m_st, q, 0);
+    const QStringList* kurz = QuestionCatalogue::itemView(m_st, q, 1);
+    const QStringList* lang = QuestionCatalogue::itemView(m_st, q, 2);
+    ueberschrift = titel ? *titel : QString();
+    auswahlTexte = labels ? *labels : QStringList();
+    kurzTexte = kurz ? *kurz : QStringList();
+    langTexte = lang ? *lang : QStringList();
+    if (neueListeSetzen)
+        neueListe = q;
+}
+
+void QuestionnaireFlow::anfangswertListe(int q) {
+    if (q == 1)
+        frageEinrichten(1, false);
+}
+
+void QuestionnaireFlow::antwortMerken(int q, int i) {
+    if (q < 0 || q >= m_st.item1Text.size() || q >= m_st.item2Text.size())
+        return;
+    m_st.item1Text[q] = auswahlTexte.value(i);
+    m_st.item2Text[q] = kurzTexte.value(i);
+}
+
+QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
+    QList<NextScreen> oeffnen;
+    // Only the options drawn for the question on screen can be chosen.
+    if (i < 0 || i >= kurzTexte.size() || !istFrageNummer(aktuelleListe) ||
+        aktuelleListe >= m_st.listenFeld.size())
+        return oeffnen;
+
+    _auswahl = i;
+    m_st.listenFeld[aktuelleListe] = i;
+    ++anzahlListen;
+
+    const CalculationState::Int art = m_st.listenFeld.value(1, 99);
+    const CalculationState::Int zustand = m_st.listenFeld.value(2, 99);
+    switch (aktuelleListe) {
+    case 0:
+        if (i >= 0 && i <= 2)
+            frageEinrichten(1);
+        aktuelleListe = neueListe;
+        break;
+    case 1:
+        // Equipment at risk of overheating already classified by the sizing screen: only the
+        // index and the count are recorded.
+        if (m_st.listenFeld.value(7, 99) == 1)
+            break;
+        antwortMerken(1, i);
+        if (i == 0 || i == 2)
+            frageEinrichten(2);
+        oeffnen.append(NextScreen::sizing);
+        aktuelleListe = neueListe;
+        break;
+    case 2:
+        antwortMerken(2, i);
+        frageEinrichten(3);
+        aktuelleListe = 3;
+        break;
+    case 3:
+        antwortMerken(3, i);
+        if (art == 0 || art == 1)
+            frageEinrichten(4);
+        else if (art == 2 && zustand == 0)
+            frageEinrichten(5);
+        else if (art == 2 && zustand == 1)
+            frageEinrichten(6);
+        aktuelleListe = neueListe;
+        if (!m_st.mitBetrSichV)
+            neueListe = aktuelleListe = klassifizierung;
+        break;
+    case 4:
+    case 5:
+    case 6:
+        if (m_st.mitBetrSichV) {
+            antwortMerken(aktuelleListe, i);
+            neueListe = aktuelleListe = klassifizierung;
+        }
+        break;
+    case 8:
+        neueListe = klassifizierung;
+        if (i == 1)
+            temperaturHoeherstufung();
+        oeffnen.append(ergebnisAnzeigen());
+        break;
+    case 9:
+    case 11:
+        neueListe = klassifizierung;
+        if (i == 1)
+            instabilesGasHoeherstufung();
+        oeffnen.append(ergebnisAnzeigen());
+        break;
+    default:
+        break;
+    }
+
+    if (aktuelleListe == klassifizierung) {
+        const NextScreen ziel = klassifizieren();
+        if (ziel != NextScreen::none)
+            oeffnen.append(ziel);
+    }
+
+    historieErgaenzen();
+    return oeffnen;
+}
+
+void QuestionnaireFlow::historieErgaenzen() {
+    if (neueListe == klassifizierung)
+        return;
+    // The line is taken by the count of answers, which can outgrow the answer lists when
+    // question 1 is answered again and again; such an answer adds no line.
+    if (anzahlListen < 0 || anzahlListen >= m_st.item1Text.size() || anzahlListen >= m_st.item2Text.size())
+        return;
+    const QString& label = m_st.item1Text.at(anzahlListen);
+    const QString& kurz = m_st.item2Text.at(anzahlListen);
+    // A question that was never asked in this calculation would leave an empty entry.
+    if (label.isEmpty() && kurz.isEmpty())
+        return;
+    m_historie.addString(label + u" "_s + kurz);
+}
+
+QuestionnaireFlow::NextScreen QuestionnaireFlow::klassifizieren() {
+    calculationResult(m_st);
+    const auto kat = m_st.kategorie;
+    const auto diagramm = m_st.diagrammNr;
+    if (diagramm == 1 && (kat == 1 || kat == 2)) {
+        frageEinrichten(11); // unstable gas, vessels
+        aktuelleListe = 11;
+        return NextScreen::none;
+    }
+    if (diagramm == 7 && kat == 2) {
+        frageEinrichten(8); // temperature above 350 °C, piping
+        aktuelleListe = 8;
+        return NextScreen::none;
+    }
+    if (diagramm == 6 && (kat == 1 || kat == 2)) {
+        frageEinrichten(9); // unstable gas, piping
+        aktuelleListe = 9;
+        return NextScreen::none;
+    }
+    return ergebnisAnzeigen();
+}
+
+void QuestionnaireFlow::temperaturHoeherstufung() {
+    m_st.newNote(u"Höherstufung von Kategorie 2 auf 3, da max. Betriebstemperatur TS > 350°C"_s,
+                 u"Upgrading from category 2 to 3 because the max. operating temperature TS > 350°C"_s);
+    m_st.kategorie = 3;
+    m_historie.addString(u"TS > 350°C"_s);
+    m_st.hinweisHoeherstufung = m_st.textSprache(
+        u"Höherstufung von Kategorie 2 auf 3, da die maximale Betriebstemperatur TS > 350°C"_s,
+        u"Upgrading from category 2 to 3 because the maximum operating temperature TS > 350°C"_s);
+}
+
+void QuestionnaireFlow::instabilesGasHoeherstufung() {
+    const QString vorher = QString::number(m_st.kategorie);
+    const QString deutsch = u"Höherstufung von Kategorie "_s + vorher + u" auf 3, da Gas instabil ist."_s;
+    const QString englisch = u"Upgrade from Category "_s + vorher + u" to 3 because gas is unstable."_s;
+    m_st.newNote(deutsch, englisch);
+    m_st.hinweisHoeherstufung = m_st.sprache == 0 ? deutsch : englisch;
+    m_st.kategorie = 3;
+    m_historie.addString(m_st.textSprache(u"instabiles Gas"_s, u"unstable gas"_s));
+}
+
+QuestionnaireFlow::NextScreen QuestionnaireFlow::ergebnisAnzeigen() {
+    NextScreen ziel;
+    if (m_st.kategorie > 0 && m_st.prueferAnlage > 0 && m_st.mitBetrSichV) {
+        ziel = NextScreen::specialEquipment;
+    } else {
+        if (m_st.kategorie <= 0)
+            m_st.newNote(u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie nach der "
+                         u"DGRL angehört."_s,
+                         u"The pressure equipment does not require monitoring as it does not belong to any "
+                         u"category according to the PED."_s);
+        ziel = NextScreen::result;
+    }
+    aktuelleListe = 1;
+    return ziel;
+}
+
+QuestionnaireFlow::NextScreen QuestionnaireFlow::hilfe(int i) {
+    if (i < 0 || i >= kurzTexte.size())
+        return NextScreen::none;
+    m_st.summeItem = {auswahlTexte.value(i), kurzTexte.value(i), langTexte.value(i), ueberschrift};
+    return NextScreen::help;
+}
+
+QuestionnaireFlow::NextScreen QuestionnaireFlow::neueKalkulationAnfordern() {
+    m_st.neuStartGewuenscht = true;
+    m_historie.clearHistorie();
+    return NextScreen::questionnaire;
+}
+
+void QuestionnaireFlow::neuStart() {
+    m_st.listenFeld = QList<CalculationState::Int>(12, 99);
+    m_st.item1Text = QStringList(12, QString());
+    m_st.item2Text = QStringList(12, QString());
+
+    _auswahl = 0;
+    m_st.prueferAnlage = 0;
+    m_st.prueferDruckgeraet = 0;
+    aktuelleListe = 1;
+    anzahlListen = 0;
+
+    frageEinrichten(1, false);
+
+    m_st.druckPS = 0.0;
+    m_st.volumenDN = 0.0;
+    m_st.fristWap = 0;
+    m_st.fristWaep = 0;
+    m_st.fristWip = 0;
+    m_st.fristWfp = 0;
+    m_st.bemerkungWap = u"-"_s;
+    m_st.bemerkungWaep = u"-"_s;
+    m_st.bemerkungWip = u"-"_s;
+    m_st.bemerkungWfp = u"-"_s;
+    m_st.datanote1 = QStringList();
+    m_st.besondersNr = u"0"_s;
+    m_st.besondersName.clear();
+    m_st.besondersUnterpunkt.clear();
+    m_st.hinweisHoeherstufung.clear();
+
+    m_historie.clearHistorie();
+}
+
+QString QuestionnaireFlow::titelZeile() const {
+    return QString::number(aktuelleListe) + u"  "_s + ueberschrift;
+}
