@@ -3,17 +3,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
 #include "app/calculation_state.h"
-#include "app/list_provider.h"
 #include "questionnaire/auswahl_liste.h"
 #include "results/result_screen.h"
 #include "sizing/sizing_flow.h"
 #include "special_equipment/besonderesDruckgeraet_screen.h"
+#include "ui/history_panel.h"
 #include "ui/icons.h"
 #include "ui/screen_stack.h"
 #include "ui/widgets.h"
@@ -36,41 +35,10 @@ public:
     }
 };
 
-// The history at the foot of the screen: one row per line, a pointer icon, a gap of 12 and the text.
-QWidget* historienPanel(const QStringList& zeilen, double iconGroesse, double textGroesse) {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"historie"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* liste = new QWidget;
-    auto* spalte = new QVBoxLayout(liste);
-    spalte->setContentsMargins(8, 4, 8, 4);
-    QColor schwarz87(0, 0, 0);
-    schwarz87.setAlphaF(0.87f);
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        auto* reihe = new QHBoxLayout;
-        reihe->setSpacing(12);
-        auto* icon = new QLabel;
-        icon->setPixmap(materialPixmap(MaterialIcon::adsClick, iconGroesse, Qt::black));
-        icon->setAlignment(Qt::AlignTop);
-        reihe->addWidget(icon, 0, Qt::AlignTop);
-        QLabel* text = Ui::textLabel(zeilen[i], textGroesse, false, schwarz87);
-        text->setObjectName(u"historienZeile"_s + QString::number(i));
-        reihe->addWidget(text, 1);
-        spalte->addLayout(reihe);
-    }
-    spalte->addStretch(1);
-    scroll->setWidget(liste);
-    return scroll;
-}
-
 } // namespace
 
 SizeInput::SizeInput(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
     setObjectName(u"SizeInput"_s);
-    // The history panel follows the history list.
-    connect(&m_ctx.historie, &ListProvider::changed, this, [this] { rebuild(); });
 }
 
 void SizeInput::_markieren(QLineEdit* feld, bool invalid) {
@@ -187,8 +155,7 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     leiste->addWidget(weiter);
     layout->addWidget(knoepfe);
 
-    QLabel* kopf = Ui::textLabel(t.historie, fontSize(14), true, Qt::black, Qt::AlignCenter);
-    kopf->setObjectName(u"historieKopf"_s);
-    layout->addWidget(kopf);
-    layout->addWidget(historienPanel(m_ctx.historie.historie(), fontSize(16), fontSize(14)), 1);
+    // The panel watches the history list itself and redraws its rows after every change.
+    layout->addWidget(HistoryPanel::kopf(m_ctx.state, fontSize(14), 30));
+    layout->addWidget(new HistoryPanel(m_ctx.historie, fontSize(16), fontSize(14)), 1);
 }

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/list_provider.h"
 #include "app/start_screen.h"
 #include "questionnaire/auswahl_liste.h"
 #include "results/pdfdatei.h"
@@ -228,16 +229,34 @@ private slots:
         t.historie.addString(u"PS= 10.0 bar - V = 50.0 ltr."_s);
         QPointer<ResultScreen> r = oeffnen(t);
         QCOMPARE(t.app->stack().depth(), 3);
+        // Header flag cleared and the history emptied before the stack is replaced.
+        bool headerBeimLeeren = true;
+        int tiefeBeimLeeren = -1;
+        connect(&t.historie, &ListProvider::changed, this, [&] {
+            if (tiefeBeimLeeren < 0) {
+                headerBeimLeeren = t.state.headerDatenGesetzt;
+                tiefeBeimLeeren = t.app->stack().depth();
+            }
+        });
         menue(t, eintrag);
+        QVERIFY(!headerBeimLeeren);
+        QCOMPARE(tiefeBeimLeeren, 3);
         QCOMPARE(t.app->stack().depth(), 1);
         QVERIFY(r.isNull());
-        if (startseite)
-            QVERIFY(t.topAs<StartScreen>());
-        else
-            QVERIFY(t.topAs<AuswahlListe>());
         QVERIFY(!t.state.headerDatenGesetzt);
         QVERIFY(t.historie.historie().isEmpty());
-        QVERIFY(t.state.neuStartGewuenscht);
+        if (startseite) {
+            QVERIFY(t.topAs<StartScreen>());
+            // The next questionnaire from the start screen starts a new calculation.
+            QVERIFY(t.state.neuStartGewuenscht);
+            QCOMPARE(t.state.listenFeld[1], 0);
+        } else {
+            // The new questionnaire has already run the reset the flag asked for.
+            QVERIFY(t.topAs<AuswahlListe>());
+            QVERIFY(!t.state.neuStartGewuenscht);
+            QCOMPARE(t.state.listenFeld[1], 99);
+            QCOMPARE(t.state.besondersNr, u"0"_s);
+        }
         // The header data themselves stay for the next report.
         QCOMPARE(t.state.projektName, u"Projekt"_s);
     }

@@ -3,11 +3,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/list_provider.h"
 #include "questionnaire/auswahl_liste.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
 #include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "test_support.h"
+#include "ui/history_panel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -253,25 +255,59 @@ private slots:
         TestApp t;
         t.historie.addString(u"Druckbehälter  Behälter"_s);
         oeffnen(t, 0);
-        QCOMPARE(text(t.top(), u"historienZeile0"_s), u"Druckbehälter  Behälter"_s);
+        auto* panel = finde<HistoryPanel>(t.top(), u"historie"_s);
+        QVERIFY(panel);
+        QCOMPARE(panel->gezeigteZeilen(), QStringList{u"Druckbehälter  Behälter"_s});
         tippen(t, u"druckFeld"_s, u"4,25"_s);
+        QLineEdit* vorher = feld(t, u"druckFeld"_s);
         t.historie.addString(u"zweite Zeile"_s);
         TestApp::verarbeiten();
-        QCOMPARE(text(t.top(), u"historienZeile1"_s), u"zweite Zeile"_s);
-        // The typed text survives the rebuild.
-        QCOMPARE(feld(t, u"druckFeld"_s)->text(), u"4.25"_s);
+        QCOMPARE(panel->gezeigteZeilen(), QStringList({u"Druckbehälter  Behälter"_s, u"zweite Zeile"_s}));
+        // Only the panel redraws: the field being typed in stays, with its text.
+        QCOMPARE(feld(t, u"druckFeld"_s), vorher);
+        QCOMPARE(vorher->text(), u"4.25"_s);
+    }
+
+    void typedTextSurvivesAResize() {
+        TestApp t;
+        SizeInput* s = oeffnen(t, 2);
+        tippen(t, u"druckFeld"_s, u"0"_s);
+        tippen(t, u"volumenFeld"_s, u"25"_s);
+        const int bauten = s->buildCount();
+        t.app->resize(600, 800);
+        TestApp::verarbeiten();
+        QVERIFY(s->buildCount() > bauten);
+        QCOMPARE(feld(t, u"druckFeld"_s)->text(), u"0"_s);
+        QVERIFY(amber(t, u"druckFeld"_s));
+        QCOMPARE(feld(t, u"volumenFeld"_s)->text(), u"25"_s);
+        QVERIFY(!amber(t, u"volumenFeld"_s));
     }
 
     void restartEmptiesHistoryAndOpensQuestionnaire() {
         TestApp t;
         t.historie.addString(u"Druckbehälter"_s);
         oeffnen(t, 0);
+        t.state.druckPS = 10.0;
         const int tiefe = t.app->stack().depth();
+        // The history is emptied before the new questionnaire is there, with the restart flag set.
+        int tiefeBeimLeeren = -1;
+        bool flagBeimLeeren = false;
+        connect(&t.historie, &ListProvider::changed, this, [&] {
+            if (tiefeBeimLeeren < 0) {
+                tiefeBeimLeeren = t.app->stack().depth();
+                flagBeimLeeren = t.state.neuStartGewuenscht;
+            }
+        });
         klick(t, u"restartButton"_s);
+        QCOMPARE(tiefeBeimLeeren, tiefe);
+        QVERIFY(flagBeimLeeren);
         QVERIFY(t.historie.historie().isEmpty());
-        QVERIFY(t.state.neuStartGewuenscht);
         QVERIFY(t.topAs<AuswahlListe>());
         QCOMPARE(t.app->stack().depth(), tiefe + 1);
+        // The new questionnaire has started a new calculation.
+        QVERIFY(!t.state.neuStartGewuenscht);
+        QCOMPARE(t.state.listenFeld[1], 99);
+        QCOMPARE(t.state.druckPS, 0.0);
     }
 };
 
