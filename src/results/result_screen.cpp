@@ -9,6 +9,8 @@
 
 #include "app/calculation_state.h"
 #include "app/start_screen.h"
+#include "chart/diagramm.h"
+#include "chart/page_module.h"
 #include "questionnaire/auswahl_liste.h"
 #include "results/pdf_report.h"
 #include "results/pdfdatei.h"
@@ -151,7 +153,15 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                               [this] { _navigateAndClear(new AuswahlListe(m_ctx)); }, u"neue Kalkulation"_s,
                               u"new calculation"_s, u"neueKalkulationButton"_s),
                           2);
-    // The modules (assignment) and the PED chart (waterfallChart) come here, each opened on top.
+    menueZeile->addWidget(_buildMenuButton(
+                              MaterialIcon::assignment, [this] { m_ctx.stack.push(new PageModule(m_ctx)); },
+                              u"Module"_s, u"modules"_s, u"moduleButton"_s),
+                          2);
+    menueZeile->addWidget(_buildMenuButton(
+                              MaterialIcon::waterfallChart,
+                              [this] { m_ctx.stack.push(new DiagrammWidget(m_ctx)); }, u"DGRL-Diagramm "_s,
+                              u"PED-chart"_s, u"diagrammButton"_s),
+                          2);
     if (mitBesonderemDruckgeraet)
         menueZeile->addWidget(_buildMenuButton(
                                   MaterialIcon::addChart,

@@ -6,6 +6,8 @@
 
 #include "app/list_provider.h"
 #include "app/start_screen.h"
+#include "chart/diagramm.h"
+#include "chart/page_module.h"
 #include "questionnaire/auswahl_liste.h"
 #include "results/pdfdatei.h"
 #include "results/result_rows.h"
@@ -63,9 +65,11 @@ private slots:
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QStringList>("menueTexte");
         QTest::newRow("de") << qint64(0) << u"Prüfkriterien"_s
-                            << QStringList{u"Startseite"_s, u"neue Kalkulation"_s};
+                            << QStringList{u"Startseite"_s, u"neue Kalkulation"_s, u"Module"_s,
+                                           u"DGRL-Diagramm "_s, u"Header pdf-Datei"_s};
         QTest::newRow("en") << qint64(1) << u"Test Criteria"_s
-                            << QStringList{u"Start page"_s, u"new calculation"_s};
+                            << QStringList{u"Start page"_s, u"new calculation"_s, u"modules"_s,
+                                           u"PED-chart"_s, u"Header pdf-file"_s};
     }
     void showsTheRows() {
         QFETCH(qint64, sprache);
@@ -79,6 +83,9 @@ private slots:
         QCOMPARE(text(r, u"titel"_s), titel);
         QCOMPARE(text(r, u"startseiteButtonText"_s), menueTexte[0]);
         QCOMPARE(text(r, u"neueKalkulationButtonText"_s), menueTexte[1]);
+        QCOMPARE(text(r, u"moduleButtonText"_s), menueTexte[2]);
+        QCOMPARE(text(r, u"diagrammButtonText"_s), menueTexte[3]);
+        QCOMPARE(text(r, u"headerPdfButtonText"_s), menueTexte[4]);
         QVERIFY(!finde<QLabel>(r, u"prueffrist"_s)->pixmap().isNull());
 
         CalculationState kopie = t.state;
@@ -134,6 +141,7 @@ private slots:
         t.state.besondersName = u"Ortsfeste Druckbehälter für körnige oder staubförmige Güter "_s;
         ResultScreen* r = oeffnen(t);
         QVERIFY(r->zeigtBesonderesDruckgeraet());
+        QCOMPARE(text(r, u"anmerkungButtonText"_s), u"Anmerkung besondere Druckgeräte"_s);
         QCOMPARE(text(r, u"bezeichnung10"_s), u"Besonderes Druckgerät nach BetrSichV Nr. "_s);
         QCOMPARE(text(r, u"wert10"_s),
                  u"7.12  Ortsfeste Druckbehälter für körnige oder staubförmige Güter \n"_s);
@@ -144,13 +152,15 @@ private slots:
         QTest::addColumn<bool>("betrSichV");
         QTest::addColumn<bool>("header");
         QTest::addColumn<QStringList>("eintraege");
-        const QString s = u"startseiteButton"_s, n = u"neueKalkulationButton"_s, a = u"anmerkungButton"_s,
-                      h = u"headerPdfButton"_s, p = u"pdfZeigenButton"_s;
-        QTest::newRow("plain") << u"0"_s << true << false << QStringList{s, n, h};
-        QTest::newRow("special item") << u"7.12 "_s << true << false << QStringList{s, n, a, h};
-        QTest::newRow("special item, no BetrSichV") << u"7.12 "_s << false << false << QStringList{s, n, h};
-        QTest::newRow("header confirmed") << u"0"_s << true << true << QStringList{s, n, h, p};
-        QTest::newRow("all") << u"7.4 "_s << true << true << QStringList{s, n, a, h, p};
+        const QString s = u"startseiteButton"_s, n = u"neueKalkulationButton"_s, m = u"moduleButton"_s,
+                      d = u"diagrammButton"_s, a = u"anmerkungButton"_s, h = u"headerPdfButton"_s,
+                      p = u"pdfZeigenButton"_s;
+        QTest::newRow("plain") << u"0"_s << true << false << QStringList{s, n, m, d, h};
+        QTest::newRow("special item") << u"7.12 "_s << true << false << QStringList{s, n, m, d, a, h};
+        QTest::newRow("special item, no BetrSichV")
+            << u"7.12 "_s << false << false << QStringList{s, n, m, d, h};
+        QTest::newRow("header confirmed") << u"0"_s << true << true << QStringList{s, n, m, d, h, p};
+        QTest::newRow("all") << u"7.4 "_s << true << true << QStringList{s, n, m, d, a, h, p};
     }
     void menuEntriesFollowTheState() {
         QFETCH(QString, besondersNr);
@@ -174,6 +184,15 @@ private slots:
         behaelterKategorie3(t.state);
         t.state.besondersNr = u"7.12 "_s;
         oeffnen(t);
+        menue(t, u"moduleButton"_s);
+        QVERIFY(t.topAs<PageModule>());
+        QCOMPARE(t.app->stack().depth(), 4);
+        t.app->stack().pop();
+        TestApp::verarbeiten();
+        menue(t, u"diagrammButton"_s);
+        QVERIFY(t.topAs<DiagrammWidget>());
+        t.app->stack().pop();
+        TestApp::verarbeiten();
         menue(t, u"anmerkungButton"_s);
         QVERIFY(t.topAs<AnmerkungBesondDruckbeh>());
         t.app->stack().pop();
@@ -192,7 +211,7 @@ private slots:
         t.state.headerDatenGesetzt = true;
         t.state.projektName = u"Projekt"_s;
         t.state.dateiName = u"bericht.pdf"_s;
-        oeffnen(t);
+        QCOMPARE(text(oeffnen(t), u"pdfZeigenButtonText"_s), u"pdf-Datei zeigen"_s);
         menue(t, u"pdfZeigenButton"_s);
         const QString pfad = ordner.filePath(u"bericht.pdf"_s);
         QCOMPARE(t.desktop.geoeffnet, QStringList{pfad});
