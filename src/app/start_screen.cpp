@@ -135,7 +135,6 @@ void StartScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     const int breite = qMax(1, qRound(m_inhaltsBreite));
 
     Ui::TitelLeiste titel = Ui::titelLeiste(m_texte[0], fontSize(20));
-    titel.leiste->setStyleSheet(u"#titelLeiste { background: #FFC107; }"_s);
     layout->addWidget(titel.leiste);
 
     auto* scroll = new QScrollArea(inhalt);

@@ -66,7 +66,6 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
 
     Ui::TitelLeiste titel = Ui::titelLeiste(
         st.textSprache(u"Konformitätsbewertungsdiagramm"_s, u"Conformity Assesment Tables"_s), fontSize(20));
-    titel.leiste->setStyleSheet(u"#titelLeiste { background: #FFC107; }"_s);
     layout->addWidget(titel.leiste);
 
     auto* navigation = new QWidget(inhalt);

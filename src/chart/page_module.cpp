@@ -31,7 +31,6 @@ void PageModule::build(QWidget* inhalt, QVBoxLayout* layout) {
     // The title keeps its size whatever the window width.
     Ui::TitelLeiste titel =
         Ui::titelLeiste(st.textSprache(u"Module für die Herstellung"_s, u"Modules for manufacturing"_s), 20);
-    titel.leiste->setStyleSheet(u"#titelLeiste { background: #FFC107; }"_s);
     layout->addWidget(titel.leiste);
 
     auto* navigation = new QWidget(inhalt);

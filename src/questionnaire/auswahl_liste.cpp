@@ -11,6 +11,7 @@
 #include "questionnaire/help_screen.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
+#include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "ui/desktop_services.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
@@ -175,9 +176,7 @@ void AuswahlListe::oeffnen(QuestionnaireFlow::NextScreen ziel) {
         m_ctx.stack.push(new HelpScreen(m_ctx));
         break;
     case Ziel::specialEquipment:
-        // The special-equipment selection is not part of the program yet; until it is, the
-        // calculation goes straight to its results.
-        m_ctx.stack.push(new ResultScreen(m_ctx));
+        m_ctx.stack.push(new BesonderesDruckgeraetScreen(m_ctx));
         break;
     case Ziel::result:
         m_ctx.stack.push(new ResultScreen(m_ctx));

@@ -71,7 +71,6 @@ void PDFDatei::build(QWidget* inhalt, QVBoxLayout* layout) {
 
     Ui::TitelLeiste titel =
         Ui::titelLeiste(st.textSprache(u"PDF-Datei erzeugen"_s, u"Generate PDF file"_s), fs20);
-    titel.leiste->setStyleSheet(u"#titelLeiste { background: #FFC107; }"_s);
     QToolButton* ergebnis =
         Ui::iconButton(MaterialIcon::backspace, 30, Qt::black,
                        st.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s), u"ergebnisButton"_s);

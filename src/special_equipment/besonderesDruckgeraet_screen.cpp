@@ -10,6 +10,7 @@
 #include "app/list_provider.h"
 #include "questionnaire/auswahl_liste.h"
 #include "results/result_screen.h"
+#include "ui/history_panel.h"
 #include "ui/icons.h"
 #include "ui/screen_stack.h"
 #include "ui/widgets.h"
@@ -20,7 +21,6 @@ BesonderesDruckgeraetScreen::BesonderesDruckgeraetScreen(AppContext& ctx, QWidge
     : Screen(ctx, parent), m_auswahl(ctx.state, ctx.historie) {
     setObjectName(u"BesonderesDruckgeraetScreen"_s);
     // Only the history panel follows the history; the buttons stay as they are.
-    connect(&m_ctx.historie, &ListProvider::changed, this, [this] { _fuelleHistorie(); });
 }
 
 void BesonderesDruckgeraetScreen::_listeWeg(int index) {
@@ -97,56 +97,11 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     leisteZeile->addStretch(1);
     layout->addWidget(leiste);
 
-    // 4. and 5. The history.
-    QLabel* kopf = Ui::textLabel(st.textSprache(u"Historie:"_s, u"History:"_s), fontSize(14), true, Qt::black,
-                                 Qt::AlignCenter);
-    kopf->setObjectName(u"historieTitel"_s);
-    kopf->setFixedHeight(30);
-    layout->addWidget(kopf);
-
-    auto* historie = new QScrollArea(inhalt);
+    // 4. and 5. The history, 150 high.
+    layout->addWidget(HistoryPanel::kopf(st, fontSize(14)));
+    auto* historie = new HistoryPanel(m_ctx.historie, fontSize(16), fontSize(14), inhalt);
     historie->setObjectName(u"historie"_s);
-    historie->setWidgetResizable(true);
-    historie->setFrameShape(QFrame::NoFrame);
-    historie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     historie->setFixedHeight(150);
-    auto* zeilen = new QWidget;
-    m_historieZeilen = new QVBoxLayout(zeilen);
-    m_historieZeilen->setContentsMargins(8, 4, 8, 4);
-    m_historieZeilen->setSpacing(4);
-    historie->setWidget(zeilen);
     layout->addWidget(historie);
     layout->addStretch(1);
-    _fuelleHistorie();
-}
-
-void BesonderesDruckgeraetScreen::_fuelleHistorie() {
-    if (!m_historieZeilen)
-        return;
-    while (QLayoutItem* item = m_historieZeilen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
-    const double iconGroesse = fontSize(16);
-    QColor schwarz87(0, 0, 0);
-    schwarz87.setAlphaF(0.87f);
-    const QStringList& zeilen = m_ctx.historie.historie();
-    for (int i = 0; i < zeilen.size(); ++i) {
-        auto* zeile = new QWidget;
-        auto* reihe = new QHBoxLayout(zeile);
-        reihe->setContentsMargins(0, 0, 0, 0);
-        reihe->setSpacing(12);
-        auto* icon = new QLabel;
-        icon->setPixmap(materialPixmap(MaterialIcon::adsClick, iconGroesse, Qt::black));
-        reihe->addWidget(icon, 0, Qt::AlignTop);
-        QLabel* text = Ui::textLabel(zeilen.at(i), fontSize(14), false, schwarz87);
-        text->setObjectName(u"historieZeile"_s + QString::number(i));
-        reihe->addWidget(text, 1);
-        m_historieZeilen->addWidget(zeile);
-    }
-    m_historieZeilen->addStretch(1);
 }

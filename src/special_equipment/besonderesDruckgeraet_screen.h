@@ -23,8 +23,6 @@ private:
     void _neuStart();
     // Opens the result screen on top of this one.
     void endRoutine();
-    void _fuelleHistorie();
 
     BesonderesDruckgeraetAuswahl m_auswahl;
-    QVBoxLayout* m_historieZeilen = nullptr;
 };

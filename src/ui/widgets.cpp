@@ -69,6 +69,9 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {
     t.leiste = new QWidget;
     t.leiste->setObjectName(QStringLiteral("titelLeiste"));
     t.leiste->setFixedHeight(60);
+    // Every screen's title bar has the program's amber.
+    t.leiste->setAttribute(Qt::WA_StyledBackground);
+    t.leiste->setStyleSheet(QStringLiteral("#titelLeiste { background: #FFC107; }"));
     auto* zeile = new QHBoxLayout(t.leiste);
     zeile->setContentsMargins(8, 0, 8, 0);
     t.links = new QHBoxLayout;

@@ -216,11 +216,16 @@ private slots:
         auto* knopf = finde<QToolButton>(d, u"neuStartButton"_s);
         QVERIFY(knopf);
         QCOMPARE(knopf->size(), QSize(70, 60));
+        t.state.bemerkungWap = u"alt"_s;
+        t.state.listenFeld[2] = 0;
         QTest::mouseClick(knopf, Qt::LeftButton);
         TestApp::verarbeiten();
         QVERIFY(t.topAs<AuswahlListe>());
         QCOMPARE(t.app->stack().depth(), 3);
-        QVERIFY(t.state.neuStartGewuenscht);
+        // The new questionnaire's first build consumed the request and reset the calculation.
+        QVERIFY(!t.state.neuStartGewuenscht);
+        QCOMPARE(t.state.bemerkungWap, u"-"_s);
+        QCOMPARE(t.state.listenFeld[2], 99);
     }
 };
 

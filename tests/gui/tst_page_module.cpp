@@ -118,11 +118,16 @@ private slots:
         t.app->stack().push(new AuswahlListe(t.app->context()));
         auto* seite = moduleOeffnen(t);
         QCOMPARE(t.app->stack().depth(), 3);
+        t.state.bemerkungWap = u"alt"_s;
+        t.state.listenFeld[2] = 0;
         QTest::mouseClick(finde<QToolButton>(seite, u"neuStartButton"_s), Qt::LeftButton);
         TestApp::verarbeiten();
         QCOMPARE(t.app->stack().depth(), 1);
         QVERIFY(t.topAs<AuswahlListe>());
-        QVERIFY(t.state.neuStartGewuenscht);
+        // The new questionnaire's first build consumed the request and reset the calculation.
+        QVERIFY(!t.state.neuStartGewuenscht);
+        QCOMPARE(t.state.bemerkungWap, u"-"_s);
+        QCOMPARE(t.state.listenFeld[2], 99);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "questionnaire/help_screen.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
+#include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "test_support.h"
 #include "ui/history_panel.h"
 #include "ui/widgets.h"
@@ -132,12 +133,20 @@ private slots:
         QCOMPARE(historieZeilen(t.top()).size(), 4);
         QVERIFY(option(t, 0));
 
-        // Category III with examiners: the special-equipment step, for now the results.
-        QVERIFY(t.topAs<ResultScreen>());
+        // Category III with examiners: the special-equipment step; "no special equipment" leads on
+        // to the results.
+        QVERIFY(t.topAs<BesonderesDruckgeraetScreen>());
         QCOMPARE(t.app->stack().depth(), 3);
+        auto* keins = finde<Ui::Flaeche>(t.top(), u"zeile0"_s);
+        QVERIFY(keins);
+        QTest::mouseClick(keins, Qt::LeftButton);
+        TestApp::verarbeiten();
+        QVERIFY(t.topAs<ResultScreen>());
+        QCOMPARE(t.app->stack().depth(), 4);
+        QCOMPARE(t.state.besondersNr, u"0"_s);
         QCOMPARE(t.state.kategorie, 3);
         QCOMPARE(t.state.prueferAnlage, 2);
-        QCOMPARE(t.historie.historie().size(), 4);
+        QCOMPARE(t.historie.historie().size(), 4); // "no special equipment" adds no line
         // The questionnaire beneath offers question 1 again.
         auto* darunter = qobject_cast<AuswahlListe*>(t.app->stack().widget(1));
         QVERIFY(darunter);

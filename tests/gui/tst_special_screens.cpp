@@ -11,6 +11,7 @@
 #include "special_equipment/special_notes.h"
 #include "special_equipment/special_rules.h"
 #include "test_support.h"
+#include "ui/history_panel.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -80,6 +81,11 @@ void klick(QWidget* screen, const QString& name) {
 class TestSpecialScreens : public QObject {
     Q_OBJECT
 
+    static QStringList gezeigt(QObject* screen) {
+        auto* panel = screen->findChild<HistoryPanel*>(u"historie"_s);
+        return panel ? panel->gezeigteZeilen() : QStringList();
+    }
+
 private slots:
     void unterpunktWaehlen() {
         TestApp t;
@@ -89,7 +95,7 @@ private slots:
         TestApp::verarbeiten();
         QCOMPARE(t.top(), screen);
         QCOMPARE(text(screen, u"titel"_s), u"Besonderes Druckgerät"_s);
-        QCOMPARE(text(screen, u"historieTitel"_s), u"Historie:"_s);
+        QCOMPARE(text(screen, u"historieKopf"_s), u"Historie:"_s);
         QCOMPARE(screen->findChild<QScrollArea*>(u"historie"_s)->height(), 150);
         QCOMPARE(screen->findChild<QScrollArea*>(u"auswahlListe"_s)->height(),
                  qRound(screen->fensterHoehe() - 348));
@@ -107,7 +113,7 @@ private slots:
         QCOMPARE(t.state.besondersNr, u"7.14 "_s);
         // The item's name is the new last history line, shown in the panel.
         QCOMPARE(t.historie.historie().size(), 3);
-        QCOMPARE(text(screen, u"historieZeile2"_s),
+        QCOMPARE(gezeigt(screen).value(2),
                  u"Druckbehälter für Gase oder Gasgemische in flüssiger oder gasförmiger Phase "_s);
 
         QVERIFY(druecke(screen, u"unterpunkt2"_s)); // e)
@@ -136,7 +142,7 @@ private slots:
         t.app->stack().push(screen);
         TestApp::verarbeiten();
         QCOMPARE(text(screen, u"titel"_s), u"Special pressure equipment"_s);
-        QCOMPARE(text(screen, u"historieTitel"_s), u"History:"_s);
+        QCOMPARE(text(screen, u"historieKopf"_s), u"History:"_s);
         QCOMPARE(knopfTexte(screen, u"zeile"_s).first(), u"0  n o   special pressure equipment"_s);
         QVERIFY(druecke(screen, u"zeile12"_s));
         QVERIFY(t.topAs<ResultScreen>());
@@ -166,10 +172,10 @@ private slots:
         auto* screen = new BesonderesDruckgeraetScreen(t.app->context());
         t.app->stack().push(screen);
         TestApp::verarbeiten();
-        QCOMPARE(text(screen, u"historieZeile1"_s), u"PS = 10.0 bar   V = 50.0 ltr."_s);
+        QCOMPARE(gezeigt(screen).value(1), u"PS = 10.0 bar   V = 50.0 ltr."_s);
         t.historie.addString(u"neue Zeile"_s);
         TestApp::verarbeiten();
-        QCOMPARE(text(screen, u"historieZeile2"_s), u"neue Zeile"_s);
+        QCOMPARE(gezeigt(screen).value(2), u"neue Zeile"_s);
     }
 
     void neuStartAusDerAuswahl() {
