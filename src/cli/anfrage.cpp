@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "sizing/sizing_flow.h"
+
 using namespace Qt::StringLiterals;
 
 const QList<AnfrageOption>& anfrageOptionen() {
@@ -43,18 +45,17 @@ std::optional<int> auswahl(const QString& text, const QStringList& werte) {
 } // namespace
 
 QString pruefeZahl(const QString& name, const QString& text, double* wert) {
-    static const QRegularExpression zahl(u"^\\d*\\.?\\d{0,2}$"_s);
-    QString t = text.trimmed();
-    t.replace(u","_s, u"."_s);
-    if (t.isEmpty() || t == u"0"_s)
-        return u"--%1: a value other than \"0\" is needed"_s.arg(name);
-    if (!zahl.match(t).hasMatch())
+    const QString t = text.trimmed();
+    QString mitPunkt = t;
+    mitPunkt.replace(QLatin1Char(','), QLatin1Char('.'));
+    // The window's field would drop what its filter does not keep; here that is an error, so that
+    // no register value is silently cut.
+    if (SizingFlow::filtern(t) != mitPunkt)
         return u"--%1: '%2' is not a number the sizing field accepts (digits, one decimal point or comma, "
                u"at most two decimals, no sign)"_s.arg(name, text);
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    // "." or "00." parse to nothing or 0: the window proceeds with 0 as well.
-    *wert = ok ? v : 0.0;
+    if (SizingFlow::fehltBeimWeiter(t))
+        return u"--%1: '%2' is refused by the sizing screen (empty, \"0\" or too large)"_s.arg(name, text);
+    *wert = SizingFlow::wert(t);
     return QString();
 }
 

@@ -2,6 +2,8 @@ list(APPEND KESVANO_CORE_SOURCES
   cli/csv.cpp
   cli/json_text.cpp
   cli/anfrage.cpp
+  cli/klassifizierung.cpp
+  cli/ausgabe.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
 )

@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("letters") << u"a5"_s << false << 0.0;
         QTest::newRow("two points") << u"1.2.3"_s << false << 0.0;
         QTest::newRow("empty") << QString() << false << 0.0;
+        QTest::newRow("too large") << QString(400, QLatin1Char('9')) << false << 0.0;
     }
     void numbers() {
         QFETCH(QString, text);

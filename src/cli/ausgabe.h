@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "cli/klassifizierung.h"
+
+// The output formats of the command-line tool.
+namespace CliAusgabe {
+
+// The result table as two aligned columns, label and value, as the result screen shows it; the
+// continuation lines of a value keep to the value column.
+QString text(const Klassifizierung& k);
+
+// The documented JSON object (keys in the documented order).
+QString json(const Klassifizierung& k);
+
+// The raw results, named as in the JSON object, in CSV order.
+QStringList rohSpalten();
+QStringList rohWerte(const Klassifizierung& k);
+
+// Columns for the result rows: the labels of the non-heading rows (headings only name a section).
+QList<QPair<QString, QString>> zeilenWerte(const Klassifizierung& k);
+
+// One header line and one line: the raw results, then one column per result row.
+QString csv(const Klassifizierung& k);
+
+// A register: one equipment per CSV line (header names = option names, plus "id"). Every good line
+// is classified and written; every bad line is reported with its line number.
+struct Register {
+    QString ausgabe;    // the whole output file
+    QStringList fehler; // "line N: …" for every line that failed
+    int gut = 0;        // lines classified
+};
+enum class Format { csv, json };
+Register register_(const QByteArray& eingabe, Format format);
+
+} // namespace CliAusgabe

@@ -1,0 +1,188 @@
+#include "cli/klassifizierung.h"
+
+#include "app/font_size.h"
+#include "app/list_provider.h"
+#include "questionnaire/questionnaire_flow.h"
+#include "results/result_rows.h"
+#include "sizing/sizing_flow.h"
+#include "special_equipment/special_catalogue.h"
+#include "special_equipment/special_selection.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Frage {
+    QString name;   // in the user's terms
+    QString option; // the option that answers it
+    QString werte;
+};
+
+Frage frageFuer(int q) {
+    switch (q) {
+    case 1:
+        return {u"kind of equipment"_s, u"kind"_s, u"vessel|overheating|piping"_s};
+    case 2:
+        return {u"physical state"_s, u"state"_s, u"gas|liquid"_s};
+    case 3:
+        return {u"fluid group"_s, u"group"_s, u"1|2"_s};
+    case 4:
+        return {u"BetrSichV fluid group"_s, u"betrsichv-group"_s, u"1|2"_s};
+    case 5:
+        return {u"danger characteristics of the gas"_s, u"gas-hazard"_s, u"0..3"_s};
+    case 6:
+        return {u"hazard characteristics of the liquid"_s, u"liquid-hazard"_s, u"0..2"_s};
+    case 8:
+        return {u"temperature above 350 °C"_s, u"above-350"_s, u"yes|no"_s};
+    default:
+        return {u"unstable gas"_s, u"unstable"_s, u"yes|no"_s};
+    }
+}
+
+std::optional<int> antwortFuer(int q, const GeraetAnfrage& a) {
+    switch (q) {
+    case 1:
+        return a.art;
+    case 2:
+        return a.zustand;
+    case 3:
+        return a.gruppe;
+    case 4:
+        return a.betrSichVGruppe;
+    case 5:
+        return a.gasGefahr;
+    case 6:
+        return a.fluessigGefahr;
+    case 8:
+        return a.ueber350;
+    case 9:
+    case 11:
+        return a.instabil;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString fehlendeAntwort(int q) {
+    const Frage f = frageFuer(q);
+    return u"question '%1' is asked for this equipment: give --%2 %3"_s.arg(f.name, f.option, f.werte);
+}
+
+QString fehlendeZahl(const QString& option, const QString& werte) {
+    return u"the sizing screen asks for %1 for this equipment: give --%2"_s.arg(werte, option);
+}
+
+// The special-equipment screen: the item, then its sub-item when it has some.
+QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& historie, const GeraetAnfrage& a) {
+    BesonderesDruckgeraetAuswahl auswahl(st, historie);
+    auswahl.listeBesonderesDruckgeraet();
+    auswahl.liste0();
+    QStringList angeboten;
+    for (int row : Besonders::angeboteneZeilen(st.tabelleBetrSichV))
+        angeboten.append(row == 0 ? u"none"_s : Besonders::katalog().at(row).nr.trimmed());
+    const QString liste = angeboten.join(u", "_s);
+    if (a.besonders.isEmpty())
+        return u"question 'special pressure equipment' is asked for this equipment (BetrSichV table %1): "
+               u"give --special %2"_s.arg(QString::number(st.tabelleBetrSichV), angeboten.join(u"|"_s));
+    const QString nummer = a.besonders == u"none"_s ? u"0"_s : a.besonders;
+    auto folge = auswahl.waehleNummer(nummer);
+    if (folge == BesonderesDruckgeraetAuswahl::Folge::Ungueltig)
+        return u"--special %1 is not offered by BetrSichV for table %2 (offered: %3)"_s.arg(
+            a.besonders, QString::number(st.tabelleBetrSichV), liste);
+    if (folge == BesonderesDruckgeraetAuswahl::Folge::Unterpunkte) {
+        const int row = Besonders::zeileFuerNummer(nummer);
+        QStringList buchstaben;
+        for (const QString& u : Besonders::unterpunkte(row, st.sprache))
+            buchstaben.append(u.trimmed().left(1));
+        if (a.unterpunkt.isEmpty())
+            return u"question 'sub-item' is asked for special pressure equipment %1: give --sub %2"_s.arg(
+                a.besonders, buchstaben.join(u"|"_s));
+        folge = auswahl.waehleUnterpunkt(a.unterpunkt.at(0));
+        if (folge == BesonderesDruckgeraetAuswahl::Folge::Ungueltig)
+            return u"--sub %1: special pressure equipment %2 has the sub-items %3"_s.arg(
+                a.unterpunkt, a.besonders, buchstaben.join(u", "_s));
+    }
+    return QString();
+}
+
+} // namespace
+
+Klassifizierung klassifiziere(const GeraetAnfrage& a) {
+    Klassifizierung k;
+    CalculationState& st = k.st;
+    st.sprache = a.sprache;
+    st.mitBetrSichV = a.mitBetrSichV;
+    if (!a.mitBetrSichV)
+        st.iconBetrsichv[0] = CalculationState::iconRadioUnchecked;
+    // The result rows read the sizes the start screen stores; take those of the default window.
+    st.fontSize12 = getFontSize(1000, 12);
+    st.fontSize14 = getFontSize(1000, 14);
+    st.fontSize16 = getFontSize(1000, 16);
+    st.fontSize18 = getFontSize(1000, 18);
+    st.fontSize20 = getFontSize(1000, 20);
+    st.fontSize22 = getFontSize(1000, 22);
+    st.fontSize24 = getFontSize(1000, 24);
+    st.fontSize30 = getFontSize(1000, 30);
+    st.neuStartGewuenscht = true;
+
+    ListProvider historie;
+    QuestionnaireFlow fragen(st, historie);
+    fragen.aufbauen();
+
+    using Next = QuestionnaireFlow::NextScreen;
+    bool fertig = false;
+    // Every path through the questions ends within a handful of answers; the bound only guards
+    // against a flow that would not end.
+    for (int schritt = 0; schritt < 32 && !fertig && k.fehler.isEmpty(); ++schritt) {
+        const int q = fragen.aktuelleListe;
+        const std::optional<int> antwort = antwortFuer(q, a);
+        if (!antwort) {
+            k.fehler = fehlendeAntwort(q);
+            break;
+        }
+        const QList<Next> folgen = fragen.selectNew(*antwort);
+        for (Next folge : folgen) {
+            if (folge == Next::sizing) {
+                const bool rohr = st.listenFeld[1] == 2;
+                const QString zahlText = rohr ? a.dnText : a.volumenText;
+                if (a.psText.isEmpty()) {
+                    k.fehler = fehlendeZahl(u"ps"_s, u"PS"_s);
+                    break;
+                }
+                if (zahlText.isEmpty()) {
+                    k.fehler = rohr ? fehlendeZahl(u"dn"_s, u"DN"_s) : fehlendeZahl(u"volume"_s, u"V"_s);
+                    break;
+                }
+                const auto weiter = SizingFlow::vorwaerts(st, historie, a.psText, zahlText);
+                if (weiter.weiter == SizingFlow::Weiter::Bleiben) {
+                    k.fehler = u"the sizing screen does not accept PS '%1' and %2 '%3'"_s.arg(
+                        a.psText, rohr ? u"DN"_s : u"V"_s, zahlText);
+                } else if (weiter.weiter == SizingFlow::Weiter::BesonderesDruckgeraet) {
+                    k.fehler = besonderesDruckgeraetWaehlen(st, historie, a);
+                    fertig = true;
+                } else if (weiter.weiter == SizingFlow::Weiter::Ergebnis) {
+                    fertig = true;
+                }
+            } else if (folge == Next::specialEquipment) {
+                k.fehler = besonderesDruckgeraetWaehlen(st, historie, a);
+                fertig = true;
+            } else if (folge == Next::result) {
+                fertig = true;
+            }
+            if (fertig || !k.fehler.isEmpty())
+                break;
+        }
+        // The questionnaire is rebuilt after every answer (and when the sizing screen closes).
+        if (!fertig && k.fehler.isEmpty())
+            fragen.aufbauen();
+    }
+    if (k.fehler.isEmpty() && !fertig)
+        k.fehler = u"the questionnaire did not reach a result"_s;
+    k.historie = historie.historie();
+    if (!k.fehler.isEmpty())
+        return k;
+    k.zeilen = generateAusgabeDaten(st);
+    if (st.datanote1.size() == 2)
+        k.notizen = st.datanote1.at(st.sprache == 0 ? 0 : 1);
+    return k;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "app/calculation_state.h"
+#include "cli/anfrage.h"
+#include "results/ausgabe_zeile.h"
+
+// The result of classifying one piece of equipment without a window.
+struct Klassifizierung {
+    QString fehler; // empty when the classification ran to the result table
+    CalculationState st;
+    QStringList historie;
+    QList<AusgabeZeile> zeilen;
+    QString notizen; // the notes of the chosen language, empty when none
+};
+
+// Runs the window's own flow — questionnaire, sizing, rules, raises, special equipment, result
+// rows — answering each question the flow asks from the request, as a user clicking through the
+// window would. It starts like "neue Kalkulation" (the new-calculation reset), so every register
+// line gets the same result whatever came before. The result rows use the font sizes of the
+// window at its default width of 1000. Answers the flow does not ask for are ignored; a question
+// it asks without an answer is an error.
+Klassifizierung klassifiziere(const GeraetAnfrage& anfrage);

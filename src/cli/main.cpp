@@ -1,0 +1,257 @@
+// kesvano-cli: classifies equipment without a window, with the same flow and rules as the window.
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/atomic_file.h"
+#include "chart/diagramm.h"
+#include "cli/anfrage.h"
+#include "cli/ausgabe.h"
+#include "cli/klassifizierung.h"
+#include "questionnaire/question_catalogue.h"
+#include "results/pdf_layout.h"
+#include "results/pdf_writer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QTextStream& aus() {
+    static QTextStream s(stdout);
+    return s;
+}
+QTextStream& err() {
+    static QTextStream s(stderr);
+    return s;
+}
+
+QString hilfe() {
+    QString h;
+    h += u"Usage:\n"
+         u"  kesvano-cli classify [options]\n"
+         u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json]\n"
+         u"  kesvano-cli --help\n\n"
+         u"classify: answers the questions of the window from the options and prints the result table.\n"
+         u"An answer is needed only when the flow asks that question for the equipment; other answers are "
+         u"ignored.\n\nEquipment options:\n"_s;
+    for (const AnfrageOption& o : anfrageOptionen())
+        h += u"  --%1 %2\n      %3\n"_s.arg(o.name, -16).arg(o.werte, o.bedeutung);
+    const auto optionen = [&](int q) {
+        QString t;
+        const KatalogFrage* f = QuestionCatalogue::frage(q);
+        if (!f)
+            return t;
+        for (qsizetype i = 0; i < f->englisch.labels.size(); ++i)
+            t += u"      %1 = %2 (%3)\n"_s.arg(i).arg(f->englisch.labels.at(i).trimmed(),
+                                                      f->deutsch.labels.at(i).trimmed());
+        return t;
+    };
+    h += u"\n  --gas-hazard values:\n"_s + optionen(5);
+    h += u"  --liquid-hazard values:\n"_s + optionen(6);
+    h += u"\nOutput options (classify):\n"
+         u"  --format text|json|csv   text (default): the result table in two columns; json: one object "
+         u"with the raw\n"
+         u"                           results and the rows; csv: a header line and one line\n"
+         u"  --pdf FILE               also write the PDF report of the window to FILE\n"
+         u"  --project NAME           project name in the report header\n"
+         u"  --chart FILE.png         also draw the conformity assessment chart with the equipment's point\n"
+         u"  --width W --height H     canvas of the chart (default 1000 x 1000)\n\n"
+         u"batch: INPUT.csv holds one equipment per line; the header names the columns with the option "
+         u"names\n"
+         u"(kind, state, group, ps, volume, …) plus an optional id column that is copied to the output. "
+         u"Comma or\n"
+         u"semicolon separated, UTF-8 with or without BOM, quoted fields may hold separators and line "
+         u"breaks.\n"
+         u"Numbers take a decimal point or comma and at most two decimals, as the window's fields do.\n"
+         u"  -o OUTPUT                write there (atomically) instead of standard output\n"
+         u"  --format csv|json        csv (default) or json\n\n"
+         u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
+         u"error or a\n"
+         u"classification error of classify.\n"_s;
+    return h;
+}
+
+int fehler(const QString& text, int code = 2) {
+    err() << "kesvano-cli: " << text << Qt::endl;
+    return code;
+}
+
+int classify(int argc, char* argv[]) {
+    GeraetAnfrage anfrage;
+    QString format = u"text"_s;
+    QString pdf;
+    QString projekt;
+    QString chart;
+    int breite = 1000;
+    int hoehe = 1000;
+    for (int i = 2; i < argc; ++i) {
+        QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.startsWith(u"--"_s))
+            return fehler(u"unexpected argument '%1' (see --help)"_s.arg(arg));
+        QString name = arg.mid(2);
+        QString wert;
+        const qsizetype gleich = name.indexOf(QLatin1Char('='));
+        const bool hatGleich = gleich >= 0;
+        if (hatGleich) {
+            wert = name.mid(gleich + 1);
+            name = name.left(gleich);
+        }
+        if (name == u"help"_s) {
+            aus() << hilfe();
+            return 0;
+        }
+        if (name == u"no-betrsichv"_s) {
+            anfrage.mitBetrSichV = false;
+            continue;
+        }
+        if (!hatGleich) {
+            if (i + 1 >= argc)
+                return fehler(u"--%1 needs a value"_s.arg(name));
+            wert = QString::fromLocal8Bit(argv[++i]);
+        }
+        if (name == u"format"_s) {
+            if (wert != u"text"_s && wert != u"json"_s && wert != u"csv"_s)
+                return fehler(u"--format: '%1' is not one of text, json, csv"_s.arg(wert));
+            format = wert;
+        } else if (name == u"pdf"_s) {
+            pdf = wert;
+        } else if (name == u"project"_s) {
+            projekt = wert;
+        } else if (name == u"chart"_s) {
+            chart = wert;
+        } else if (name == u"width"_s || name == u"height"_s) {
+            bool ok = false;
+            const int n = wert.toInt(&ok);
+            if (!ok || n < 100 || n > 10000)
+                return fehler(u"--%1: '%2' is not a whole number from 100 to 10000"_s.arg(name, wert));
+            (name == u"width"_s ? breite : hoehe) = n;
+        } else if (name == u"id"_s) {
+            anfrage.id = wert;
+        } else {
+            const QString problem = setzeAngabe(anfrage, name, wert);
+            if (!problem.isEmpty())
+                return fehler(problem);
+        }
+    }
+    const Klassifizierung k = klassifiziere(anfrage);
+    if (!k.fehler.isEmpty())
+        return fehler(k.fehler);
+    if (format == u"json"_s)
+        aus() << CliAusgabe::json(k) << "\n";
+    else if (format == u"csv"_s)
+        aus() << CliAusgabe::csv(k);
+    else
+        aus() << CliAusgabe::text(k);
+    aus().flush();
+
+    int code = 0;
+    if (!pdf.isEmpty()) {
+        const auto seiten = PdfLayout::seiten(projekt, QFileInfo(pdf).fileName(), k.st.sprache, k.zeilen,
+                                              PdfWriter::zeilenZaehler());
+        const PdfWriter::Ergebnis bericht = PdfWriter::schreibe(seiten);
+        QString problem = bericht.fehler;
+        if (problem.isEmpty()) {
+            const QString grund = speichereAtomar(pdf, bericht.bytes);
+            if (!grund.isEmpty())
+                problem = u"%1: %2"_s.arg(pdf, grund);
+        }
+        if (!problem.isEmpty())
+            code = fehler(u"the PDF report was not written: "_s + problem);
+    }
+    if (!chart.isEmpty()) {
+        const QImage bild = renderDiagrammBild(k.st, breite, hoehe);
+        if (bild.isNull() || !bild.save(chart, "PNG"))
+            code = fehler(u"the chart was not written to %1"_s.arg(chart));
+    }
+    return code;
+}
+
+int batch(int argc, char* argv[]) {
+    QString eingabe;
+    QString ausgabe;
+    CliAusgabe::Format format = CliAusgabe::Format::csv;
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == u"--help"_s) {
+            aus() << hilfe();
+            return 0;
+        }
+        if (arg == u"-o"_s || arg == u"--output"_s || arg == u"--format"_s) {
+            if (i + 1 >= argc)
+                return fehler(u"%1 needs a value"_s.arg(arg));
+            const QString wert = QString::fromLocal8Bit(argv[++i]);
+            if (arg == u"--format"_s) {
+                if (wert != u"csv"_s && wert != u"json"_s)
+                    return fehler(u"--format: '%1' is not one of csv, json"_s.arg(wert));
+                format = wert == u"json"_s ? CliAusgabe::Format::json : CliAusgabe::Format::csv;
+            } else {
+                ausgabe = wert;
+            }
+        } else if (arg.startsWith(u"-"_s) && arg != u"-"_s) {
+            return fehler(u"unknown option '%1' for batch (see --help)"_s.arg(arg));
+        } else if (eingabe.isEmpty()) {
+            eingabe = arg;
+        } else {
+            return fehler(u"unexpected argument '%1' (see --help)"_s.arg(arg));
+        }
+    }
+    if (eingabe.isEmpty())
+        return fehler(u"batch needs an input file (see --help)"_s);
+    QFile datei;
+    if (eingabe == u"-"_s) {
+        if (!datei.open(stdin, QIODevice::ReadOnly))
+            return fehler(u"cannot read standard input"_s);
+    } else {
+        datei.setFileName(eingabe);
+        if (!datei.open(QIODevice::ReadOnly))
+            return fehler(u"cannot read %1: %2"_s.arg(eingabe, datei.errorString()));
+    }
+    const CliAusgabe::Register reg = CliAusgabe::register_(datei.readAll(), format);
+    for (const QString& f : reg.fehler)
+        err() << eingabe << ": " << f << "\n";
+    err().flush();
+    if (!reg.ausgabe.isEmpty()) {
+        if (ausgabe.isEmpty()) {
+            aus() << reg.ausgabe;
+            aus().flush();
+        } else {
+            const QString problem = speichereAtomar(ausgabe, reg.ausgabe.toUtf8());
+            if (!problem.isEmpty())
+                return fehler(u"cannot write %1: %2"_s.arg(ausgabe, problem));
+        }
+    }
+    return reg.fehler.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Only the chart needs fonts and painting, and it is drawn without a display.
+    bool mitBild = false;
+    for (int i = 1; i < argc; ++i)
+        mitBild = mitBild || qstrncmp(argv[i], "--chart", 7) == 0;
+    std::unique_ptr<QCoreApplication> app;
+    if (mitBild) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const QString befehl = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (befehl == u"classify"_s)
+        return classify(argc, argv);
+    if (befehl == u"batch"_s)
+        return batch(argc, argv);
+    if (befehl == u"--help"_s || befehl == u"-h"_s || befehl == u"help"_s) {
+        aus() << hilfe();
+        return 0;
+    }
+    err() << hilfe();
+    return 2;
+}
