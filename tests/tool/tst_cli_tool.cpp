@@ -1,0 +1,116 @@
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "cli/anfrage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Lauf {
+    int code = -1;
+    QString aus;
+    QString fehler;
+};
+
+Lauf starte(const QStringList& argumente) {
+    QProcess p;
+    p.start(QString::fromUtf8(KESVANO_CLI), argumente);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+} // namespace
+
+class TestCliTool : public QObject {
+    Q_OBJECT
+private slots:
+    void helpDocumentsEveryOption() {
+        const Lauf l = starte({u"--help"_s});
+        QCOMPARE(l.code, 0);
+        for (const AnfrageOption& o : anfrageOptionen())
+            QVERIFY2(l.aus.contains(u"--"_s + o.name), qPrintable(o.name));
+        for (const QString& o : {u"--format"_s, u"--pdf"_s, u"--project"_s, u"--chart"_s, u"--width"_s,
+                                 u"--height"_s, u"-o OUTPUT"_s})
+            QVERIFY2(l.aus.contains(o), qPrintable(o));
+        // The hazard options list their labels.
+        QVERIFY(l.aus.contains(u"keine besonderen Gefährlichkeitsmerkmale"_s));
+    }
+
+    void classifyPrintsTheTable() {
+        const Lauf l = starte({u"classify"_s, u"--kind"_s, u"vessel"_s, u"--state"_s, u"gas"_s, u"--group"_s,
+                               u"1"_s, u"--betrsichv-group"_s, u"1"_s, u"--ps"_s, u"10"_s, u"--volume"_s,
+                               u"50"_s, u"--special"_s, u"none"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY(l.aus.contains(u"Kategorie nach der DGRL"_s));
+        QVERIFY(l.aus.contains(u"Druckinhaltsprodukt PS*V                  500.00 bar*ltr."_s));
+    }
+
+    void classifyErrors_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("missing answer")
+            << QStringList{u"classify"_s, u"--kind"_s, u"vessel"_s, u"--ps=10"_s, u"--volume=5"_s}
+            << u"question 'physical state' is asked"_s;
+        QTest::newRow("unknown option")
+            << QStringList{u"classify"_s, u"--colour"_s, u"red"_s} << u"unknown option --colour"_s;
+        QTest::newRow("bad number") << QStringList{u"classify"_s, u"--ps"_s, u"1e5"_s}
+                                    << u"--ps: '1e5' is not a number the sizing field accepts"_s;
+        QTest::newRow("sub-item not there")
+            << QStringList{u"classify"_s,    u"--kind=vessel"_s,       u"--state=gas"_s,
+                           u"--group=1"_s,   u"--betrsichv-group=1"_s, u"--ps=10"_s,
+                           u"--volume=50"_s, u"--special=7.14"_s,      u"--sub=a"_s}
+            << u"--sub a: special pressure equipment 7.14 has the sub-items c, d, e, f, g, h"_s;
+    }
+    void classifyErrors() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        const Lauf l = starte(argumente);
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(meldung), qPrintable(l.fehler));
+        QVERIFY(l.aus.isEmpty());
+    }
+
+    void batchWritesGoodLinesAndFails() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.csv"_s);
+        const QString aus = dir.filePath(u"out.csv"_s);
+        QFile f(ein);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id;kind;state;group;betrsichv-group;ps;volume;special\n"
+                "a;vessel;gas;1;1;10;50;none\n"
+                "b;vessel;gas;1;1;10;;none\n");
+        f.close();
+        const Lauf l = starte({u"batch"_s, ein, u"-o"_s, aus});
+        QCOMPARE(l.code, 1);
+        QVERIFY2(l.fehler.contains(u"line 3: the sizing screen asks for V"_s), qPrintable(l.fehler));
+        QFile out(aus);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QString inhalt = QString::fromUtf8(out.readAll());
+        QVERIFY(inhalt.contains(u"\n2,a,,3,"_s));
+        QVERIFY(inhalt.contains(u"\n3,b,the sizing screen asks for V"_s));
+    }
+
+    void reportAndChart() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"bericht.pdf"_s);
+        const QString png = dir.filePath(u"chart.png"_s);
+        const Lauf l = starte({u"classify"_s, u"--kind=piping"_s, u"--state=gas"_s, u"--group=2"_s,
+                               u"--gas-hazard=3"_s, u"--ps=16"_s, u"--dn=250"_s, u"--above-350=no"_s,
+                               u"--format=json"_s, u"--pdf"_s, pdf, u"--project"_s, u"Halle 2"_s,
+                               u"--chart"_s, png, u"--width"_s, u"800"_s, u"--height"_s, u"900"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY(l.aus.startsWith(u"{\"kategorie\":2,\"diagrammNr\":7,"_s));
+        QFile bericht(pdf);
+        QVERIFY(bericht.open(QIODevice::ReadOnly));
+        QVERIFY(bericht.readAll().startsWith("%PDF-"));
+        const QImage bild(png);
+        QVERIFY(!bild.isNull());
+        QCOMPARE(bild.width(), 800);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliTool)
+#include "tst_cli_tool.moc"
