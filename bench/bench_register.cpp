@@ -1,0 +1,60 @@
+// Classifying a register end to end (parse, classify, format) with the command-line tool's code.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+
+#include "cli/ausgabe.h"
+
+namespace {
+
+// A register of n lines that cycles through vessels, steam generators and piping, with and
+// without raises and special items, as a plant's register mixes them; PS and V or DN vary from line
+// to line, so that no two neighbouring lines are the same equipment.
+QByteArray register_(int n) {
+    // %1 is PS, %2 is V or DN.
+    static const char* zeilen[] = {
+        "vessel,gas,1,1,,,yes,,%1,%2,,none,",  "vessel,gas,2,2,,,,,%1,%2,,none,",
+        "vessel,liquid,1,1,,,,,%1,%2,,none,",  "vessel,liquid,2,2,,,,,%1,%2,,none,",
+        "overheating,,,,,,,,%1,%2,,none,",     "piping,gas,2,,3,,no,no,%1,,%2,none,",
+        "piping,gas,1,,0,,no,no,%1,,%2,none,", "piping,liquid,1,,,0,,,%1,,%2,none,",
+        "piping,liquid,2,,,1,,,%1,,%2,none,",  "vessel,gas,1,1,,,no,,%1,%2,,none,",
+    };
+    QByteArray text = "id,kind,state,group,betrsichv-group,gas-hazard,liquid-hazard,unstable,above-350,ps,"
+                      "volume,dn,special,sub\n";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray ps = QByteArray::number(1 + (i * 37) % 600) + '.' + QByteArray::number(i % 100);
+        const QByteArray groesse = QByteArray::number(1 + (i * 53) % 3000);
+        QByteArray zeile = zeilen[i % 10];
+        zeile.replace("%1", ps).replace("%2", groesse);
+        text += "E-" + QByteArray::number(i) + ',' + zeile + '\n';
+    }
+    return text;
+}
+
+void BM_RegisterCsv(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const QByteArray eingabe = register_(n);
+    for (auto _ : state) {
+        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
+        if (!reg.fehler.isEmpty())
+            state.SkipWithError(reg.fehler.first().toUtf8().constData());
+        benchmark::DoNotOptimize(reg.ausgabe.size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RegisterCsv)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_RegisterJson(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const QByteArray eingabe = register_(n);
+    for (auto _ : state) {
+        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::json);
+        benchmark::DoNotOptimize(reg.ausgabe.size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RegisterJson)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
