@@ -120,7 +120,7 @@ void StartScreen::_launchUrl() {
         qWarning().noquote() << u"Could not launch "_s + adresse;
 }
 
-void StartScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
+void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     CalculationState& st = m_ctx.state;
     const double w = fensterBreite();
     st.fontSize12 = getFontSize(w, 12);
@@ -137,21 +137,11 @@ void StartScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     Ui::TitelLeiste titel = Ui::titelLeiste(m_texte[0], fontSize(20));
     layout->addWidget(titel.leiste);
 
-    auto* scroll = new QScrollArea(inhalt);
-    scroll->setObjectName(u"startScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* flaeche = new QWidget;
-    auto* zentriert = new QHBoxLayout(flaeche);
-    zentriert->setContentsMargins(0, 0, 0, 0);
-    auto* spalte = new QWidget;
-    spalte->setObjectName(u"inhaltsSpalte"_s);
     // At most the content width; narrower when the scroll bar takes its share of a small window.
-    spalte->setMaximumWidth(breite);
-    spalte->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    zentriert->addWidget(spalte, 0, Qt::AlignTop);
-    auto* col = new QVBoxLayout(spalte);
+    const Ui::ScrollSpalte bereich =
+        Ui::scrollSpalte(u"startScroll"_s, u"inhaltsSpalte"_s, breite, Qt::AlignTop, true);
+    QScrollArea* scroll = bereich.scroll;
+    QVBoxLayout* col = bereich.layout;
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(12);
 
@@ -249,7 +239,7 @@ void StartScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     col->addWidget(info7);
     col->addStretch(1);
 
-    scroll->setWidget(flaeche);
+    bereich.fertig();
     layout->addWidget(scroll, 1);
 
     // Footer: does not scroll, German texts in both languages.

@@ -54,19 +54,11 @@ void PageModule::build(QWidget* inhalt, QVBoxLayout* layout) {
     knoepfe->addStretch(1);
     layout->addWidget(navigation);
 
-    auto* scroll = new QScrollArea(inhalt);
-    scroll->setObjectName(u"modulListe"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* flaeche = new QWidget;
-    auto* zentriert = new QHBoxLayout(flaeche);
-    zentriert->setContentsMargins(0, 0, 0, 0);
-    auto* spalteWidget = new QWidget;
-    spalteWidget->setObjectName(u"modulSpalte"_s);
-    spalteWidget->setFixedWidth(qMax(1, qRound(st.inhaltsBreite)));
-    zentriert->addWidget(spalteWidget, 0, Qt::AlignTop | Qt::AlignHCenter);
-    auto* spalte = new QVBoxLayout(spalteWidget);
+    const Ui::ScrollSpalte bereich =
+        Ui::scrollSpalte(u"modulListe"_s, u"modulSpalte"_s, qMax(1, qRound(st.inhaltsBreite)),
+                         Qt::AlignTop | Qt::AlignHCenter);
+    QScrollArea* scroll = bereich.scroll;
+    QVBoxLayout* spalte = bereich.layout;
     spalte->setContentsMargins(10, 10, 10, 10);
     spalte->setSpacing(5);
 
@@ -80,6 +72,6 @@ void PageModule::build(QWidget* inhalt, QVBoxLayout* layout) {
         spalte->addWidget(zeile);
     }
     spalte->addStretch(1);
-    scroll->setWidget(flaeche);
+    bereich.fertig();
     layout->addWidget(scroll, 1);
 }

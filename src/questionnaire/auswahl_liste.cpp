@@ -60,20 +60,11 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
             qMax(1, qMin(breite, qRound(fensterBreite()) - style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 
     // Everything below the title bar, in a column of the content width.
-    auto* rumpf = new QScrollArea;
-    rumpf->setObjectName(u"rumpf"_s);
-    rumpf->setWidgetResizable(true);
-    rumpf->setFrameShape(QFrame::NoFrame);
-    rumpf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const Ui::ScrollSpalte bereich =
+        Ui::scrollSpalte(u"rumpf"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter);
+    QScrollArea* rumpf = bereich.scroll;
     rumpf->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    auto* flaeche = new QWidget;
-    auto* zentriert = new QHBoxLayout(flaeche);
-    zentriert->setContentsMargins(0, 0, 0, 0);
-    auto* spalte = new QWidget;
-    spalte->setObjectName(u"inhaltsSpalte"_s);
-    spalte->setFixedWidth(breite);
-    zentriert->addWidget(spalte, 0, Qt::AlignHCenter);
-    auto* col = new QVBoxLayout(spalte);
+    QVBoxLayout* col = bereich.layout;
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
 
@@ -140,7 +131,7 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     historie->setMinimumHeight(kleinsteHistorieHoehe);
     col->addWidget(historie, 1);
 
-    rumpf->setWidget(flaeche);
+    bereich.fertig();
     layout->addWidget(rumpf, 1);
 }
 

@@ -54,19 +54,10 @@ void HelpScreen::build(QWidget*, QVBoxLayout* layout) {
     layout->addWidget(navigation, 0, Qt::AlignHCenter);
 
     // The three sections, scrolling.
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"hilfeScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* flaeche = new QWidget;
-    auto* zentriert = new QHBoxLayout(flaeche);
-    zentriert->setContentsMargins(0, 0, 0, 0);
-    auto* spalte = new QWidget;
-    spalte->setObjectName(u"inhaltsSpalte"_s);
-    spalte->setFixedWidth(breite);
-    zentriert->addWidget(spalte, 0, Qt::AlignHCenter);
-    auto* col = new QVBoxLayout(spalte);
+    const Ui::ScrollSpalte bereich =
+        Ui::scrollSpalte(u"hilfeScroll"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter);
+    QScrollArea* scroll = bereich.scroll;
+    QVBoxLayout* col = bereich.layout;
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(0);
 
@@ -94,6 +85,6 @@ void HelpScreen::build(QWidget*, QVBoxLayout* layout) {
               text(2));
     col->addStretch(1);
 
-    scroll->setWidget(flaeche);
+    bereich.fertig();
     layout->addWidget(scroll, 1);
 }

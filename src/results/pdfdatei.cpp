@@ -61,7 +61,7 @@ void PDFDatei::_schnellZurueck() {
     m_ctx.stack.push(new ResultScreen(m_ctx));
 }
 
-void PDFDatei::build(QWidget* inhalt, QVBoxLayout* layout) {
+void PDFDatei::build(QWidget*, QVBoxLayout* layout) {
     const CalculationState& st = m_ctx.state;
     const double fs16 = groesse(st.fontSize16, 16);
     const double fs18 = groesse(st.fontSize18, 18);
@@ -78,19 +78,10 @@ void PDFDatei::build(QWidget* inhalt, QVBoxLayout* layout) {
     titel.links->addWidget(ergebnis);
     layout->addWidget(titel.leiste);
 
-    auto* scroll = new QScrollArea(inhalt);
-    scroll->setObjectName(u"pdfScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* flaeche = new QWidget;
-    auto* zentriert = new QHBoxLayout(flaeche);
-    zentriert->setContentsMargins(0, 0, 0, 0);
-    auto* spalte = new QWidget;
-    spalte->setObjectName(u"inhaltsSpalte"_s);
-    spalte->setFixedWidth(breite);
-    zentriert->addWidget(spalte, 0, Qt::AlignTop | Qt::AlignHCenter);
-    auto* col = new QVBoxLayout(spalte);
+    const Ui::ScrollSpalte bereich =
+        Ui::scrollSpalte(u"pdfScroll"_s, u"inhaltsSpalte"_s, breite, Qt::AlignTop | Qt::AlignHCenter);
+    QScrollArea* scroll = bereich.scroll;
+    QVBoxLayout* col = bereich.layout;
     col->setContentsMargins(12, 12, 12, 12);
     col->setSpacing(20);
 
@@ -162,6 +153,6 @@ void PDFDatei::build(QWidget* inhalt, QVBoxLayout* layout) {
     col->addWidget(erklaerung);
     col->addStretch(1);
 
-    scroll->setWidget(flaeche);
+    bereich.fertig();
     layout->addWidget(scroll, 1);
 }

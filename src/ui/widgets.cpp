@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "ui/icons.h"
 
@@ -62,6 +64,35 @@ QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe,
     knopf->setToolTip(tooltip);
     knopf->setCursor(Qt::PointingHandCursor);
     return knopf;
+}
+
+ScrollSpalte scrollSpalte(const QString& scrollName, const QString& spaltenName, int breite,
+                          Qt::Alignment ausrichtung, bool hoechstens) {
+    ScrollSpalte s;
+    s.scroll = new QScrollArea;
+    s.scroll->setObjectName(scrollName);
+    s.scroll->setWidgetResizable(true);
+    s.scroll->setFrameShape(QFrame::NoFrame);
+    s.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* flaeche = new QWidget;
+    auto* zentriert = new QHBoxLayout(flaeche);
+    zentriert->setContentsMargins(0, 0, 0, 0);
+    s.spalte = new QWidget;
+    s.spalte->setObjectName(spaltenName);
+    if (hoechstens) {
+        s.spalte->setMaximumWidth(breite);
+        s.spalte->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    } else {
+        s.spalte->setFixedWidth(breite);
+    }
+    zentriert->addWidget(s.spalte, 0, ausrichtung);
+    s.layout = new QVBoxLayout(s.spalte);
+    s.flaeche = flaeche;
+    return s;
+}
+
+void ScrollSpalte::fertig() const {
+    scroll->setWidget(flaeche);
 }
 
 TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {

@@ -8,6 +8,8 @@ class QLabel;
 class QToolButton;
 class QWidget;
 class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
 
 // Small building blocks shared by the screens.
 namespace Ui {
@@ -36,6 +38,19 @@ void laengstesWortPasst(QLabel* label, int breite);
 // A flat button showing one Material icon.
 QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,
                         const QString& objectName);
+
+// A vertical scroll area holding one centred column: fixed at `breite`, or at most `breite` when
+// `hoechstens` is set (the column then narrows when the scroll bar takes its share).
+// Call fertig() once the column is filled, so the scroll area sizes itself to the full content.
+struct ScrollSpalte {
+    QScrollArea* scroll = nullptr;
+    QWidget* spalte = nullptr;
+    QVBoxLayout* layout = nullptr;
+    QWidget* flaeche = nullptr;
+    void fertig() const;
+};
+ScrollSpalte scrollSpalte(const QString& scrollName, const QString& spaltenName, int breite,
+                          Qt::Alignment ausrichtung, bool hoechstens = false);
 
 // A title bar of height 60: the title centred, with room for buttons on both sides.
 struct TitelLeiste {
