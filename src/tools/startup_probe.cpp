@@ -1,8 +1,8 @@
 // Builds the program's main window and quits right after the start screen's first paint, so the
 // start-up can be timed (hyperfine, /usr/bin/time -v).
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
+
+#include "tools/erstes_malen.h"
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
@@ -10,26 +10,6 @@
 #include "ui/desktop_services.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
-
-namespace {
-class NachErstemMalen : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Paint && !m_gemalt) {
-            m_gemalt = true;
-            // Quit once the paint has finished.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-
-private:
-    bool m_gemalt = false;
-};
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
