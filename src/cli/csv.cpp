@@ -102,15 +102,52 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
     return datei;
 }
 
+namespace {
+
+// Whether a field must be quoted: it holds the separator, a quote or a line break, or starts or ends
+// with a blank (which a reader would trim).
+bool mussZitieren(QStringView wert, QChar trenner) {
+    if (wert.isEmpty())
+        return false;
+    if (wert.front() == QLatin1Char(' ') || wert.back() == QLatin1Char(' '))
+        return true;
+    const char16_t t = trenner.unicode();
+    for (const QChar zeichen : wert) {
+        const char16_t c = zeichen.unicode();
+        // All four characters lie below '0' unless the separator is unusual.
+        if ((c < u'0' || c == t) && (c == t || c == u'"' || c == u'\n' || c == u'\r'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString csvFeld(const QString& wert, QChar trenner) {
-    const bool zitieren = wert.contains(trenner) || wert.contains(QLatin1Char('"')) ||
-                          wert.contains(QLatin1Char('\n')) || wert.contains(QLatin1Char('\r')) ||
-                          wert.startsWith(QLatin1Char(' ')) || wert.endsWith(QLatin1Char(' '));
-    if (!zitieren)
+    if (!mussZitieren(wert, trenner))
         return wert;
-    QString innen = wert;
-    innen.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + innen + QLatin1Char('"');
+    QString feld;
+    csvFeldAnhaengen(feld, wert, trenner);
+    return feld;
+}
+
+void csvFeldAnhaengen(QString& zeile, QStringView wert, QChar trenner) {
+    if (!mussZitieren(wert, trenner)) {
+        zeile.append(wert);
+        return;
+    }
+    zeile.append(QLatin1Char('"'));
+    // Each quote is doubled: the text up to and including it, then the quote once more.
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < wert.size(); ++i) {
+        if (wert[i] == QLatin1Char('"')) {
+            zeile.append(wert.sliced(anfang, i + 1 - anfang));
+            zeile.append(QLatin1Char('"'));
+            anfang = i + 1;
+        }
+    }
+    zeile.append(wert.sliced(anfang));
+    zeile.append(QLatin1Char('"'));
 }
 
 QString csvZeile(const QStringList& felder, QChar trenner) {
@@ -118,7 +155,7 @@ QString csvZeile(const QStringList& felder, QChar trenner) {
     for (qsizetype i = 0; i < felder.size(); ++i) {
         if (i > 0)
             zeile += trenner;
-        zeile += csvFeld(felder.at(i), trenner);
+        csvFeldAnhaengen(zeile, felder.at(i), trenner);
     }
     return zeile;
 }

@@ -25,4 +25,7 @@ CsvDatei leseCsv(const QByteArray& inhalt);
 
 // One CSV field, quoted when it holds the separator, a quote or a line break.
 QString csvFeld(const QString& wert, QChar trenner = QLatin1Char(','));
+// The same field appended to a line being written: a register of many thousand lines is written
+// without building each field and line on its own.
+void csvFeldAnhaengen(QString& zeile, QStringView wert, QChar trenner = QLatin1Char(','));
 QString csvZeile(const QStringList& felder, QChar trenner = QLatin1Char(','));

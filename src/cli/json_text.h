@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // A small JSON writer that keeps the keys in the order they are written, so that the output has
 // exactly the documented shape (QJsonObject would sort the keys).
 class JsonText {
@@ -17,8 +19,13 @@ public:
     JsonText& wert(const QString& wert);
     JsonText& schluessel(const QString& schluessel);
     const QString& text() const { return m_text; }
+    // Hands the text over without a copy; the writer is empty afterwards.
+    QString nimmText() { return std::exchange(m_text, QString()); }
 
     static QString zitiert(const QString& wert);
+    // The same appended to out, and an integer as QString::number writes it.
+    static void zitiertAnhaengen(QString& out, QStringView wert);
+    static void zahlAnhaengen(QString& out, qint64 wert);
 
 private:
     void trennen();
