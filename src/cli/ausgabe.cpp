@@ -253,11 +253,9 @@ Register register_(const QByteArray& eingabe, Format format) {
             fehler = u"%1 fields, but the header names %2"_s.arg(satz.felder.size()).arg(namen.size());
         for (qsizetype s = 0; s < satz.felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
             fehler = setzeAngabe(anfrage, namen.at(s), satz.felder.at(s));
-        Klassifizierung k;
-        if (fehler.isEmpty()) {
-            k = klassifiziere(anfrage);
+        const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage) : Klassifizierung();
+        if (fehler.isEmpty())
             fehler = k.fehler;
-        }
         if (fehler.isEmpty())
             ++reg.gut;
         else

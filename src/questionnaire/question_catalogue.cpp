@@ -400,14 +400,44 @@ const KatalogFrage* frage(int q) {
     return nullptr;
 }
 
+namespace {
+
+// Publishing runs at every build of the questionnaire, mostly with the views already holding the
+// same lists; assigning a shared list again would still cost two atomic reference counts.
+template <typename T> void uebernehmen(T& ziel, const T& quelle) {
+    if (!ziel.isSharedWith(quelle))
+        ziel = quelle;
+}
+
+// The position of question q in frageNummern(), -1 for any other q.
+int frageIndex(int q) {
+    switch (q) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return q - 1;
+    case 8:
+    case 9:
+        return q - 2;
+    case 11:
+        return 8;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
 void veroeffentlichen(CalculationState& st) {
-    for (int q : frageNummern()) {
-        const KatalogFrage* f = frage(q);
-        const FrageText& text = st.sprache == 0 ? f->deutsch : f->englisch;
-        *titelView(st, q) = text.titel;
-        *itemView(st, q, 0) = text.labels;
-        *itemView(st, q, 1) = text.kurz;
-        *itemView(st, q, 2) = text.lang;
+    for (const KatalogFrage& f : katalog()) {
+        const FrageText& text = st.sprache == 0 ? f.deutsch : f.englisch;
+        uebernehmen(*titelView(st, f.nummer), text.titel);
+        uebernehmen(*itemView(st, f.nummer, 0), text.labels);
+        uebernehmen(*itemView(st, f.nummer, 1), text.kurz);
+        uebernehmen(*itemView(st, f.nummer, 2), text.lang);
     }
 }
 
@@ -441,15 +471,20 @@ QStringList* itemView(CalculationState& st, int q, int stelle) {
         return nullptr;
     }
     // Per question number, in the order of frageNummern(): labels, short and long explanations.
-    QStringList* const drei[9][3] = {
-        {&st.item10, &st.item11, &st.item12},    {&st.item20, &st.item21, &st.item22},
-        {&st.item30, &st.item31, &st.item32},    {&st.item40, &st.item41, &st.item42},
-        {&st.item50, &st.item51, &st.item52},    {&st.item60, &st.item61, &st.item62},
-        {&st.item80, &st.item81, &st.item82},    {&st.item90, &st.item91, &st.item92},
-        {&st.item110, &st.item111, &st.item112},
+    using Liste = QStringList CalculationState::*;
+    static constexpr Liste drei[9][3] = {
+        {&CalculationState::item10, &CalculationState::item11, &CalculationState::item12},
+        {&CalculationState::item20, &CalculationState::item21, &CalculationState::item22},
+        {&CalculationState::item30, &CalculationState::item31, &CalculationState::item32},
+        {&CalculationState::item40, &CalculationState::item41, &CalculationState::item42},
+        {&CalculationState::item50, &CalculationState::item51, &CalculationState::item52},
+        {&CalculationState::item60, &CalculationState::item61, &CalculationState::item62},
+        {&CalculationState::item80, &CalculationState::item81, &CalculationState::item82},
+        {&CalculationState::item90, &CalculationState::item91, &CalculationState::item92},
+        {&CalculationState::item110, &CalculationState::item111, &CalculationState::item112},
     };
-    const qsizetype index = frageNummern().indexOf(q);
-    return index < 0 ? nullptr : drei[index][stelle];
+    const int index = frageIndex(q);
+    return index < 0 ? nullptr : &(st.*drei[index][stelle]);
 }
 
 } // namespace QuestionCatalogue

@@ -28,6 +28,13 @@ bool istFrageNummer(int q) {
     }
 }
 
+// Setting up a question copies shared lists that the screen mostly holds already; assigning them
+// again would still cost two atomic reference counts.
+template <typename T> void uebernehmen(T& ziel, const T& quelle) {
+    if (!ziel.isSharedWith(quelle))
+        ziel = quelle;
+}
+
 } // namespace
 
 QuestionnaireFlow::QuestionnaireFlow(CalculationState& st, ListProvider& historie)
@@ -53,10 +60,10 @@ void QuestionnaireFlow::frageEinrichten(int q, bool neueListeSetzen) {
     const QStringList* labels = QuestionCatalogue::itemView(m_st, q, 0);
     const QStringList* kurz = QuestionCatalogue::itemView(m_st, q, 1);
     const QStringList* lang = QuestionCatalogue::itemView(m_st, q, 2);
-    ueberschrift = titel ? *titel : QString();
-    auswahlTexte = labels ? *labels : QStringList();
-    kurzTexte = kurz ? *kurz : QStringList();
-    langTexte = lang ? *lang : QStringList();
+    uebernehmen(ueberschrift, titel ? *titel : QString());
+    uebernehmen(auswahlTexte, labels ? *labels : QStringList());
+    uebernehmen(kurzTexte, kurz ? *kurz : QStringList());
+    uebernehmen(langTexte, lang ? *lang : QStringList());
     if (neueListeSetzen)
         neueListe = q;
 }
