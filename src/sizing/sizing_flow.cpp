@@ -1,5 +1,7 @@
 #include "sizing/sizing_flow.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 #include <optional>
 
@@ -111,9 +113,10 @@ bool fehltBeimWeiter(const QString& text) {
 }
 
 QString historienZeile(qint64 geraeteArt, double druckPS, double volumenDN) {
+    // Built in one piece (operator% of QStringBuilder): the line is written for every register line.
     if (geraeteArt == 2)
-        return u"PS= "_s + formatShortest(druckPS) + u" bar - D = "_s + formatShortest(volumenDN) + u" mm"_s;
-    return u"PS= "_s + formatShortest(druckPS) + u" bar - V = "_s + formatShortest(volumenDN) + u" ltr."_s;
+        return u"PS= "_s % formatShortest(druckPS) % u" bar - D = "_s % formatShortest(volumenDN) % u" mm"_s;
+    return u"PS= "_s % formatShortest(druckPS) % u" bar - V = "_s % formatShortest(volumenDN) % u" ltr."_s;
 }
 
 Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString& druckText,
