@@ -218,8 +218,11 @@ Register register_(const QByteArray& eingabe, Format format) {
         return reg;
     }
     QStringList namen;
-    for (const QString& n : datei.datensaetze.first().felder)
+    QList<AngabeArt> arten;
+    for (const QString& n : datei.datensaetze.first().felder) {
         namen.append(n.trimmed().toLower().remove(QRegularExpression(u"^-+"_s)));
+        arten.append(angabeArt(namen.last()));
+    }
     // A column the tool does not know is an error of every line, so it is reported once and no
     // line is classified with a silently ignored answer.
     for (const QString& n : namen) {
@@ -252,7 +255,7 @@ Register register_(const QByteArray& eingabe, Format format) {
         if (satz.felder.size() > namen.size())
             fehler = u"%1 fields, but the header names %2"_s.arg(satz.felder.size()).arg(namen.size());
         for (qsizetype s = 0; s < satz.felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
-            fehler = setzeAngabe(anfrage, namen.at(s), satz.felder.at(s));
+            fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), satz.felder.at(s));
         const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage) : Klassifizierung();
         if (fehler.isEmpty())
             fehler = k.fehler;
