@@ -29,10 +29,14 @@ bool istFrageNummer(int q) {
 }
 
 // Setting up a question copies shared lists that the screen mostly holds already; assigning them
-// again would still cost two atomic reference counts.
-template <typename T> void uebernehmen(T& ziel, const T& quelle) {
-    if (!ziel.isSharedWith(quelle))
-        ziel = quelle;
+// again would still cost two atomic reference counts. The same data and length is the same text or
+// list (a text from a literal has no shared block, so isSharedWith would not see it).
+template <typename T> void uebernehmen(T& ziel, const T* quelle) {
+    static const T leer;
+    if (!quelle)
+        quelle = &leer;
+    if (ziel.constData() != quelle->constData() || ziel.size() != quelle->size())
+        ziel = *quelle;
 }
 
 } // namespace
@@ -60,10 +64,10 @@ void QuestionnaireFlow::frageEinrichten(int q, bool neueListeSetzen) {
     const QStringList* labels = QuestionCatalogue::itemView(m_st, q, 0);
     const QStringList* kurz = QuestionCatalogue::itemView(m_st, q, 1);
     const QStringList* lang = QuestionCatalogue::itemView(m_st, q, 2);
-    uebernehmen(ueberschrift, titel ? *titel : QString());
-    uebernehmen(auswahlTexte, labels ? *labels : QStringList());
-    uebernehmen(kurzTexte, kurz ? *kurz : QStringList());
-    uebernehmen(langTexte, lang ? *lang : QStringList());
+    uebernehmen(ueberschrift, titel);
+    uebernehmen(auswahlTexte, labels);
+    uebernehmen(kurzTexte, kurz);
+    uebernehmen(langTexte, lang);
     if (neueListeSetzen)
         neueListe = q;
 }
