@@ -1,5 +1,7 @@
 #include "cli/csv.h"
 
+#include <utility>
+
 namespace {
 
 QChar erkenneTrenner(const QString& text) {
@@ -36,22 +38,27 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
     const QString text = QString::fromUtf8(bytes);
     datei.trenner = erkenneTrenner(text);
 
+    // An unquoted field is taken from the text in one piece when it ends; only a quoted field, whose
+    // doubled quotes and line breaks change, is collected character by character.
     int zeile = 1;
     CsvDatensatz satz{1, {}};
-    QString feld;
+    QString feld; // the quoted field being read
+    qsizetype feldAnfang = 0;
     bool inAnfuehrung = false;
     bool feldWarZitiert = false;
     int anfuehrungsZeile = 0;
     const qsizetype n = text.size();
-    auto feldAbschliessen = [&] {
-        satz.felder.append(feld);
-        feld.clear();
+    auto feldAbschliessen = [&](qsizetype ende) {
+        if (feldWarZitiert)
+            satz.felder.append(std::exchange(feld, QString()));
+        else
+            satz.felder.append(ende > feldAnfang ? text.sliced(feldAnfang, ende - feldAnfang) : QString());
         feldWarZitiert = false;
     };
-    auto satzAbschliessen = [&] {
-        feldAbschliessen();
+    auto satzAbschliessen = [&](qsizetype ende) {
+        feldAbschliessen(ende);
         if (!nurLeer(satz.felder))
-            datei.datensaetze.append(satz);
+            datei.datensaetze.append(std::move(satz));
         satz = CsvDatensatz{zeile, {}};
     };
     for (qsizetype i = 0; i < n; ++i) {
@@ -73,32 +80,34 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
             }
             continue;
         }
-        if (c == QLatin1Char('"') && feld.trimmed().isEmpty() && !feldWarZitiert) {
+        if (c == QLatin1Char('"') && !feldWarZitiert &&
+            QStringView(text).sliced(feldAnfang, i - feldAnfang).trimmed().isEmpty()) {
             inAnfuehrung = true;
             feldWarZitiert = true;
             anfuehrungsZeile = zeile;
             feld.clear();
         } else if (c == datei.trenner) {
-            feldAbschliessen();
+            feldAbschliessen(i);
+            feldAnfang = i + 1;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            const qsizetype ende = i;
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             ++zeile;
-            satzAbschliessen();
+            satzAbschliessen(ende);
+            feldAnfang = i + 1;
         } else if (feldWarZitiert) {
             if (!c.isSpace() && datei.fehler.isEmpty()) {
                 datei.fehler = QStringLiteral("text after a closing quote");
                 datei.fehlerZeile = zeile;
             }
-        } else {
-            feld += c;
         }
     }
     if (inAnfuehrung) {
         datei.fehler = QStringLiteral("a quoted field is not closed");
         datei.fehlerZeile = anfuehrungsZeile;
     }
-    satzAbschliessen();
+    satzAbschliessen(n);
     return datei;
 }
 
