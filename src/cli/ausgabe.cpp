@@ -183,18 +183,18 @@ private:
     int m_letzte = -1;
 };
 
-void csvRohWerteAnhaengen(QString& out, const Klassifizierung& k, QString& puffer) {
+void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& puffer) {
     const CalculationState& st = k.st;
     for (qint64 n : {st.kategorie, st.diagrammNr, st.tabelleBetrSichV, st.prueferAnlage,
                      st.prueferDruckgeraet, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp}) {
         // Digits and a minus sign never need quotes.
-        out.append(QLatin1Char(','));
+        out.anhaengen(QLatin1Char(','));
         JsonText::zahlAnhaengen(out, n);
     }
     for (const QString* text :
          {&st.bemerkungWap, &st.bemerkungWaep, &st.bemerkungWip, &st.bemerkungWfp, &st.besondersNr,
           &st.besondersUnterpunkt, &st.besondersAnmerkung, &k.notizen}) {
-        out.append(QLatin1Char(','));
+        out.anhaengen(QLatin1Char(','));
         csvFeldAnhaengen(out, *text);
     }
     puffer.resize(0);
@@ -203,7 +203,7 @@ void csvRohWerteAnhaengen(QString& out, const Klassifizierung& k, QString& puffe
             puffer.append(QLatin1Char('\n'));
         puffer.append(k.historie.at(i));
     }
-    out.append(QLatin1Char(','));
+    out.anhaengen(QLatin1Char(','));
     csvFeldAnhaengen(out, puffer);
 }
 
@@ -239,7 +239,7 @@ Register register_(const QByteArray& eingabe, Format format) {
     JsonText json;
     if (format == Format::json)
         json.beginListe();
-    QString csvZeilen;
+    TextPuffer csvZeilen;
     struct Offen {
         qsizetype ende;    // where the line ends in csvZeilen (before its line break)
         qsizetype spalten; // result-row columns written on it
@@ -275,9 +275,9 @@ Register register_(const QByteArray& eingabe, Format format) {
         }
 
         JsonText::zahlAnhaengen(csvZeilen, satz.zeile);
-        csvZeilen.append(QLatin1Char(','));
+        csvZeilen.anhaengen(QLatin1Char(','));
         csvFeldAnhaengen(csvZeilen, anfrage.id);
-        csvZeilen.append(QLatin1Char(','));
+        csvZeilen.anhaengen(QLatin1Char(','));
         csvFeldAnhaengen(csvZeilen, fehler);
         if (fehler.isEmpty()) {
             csvRohWerteAnhaengen(csvZeilen, k, puffer);
@@ -293,13 +293,13 @@ Register register_(const QByteArray& eingabe, Format format) {
                 werte[s] = &z.wert;
             }
             for (const QString* wert : std::as_const(werte)) {
-                csvZeilen.append(QLatin1Char(','));
+                csvZeilen.anhaengen(QLatin1Char(','));
                 if (wert)
                     csvFeldAnhaengen(csvZeilen, *wert);
             }
-            offen.append({csvZeilen.size(), werte.size()});
+            offen.append({csvZeilen.laenge(), werte.size()});
         }
-        csvZeilen.append(QLatin1Char('\n'));
+        csvZeilen.anhaengen(QLatin1Char('\n'));
     }
     if (!datei.fehler.isEmpty())
         reg.fehler.append(u"line %1: %2"_s.arg(datei.fehlerZeile).arg(datei.fehler));
@@ -322,19 +322,21 @@ Register register_(const QByteArray& eingabe, Format format) {
     bool aufzufuellen = false;
     for (const Offen& o : std::as_const(offen))
         aufzufuellen = aufzufuellen || o.spalten < alle;
+    const QStringView zeilen = csvZeilen.text();
     if (!aufzufuellen) {
-        reg.ausgabe.append(csvZeilen);
+        reg.ausgabe.reserve(reg.ausgabe.size() + zeilen.size());
+        reg.ausgabe.append(zeilen);
         return reg;
     }
-    reg.ausgabe.reserve(reg.ausgabe.size() + csvZeilen.size() + offen.size() * alle);
+    reg.ausgabe.reserve(reg.ausgabe.size() + zeilen.size() + offen.size() * alle);
     qsizetype anfang = 0;
     for (const Offen& o : std::as_const(offen)) {
-        reg.ausgabe.append(QStringView(csvZeilen).sliced(anfang, o.ende - anfang));
+        reg.ausgabe.append(zeilen.sliced(anfang, o.ende - anfang));
         for (qsizetype s = o.spalten; s < alle; ++s)
             reg.ausgabe.append(QLatin1Char(','));
         anfang = o.ende;
     }
-    reg.ausgabe.append(QStringView(csvZeilen).sliced(anfang));
+    reg.ausgabe.append(zeilen.sliced(anfang));
     return reg;
 }
 

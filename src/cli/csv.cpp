@@ -135,36 +135,34 @@ bool mussZitieren(QStringView wert, QChar trenner) {
 QString csvFeld(const QString& wert, QChar trenner) {
     if (!mussZitieren(wert, trenner))
         return wert;
-    QString feld;
+    TextPuffer feld;
     csvFeldAnhaengen(feld, wert, trenner);
-    return feld;
+    return feld.nimmText();
 }
 
-void csvFeldAnhaengen(QString& zeile, QStringView wert, QChar trenner) {
+void csvFeldAnhaengen(TextPuffer& zeile, QStringView wert, QChar trenner) {
     if (!mussZitieren(wert, trenner)) {
-        zeile.append(wert);
+        zeile.anhaengen(wert);
         return;
     }
-    zeile.append(QLatin1Char('"'));
-    // Each quote is doubled: the text up to and including it, then the quote once more.
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < wert.size(); ++i) {
-        if (wert[i] == QLatin1Char('"')) {
-            zeile.append(wert.sliced(anfang, i + 1 - anfang));
-            zeile.append(QLatin1Char('"'));
-            anfang = i + 1;
-        }
+    // Each quote doubled, and the quotes around.
+    zeile.platz(2 * wert.size() + 2);
+    char16_t*& p = zeile.schreibStelle();
+    *p++ = u'"';
+    for (const QChar c : wert) {
+        if (c == QLatin1Char('"'))
+            *p++ = u'"';
+        *p++ = c.unicode();
     }
-    zeile.append(wert.sliced(anfang));
-    zeile.append(QLatin1Char('"'));
+    *p++ = u'"';
 }
 
 QString csvZeile(const QStringList& felder, QChar trenner) {
-    QString zeile;
+    TextPuffer zeile;
     for (qsizetype i = 0; i < felder.size(); ++i) {
         if (i > 0)
-            zeile += trenner;
+            zeile.anhaengen(trenner);
         csvFeldAnhaengen(zeile, felder.at(i), trenner);
     }
-    return zeile;
+    return zeile.nimmText();
 }

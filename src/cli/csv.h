@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "cli/text_puffer.h"
+
 // One record of a CSV file with the line on which it starts (1-based), so that errors can name it.
 struct CsvDatensatz {
     int zeile = 0;
@@ -27,5 +29,5 @@ CsvDatei leseCsv(const QByteArray& inhalt);
 QString csvFeld(const QString& wert, QChar trenner = QLatin1Char(','));
 // The same field appended to a line being written: a register of many thousand lines is written
 // without building each field and line on its own.
-void csvFeldAnhaengen(QString& zeile, QStringView wert, QChar trenner = QLatin1Char(','));
+void csvFeldAnhaengen(TextPuffer& zeile, QStringView wert, QChar trenner = QLatin1Char(','));
 QString csvZeile(const QStringList& felder, QChar trenner = QLatin1Char(','));

@@ -3,52 +3,52 @@
 // The writer appends straight to its text: a register of many thousand equipment items is written
 // without building each quoted value on its own.
 
-void JsonText::zitiertAnhaengen(QString& out, QStringView wert) {
-    out.append(QLatin1Char('"'));
-    const QChar* zeichen = wert.data();
-    const qsizetype n = wert.size();
-    qsizetype anfang = 0; // start of the text not yet written, which needs no escape
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = zeichen[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\')
+void JsonText::zitiertAnhaengen(TextPuffer& out, QStringView wert) {
+    // At most six characters for each character of the value, and the quotes.
+    out.platz(6 * wert.size() + 2);
+    char16_t*& p = out.schreibStelle();
+    *p++ = u'"';
+    for (const QChar zeichen : wert) {
+        const char16_t c = zeichen.unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\') {
+            *p++ = c;
             continue;
-        out.append(zeichen + anfang, i - anfang);
-        anfang = i + 1;
+        }
+        *p++ = u'\\';
         switch (c) {
         case u'"':
-            out.append(QLatin1StringView("\\\""));
-            break;
         case u'\\':
-            out.append(QLatin1StringView("\\\\"));
+            *p++ = c;
             break;
         case u'\n':
-            out.append(QLatin1StringView("\\n"));
+            *p++ = u'n';
             break;
         case u'\r':
-            out.append(QLatin1StringView("\\r"));
+            *p++ = u'r';
             break;
         case u'\t':
-            out.append(QLatin1StringView("\\t"));
+            *p++ = u't';
             break;
         default: {
-            static const char hex[] = "0123456789abcdef";
-            const char kodiert[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-            out.append(QLatin1StringView(kodiert, sizeof kodiert));
+            static constexpr char16_t hex[] = u"0123456789abcdef";
+            *p++ = u'u';
+            *p++ = u'0';
+            *p++ = u'0';
+            *p++ = hex[c >> 4];
+            *p++ = hex[c & 0xF];
         }
         }
     }
-    out.append(zeichen + anfang, n - anfang);
-    out.append(QLatin1Char('"'));
+    *p++ = u'"';
 }
 
 QString JsonText::zitiert(const QString& wert) {
-    QString out;
-    out.reserve(wert.size() + 2);
+    TextPuffer out;
     zitiertAnhaengen(out, wert);
-    return out;
+    return out.nimmText();
 }
 
-void JsonText::zahlAnhaengen(QString& out, qint64 wert) {
+void JsonText::zahlAnhaengen(TextPuffer& out, qint64 wert) {
     // As QString::number writes it: the digits, with a minus sign when negative.
     char16_t puffer[24];
     qsizetype i = std::size(puffer);
@@ -59,32 +59,32 @@ void JsonText::zahlAnhaengen(QString& out, qint64 wert) {
     } while (betrag != 0);
     if (wert < 0)
         puffer[--i] = u'-';
-    out.append(reinterpret_cast<const QChar*>(puffer + i), qsizetype(std::size(puffer)) - i);
+    out.anhaengen(QStringView(puffer + i, qsizetype(std::size(puffer)) - i));
 }
 
 void JsonText::trennen() {
     if (!m_ersterEintrag)
-        m_text += QLatin1Char(',');
+        m_text.anhaengen(QLatin1Char(','));
     m_ersterEintrag = false;
 }
 
 JsonText& JsonText::schluessel(const QString& s) {
     trennen();
     zitiertAnhaengen(m_text, s);
-    m_text += QLatin1Char(':');
+    m_text.anhaengen(QLatin1Char(':'));
     m_ersterEintrag = true; // the value that follows needs no separator
     return *this;
 }
 
 JsonText& JsonText::beginObjekt() {
     trennen();
-    m_text += QLatin1Char('{');
+    m_text.anhaengen(QLatin1Char('{'));
     m_ersterEintrag = true;
     return *this;
 }
 
 JsonText& JsonText::endeObjekt() {
-    m_text += QLatin1Char('}');
+    m_text.anhaengen(QLatin1Char('}'));
     m_ersterEintrag = false;
     return *this;
 }
@@ -93,13 +93,13 @@ JsonText& JsonText::beginListe(const QString& s) {
     if (!s.isNull())
         schluessel(s);
     trennen();
-    m_text += QLatin1Char('[');
+    m_text.anhaengen(QLatin1Char('['));
     m_ersterEintrag = true;
     return *this;
 }
 
 JsonText& JsonText::endeListe() {
-    m_text += QLatin1Char(']');
+    m_text.anhaengen(QLatin1Char(']'));
     m_ersterEintrag = false;
     return *this;
 }
@@ -125,6 +125,6 @@ JsonText& JsonText::feld(const QString& s, qint64 w) {
 JsonText& JsonText::feld(const QString& s, bool w) {
     schluessel(s);
     trennen();
-    m_text += w ? QLatin1StringView("true") : QLatin1StringView("false");
+    m_text.anhaengen(w ? QLatin1StringView("true") : QLatin1StringView("false"));
     return *this;
 }
