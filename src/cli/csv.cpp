@@ -57,9 +57,12 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
     };
     auto satzAbschliessen = [&](qsizetype ende) {
         feldAbschliessen(ende);
+        const qsizetype felder = satz.felder.size();
         if (!nurLeer(satz.felder))
             datei.datensaetze.append(std::move(satz));
         satz = CsvDatensatz{zeile, {}};
+        // Records mostly have as many fields as the one before.
+        satz.felder.reserve(felder);
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
@@ -114,26 +117,32 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
 namespace {
 
 // Whether a field must be quoted: it holds the separator, a quote or a line break, or starts or ends
-// with a blank (which a reader would trim).
-bool mussZitieren(QStringView wert, QChar trenner) {
+// with a blank (which a reader would trim). Quotes inside must also be doubled.
+enum class Zitieren { nein, ja, mitAnfuehrungszeichen };
+
+Zitieren mussZitieren(QStringView wert, QChar trenner) {
     if (wert.isEmpty())
-        return false;
-    if (wert.front() == QLatin1Char(' ') || wert.back() == QLatin1Char(' '))
-        return true;
+        return Zitieren::nein;
+    Zitieren ergebnis =
+        wert.front() == QLatin1Char(' ') || wert.back() == QLatin1Char(' ') ? Zitieren::ja : Zitieren::nein;
     const char16_t t = trenner.unicode();
     for (const QChar zeichen : wert) {
         const char16_t c = zeichen.unicode();
         // All four characters lie below '0' unless the separator is unusual.
-        if ((c < u'0' || c == t) && (c == t || c == u'"' || c == u'\n' || c == u'\r'))
-            return true;
+        if (c >= u'0' && c != t)
+            continue;
+        if (c == u'"')
+            return Zitieren::mitAnfuehrungszeichen;
+        if (c == t || c == u'\n' || c == u'\r')
+            ergebnis = Zitieren::ja;
     }
-    return false;
+    return ergebnis;
 }
 
 } // namespace
 
 QString csvFeld(const QString& wert, QChar trenner) {
-    if (!mussZitieren(wert, trenner))
+    if (mussZitieren(wert, trenner) == Zitieren::nein)
         return wert;
     TextPuffer feld;
     csvFeldAnhaengen(feld, wert, trenner);
@@ -141,9 +150,17 @@ QString csvFeld(const QString& wert, QChar trenner) {
 }
 
 void csvFeldAnhaengen(TextPuffer& zeile, QStringView wert, QChar trenner) {
-    if (!mussZitieren(wert, trenner)) {
+    switch (mussZitieren(wert, trenner)) {
+    case Zitieren::nein:
         zeile.anhaengen(wert);
         return;
+    case Zitieren::ja:
+        zeile.anhaengen(QLatin1Char('"'));
+        zeile.anhaengen(wert);
+        zeile.anhaengen(QLatin1Char('"'));
+        return;
+    case Zitieren::mitAnfuehrungszeichen:
+        break;
     }
     // Each quote doubled, and the quotes around.
     zeile.platz(2 * wert.size() + 2);

@@ -403,9 +403,11 @@ const KatalogFrage* frage(int q) {
 namespace {
 
 // Publishing runs at every build of the questionnaire, mostly with the views already holding the
-// same lists; assigning a shared list again would still cost two atomic reference counts.
+// same lists; assigning a shared list again would still cost two atomic reference counts. The same
+// data and length is the same text or list (a text from a literal has no shared block, so
+// isSharedWith would not see it).
 template <typename T> void uebernehmen(T& ziel, const T& quelle) {
-    if (!ziel.isSharedWith(quelle))
+    if (ziel.constData() != quelle.constData() || ziel.size() != quelle.size())
         ziel = quelle;
 }
 
@@ -429,62 +431,56 @@ int frageIndex(int q) {
     }
 }
 
+// Per question, in the order of frageNummern(): the title and the lists of labels, short and long
+// explanations in the state.
+struct Ansicht {
+    QString CalculationState::*titel;
+    QStringList CalculationState::*listen[3];
+};
+constexpr Ansicht ansichten[9] = {
+    {&CalculationState::titel1,
+     {&CalculationState::item10, &CalculationState::item11, &CalculationState::item12}},
+    {&CalculationState::titel2,
+     {&CalculationState::item20, &CalculationState::item21, &CalculationState::item22}},
+    {&CalculationState::titel3,
+     {&CalculationState::item30, &CalculationState::item31, &CalculationState::item32}},
+    {&CalculationState::titel4,
+     {&CalculationState::item40, &CalculationState::item41, &CalculationState::item42}},
+    {&CalculationState::titel5,
+     {&CalculationState::item50, &CalculationState::item51, &CalculationState::item52}},
+    {&CalculationState::titel6,
+     {&CalculationState::item60, &CalculationState::item61, &CalculationState::item62}},
+    {&CalculationState::titel8,
+     {&CalculationState::item80, &CalculationState::item81, &CalculationState::item82}},
+    {&CalculationState::titel9,
+     {&CalculationState::item90, &CalculationState::item91, &CalculationState::item92}},
+    {&CalculationState::titel11,
+     {&CalculationState::item110, &CalculationState::item111, &CalculationState::item112}},
+};
+
 } // namespace
 
 void veroeffentlichen(CalculationState& st) {
     for (const KatalogFrage& f : katalog()) {
         const FrageText& text = st.sprache == 0 ? f.deutsch : f.englisch;
-        uebernehmen(*titelView(st, f.nummer), text.titel);
-        uebernehmen(*itemView(st, f.nummer, 0), text.labels);
-        uebernehmen(*itemView(st, f.nummer, 1), text.kurz);
-        uebernehmen(*itemView(st, f.nummer, 2), text.lang);
+        const Ansicht& ansicht = ansichten[frageIndex(f.nummer)];
+        uebernehmen(st.*ansicht.titel, text.titel);
+        uebernehmen(st.*ansicht.listen[0], text.labels);
+        uebernehmen(st.*ansicht.listen[1], text.kurz);
+        uebernehmen(st.*ansicht.listen[2], text.lang);
     }
 }
 
 QString* titelView(CalculationState& st, int q) {
-    switch (q) {
-    case 1:
-        return &st.titel1;
-    case 2:
-        return &st.titel2;
-    case 3:
-        return &st.titel3;
-    case 4:
-        return &st.titel4;
-    case 5:
-        return &st.titel5;
-    case 6:
-        return &st.titel6;
-    case 8:
-        return &st.titel8;
-    case 9:
-        return &st.titel9;
-    case 11:
-        return &st.titel11;
-    default:
-        return nullptr;
-    }
+    const int index = frageIndex(q);
+    return index < 0 ? nullptr : &(st.*ansichten[index].titel);
 }
 
 QStringList* itemView(CalculationState& st, int q, int stelle) {
-    if (stelle < 0 || stelle > 2) {
-        return nullptr;
-    }
-    // Per question number, in the order of frageNummern(): labels, short and long explanations.
-    using Liste = QStringList CalculationState::*;
-    static constexpr Liste drei[9][3] = {
-        {&CalculationState::item10, &CalculationState::item11, &CalculationState::item12},
-        {&CalculationState::item20, &CalculationState::item21, &CalculationState::item22},
-        {&CalculationState::item30, &CalculationState::item31, &CalculationState::item32},
-        {&CalculationState::item40, &CalculationState::item41, &CalculationState::item42},
-        {&CalculationState::item50, &CalculationState::item51, &CalculationState::item52},
-        {&CalculationState::item60, &CalculationState::item61, &CalculationState::item62},
-        {&CalculationState::item80, &CalculationState::item81, &CalculationState::item82},
-        {&CalculationState::item90, &CalculationState::item91, &CalculationState::item92},
-        {&CalculationState::item110, &CalculationState::item111, &CalculationState::item112},
-    };
     const int index = frageIndex(q);
-    return index < 0 ? nullptr : &(st.*drei[index][stelle]);
+    if (index < 0 || stelle < 0 || stelle > 2)
+        return nullptr;
+    return &(st.*ansichten[index].listen[stelle]);
 }
 
 } // namespace QuestionCatalogue
