@@ -209,6 +209,10 @@ void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& pu
 
 } // namespace
 
+// Room kept before the CSV lines for the header, which is known only when all lines are written:
+// far more than the names of all result rows in both languages take.
+constexpr qsizetype kopfRaum = 16384;
+
 Register register_(const QByteArray& eingabe, Format format) {
     Register reg;
     const CsvDatei datei = leseCsv(eingabe);
@@ -239,7 +243,7 @@ Register register_(const QByteArray& eingabe, Format format) {
     JsonText json;
     if (format == Format::json)
         json.beginListe();
-    TextPuffer csvZeilen;
+    TextPuffer csvZeilen(kopfRaum);
     struct Offen {
         qsizetype ende;    // where the line ends in csvZeilen (before its line break)
         qsizetype spalten; // result-row columns written on it
@@ -316,19 +320,18 @@ Register register_(const QByteArray& eingabe, Format format) {
     QStringList kopf = {u"line"_s, u"id"_s, u"error"_s};
     kopf += rohSpalten();
     kopf += zeilenSpalten.namen();
-    reg.ausgabe = csvZeile(kopf);
-    reg.ausgabe.append(QLatin1Char('\n'));
+    const QString kopfZeile = csvZeile(kopf) + u"\n"_s;
     const qsizetype alle = zeilenSpalten.anzahl();
     bool aufzufuellen = false;
     for (const Offen& o : std::as_const(offen))
         aufzufuellen = aufzufuellen || o.spalten < alle;
-    const QStringView zeilen = csvZeilen.text();
     if (!aufzufuellen) {
-        reg.ausgabe.reserve(reg.ausgabe.size() + zeilen.size());
-        reg.ausgabe.append(zeilen);
+        reg.ausgabe = csvZeilen.nimmText(kopfZeile);
         return reg;
     }
-    reg.ausgabe.reserve(reg.ausgabe.size() + zeilen.size() + offen.size() * alle);
+    const QStringView zeilen = csvZeilen.text();
+    reg.ausgabe.reserve(kopfZeile.size() + zeilen.size() + offen.size() * alle);
+    reg.ausgabe.append(kopfZeile);
     qsizetype anfang = 0;
     for (const Offen& o : std::as_const(offen)) {
         reg.ausgabe.append(zeilen.sliced(anfang, o.ende - anfang));
