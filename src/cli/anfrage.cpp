@@ -118,32 +118,33 @@ QString setzeAngabe(GeraetAnfrage& a, const QString& name, const QString& text) 
     return setzeAngabe(a, angabeArt(name), name, text);
 }
 
-QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, const QString& text) {
+QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStringView text) {
     using L = QLatin1StringView;
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty() && art != AngabeArt::noBetrSichV)
         return QString();
+    const auto falsch = [&](const QString& erlaubt) { return falscherWert(name, text.toString(), erlaubt); };
     auto waehle = [&](std::optional<int>& ziel, std::initializer_list<QLatin1StringView> werte,
                       const QString& erlaubt) {
         ziel = auswahl(t, werte);
-        return ziel ? QString() : falscherWert(name, text, erlaubt);
+        return ziel ? QString() : falsch(erlaubt);
     };
     switch (art) {
     case AngabeArt::id:
-        a.id = text;
+        a.id = text.toString();
         return QString();
     case AngabeArt::lang: {
         const auto s = auswahl(t, {L("de"), L("en")});
         if (!s)
-            return falscherWert(name, text, u"de, en"_s);
+            return falsch(u"de, en"_s);
         a.sprache = *s;
         return QString();
     }
     case AngabeArt::noBetrSichV: {
-        const auto s =
-            auswahl(t.isEmpty() ? u"no"_s : t, {L("no"), L("yes"), L("false"), L("true"), L("0"), L("1")});
+        const auto s = auswahl(t.isEmpty() ? QStringView(u"no") : t,
+                               {L("no"), L("yes"), L("false"), L("true"), L("0"), L("1")});
         if (!s)
-            return falscherWert(name, text, u"yes, no"_s);
+            return falsch(u"yes, no"_s);
         a.mitBetrSichV = *s % 2 == 0;
         return QString();
     }
@@ -167,23 +168,24 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, const 
     case AngabeArt::volume:
     case AngabeArt::dn: {
         double unbenutzt = 0;
-        const QString fehler = pruefeZahl(name, t, &unbenutzt);
+        const QString zahl = t.toString();
+        const QString fehler = pruefeZahl(name, zahl, &unbenutzt);
         if (!fehler.isEmpty())
             return fehler;
-        (art == AngabeArt::ps ? a.psText : art == AngabeArt::volume ? a.volumenText : a.dnText) = t;
+        (art == AngabeArt::ps ? a.psText : art == AngabeArt::volume ? a.volumenText : a.dnText) = zahl;
         return QString();
     }
     case AngabeArt::special: {
-        const QString klein = t.toLower();
+        const QString klein = t.toString().toLower();
         if (!istBesondersNummer(klein))
-            return falscherWert(name, text, u"none, 7.1 … 7.30"_s);
+            return falsch(u"none, 7.1 … 7.30"_s);
         a.besonders = klein == u"0"_s ? u"none"_s : klein;
         return QString();
     }
     case AngabeArt::sub: {
-        const QString klein = t.toLower();
+        const QString klein = t.toString().toLower();
         if (!istUnterpunkt(klein))
-            return falscherWert(name, text, u"a letter a, b, …"_s);
+            return falsch(u"a letter a, b, …"_s);
         a.unterpunkt = klein.left(1);
         return QString();
     }

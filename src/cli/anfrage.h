@@ -64,7 +64,7 @@ enum class AngabeArt {
 };
 AngabeArt angabeArt(const QString& name);
 // The same as setzeAngabe(anfrage, name, text) with art = angabeArt(name).
-QString setzeAngabe(GeraetAnfrage& anfrage, AngabeArt art, const QString& name, const QString& text);
+QString setzeAngabe(GeraetAnfrage& anfrage, AngabeArt art, const QString& name, QStringView text);
 
 // Checks a number as the window's sizing field takes it: a decimal point or comma, at most two
 // decimals, no sign; empty and "0" are refused as the window's forward button refuses them.

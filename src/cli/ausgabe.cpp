@@ -215,31 +215,14 @@ constexpr qsizetype kopfRaum = 16384;
 
 Register register_(const QByteArray& eingabe, Format format) {
     Register reg;
-    const CsvDatei datei = leseCsv(eingabe);
-    if (datei.datensaetze.isEmpty()) {
-        reg.fehler.append(datei.fehler.isEmpty() ? u"line 1: the register is empty"_s
-                                                 : u"line %1: %2"_s.arg(datei.fehlerZeile).arg(datei.fehler));
-        return reg;
-    }
+    // Each line is classified and written while the file is read, so that neither the records nor
+    // the classifications are kept. A CSV line can only name the result-row columns known so far;
+    // a column first met later is empty on the lines before it, which get their trailing
+    // separators at the end.
+    bool kopfGelesen = false;
+    bool abgebrochen = false;
     QStringList namen;
     QList<AngabeArt> arten;
-    for (const QString& n : datei.datensaetze.first().felder) {
-        namen.append(n.trimmed().toLower().remove(QRegularExpression(u"^-+"_s)));
-        arten.append(angabeArt(namen.last()));
-    }
-    // A column the tool does not know is an error of every line, so it is reported once and no
-    // line is classified with a silently ignored answer.
-    for (const QString& n : namen) {
-        GeraetAnfrage probe;
-        if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
-            reg.fehler.append(u"line %1: unknown column '%2'"_s.arg(datei.datensaetze.first().zeile).arg(n));
-            return reg;
-        }
-    }
-
-    // Each line is written as soon as it is classified, so that no classification is kept. A CSV
-    // line can only name the result-row columns known so far; a column first met later is empty
-    // on the lines before it, which get their trailing separators at the end.
     JsonText json;
     if (format == Format::json)
         json.beginListe();
@@ -252,33 +235,52 @@ Register register_(const QByteArray& eingabe, Format format) {
     ZeilenSpalten zeilenSpalten;
     QList<const QString*> werte; // per result-row column of the line being written
     QString puffer;
-    for (qsizetype i = 1; i < datei.datensaetze.size(); ++i) {
-        const CsvDatensatz& satz = datei.datensaetze.at(i);
+
+    const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
+        kopfGelesen = true;
+        for (const QStringView n : felder) {
+            namen.append(n.trimmed().toString().toLower().remove(QRegularExpression(u"^-+"_s)));
+            arten.append(angabeArt(namen.last()));
+        }
+        // A column the tool does not know is an error of every line, so it is reported once and no
+        // line is classified with a silently ignored answer.
+        for (const QString& n : std::as_const(namen)) {
+            GeraetAnfrage probe;
+            if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
+                reg.fehler.append(u"line %1: unknown column '%2'"_s.arg(nr).arg(n));
+                abgebrochen = true;
+                return false;
+            }
+        }
+        return true;
+    };
+
+    const auto zeile = [&](int nr, const QList<QStringView>& felder) {
         QString fehler;
         GeraetAnfrage anfrage;
-        if (satz.felder.size() > namen.size())
-            fehler = u"%1 fields, but the header names %2"_s.arg(satz.felder.size()).arg(namen.size());
-        for (qsizetype s = 0; s < satz.felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
-            fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), satz.felder.at(s));
+        if (felder.size() > namen.size())
+            fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
+        for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
+            fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), felder.at(s));
         const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage) : Klassifizierung();
         if (fehler.isEmpty())
             fehler = k.fehler;
         if (fehler.isEmpty())
             ++reg.gut;
         else
-            reg.fehler.append(u"line %1: %2"_s.arg(satz.zeile).arg(fehler));
+            reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(fehler));
 
         if (format == Format::json) {
-            json.beginObjekt().feld(u"line"_s, qint64(satz.zeile)).feld(u"id"_s, anfrage.id);
+            json.beginObjekt().feld(u"line"_s, qint64(nr)).feld(u"id"_s, anfrage.id);
             if (!fehler.isEmpty())
                 json.feld(u"error"_s, fehler);
             else
                 rohFelder(json, k);
             json.endeObjekt();
-            continue;
+            return true;
         }
 
-        JsonText::zahlAnhaengen(csvZeilen, satz.zeile);
+        JsonText::zahlAnhaengen(csvZeilen, nr);
         csvZeilen.anhaengen(QLatin1Char(','));
         csvFeldAnhaengen(csvZeilen, anfrage.id);
         csvZeilen.anhaengen(QLatin1Char(','));
@@ -304,9 +306,22 @@ Register register_(const QByteArray& eingabe, Format format) {
             offen.append({csvZeilen.laenge(), werte.size()});
         }
         csvZeilen.anhaengen(QLatin1Char('\n'));
+        return true;
+    };
+
+    const auto [dateiFehler, fehlerZeile] =
+        leseCsvSaetze(csvText(eingabe), [&](int nr, const QList<QStringView>& felder) {
+            return kopfGelesen ? zeile(nr, felder) : kopfLesen(nr, felder);
+        });
+    if (abgebrochen)
+        return reg;
+    if (!kopfGelesen) {
+        reg.fehler.append(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s
+                                                : u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
+        return reg;
     }
-    if (!datei.fehler.isEmpty())
-        reg.fehler.append(u"line %1: %2"_s.arg(datei.fehlerZeile).arg(datei.fehler));
+    if (!dateiFehler.isEmpty())
+        reg.fehler.append(u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
 
     if (format == Format::json) {
         json.endeListe();

@@ -21,8 +21,8 @@ QChar erkenneTrenner(const QString& text) {
     return semikolons > kommas ? QLatin1Char(';') : QLatin1Char(',');
 }
 
-bool nurLeer(const QStringList& felder) {
-    for (const QString& f : felder)
+bool nurLeer(const QList<QStringView>& felder) {
+    for (const QStringView f : felder)
         if (!f.trimmed().isEmpty())
             return false;
     return true;
@@ -30,41 +30,68 @@ bool nurLeer(const QStringList& felder) {
 
 } // namespace
 
-CsvDatei leseCsv(const QByteArray& inhalt) {
-    CsvDatei datei;
+CsvText csvText(const QByteArray& inhalt) {
     QByteArray bytes = inhalt;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    const QString text = QString::fromUtf8(bytes);
-    datei.trenner = erkenneTrenner(text);
+    CsvText datei{QString::fromUtf8(bytes), QLatin1Char(',')};
+    datei.trenner = erkenneTrenner(datei.text);
+    return datei;
+}
 
-    // An unquoted field is taken from the text in one piece when it ends; only a quoted field, whose
-    // doubled quotes and line breaks change, is collected character by character.
+CsvDatei leseCsv(const QByteArray& inhalt) {
+    const CsvText text = csvText(inhalt);
+    CsvDatei datei;
+    datei.trenner = text.trenner;
+    std::tie(datei.fehler, datei.fehlerZeile) =
+        leseCsvSaetze(text, [&](int zeile, const QList<QStringView>& felder) {
+            CsvDatensatz satz{zeile, {}};
+            satz.felder.reserve(felder.size());
+            for (const QStringView feld : felder)
+                satz.felder.append(feld.isEmpty() ? QString() : feld.toString());
+            datei.datensaetze.append(std::move(satz));
+            return true;
+        });
+    return datei;
+}
+
+std::pair<QString, int>
+leseCsvSaetze(const CsvText& datei,
+              const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz) {
+    const QString& text = datei.text;
+    QString fehler;
+    int fehlerZeile = 0;
+    // An unquoted field is a view of the text; only a quoted field, whose doubled quotes and line
+    // breaks change, is collected character by character.
     int zeile = 1;
-    CsvDatensatz satz{1, {}};
-    QString feld; // the quoted field being read
+    int satzZeile = 1;
+    QList<QStringView> felder;
+    QStringList zitierte; // the quoted fields of the record
+    QString feld;         // the quoted field being read
     qsizetype feldAnfang = 0;
     bool inAnfuehrung = false;
     bool feldWarZitiert = false;
+    bool weiter = true;
     int anfuehrungsZeile = 0;
     const qsizetype n = text.size();
     auto feldAbschliessen = [&](qsizetype ende) {
-        if (feldWarZitiert)
-            satz.felder.append(std::exchange(feld, QString()));
-        else
-            satz.felder.append(ende > feldAnfang ? text.sliced(feldAnfang, ende - feldAnfang) : QString());
+        if (feldWarZitiert) {
+            zitierte.append(std::exchange(feld, QString()));
+            felder.append(zitierte.last());
+        } else {
+            felder.append(QStringView(text).sliced(feldAnfang, ende - feldAnfang));
+        }
         feldWarZitiert = false;
     };
     auto satzAbschliessen = [&](qsizetype ende) {
         feldAbschliessen(ende);
-        const qsizetype felder = satz.felder.size();
-        if (!nurLeer(satz.felder))
-            datei.datensaetze.append(std::move(satz));
-        satz = CsvDatensatz{zeile, {}};
-        // Records mostly have as many fields as the one before.
-        satz.felder.reserve(felder);
+        if (!nurLeer(felder))
+            weiter = satz(satzZeile, felder);
+        felder.clear();
+        zitierte.clear();
+        satzZeile = zeile;
     };
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && weiter; ++i) {
         const QChar c = text.at(i);
         if (inAnfuehrung) {
             if (c == QLatin1Char('"')) {
@@ -100,18 +127,20 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
             satzAbschliessen(ende);
             feldAnfang = i + 1;
         } else if (feldWarZitiert) {
-            if (!c.isSpace() && datei.fehler.isEmpty()) {
-                datei.fehler = QStringLiteral("text after a closing quote");
-                datei.fehlerZeile = zeile;
+            if (!c.isSpace() && fehler.isEmpty()) {
+                fehler = QStringLiteral("text after a closing quote");
+                fehlerZeile = zeile;
             }
         }
     }
+    if (!weiter)
+        return {fehler, fehlerZeile};
     if (inAnfuehrung) {
-        datei.fehler = QStringLiteral("a quoted field is not closed");
-        datei.fehlerZeile = anfuehrungsZeile;
+        fehler = QStringLiteral("a quoted field is not closed");
+        fehlerZeile = anfuehrungsZeile;
     }
     satzAbschliessen(n);
-    return datei;
+    return {fehler, fehlerZeile};
 }
 
 namespace {

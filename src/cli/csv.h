@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 #include "cli/text_puffer.h"
 
 // One record of a CSV file with the line on which it starts (1-based), so that errors can name it.
@@ -24,6 +27,20 @@ struct CsvDatei {
 // with embedded separators, doubled quotes and line breaks, CRLF or LF line ends. Empty lines are
 // skipped.
 CsvDatei leseCsv(const QByteArray& inhalt);
+
+// The same record by record, for a register of many thousand lines: the text of the file (UTF-8
+// without BOM), its separator, and every record that is not empty, handed to satz with the line it
+// starts on and its fields. A field that was not quoted is a view of text, a quoted one a view of
+// the reader's copy; both are valid only during the call. satz returns false to stop reading.
+// Returns the error of the file and its line, as CsvDatei holds them.
+struct CsvText {
+    QString text;
+    QChar trenner;
+};
+CsvText csvText(const QByteArray& inhalt);
+std::pair<QString, int>
+leseCsvSaetze(const CsvText& datei,
+              const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz);
 
 // One CSV field, quoted when it holds the separator, a quote or a line break.
 QString csvFeld(const QString& wert, QChar trenner = QLatin1Char(','));
