@@ -35,6 +35,20 @@ QString falscherWert(const QString& name, const QString& text, const QString& er
     return u"--%1: '%2' is not one of %3"_s.arg(name, text, erlaubt);
 }
 
+// Whether the ASCII text, lower-cased, is klein (lower-case ASCII).
+bool gleichKlein(QStringView text, QLatin1StringView klein) {
+    if (text.size() != klein.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != klein[i].unicode())
+            return false;
+    }
+    return true;
+}
+
 // The index of the trimmed, lower-cased text in werte (all lower-case ASCII). Register lines are
 // mostly plain ASCII, compared here without building the lower-cased text; any other text is
 // lower-cased by QString::toLower as always.
@@ -46,7 +60,7 @@ std::optional<int> auswahl(QStringView text, std::initializer_list<QLatin1String
     const QString klein = ascii ? QString() : t.toString().toLower();
     int i = 0;
     for (QLatin1StringView wert : werte) {
-        if (ascii ? t.compare(wert, Qt::CaseInsensitive) == 0 : klein == wert)
+        if (ascii ? gleichKlein(t, wert) : klein == wert)
             return i;
         ++i;
     }

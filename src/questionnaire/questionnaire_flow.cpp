@@ -1,5 +1,7 @@
 #include "questionnaire/questionnaire_flow.h"
 
+#include <QStringBuilder>
+
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "questionnaire/classification_rules.h"
@@ -178,7 +180,8 @@ void QuestionnaireFlow::historieErgaenzen() {
     // A question that was never asked in this calculation would leave an empty entry.
     if (label.isEmpty() && kurz.isEmpty())
         return;
-    m_historie.addString(label + u" "_s + kurz);
+    // In one piece (operator% of QStringBuilder): a register adds a line for every answer.
+    m_historie.addString(label % u" "_s % kurz);
 }
 
 QuestionnaireFlow::NextScreen QuestionnaireFlow::klassifizieren() {
