@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cli/zeichen_suche.h"
+
 namespace {
 
 QChar erkenneTrenner(const QString& text) {
@@ -150,20 +152,33 @@ namespace {
 enum class Zitieren { nein, ja, mitAnfuehrungszeichen };
 
 Zitieren mussZitieren(QStringView wert, QChar trenner) {
+    using namespace ZeichenSuche;
     if (wert.isEmpty())
         return Zitieren::nein;
     Zitieren ergebnis =
         wert.front() == QLatin1Char(' ') || wert.back() == QLatin1Char(' ') ? Zitieren::ja : Zitieren::nein;
     const char16_t t = trenner.unicode();
-    for (const QChar zeichen : wert) {
-        const char16_t c = zeichen.unicode();
-        // All four characters lie below '0' unless the separator is unusual.
-        if (c >= u'0' && c != t)
-            continue;
-        if (c == u'"')
-            return Zitieren::mitAnfuehrungszeichen;
-        if (c == t || c == u'\n' || c == u'\r')
-            ergebnis = Zitieren::ja;
+    const char16_t* const zeichen = wert.utf16();
+    const qsizetype n = wert.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Four characters at a time while none of them is a line break (or another control
+        // character), a quote or the separator.
+        if (i + 4 <= n) {
+            const quint64 v = vier(zeichen + i);
+            if (!einerKleiner(v, u'\r' + 1) && !einerGleich(v, u'"') && !einerGleich(v, t)) {
+                i += 4;
+                continue;
+            }
+        }
+        const qsizetype bis = qMin(n, i + 4);
+        for (; i < bis; ++i) {
+            const char16_t c = zeichen[i];
+            if (c == u'"')
+                return Zitieren::mitAnfuehrungszeichen;
+            if (c == t || c == u'\n' || c == u'\r')
+                ergebnis = Zitieren::ja;
+        }
     }
     return ergebnis;
 }

@@ -1,15 +1,34 @@
 #include "cli/json_text.h"
 
+#include <cstring>
+
+#include "cli/zeichen_suche.h"
+
 // The writer appends straight to its text: a register of many thousand equipment items is written
 // without building each quoted value on its own.
 
 void JsonText::zitiertAnhaengen(TextPuffer& out, QStringView wert) {
+    using namespace ZeichenSuche;
     // At most six characters for each character of the value, and the quotes.
     out.platz(6 * wert.size() + 2);
     char16_t*& p = out.schreibStelle();
+    const char16_t* const zeichen = wert.utf16();
+    const qsizetype n = wert.size();
     *p++ = u'"';
-    for (const QChar zeichen : wert) {
-        const char16_t c = zeichen.unicode();
+    qsizetype i = 0;
+    while (i < n) {
+        // Runs without a character to escape are copied four at a time.
+        while (i + 4 <= n) {
+            const quint64 v = vier(zeichen + i);
+            if (einerKleiner(v, 0x20) || einerGleich(v, u'"') || einerGleich(v, u'\\'))
+                break;
+            std::memcpy(p, zeichen + i, sizeof v);
+            p += 4;
+            i += 4;
+        }
+        if (i == n)
+            break;
+        const char16_t c = zeichen[i++];
         if (c >= 0x20 && c != u'"' && c != u'\\') {
             *p++ = c;
             continue;

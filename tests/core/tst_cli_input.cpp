@@ -10,6 +10,46 @@ using namespace Qt::StringLiterals;
 class TestCliInput : public QObject {
     Q_OBJECT
 
+    // The writers as they were written first, character by character.
+    static QString jsonWieVorher(const QString& wert) {
+        QString out = u"\""_s;
+        for (QChar c : wert) {
+            switch (c.unicode()) {
+            case '"':
+                out += u"\\\""_s;
+                break;
+            case '\\':
+                out += u"\\\\"_s;
+                break;
+            case '\n':
+                out += u"\\n"_s;
+                break;
+            case '\r':
+                out += u"\\r"_s;
+                break;
+            case '\t':
+                out += u"\\t"_s;
+                break;
+            default:
+                if (c.unicode() < 0x20)
+                    out += u"\\u%1"_s.arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                else
+                    out += c;
+            }
+        }
+        return out + u"\""_s;
+    }
+    static QString csvWieVorher(const QString& wert, QChar trenner) {
+        const bool zitieren = wert.contains(trenner) || wert.contains(QLatin1Char('"')) ||
+                              wert.contains(QLatin1Char('\n')) || wert.contains(QLatin1Char('\r')) ||
+                              wert.startsWith(QLatin1Char(' ')) || wert.endsWith(QLatin1Char(' '));
+        if (!zitieren)
+            return wert;
+        QString innen = wert;
+        innen.replace(QLatin1Char('"'), u"\"\""_s);
+        return QLatin1Char('"') + innen + QLatin1Char('"');
+    }
+
     static void vergleicheMitVorher(const QString& text) {
         static const QRegularExpression nummer(u"^(none|0|7\\.([1-9]|[12][0-9]|30))$"_s);
         static const QRegularExpression buchstabe(u"^[a-z]\\)?$"_s);
@@ -200,6 +240,39 @@ private slots:
                 vergleicheMitVorher(text);
                 if (QTest::currentTestFailed())
                     return;
+            }
+        }
+    }
+
+    // The writers look at four characters at once: every character that needs quoting or escaping
+    // must be found at every place, beside characters of every range, alone and in pairs.
+    void writersFindEveryCharacterEverywhere() {
+        const QList<char16_t> zeichen = {u'a', u' ', u'"',   u'\\',  u'\n',  u'\r',  u'\t',  0x01,  0x0B,
+                                         0x0C, 0x0E, 0x1F,   0x21,   0x23,   0x2C,   0x3B,   0x5B,  0x5D,
+                                         0x7F, 0xE4, 0x2013, 0x7FFF, 0x8000, 0xD83D, 0xDE00, 0xFFFF};
+        const auto pruefe = [](const QString& text) {
+            QCOMPARE(JsonText::zitiert(text), jsonWieVorher(text));
+            QCOMPARE(csvFeld(text), csvWieVorher(text, QLatin1Char(',')));
+            QCOMPARE(csvFeld(text, QLatin1Char(';')), csvWieVorher(text, QLatin1Char(';')));
+        };
+        for (int laenge = 1; laenge <= 9; ++laenge) {
+            for (int stelle = 0; stelle < laenge; ++stelle) {
+                for (const char16_t fuell : {u'x', char16_t(0xE4), char16_t(0xFFFF), char16_t(0x20)}) {
+                    for (const char16_t c : zeichen) {
+                        QString text(laenge, QChar(fuell));
+                        text[stelle] = QChar(c);
+                        pruefe(text);
+                        for (int zweite = stelle + 1; zweite < laenge && fuell == u'x'; ++zweite) {
+                            for (const char16_t d : zeichen) {
+                                QString zwei = text;
+                                zwei[zweite] = QChar(d);
+                                pruefe(zwei);
+                            }
+                        }
+                        if (QTest::currentTestFailed())
+                            return;
+                    }
+                }
             }
         }
     }
