@@ -1,6 +1,6 @@
 #include "cli/anfrage.h"
 
-#include <QRegularExpression>
+#include <QHash>
 
 #include "sizing/sizing_flow.h"
 
@@ -35,11 +35,58 @@ QString falscherWert(const QString& name, const QString& text, const QString& er
     return u"--%1: '%2' is not one of %3"_s.arg(name, text, erlaubt);
 }
 
-std::optional<int> auswahl(const QString& text, const QStringList& werte) {
-    const qsizetype i = werte.indexOf(text.trimmed().toLower());
-    if (i < 0)
-        return std::nullopt;
-    return static_cast<int>(i);
+// Whether the ASCII text, lower-cased, is klein (lower-case ASCII).
+bool gleichKlein(QStringView text, QLatin1StringView klein) {
+    if (text.size() != klein.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != klein[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+// The index of the trimmed, lower-cased text in werte (all lower-case ASCII). Register lines are
+// mostly plain ASCII, compared here without building the lower-cased text; any other text is
+// lower-cased by QString::toLower as always.
+std::optional<int> auswahl(QStringView text, std::initializer_list<QLatin1StringView> werte) {
+    const QStringView t = text.trimmed();
+    bool ascii = true;
+    for (QChar c : t)
+        ascii = ascii && c.unicode() < 0x80;
+    const QString klein = ascii ? QString() : t.toString().toLower();
+    int i = 0;
+    for (QLatin1StringView wert : werte) {
+        if (ascii ? gleichKlein(t, wert) : klein == wert)
+            return i;
+        ++i;
+    }
+    return std::nullopt;
+}
+
+// The item numbers "none", "0" and "7.1" … "7.30" (the lower-cased text), as the regular expression
+// ^(none|0|7\.([1-9]|[12][0-9]|30))$ took them, but without a regular expression on every line.
+bool istBesondersNummer(QStringView klein) {
+    if (klein == u"none" || klein == u"0")
+        return true;
+    if (klein.size() < 3 || klein.size() > 4 || !klein.startsWith(u"7."))
+        return false;
+    const auto ziffer = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const QChar erste = klein[2];
+    if (klein.size() == 3)
+        return erste >= u'1' && erste <= u'9';
+    const QChar zweite = klein[3];
+    return ((erste == u'1' || erste == u'2') && ziffer(zweite)) || (erste == u'3' && zweite == u'0');
+}
+
+// A sub-item letter with or without its parenthesis ("a", "b)"), as ^[a-z]\)?$ took it.
+bool istUnterpunkt(QStringView klein) {
+    if (klein.isEmpty() || klein.size() > 2)
+        return false;
+    return klein[0] >= u'a' && klein[0] <= u'z' && (klein.size() == 1 || klein[1] == u')');
 }
 
 } // namespace
@@ -59,70 +106,105 @@ QString pruefeZahl(const QString& name, const QString& text, double* wert) {
     return QString();
 }
 
-QString setzeAngabe(GeraetAnfrage& a, const QString& name, const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() && name != u"no-betrsichv"_s)
-        return QString();
-    auto waehle = [&](std::optional<int>& ziel, const QStringList& werte, const QString& erlaubt) {
-        ziel = auswahl(t, werte);
-        return ziel ? QString() : falscherWert(name, text, erlaubt);
+AngabeArt angabeArt(const QString& name) {
+    static const QHash<QString, AngabeArt> arten = {
+        {u"id"_s, AngabeArt::id},
+        {u"lang"_s, AngabeArt::lang},
+        {u"no-betrsichv"_s, AngabeArt::noBetrSichV},
+        {u"kind"_s, AngabeArt::kind},
+        {u"state"_s, AngabeArt::state},
+        {u"group"_s, AngabeArt::group},
+        {u"betrsichv-group"_s, AngabeArt::betrSichVGroup},
+        {u"gas-hazard"_s, AngabeArt::gasHazard},
+        {u"liquid-hazard"_s, AngabeArt::liquidHazard},
+        {u"unstable"_s, AngabeArt::unstable},
+        {u"above-350"_s, AngabeArt::above350},
+        {u"ps"_s, AngabeArt::ps},
+        {u"volume"_s, AngabeArt::volume},
+        {u"dn"_s, AngabeArt::dn},
+        {u"special"_s, AngabeArt::special},
+        {u"sub"_s, AngabeArt::sub},
     };
-    if (name == u"id"_s) {
-        a.id = text;
+    return arten.value(name, AngabeArt::unbekannt);
+}
+
+QString setzeAngabe(GeraetAnfrage& a, const QString& name, const QString& text) {
+    return setzeAngabe(a, angabeArt(name), name, text);
+}
+
+QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStringView text) {
+    using L = QLatin1StringView;
+    const QStringView t = text.trimmed();
+    if (t.isEmpty() && art != AngabeArt::noBetrSichV)
         return QString();
-    }
-    if (name == u"lang"_s) {
-        const auto s = auswahl(t, {u"de"_s, u"en"_s});
+    const auto falsch = [&](const QString& erlaubt) { return falscherWert(name, text.toString(), erlaubt); };
+    auto waehle = [&](std::optional<int>& ziel, std::initializer_list<QLatin1StringView> werte,
+                      const QString& erlaubt) {
+        ziel = auswahl(t, werte);
+        return ziel ? QString() : falsch(erlaubt);
+    };
+    switch (art) {
+    case AngabeArt::id:
+        a.id = text.toString();
+        return QString();
+    case AngabeArt::lang: {
+        const auto s = auswahl(t, {L("de"), L("en")});
         if (!s)
-            return falscherWert(name, text, u"de, en"_s);
+            return falsch(u"de, en"_s);
         a.sprache = *s;
         return QString();
     }
-    if (name == u"no-betrsichv"_s) {
-        const auto s =
-            auswahl(t.isEmpty() ? u"no"_s : t, {u"no"_s, u"yes"_s, u"false"_s, u"true"_s, u"0"_s, u"1"_s});
+    case AngabeArt::noBetrSichV: {
+        const auto s = auswahl(t.isEmpty() ? QStringView(u"no") : t,
+                               {L("no"), L("yes"), L("false"), L("true"), L("0"), L("1")});
         if (!s)
-            return falscherWert(name, text, u"yes, no"_s);
+            return falsch(u"yes, no"_s);
         a.mitBetrSichV = *s % 2 == 0;
         return QString();
     }
-    if (name == u"kind"_s)
-        return waehle(a.art, {u"vessel"_s, u"overheating"_s, u"piping"_s}, u"vessel, overheating, piping"_s);
-    if (name == u"state"_s)
-        return waehle(a.zustand, {u"gas"_s, u"liquid"_s}, u"gas, liquid"_s);
-    if (name == u"group"_s)
-        return waehle(a.gruppe, {u"1"_s, u"2"_s}, u"1, 2"_s);
-    if (name == u"betrsichv-group"_s)
-        return waehle(a.betrSichVGruppe, {u"1"_s, u"2"_s}, u"1, 2"_s);
-    if (name == u"gas-hazard"_s)
-        return waehle(a.gasGefahr, {u"0"_s, u"1"_s, u"2"_s, u"3"_s}, u"0, 1, 2, 3"_s);
-    if (name == u"liquid-hazard"_s)
-        return waehle(a.fluessigGefahr, {u"0"_s, u"1"_s, u"2"_s}, u"0, 1, 2"_s);
-    if (name == u"unstable"_s)
-        return waehle(a.instabil, {u"no"_s, u"yes"_s}, u"yes, no"_s);
-    if (name == u"above-350"_s)
-        return waehle(a.ueber350, {u"no"_s, u"yes"_s}, u"yes, no"_s);
-    double unbenutzt = 0;
-    if (name == u"ps"_s || name == u"volume"_s || name == u"dn"_s) {
-        const QString fehler = pruefeZahl(name, t, &unbenutzt);
+    case AngabeArt::kind:
+        return waehle(a.art, {L("vessel"), L("overheating"), L("piping")}, u"vessel, overheating, piping"_s);
+    case AngabeArt::state:
+        return waehle(a.zustand, {L("gas"), L("liquid")}, u"gas, liquid"_s);
+    case AngabeArt::group:
+        return waehle(a.gruppe, {L("1"), L("2")}, u"1, 2"_s);
+    case AngabeArt::betrSichVGroup:
+        return waehle(a.betrSichVGruppe, {L("1"), L("2")}, u"1, 2"_s);
+    case AngabeArt::gasHazard:
+        return waehle(a.gasGefahr, {L("0"), L("1"), L("2"), L("3")}, u"0, 1, 2, 3"_s);
+    case AngabeArt::liquidHazard:
+        return waehle(a.fluessigGefahr, {L("0"), L("1"), L("2")}, u"0, 1, 2"_s);
+    case AngabeArt::unstable:
+        return waehle(a.instabil, {L("no"), L("yes")}, u"yes, no"_s);
+    case AngabeArt::above350:
+        return waehle(a.ueber350, {L("no"), L("yes")}, u"yes, no"_s);
+    case AngabeArt::ps:
+    case AngabeArt::volume:
+    case AngabeArt::dn: {
+        double unbenutzt = 0;
+        const QString zahl = t.toString();
+        const QString fehler = pruefeZahl(name, zahl, &unbenutzt);
         if (!fehler.isEmpty())
             return fehler;
-        (name == u"ps"_s ? a.psText : name == u"volume"_s ? a.volumenText : a.dnText) = t;
+        (art == AngabeArt::ps ? a.psText : art == AngabeArt::volume ? a.volumenText : a.dnText) = zahl;
         return QString();
     }
-    if (name == u"special"_s) {
-        static const QRegularExpression nummer(u"^(none|0|7\\.([1-9]|[12][0-9]|30))$"_s);
-        if (!nummer.match(t.toLower()).hasMatch())
-            return falscherWert(name, text, u"none, 7.1 … 7.30"_s);
-        a.besonders = t.toLower() == u"0"_s ? u"none"_s : t.toLower();
+    case AngabeArt::special: {
+        const QString klein = t.toString().toLower();
+        if (!istBesondersNummer(klein))
+            return falsch(u"none, 7.1 … 7.30"_s);
+        a.besonders = klein == u"0"_s ? u"none"_s : klein;
         return QString();
     }
-    if (name == u"sub"_s) {
-        static const QRegularExpression buchstabe(u"^[a-z]\\)?$"_s);
-        if (!buchstabe.match(t.toLower()).hasMatch())
-            return falscherWert(name, text, u"a letter a, b, …"_s);
-        a.unterpunkt = t.toLower().left(1);
+    case AngabeArt::sub: {
+        const QString klein = t.toString().toLower();
+        if (!istUnterpunkt(klein))
+            return falsch(u"a letter a, b, …"_s);
+        a.unterpunkt = klein.left(1);
         return QString();
+    }
+    case AngabeArt::unbekannt:
+        break;
     }
     return u"unknown option --%1"_s.arg(name);
 }

@@ -41,6 +41,31 @@ const QList<AnfrageOption>& anfrageOptionen();
 // empty text. An empty text leaves the answer unset (an empty register cell).
 QString setzeAngabe(GeraetAnfrage& anfrage, const QString& name, const QString& text);
 
+// The answer an option name sets, so that a register looks up its column names once and not on
+// every line.
+enum class AngabeArt {
+    id,
+    lang,
+    noBetrSichV,
+    kind,
+    state,
+    group,
+    betrSichVGroup,
+    gasHazard,
+    liquidHazard,
+    unstable,
+    above350,
+    ps,
+    volume,
+    dn,
+    special,
+    sub,
+    unbekannt,
+};
+AngabeArt angabeArt(const QString& name);
+// The same as setzeAngabe(anfrage, name, text) with art = angabeArt(name).
+QString setzeAngabe(GeraetAnfrage& anfrage, AngabeArt art, const QString& name, QStringView text);
+
 // Checks a number as the window's sizing field takes it: a decimal point or comma, at most two
 // decimals, no sign; empty and "0" are refused as the window's forward button refuses them.
 // Returns the error or an empty text; on success the value is stored in *wert.

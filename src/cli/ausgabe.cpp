@@ -12,7 +12,7 @@ namespace CliAusgabe {
 namespace {
 
 bool istUeberschrift(const AusgabeZeile& z) {
-    return z.schriftstaerke == AusgabeZeile::fett && z.bezeichnung.trimmed().isEmpty();
+    return z.schriftstaerke == AusgabeZeile::fett && QStringView(z.bezeichnung).trimmed().isEmpty();
 }
 
 void rohFelder(JsonText& j, const Klassifizierung& k) {
@@ -138,95 +138,223 @@ QString csv(const Klassifizierung& k) {
     return csvZeile(kopf) + u"\n"_s + csvZeile(werte) + u"\n"_s;
 }
 
+namespace {
+
+// The label of a non-heading row as its column is named: without surrounding blanks.
+QStringView spaltenName(const AusgabeZeile& z) {
+    return QStringView(z.bezeichnung).trimmed();
+}
+
+// The columns of the result rows, in the order first met. Lines of one kind of equipment have the
+// same rows in the same order, so a row's column is first looked for where the same row of the
+// previous line found it, then right after the column of the row before; only then among all.
+class ZeilenSpalten {
+public:
+    int spalte(qsizetype zeile, QStringView name) {
+        if (zeile >= m_vorige.size())
+            m_vorige.resize(zeile + 1, -1);
+        int s = m_vorige[zeile];
+        if (!passt(s, name)) {
+            s = m_letzte + 1;
+            if (!passt(s, name)) {
+                s = int(m_namen.indexOf(name));
+                if (s < 0) {
+                    s = int(m_namen.size());
+                    m_namen.append(name.toString());
+                }
+            }
+        }
+        m_vorige[zeile] = s;
+        m_letzte = s;
+        return s;
+    }
+    // Called before the rows of each line.
+    void neueZeile() { m_letzte = -1; }
+    const QStringList& namen() const { return m_namen; }
+    qsizetype anzahl() const { return m_namen.size(); }
+
+private:
+    bool passt(int s, QStringView name) const {
+        return s >= 0 && s < m_namen.size() && m_namen.at(s) == name;
+    }
+
+    QStringList m_namen;
+    QList<int> m_vorige;
+    int m_letzte = -1;
+};
+
+void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& puffer) {
+    const CalculationState& st = k.st;
+    for (qint64 n : {st.kategorie, st.diagrammNr, st.tabelleBetrSichV, st.prueferAnlage,
+                     st.prueferDruckgeraet, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp}) {
+        // Digits and a minus sign never need quotes.
+        out.anhaengen(QLatin1Char(','));
+        JsonText::zahlAnhaengen(out, n);
+    }
+    for (const QString* text :
+         {&st.bemerkungWap, &st.bemerkungWaep, &st.bemerkungWip, &st.bemerkungWfp, &st.besondersNr,
+          &st.besondersUnterpunkt, &st.besondersAnmerkung, &k.notizen}) {
+        out.anhaengen(QLatin1Char(','));
+        csvFeldAnhaengen(out, *text);
+    }
+    puffer.resize(0);
+    for (qsizetype i = 0; i < k.historie.size(); ++i) {
+        if (i > 0)
+            puffer.append(QLatin1Char('\n'));
+        puffer.append(k.historie.at(i));
+    }
+    out.anhaengen(QLatin1Char(','));
+    csvFeldAnhaengen(out, puffer);
+}
+
+} // namespace
+
+// Room kept before the CSV lines for the header, which is known only when all lines are written:
+// far more than the names of all result rows in both languages take.
+constexpr qsizetype kopfRaum = 16384;
+
 Register register_(const QByteArray& eingabe, Format format) {
     Register reg;
-    const CsvDatei datei = leseCsv(eingabe);
-    if (datei.datensaetze.isEmpty()) {
-        reg.fehler.append(datei.fehler.isEmpty() ? u"line 1: the register is empty"_s
-                                                 : u"line %1: %2"_s.arg(datei.fehlerZeile).arg(datei.fehler));
-        return reg;
-    }
+    // Each line is classified and written while the file is read, so that neither the records nor
+    // the classifications are kept. A CSV line can only name the result-row columns known so far;
+    // a column first met later is empty on the lines before it, which get their trailing
+    // separators at the end.
+    bool kopfGelesen = false;
+    bool abgebrochen = false;
     QStringList namen;
-    for (const QString& n : datei.datensaetze.first().felder)
-        namen.append(n.trimmed().toLower().remove(QRegularExpression(u"^-+"_s)));
-    // A column the tool does not know is an error of every line, so it is reported once and no
-    // line is classified with a silently ignored answer.
-    for (const QString& n : namen) {
-        GeraetAnfrage probe;
-        if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
-            reg.fehler.append(u"line %1: unknown column '%2'"_s.arg(datei.datensaetze.first().zeile).arg(n));
-            return reg;
-        }
-    }
-
-    struct Zeile {
-        int nr;
-        QString id;
-        QString fehler;
-        Klassifizierung k;
+    QList<AngabeArt> arten;
+    JsonText json;
+    if (format == Format::json)
+        json.beginListe();
+    TextPuffer csvZeilen(kopfRaum);
+    struct Offen {
+        qsizetype ende;    // where the line ends in csvZeilen (before its line break)
+        qsizetype spalten; // result-row columns written on it
     };
-    QList<Zeile> zeilen;
-    zeilen.reserve(datei.datensaetze.size());
-    for (qsizetype i = 1; i < datei.datensaetze.size(); ++i) {
-        const CsvDatensatz& satz = datei.datensaetze.at(i);
-        Zeile z{satz.zeile, {}, {}, {}};
-        GeraetAnfrage anfrage;
-        if (satz.felder.size() > namen.size())
-            z.fehler = u"%1 fields, but the header names %2"_s.arg(satz.felder.size()).arg(namen.size());
-        for (qsizetype s = 0; s < satz.felder.size() && s < namen.size() && z.fehler.isEmpty(); ++s)
-            z.fehler = setzeAngabe(anfrage, namen.at(s), satz.felder.at(s));
-        z.id = anfrage.id;
-        if (z.fehler.isEmpty()) {
-            z.k = klassifiziere(anfrage);
-            z.fehler = z.k.fehler;
+    QList<Offen> offen;
+    ZeilenSpalten zeilenSpalten;
+    QList<const QString*> werte; // per result-row column of the line being written
+    QString puffer;
+
+    const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
+        kopfGelesen = true;
+        for (const QStringView n : felder) {
+            namen.append(n.trimmed().toString().toLower().remove(QRegularExpression(u"^-+"_s)));
+            arten.append(angabeArt(namen.last()));
         }
-        if (z.fehler.isEmpty())
+        // A column the tool does not know is an error of every line, so it is reported once and no
+        // line is classified with a silently ignored answer.
+        for (const QString& n : std::as_const(namen)) {
+            GeraetAnfrage probe;
+            if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
+                reg.fehler.append(u"line %1: unknown column '%2'"_s.arg(nr).arg(n));
+                abgebrochen = true;
+                return false;
+            }
+        }
+        return true;
+    };
+
+    const auto zeile = [&](int nr, const QList<QStringView>& felder) {
+        QString fehler;
+        GeraetAnfrage anfrage;
+        if (felder.size() > namen.size())
+            fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
+        for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
+            fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), felder.at(s));
+        const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage) : Klassifizierung();
+        if (fehler.isEmpty())
+            fehler = k.fehler;
+        if (fehler.isEmpty())
             ++reg.gut;
         else
-            reg.fehler.append(u"line %1: %2"_s.arg(z.nr).arg(z.fehler));
-        zeilen.append(std::move(z));
+            reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(fehler));
+
+        if (format == Format::json) {
+            json.beginObjekt().feld(u"line"_s, qint64(nr)).feld(u"id"_s, anfrage.id);
+            if (!fehler.isEmpty())
+                json.feld(u"error"_s, fehler);
+            else
+                rohFelder(json, k);
+            json.endeObjekt();
+            return true;
+        }
+
+        JsonText::zahlAnhaengen(csvZeilen, nr);
+        csvZeilen.anhaengen(QLatin1Char(','));
+        csvFeldAnhaengen(csvZeilen, anfrage.id);
+        csvZeilen.anhaengen(QLatin1Char(','));
+        csvFeldAnhaengen(csvZeilen, fehler);
+        if (fehler.isEmpty()) {
+            csvRohWerteAnhaengen(csvZeilen, k, puffer);
+            werte.fill(nullptr, zeilenSpalten.anzahl());
+            zeilenSpalten.neueZeile();
+            qsizetype zeile = 0;
+            for (const AusgabeZeile& z : k.zeilen) {
+                if (istUeberschrift(z))
+                    continue;
+                const int s = zeilenSpalten.spalte(zeile++, spaltenName(z));
+                if (s >= werte.size())
+                    werte.resize(s + 1, nullptr);
+                werte[s] = &z.wert;
+            }
+            for (const QString* wert : std::as_const(werte)) {
+                csvZeilen.anhaengen(QLatin1Char(','));
+                if (wert)
+                    csvFeldAnhaengen(csvZeilen, *wert);
+            }
+            offen.append({csvZeilen.laenge(), werte.size()});
+        }
+        csvZeilen.anhaengen(QLatin1Char('\n'));
+        return true;
+    };
+
+    const auto [dateiFehler, fehlerZeile] =
+        leseCsvSaetze(csvText(eingabe), [&](int nr, const QList<QStringView>& felder) {
+            return kopfGelesen ? zeile(nr, felder) : kopfLesen(nr, felder);
+        });
+    if (abgebrochen)
+        return reg;
+    if (!kopfGelesen) {
+        reg.fehler.append(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s
+                                                : u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
+        return reg;
     }
-    if (!datei.fehler.isEmpty())
-        reg.fehler.append(u"line %1: %2"_s.arg(datei.fehlerZeile).arg(datei.fehler));
+    if (!dateiFehler.isEmpty())
+        reg.fehler.append(u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
 
     if (format == Format::json) {
-        JsonText j;
-        j.beginListe();
-        for (const Zeile& z : zeilen) {
-            j.beginObjekt().feld(u"line"_s, qint64(z.nr)).feld(u"id"_s, z.id);
-            if (!z.fehler.isEmpty())
-                j.feld(u"error"_s, z.fehler);
-            else
-                rohFelder(j, z.k);
-            j.endeObjekt();
-        }
-        j.endeListe();
-        reg.ausgabe = j.text() + u"\n"_s;
+        json.endeListe();
+        reg.ausgabe = json.nimmText();
+        reg.ausgabe.append(QLatin1Char('\n'));
         return reg;
     }
 
     // CSV: the raw results, then one column per result row label in the order first met, so lines
     // with and without BetrSichV rows share one header.
-    QStringList zeilenSpalten;
-    for (const Zeile& z : zeilen)
-        for (const auto& paar : zeilenWerte(z.k))
-            if (!zeilenSpalten.contains(paar.first))
-                zeilenSpalten.append(paar.first);
     QStringList kopf = {u"line"_s, u"id"_s, u"error"_s};
     kopf += rohSpalten();
-    kopf += zeilenSpalten;
-    reg.ausgabe = csvZeile(kopf) + u"\n"_s;
-    for (const Zeile& z : zeilen) {
-        QStringList werte = {QString::number(z.nr), z.id, z.fehler};
-        if (z.fehler.isEmpty()) {
-            werte += rohWerte(z.k);
-            QStringList zw(zeilenSpalten.size());
-            for (const auto& [bezeichnung, wert] : zeilenWerte(z.k))
-                zw[zeilenSpalten.indexOf(bezeichnung)] = wert;
-            werte += zw;
-        }
-        reg.ausgabe += csvZeile(werte) + u"\n"_s;
+    kopf += zeilenSpalten.namen();
+    const QString kopfZeile = csvZeile(kopf) + u"\n"_s;
+    const qsizetype alle = zeilenSpalten.anzahl();
+    bool aufzufuellen = false;
+    for (const Offen& o : std::as_const(offen))
+        aufzufuellen = aufzufuellen || o.spalten < alle;
+    if (!aufzufuellen) {
+        reg.ausgabe = csvZeilen.nimmText(kopfZeile);
+        return reg;
     }
+    const QStringView zeilen = csvZeilen.text();
+    reg.ausgabe.reserve(kopfZeile.size() + zeilen.size() + offen.size() * alle);
+    reg.ausgabe.append(kopfZeile);
+    qsizetype anfang = 0;
+    for (const Offen& o : std::as_const(offen)) {
+        reg.ausgabe.append(zeilen.sliced(anfang, o.ende - anfang));
+        for (qsizetype s = o.spalten; s < alle; ++s)
+            reg.ausgabe.append(QLatin1Char(','));
+        anfang = o.ende;
+    }
+    reg.ausgabe.append(zeilen.sliced(anfang));
     return reg;
 }
 

@@ -1,5 +1,9 @@
 #include "cli/csv.h"
 
+#include <utility>
+
+#include "cli/zeichen_suche.h"
+
 namespace {
 
 QChar erkenneTrenner(const QString& text) {
@@ -19,8 +23,8 @@ QChar erkenneTrenner(const QString& text) {
     return semikolons > kommas ? QLatin1Char(';') : QLatin1Char(',');
 }
 
-bool nurLeer(const QStringList& felder) {
-    for (const QString& f : felder)
+bool nurLeer(const QList<QStringView>& felder) {
+    for (const QStringView f : felder)
         if (!f.trimmed().isEmpty())
             return false;
     return true;
@@ -28,33 +32,68 @@ bool nurLeer(const QStringList& felder) {
 
 } // namespace
 
-CsvDatei leseCsv(const QByteArray& inhalt) {
-    CsvDatei datei;
+CsvText csvText(const QByteArray& inhalt) {
     QByteArray bytes = inhalt;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    const QString text = QString::fromUtf8(bytes);
-    datei.trenner = erkenneTrenner(text);
+    CsvText datei{QString::fromUtf8(bytes), QLatin1Char(',')};
+    datei.trenner = erkenneTrenner(datei.text);
+    return datei;
+}
 
+CsvDatei leseCsv(const QByteArray& inhalt) {
+    const CsvText text = csvText(inhalt);
+    CsvDatei datei;
+    datei.trenner = text.trenner;
+    std::tie(datei.fehler, datei.fehlerZeile) =
+        leseCsvSaetze(text, [&](int zeile, const QList<QStringView>& felder) {
+            CsvDatensatz satz{zeile, {}};
+            satz.felder.reserve(felder.size());
+            for (const QStringView feld : felder)
+                satz.felder.append(feld.isEmpty() ? QString() : feld.toString());
+            datei.datensaetze.append(std::move(satz));
+            return true;
+        });
+    return datei;
+}
+
+std::pair<QString, int>
+leseCsvSaetze(const CsvText& datei,
+              const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz) {
+    const QString& text = datei.text;
+    QString fehler;
+    int fehlerZeile = 0;
+    // An unquoted field is a view of the text; only a quoted field, whose doubled quotes and line
+    // breaks change, is collected character by character.
     int zeile = 1;
-    CsvDatensatz satz{1, {}};
-    QString feld;
+    int satzZeile = 1;
+    QList<QStringView> felder;
+    QStringList zitierte; // the quoted fields of the record
+    QString feld;         // the quoted field being read
+    qsizetype feldAnfang = 0;
     bool inAnfuehrung = false;
     bool feldWarZitiert = false;
+    bool weiter = true;
     int anfuehrungsZeile = 0;
     const qsizetype n = text.size();
-    auto feldAbschliessen = [&] {
-        satz.felder.append(feld);
-        feld.clear();
+    auto feldAbschliessen = [&](qsizetype ende) {
+        if (feldWarZitiert) {
+            zitierte.append(std::exchange(feld, QString()));
+            felder.append(zitierte.last());
+        } else {
+            felder.append(QStringView(text).sliced(feldAnfang, ende - feldAnfang));
+        }
         feldWarZitiert = false;
     };
-    auto satzAbschliessen = [&] {
-        feldAbschliessen();
-        if (!nurLeer(satz.felder))
-            datei.datensaetze.append(satz);
-        satz = CsvDatensatz{zeile, {}};
+    auto satzAbschliessen = [&](qsizetype ende) {
+        feldAbschliessen(ende);
+        if (!nurLeer(felder))
+            weiter = satz(satzZeile, felder);
+        felder.clear();
+        zitierte.clear();
+        satzZeile = zeile;
     };
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && weiter; ++i) {
         const QChar c = text.at(i);
         if (inAnfuehrung) {
             if (c == QLatin1Char('"')) {
@@ -73,52 +112,118 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
             }
             continue;
         }
-        if (c == QLatin1Char('"') && feld.trimmed().isEmpty() && !feldWarZitiert) {
+        if (c == QLatin1Char('"') && !feldWarZitiert &&
+            QStringView(text).sliced(feldAnfang, i - feldAnfang).trimmed().isEmpty()) {
             inAnfuehrung = true;
             feldWarZitiert = true;
             anfuehrungsZeile = zeile;
             feld.clear();
         } else if (c == datei.trenner) {
-            feldAbschliessen();
+            feldAbschliessen(i);
+            feldAnfang = i + 1;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            const qsizetype ende = i;
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             ++zeile;
-            satzAbschliessen();
+            satzAbschliessen(ende);
+            feldAnfang = i + 1;
         } else if (feldWarZitiert) {
-            if (!c.isSpace() && datei.fehler.isEmpty()) {
-                datei.fehler = QStringLiteral("text after a closing quote");
-                datei.fehlerZeile = zeile;
+            if (!c.isSpace() && fehler.isEmpty()) {
+                fehler = QStringLiteral("text after a closing quote");
+                fehlerZeile = zeile;
             }
-        } else {
-            feld += c;
         }
     }
+    if (!weiter)
+        return {fehler, fehlerZeile};
     if (inAnfuehrung) {
-        datei.fehler = QStringLiteral("a quoted field is not closed");
-        datei.fehlerZeile = anfuehrungsZeile;
+        fehler = QStringLiteral("a quoted field is not closed");
+        fehlerZeile = anfuehrungsZeile;
     }
-    satzAbschliessen();
-    return datei;
+    satzAbschliessen(n);
+    return {fehler, fehlerZeile};
 }
 
+namespace {
+
+// Whether a field must be quoted: it holds the separator, a quote or a line break, or starts or ends
+// with a blank (which a reader would trim). Quotes inside must also be doubled.
+enum class Zitieren { nein, ja, mitAnfuehrungszeichen };
+
+Zitieren mussZitieren(QStringView wert, QChar trenner) {
+    using namespace ZeichenSuche;
+    if (wert.isEmpty())
+        return Zitieren::nein;
+    Zitieren ergebnis =
+        wert.front() == QLatin1Char(' ') || wert.back() == QLatin1Char(' ') ? Zitieren::ja : Zitieren::nein;
+    const char16_t t = trenner.unicode();
+    const char16_t* const zeichen = wert.utf16();
+    const qsizetype n = wert.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Four characters at a time while none of them is a line break (or another control
+        // character), a quote or the separator.
+        if (i + 4 <= n) {
+            const quint64 v = vier(zeichen + i);
+            if (!einerKleiner(v, u'\r' + 1) && !einerGleich(v, u'"') && !einerGleich(v, t)) {
+                i += 4;
+                continue;
+            }
+        }
+        const qsizetype bis = qMin(n, i + 4);
+        for (; i < bis; ++i) {
+            const char16_t c = zeichen[i];
+            if (c == u'"')
+                return Zitieren::mitAnfuehrungszeichen;
+            if (c == t || c == u'\n' || c == u'\r')
+                ergebnis = Zitieren::ja;
+        }
+    }
+    return ergebnis;
+}
+
+} // namespace
+
 QString csvFeld(const QString& wert, QChar trenner) {
-    const bool zitieren = wert.contains(trenner) || wert.contains(QLatin1Char('"')) ||
-                          wert.contains(QLatin1Char('\n')) || wert.contains(QLatin1Char('\r')) ||
-                          wert.startsWith(QLatin1Char(' ')) || wert.endsWith(QLatin1Char(' '));
-    if (!zitieren)
+    if (mussZitieren(wert, trenner) == Zitieren::nein)
         return wert;
-    QString innen = wert;
-    innen.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + innen + QLatin1Char('"');
+    TextPuffer feld;
+    csvFeldAnhaengen(feld, wert, trenner);
+    return feld.nimmText();
+}
+
+void csvFeldAnhaengen(TextPuffer& zeile, QStringView wert, QChar trenner) {
+    switch (mussZitieren(wert, trenner)) {
+    case Zitieren::nein:
+        zeile.anhaengen(wert);
+        return;
+    case Zitieren::ja:
+        zeile.anhaengen(QLatin1Char('"'));
+        zeile.anhaengen(wert);
+        zeile.anhaengen(QLatin1Char('"'));
+        return;
+    case Zitieren::mitAnfuehrungszeichen:
+        break;
+    }
+    // Each quote doubled, and the quotes around.
+    zeile.platz(2 * wert.size() + 2);
+    char16_t*& p = zeile.schreibStelle();
+    *p++ = u'"';
+    for (const QChar c : wert) {
+        if (c == QLatin1Char('"'))
+            *p++ = u'"';
+        *p++ = c.unicode();
+    }
+    *p++ = u'"';
 }
 
 QString csvZeile(const QStringList& felder, QChar trenner) {
-    QString zeile;
+    TextPuffer zeile;
     for (qsizetype i = 0; i < felder.size(); ++i) {
         if (i > 0)
-            zeile += trenner;
-        zeile += csvFeld(felder.at(i), trenner);
+            zeile.anhaengen(trenner);
+        csvFeldAnhaengen(zeile, felder.at(i), trenner);
     }
-    return zeile;
+    return zeile.nimmText();
 }

@@ -4,6 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
+#include "cli/text_puffer.h"
+
 // One record of a CSV file with the line on which it starts (1-based), so that errors can name it.
 struct CsvDatensatz {
     int zeile = 0;
@@ -23,6 +28,23 @@ struct CsvDatei {
 // skipped.
 CsvDatei leseCsv(const QByteArray& inhalt);
 
+// The same record by record, for a register of many thousand lines: the text of the file (UTF-8
+// without BOM), its separator, and every record that is not empty, handed to satz with the line it
+// starts on and its fields. A field that was not quoted is a view of text, a quoted one a view of
+// the reader's copy; both are valid only during the call. satz returns false to stop reading.
+// Returns the error of the file and its line, as CsvDatei holds them.
+struct CsvText {
+    QString text;
+    QChar trenner;
+};
+CsvText csvText(const QByteArray& inhalt);
+std::pair<QString, int>
+leseCsvSaetze(const CsvText& datei,
+              const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz);
+
 // One CSV field, quoted when it holds the separator, a quote or a line break.
 QString csvFeld(const QString& wert, QChar trenner = QLatin1Char(','));
+// The same field appended to a line being written: a register of many thousand lines is written
+// without building each field and line on its own.
+void csvFeldAnhaengen(TextPuffer& zeile, QStringView wert, QChar trenner = QLatin1Char(','));
 QString csvZeile(const QStringList& felder, QChar trenner = QLatin1Char(','));

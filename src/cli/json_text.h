@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "cli/text_puffer.h"
+
 // A small JSON writer that keeps the keys in the order they are written, so that the output has
 // exactly the documented shape (QJsonObject would sort the keys).
 class JsonText {
@@ -16,12 +18,17 @@ public:
     JsonText& feld(const QString& schluessel, bool wert);
     JsonText& wert(const QString& wert);
     JsonText& schluessel(const QString& schluessel);
-    const QString& text() const { return m_text; }
+    QString text() const { return m_text.text().toString(); }
+    // Hands the text over without a copy; the writer is empty afterwards.
+    QString nimmText() { return m_text.nimmText(); }
 
     static QString zitiert(const QString& wert);
+    // The same appended to out, and an integer as QString::number writes it.
+    static void zitiertAnhaengen(TextPuffer& out, QStringView wert);
+    static void zahlAnhaengen(TextPuffer& out, qint64 wert);
 
 private:
     void trennen();
-    QString m_text;
+    TextPuffer m_text;
     bool m_ersterEintrag = true;
 };

@@ -77,18 +77,21 @@ QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
     BesonderesDruckgeraetAuswahl auswahl(st, historie);
     auswahl.listeBesonderesDruckgeraet();
     auswahl.liste0();
-    QStringList angeboten;
-    for (int row : Besonders::angeboteneZeilen(st.tabelleBetrSichV))
-        angeboten.append(row == 0 ? u"none"_s : Besonders::katalog().at(row).nr.trimmed());
-    const QString liste = angeboten.join(u", "_s);
+    // Only an error message names the offered items.
+    const auto angeboten = [&] {
+        QStringList nummern;
+        for (int row : Besonders::angeboteneZeilen(st.tabelleBetrSichV))
+            nummern.append(row == 0 ? u"none"_s : Besonders::katalog().at(row).nr.trimmed());
+        return nummern;
+    };
     if (a.besonders.isEmpty())
         return u"question 'special pressure equipment' is asked for this equipment (BetrSichV table %1): "
-               u"give --special %2"_s.arg(QString::number(st.tabelleBetrSichV), angeboten.join(u"|"_s));
+               u"give --special %2"_s.arg(QString::number(st.tabelleBetrSichV), angeboten().join(u"|"_s));
     const QString nummer = a.besonders == u"none"_s ? u"0"_s : a.besonders;
     auto folge = auswahl.waehleNummer(nummer);
     if (folge == BesonderesDruckgeraetAuswahl::Folge::Ungueltig)
         return u"--special %1 is not offered by BetrSichV for table %2 (offered: %3)"_s.arg(
-            a.besonders, QString::number(st.tabelleBetrSichV), liste);
+            a.besonders, QString::number(st.tabelleBetrSichV), angeboten().join(u", "_s));
     if (folge == BesonderesDruckgeraetAuswahl::Folge::Unterpunkte) {
         const int row = Besonders::zeileFuerNummer(nummer);
         QStringList buchstaben;

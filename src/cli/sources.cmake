@@ -1,5 +1,7 @@
 list(APPEND KESVANO_CORE_SOURCES
   cli/csv.cpp
+  cli/text_puffer.h
+  cli/zeichen_suche.h
   cli/json_text.cpp
   cli/anfrage.cpp
   cli/klassifizierung.cpp

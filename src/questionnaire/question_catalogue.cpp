@@ -400,56 +400,87 @@ const KatalogFrage* frage(int q) {
     return nullptr;
 }
 
+namespace {
+
+// Publishing runs at every build of the questionnaire, mostly with the views already holding the
+// same lists; assigning a shared list again would still cost two atomic reference counts. The same
+// data and length is the same text or list (a text from a literal has no shared block, so
+// isSharedWith would not see it).
+template <typename T> void uebernehmen(T& ziel, const T& quelle) {
+    if (ziel.constData() != quelle.constData() || ziel.size() != quelle.size())
+        ziel = quelle;
+}
+
+// The position of question q in frageNummern(), -1 for any other q.
+int frageIndex(int q) {
+    switch (q) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return q - 1;
+    case 8:
+    case 9:
+        return q - 2;
+    case 11:
+        return 8;
+    default:
+        return -1;
+    }
+}
+
+// Per question, in the order of frageNummern(): the title and the lists of labels, short and long
+// explanations in the state.
+struct Ansicht {
+    QString CalculationState::*titel;
+    QStringList CalculationState::*listen[3];
+};
+constexpr Ansicht ansichten[9] = {
+    {&CalculationState::titel1,
+     {&CalculationState::item10, &CalculationState::item11, &CalculationState::item12}},
+    {&CalculationState::titel2,
+     {&CalculationState::item20, &CalculationState::item21, &CalculationState::item22}},
+    {&CalculationState::titel3,
+     {&CalculationState::item30, &CalculationState::item31, &CalculationState::item32}},
+    {&CalculationState::titel4,
+     {&CalculationState::item40, &CalculationState::item41, &CalculationState::item42}},
+    {&CalculationState::titel5,
+     {&CalculationState::item50, &CalculationState::item51, &CalculationState::item52}},
+    {&CalculationState::titel6,
+     {&CalculationState::item60, &CalculationState::item61, &CalculationState::item62}},
+    {&CalculationState::titel8,
+     {&CalculationState::item80, &CalculationState::item81, &CalculationState::item82}},
+    {&CalculationState::titel9,
+     {&CalculationState::item90, &CalculationState::item91, &CalculationState::item92}},
+    {&CalculationState::titel11,
+     {&CalculationState::item110, &CalculationState::item111, &CalculationState::item112}},
+};
+
+} // namespace
+
 void veroeffentlichen(CalculationState& st) {
-    for (int q : frageNummern()) {
-        const KatalogFrage* f = frage(q);
-        const FrageText& text = st.sprache == 0 ? f->deutsch : f->englisch;
-        *titelView(st, q) = text.titel;
-        *itemView(st, q, 0) = text.labels;
-        *itemView(st, q, 1) = text.kurz;
-        *itemView(st, q, 2) = text.lang;
+    for (const KatalogFrage& f : katalog()) {
+        const FrageText& text = st.sprache == 0 ? f.deutsch : f.englisch;
+        const Ansicht& ansicht = ansichten[frageIndex(f.nummer)];
+        uebernehmen(st.*ansicht.titel, text.titel);
+        uebernehmen(st.*ansicht.listen[0], text.labels);
+        uebernehmen(st.*ansicht.listen[1], text.kurz);
+        uebernehmen(st.*ansicht.listen[2], text.lang);
     }
 }
 
 QString* titelView(CalculationState& st, int q) {
-    switch (q) {
-    case 1:
-        return &st.titel1;
-    case 2:
-        return &st.titel2;
-    case 3:
-        return &st.titel3;
-    case 4:
-        return &st.titel4;
-    case 5:
-        return &st.titel5;
-    case 6:
-        return &st.titel6;
-    case 8:
-        return &st.titel8;
-    case 9:
-        return &st.titel9;
-    case 11:
-        return &st.titel11;
-    default:
-        return nullptr;
-    }
+    const int index = frageIndex(q);
+    return index < 0 ? nullptr : &(st.*ansichten[index].titel);
 }
 
 QStringList* itemView(CalculationState& st, int q, int stelle) {
-    if (stelle < 0 || stelle > 2) {
+    const int index = frageIndex(q);
+    if (index < 0 || stelle < 0 || stelle > 2)
         return nullptr;
-    }
-    // Per question number, in the order of frageNummern(): labels, short and long explanations.
-    QStringList* const drei[9][3] = {
-        {&st.item10, &st.item11, &st.item12},    {&st.item20, &st.item21, &st.item22},
-        {&st.item30, &st.item31, &st.item32},    {&st.item40, &st.item41, &st.item42},
-        {&st.item50, &st.item51, &st.item52},    {&st.item60, &st.item61, &st.item62},
-        {&st.item80, &st.item81, &st.item82},    {&st.item90, &st.item91, &st.item92},
-        {&st.item110, &st.item111, &st.item112},
-    };
-    const qsizetype index = frageNummern().indexOf(q);
-    return index < 0 ? nullptr : drei[index][stelle];
+    return &(st.*ansichten[index].listen[stelle]);
 }
 
 } // namespace QuestionCatalogue

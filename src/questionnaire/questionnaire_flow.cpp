@@ -1,5 +1,7 @@
 #include "questionnaire/questionnaire_flow.h"
 
+#include <QStringBuilder>
+
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "questionnaire/classification_rules.h"
@@ -28,6 +30,17 @@ bool istFrageNummer(int q) {
     }
 }
 
+// Setting up a question copies shared lists that the screen mostly holds already; assigning them
+// again would still cost two atomic reference counts. The same data and length is the same text or
+// list (a text from a literal has no shared block, so isSharedWith would not see it).
+template <typename T> void uebernehmen(T& ziel, const T* quelle) {
+    static const T leer;
+    if (!quelle)
+        quelle = &leer;
+    if (ziel.constData() != quelle->constData() || ziel.size() != quelle->size())
+        ziel = *quelle;
+}
+
 } // namespace
 
 QuestionnaireFlow::QuestionnaireFlow(CalculationState& st, ListProvider& historie)
@@ -53,10 +66,10 @@ void QuestionnaireFlow::frageEinrichten(int q, bool neueListeSetzen) {
     const QStringList* labels = QuestionCatalogue::itemView(m_st, q, 0);
     const QStringList* kurz = QuestionCatalogue::itemView(m_st, q, 1);
     const QStringList* lang = QuestionCatalogue::itemView(m_st, q, 2);
-    ueberschrift = titel ? *titel : QString();
-    auswahlTexte = labels ? *labels : QStringList();
-    kurzTexte = kurz ? *kurz : QStringList();
-    langTexte = lang ? *lang : QStringList();
+    uebernehmen(ueberschrift, titel);
+    uebernehmen(auswahlTexte, labels);
+    uebernehmen(kurzTexte, kurz);
+    uebernehmen(langTexte, lang);
     if (neueListeSetzen)
         neueListe = q;
 }
@@ -167,7 +180,8 @@ void QuestionnaireFlow::historieErgaenzen() {
     // A question that was never asked in this calculation would leave an empty entry.
     if (label.isEmpty() && kurz.isEmpty())
         return;
-    m_historie.addString(label + u" "_s + kurz);
+    // In one piece (operator% of QStringBuilder): a register adds a line for every answer.
+    m_historie.addString(label % u" "_s % kurz);
 }
 
 QuestionnaireFlow::NextScreen QuestionnaireFlow::klassifizieren() {

@@ -1,5 +1,7 @@
 #include "results/result_rows.h"
 
+#include <QStringBuilder>
+
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/number_format.h"
@@ -13,22 +15,24 @@ QString zahl(qint64 wert) {
     return QString::number(wert);
 }
 
+// The rows are built for every classification (the command-line tool classifies whole registers),
+// so each text is built in the current language only and in one piece (operator% of QStringBuilder).
 class Zeilen {
 public:
-    explicit Zeilen(const CalculationState& st) : m_st(st) {}
+    explicit Zeilen(const CalculationState& st) : m_st(st) { m_zeilen.reserve(20); }
 
     QString t(const QString& deutsch, const QString& englisch) const {
         return m_st.textSprache(deutsch, englisch);
     }
 
-    void ueberschrift(const QString& wert) {
-        m_zeilen.append({u" "_s, wert, 0xFF000000, m_st.fontSize16, AusgabeZeile::fett});
+    void ueberschrift(QString wert) {
+        m_zeilen.append({u" "_s, std::move(wert), 0xFF000000, m_st.fontSize16, AusgabeZeile::fett});
     }
-    void zeile(const QString& bezeichnung, const QString& wert, int staerke = AusgabeZeile::normal) {
-        m_zeilen.append({bezeichnung, wert, 0xFF000000, m_st.fontSize14, staerke});
+    void zeile(QString bezeichnung, QString wert, int staerke = AusgabeZeile::normal) {
+        m_zeilen.append({std::move(bezeichnung), std::move(wert), 0xFF000000, m_st.fontSize14, staerke});
     }
 
-    QList<AusgabeZeile> ergebnis() const { return m_zeilen; }
+    QList<AusgabeZeile> ergebnis() { return std::move(m_zeilen); }
 
 private:
     const CalculationState& m_st;
@@ -37,52 +41,62 @@ private:
 
 // Plant examination: who, when, and the remark of the rules.
 QString anlagenpruefung(const CalculationState& st) {
-    const auto t = [&](const QString& d, const QString& e) { return st.textSprache(d, e); };
+    const bool deutsch = st.sprache == 0;
     QString pruefer;
     if (st.prueferAnlage == 0 || st.fristWap == 0) {
-        pruefer = u"-- "_s + st.bemerkungWap;
+        pruefer = u"-- "_s % st.bemerkungWap;
     } else if (st.prueferAnlage == 1) {
-        pruefer =
-            t(u"befähigte Person\n Frist: vor Inbetriebnahme oder nach prüfpflichtigen Änderungen sowie "
-              u"wiederkehrend \nFrist: max "_s +
-                  zahl(st.fristWap) + u" Monate "_s + st.bemerkungWap,
-              u"specially qualified person\ndeadline: before initial operation or changes that require "
-              u"testing, as well as recurring \nmax "_s +
-                  zahl(st.fristWap) + u" months "_s + st.bemerkungWap);
+        if (deutsch)
+            pruefer =
+                u"befähigte Person\n Frist: vor Inbetriebnahme oder nach prüfpflichtigen Änderungen sowie "
+                u"wiederkehrend \nFrist: max "_s %
+                zahl(st.fristWap) % u" Monate "_s % st.bemerkungWap;
+        else
+            pruefer =
+                u"specially qualified person\ndeadline: before initial operation or changes that require "
+                u"testing, as well as recurring \nmax "_s %
+                zahl(st.fristWap) % u" months "_s % st.bemerkungWap;
     } else if (st.prueferAnlage == 2) {
-        pruefer =
-            t(u"ZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend Frist: max. "_s +
-                  zahl(st.fristWap) + u" Monate "_s + st.bemerkungWap,
-              u"ZUES\ndeadline: before initial operation and changes that require examination, as well as "
-              u"recurring  max "_s +
-                  zahl(st.fristWap) + u" months "_s + st.bemerkungWap);
+        if (deutsch)
+            pruefer =
+                u"ZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend Frist: max. "_s %
+                zahl(st.fristWap) % u" Monate "_s % st.bemerkungWap;
+        else
+            pruefer =
+                u"ZUES\ndeadline: before initial operation and changes that require examination, as well as "
+                u"recurring  max "_s %
+                zahl(st.fristWap) % u" months "_s % st.bemerkungWap;
     }
-    return t(u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage "_s +
-                 u"- bezogen auf dieses Druckgerät: \n"_s + pruefer,
-             u"The pressure device with the highest classification in the system is relevant "_s +
-                 u"- related to this pressure device: \n"_s + pruefer);
+    if (deutsch)
+        return u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage "
+               u"- bezogen auf dieses Druckgerät: \n"_s %
+               pruefer;
+    return u"The pressure device with the highest classification in the system is relevant "
+           u"- related to this pressure device: \n"_s %
+           pruefer;
 }
 
 QString aeusserePruefung(const CalculationState& st) {
-    const auto t = [&](const QString& d, const QString& e) { return st.textSprache(d, e); };
+    const bool deutsch = st.sprache == 0;
     QString pruefer;
     // 124 and 224 name their examiner themselves, whatever prueferDruckgeraet holds.
     if (st.fristWaep == 124)
-        pruefer = t(u"befähigte Person - Frist: max 24 Monate "_s,
-                    u"specially qualified person - deadline: max 24 months"_s);
+        pruefer = deutsch ? u"befähigte Person - Frist: max 24 Monate "_s
+                          : u"specially qualified person - deadline: max 24 months"_s;
     else if (st.fristWaep == 224)
-        pruefer = t(u"ZÜS - Frist: max 24 Monate "_s, u"ZUES - deadline: max 24 months "_s);
+        pruefer = deutsch ? u"ZÜS - Frist: max 24 Monate "_s : u"ZUES - deadline: max 24 months "_s;
     else if (st.prueferDruckgeraet == 0 || st.fristWaep == 0)
         pruefer = u"--"_s;
     else if (st.prueferDruckgeraet == 1)
-        pruefer = t(u"befähigte Person - Frist: max: "_s + zahl(st.fristWaep) + u" Monate"_s,
-                    u"specially qualified person - deadline: max "_s + zahl(st.fristWaep) + u" months"_s);
+        pruefer = deutsch ? QString(u"befähigte Person - Frist: max: "_s % zahl(st.fristWaep) % u" Monate"_s)
+                          : QString(u"specially qualified person - deadline: max "_s % zahl(st.fristWaep) %
+                                    u" months"_s);
     else if (st.prueferDruckgeraet == 2)
-        pruefer = t(u"ZÜS - Frist: max "_s + zahl(st.fristWaep) + u" Monate"_s,
-                    u"ZUES - deadline: max "_s + zahl(st.fristWaep) + u" months"_s);
+        pruefer = deutsch ? QString(u"ZÜS - Frist: max "_s % zahl(st.fristWaep) % u" Monate"_s)
+                          : QString(u"ZUES - deadline: max "_s % zahl(st.fristWaep) % u" months"_s);
     else
-        pruefer = t(u"entfällt"_s, u"not applicable"_s);
-    return pruefer + st.bemerkungWaep;
+        pruefer = deutsch ? u"entfällt"_s : u"not applicable"_s;
+    return pruefer % st.bemerkungWaep;
 }
 
 // The texts in which the internal examination and the strength test differ.
@@ -97,22 +111,20 @@ struct PruefTexte {
 // Internal examination and strength test: 99 means "only on the occasion named in the remark".
 QString druckgeraetPruefung(const CalculationState& st, qint64 frist, const QString& bemerkung,
                             const PruefTexte& texte) {
-    const auto t = [&](const QString& d, const QString& e) { return st.textSprache(d, e); };
+    const bool deutsch = st.sprache == 0;
     if (st.prueferDruckgeraet == 0 || frist == 0)
-        return texte.ohne + bemerkung;
+        return texte.ohne % bemerkung;
     if (st.prueferDruckgeraet == 1 && frist == 99)
-        return t(u"befähigte Person "_s, u"specially qualified person "_s) + bemerkung;
+        return (deutsch ? u"befähigte Person "_s : u"specially qualified person "_s) % bemerkung;
     if (st.prueferDruckgeraet == 1)
-        return t(texte.bpFristDe + zahl(frist) + u" Monate "_s,
-                 texte.bpFristEn + zahl(frist) + u" months "_s) +
-               bemerkung;
+        return deutsch ? QString(texte.bpFristDe % zahl(frist) % u" Monate "_s % bemerkung)
+                       : QString(texte.bpFristEn % zahl(frist) % u" months "_s % bemerkung);
     if (st.prueferDruckgeraet != 2)
-        return t(u"entfällt"_s, u"not applicable"_s);
+        return deutsch ? u"entfällt"_s : u"not applicable"_s;
     if (frist == 99)
-        return t(u"ZÜS "_s, u"ZUES "_s) + bemerkung;
-    return t(texte.zuesFristDe + zahl(frist) + u" Monate "_s,
-             texte.zuesFristEn + zahl(frist) + u" months "_s) +
-           bemerkung;
+        return (deutsch ? u"ZÜS "_s : u"ZUES "_s) % bemerkung;
+    return deutsch ? QString(texte.zuesFristDe % zahl(frist) % u" Monate "_s % bemerkung)
+                   : QString(texte.zuesFristEn % zahl(frist) % u" months "_s % bemerkung);
 }
 
 QString fluidgruppeBetrSichV(const CalculationState& st) {
@@ -125,6 +137,11 @@ QString fluidgruppeBetrSichV(const CalculationState& st) {
     if (st.listenFeld[6] != 99)
         return st.item1Text[6];
     return st.item1Text[4].isEmpty() ? u"--"_s : st.item1Text[4];
+}
+
+// A number with its unit.
+QString mitEinheit(double wert, int nachkommastellen, const QString& einheit) {
+    return formatFixed(wert, nachkommastellen) % einheit;
 }
 
 } // namespace
@@ -140,15 +157,15 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
 
     z.ueberschrift(
         z.t(u"Angaben nach der Druckgeräterichtlinie 2014/68/EU"_s, u"Evaluation acc. PED 2014/68/EU"_s));
-    z.zeile(z.t(u"max. Druck PS"_s, u"max. pressure PS "_s), formatFixed(st.druckPS, 2) + u" bar"_s);
+    z.zeile(z.t(u"max. Druck PS"_s, u"max. pressure PS "_s), mitEinheit(st.druckPS, 2, u" bar"_s));
     if (rohrleitung)
-        z.zeile(z.t(u"Durchmesser DN "_s, u"diameter DN"_s), formatFixed(st.volumenDN, 2) + u" mm"_s);
+        z.zeile(z.t(u"Durchmesser DN "_s, u"diameter DN"_s), mitEinheit(st.volumenDN, 2, u" mm"_s));
     else
-        z.zeile(z.t(u"Volumen"_s, u"volume"_s), formatFixed(st.volumenDN, 2) + u" ltr."_s);
+        z.zeile(z.t(u"Volumen"_s, u"volume"_s), mitEinheit(st.volumenDN, 2, u" ltr."_s));
 
     const double produkt = st.druckPS * st.volumenDN;
     const QString produktText =
-        formatFixed(produkt, produkt >= 1000 ? 0 : 2) + u" "_s + (rohrleitung ? u"bar*mm"_s : u"bar*ltr."_s);
+        mitEinheit(produkt, produkt >= 1000 ? 0 : 2, rohrleitung ? u" bar*mm"_s : u" bar*ltr."_s);
     if (rohrleitung)
         z.zeile(z.t(u"Druckdurchmesserprodukt PS*V"_s, u"pressure-diameter-product PS*DN"_s), produktText);
     else
@@ -189,7 +206,7 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
         if (mitBesonderemDruckgeraet(st))
             z.zeile(z.t(u"Besonderes Druckgerät nach BetrSichV Nr. "_s,
                         u"Special pressure devise acc. BetrsichV No."_s),
-                    st.besondersNr + u" "_s + st.besondersName + u"\n"_s + st.besondersUnterpunkt);
+                    st.besondersNr % u" "_s % st.besondersName % u"\n"_s % st.besondersUnterpunkt);
         z.zeile(
             z.t(u"Tabelle in Anh. 2 - Abschitt 4 BetrSichV"_s, u"Table in Anh. 2 - Abschitt 4 BetrSichV"_s),
             st.tabelleBetrSichV == 0 ? z.t(u"entfällt"_s, u"not applicable"_s) : zahl(st.tabelleBetrSichV));

@@ -1,6 +1,9 @@
 #include "sizing/sizing_flow.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
+#include <optional>
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
@@ -17,8 +20,42 @@ bool istZiffer(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// A text of at most 15 digits with at most one point or comma, read exactly: the digits form an
+// integer that a double holds exactly, and one division by an exact power of ten rounds once,
+// correctly, which gives the very double QString::toDouble gives. toDouble goes through the locale
+// machinery and cost more than all other steps of a register line; every other text still goes
+// through it.
+std::optional<double> kurzeZahl(QStringView text) {
+    static constexpr double zehnHoch[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    quint64 ziffern = 0;
+    int anzahl = 0;
+    int nachkomma = 0;
+    bool punkt = false;
+    for (QChar c : text) {
+        if (istZiffer(c)) {
+            if (++anzahl > 15)
+                return std::nullopt;
+            ziffern = ziffern * 10 + (c.unicode() - u'0');
+            if (punkt)
+                ++nachkomma;
+        } else if ((c == u'.' || c == u',') && !punkt) {
+            punkt = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (anzahl == 0)
+        return std::nullopt;
+    return double(ziffern) / zehnHoch[nachkomma];
+}
+
 // The number a field text stands for; not finite when its digits do not fit in a double.
 double lesen(const QString& text, bool* ok) {
+    if (const std::optional<double> w = kurzeZahl(text)) {
+        *ok = true;
+        return *w;
+    }
     QString t = text;
     t.replace(u',', u'.');
     return t.toDouble(ok);
@@ -76,9 +113,10 @@ bool fehltBeimWeiter(const QString& text) {
 }
 
 QString historienZeile(qint64 geraeteArt, double druckPS, double volumenDN) {
+    // Built in one piece (operator% of QStringBuilder): the line is written for every register line.
     if (geraeteArt == 2)
-        return u"PS= "_s + formatShortest(druckPS) + u" bar - D = "_s + formatShortest(volumenDN) + u" mm"_s;
-    return u"PS= "_s + formatShortest(druckPS) + u" bar - V = "_s + formatShortest(volumenDN) + u" ltr."_s;
+        return u"PS= "_s % formatShortest(druckPS) % u" bar - D = "_s % formatShortest(volumenDN) % u" mm"_s;
+    return u"PS= "_s % formatShortest(druckPS) % u" bar - V = "_s % formatShortest(volumenDN) % u" ltr."_s;
 }
 
 Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString& druckText,

@@ -1,5 +1,7 @@
 #include "special_equipment/special_catalogue.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace Besonders {
@@ -265,10 +267,13 @@ QString zeilenName(int row, qint64 sprache) {
     return sprache == 0 ? z.nameDe : z.nameEn;
 }
 
-QStringList unterpunkte(int row, qint64 sprache) {
+namespace {
+
+// The catalogue never changes, so the lists derived from it are built once and handed out as
+// implicitly shared copies: the selection asks for them at every build, the command-line tool once
+// per register line.
+QStringList baueUnterpunkte(int row, qint64 sprache) {
     QStringList texte;
-    if (row < 1 || row > letzteZeile)
-        return texte;
     const QString nummer = katalog().at(row).nr.trimmed();
     for (const Unterpunkt& u : alleUnterpunkte()) {
         if (u.item == nummer)
@@ -277,19 +282,49 @@ QStringList unterpunkte(int row, qint64 sprache) {
     return texte;
 }
 
+// The tables of BetrSichV Annex 2, Section 4 that rows are offered for; any other number offers none.
+constexpr int letzteTabelle = 11;
+
+} // namespace
+
+QStringList unterpunkte(int row, qint64 sprache) {
+    if (row < 1 || row > letzteZeile)
+        return QStringList();
+    static const auto liste = [] {
+        std::array<std::array<QStringList, letzteZeile + 1>, 2> l;
+        for (int r = 1; r <= letzteZeile; ++r) {
+            l[0][r] = baueUnterpunkte(r, 0);
+            l[1][r] = baueUnterpunkte(r, 1);
+        }
+        return l;
+    }();
+    return liste[sprache == 0 ? 0 : 1][row];
+}
+
 QList<int> angeboteneZeilen(qint64 tabelleBetrSichV) {
-    QList<int> zeilen;
-    for (int row = 0; row <= letzteZeile; ++row) {
-        if (katalog().at(row).tabellen.fuerTabelle(tabelleBetrSichV) == 1)
-            zeilen.append(row);
-    }
-    return zeilen;
+    if (tabelleBetrSichV < 0 || tabelleBetrSichV > letzteTabelle)
+        return QList<int>();
+    static const auto liste = [] {
+        std::array<QList<int>, letzteTabelle + 1> l;
+        for (int tabelle = 0; tabelle <= letzteTabelle; ++tabelle)
+            for (int row = 0; row <= letzteZeile; ++row)
+                if (katalog().at(row).tabellen.fuerTabelle(tabelle) == 1)
+                    l[tabelle].append(row);
+        return l;
+    }();
+    return liste[tabelleBetrSichV];
 }
 
 int zeileFuerNummer(const QString& nummer) {
-    const QString gesucht = nummer.trimmed();
+    static const QStringList ohneLeerzeichen = [] {
+        QStringList l;
+        for (const KatalogZeile& z : katalog())
+            l.append(z.nr.trimmed());
+        return l;
+    }();
+    const QStringView gesucht = QStringView(nummer).trimmed();
     for (int row = 0; row <= letzteZeile; ++row) {
-        if (katalog().at(row).nr.trimmed() == gesucht)
+        if (ohneLeerzeichen.at(row) == gesucht)
             return row;
     }
     return -1;

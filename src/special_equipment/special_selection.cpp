@@ -1,5 +1,7 @@
 #include "special_equipment/special_selection.h"
 
+#include <array>
+
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "special_equipment/special_rules.h"
@@ -9,30 +11,62 @@ using namespace Qt::StringLiterals;
 BesonderesDruckgeraetAuswahl::BesonderesDruckgeraetAuswahl(CalculationState& st, ListProvider& historie)
     : m_st(st), m_historie(historie) {}
 
-void BesonderesDruckgeraetAuswahl::listeBesonderesDruckgeraet() {
-    listeBesonderesDruckgeraetNr.clear();
-    listeBesonderesDruckgeraetName.clear();
-    tabellenZuordnung.clear();
+namespace {
+
+// The catalogue never changes, so its lists in each language, and what level 0 offers for each table,
+// are built once; every build of the screen (and every register line of the command-line tool) takes
+// implicitly shared copies.
+struct KatalogListen {
+    QStringList nr;
+    QStringList name;
+    QList<Besonders::TabellenKlasse> tabellen;
+    // Level 0 for tabelleBetrSichV 0 … 11: the button texts and their rows.
+    std::array<QStringList, 12> anzeige;
+    std::array<QList<int>, 12> index;
+};
+
+KatalogListen baueListen(qint64 sprache) {
+    KatalogListen l;
     for (int row = 0; row <= Besonders::letzteZeile; ++row) {
         const Besonders::KatalogZeile& zeile = Besonders::katalog().at(row);
-        listeBesonderesDruckgeraetNr.append(zeile.nr);
-        listeBesonderesDruckgeraetName.append(Besonders::zeilenName(row, m_st.sprache));
-        tabellenZuordnung.append(zeile.tabellen);
+        l.nr.append(zeile.nr);
+        l.name.append(Besonders::zeilenName(row, sprache));
+        l.tabellen.append(zeile.tabellen);
     }
+    for (int tabelle = 0; tabelle < int(l.anzeige.size()); ++tabelle) {
+        for (int row = 0; row <= Besonders::letzteZeile; ++row) {
+            if (l.tabellen.at(row).fuerTabelle(tabelle) == 1) {
+                l.anzeige[tabelle].append(l.nr.at(row) + u" "_s + l.name.at(row));
+                l.index[tabelle].append(row);
+            }
+        }
+    }
+    return l;
+}
+
+const KatalogListen& katalogListen(qint64 sprache) {
+    static const KatalogListen listen[2] = {baueListen(0), baueListen(1)};
+    return listen[sprache == 0 ? 0 : 1];
+}
+
+} // namespace
+
+void BesonderesDruckgeraetAuswahl::listeBesonderesDruckgeraet() {
+    const KatalogListen& listen = katalogListen(m_st.sprache);
+    listeBesonderesDruckgeraetNr = listen.nr;
+    listeBesonderesDruckgeraetName = listen.name;
+    tabellenZuordnung = listen.tabellen;
     lenghtOfArray = Besonders::letzteZeile;
 }
 
 void BesonderesDruckgeraetAuswahl::liste0() {
     listeBesonderesDruckgeraet();
-    anzeigeListe.clear();
-    listeIndex.clear();
-    for (int row = 0; row <= lenghtOfArray; ++row) {
-        if (tabellenZuordnung.at(row).fuerTabelle(m_st.tabelleBetrSichV) == 1) {
-            anzeigeListe.append(listeBesonderesDruckgeraetNr.at(row) + u" "_s +
-                                listeBesonderesDruckgeraetName.at(row));
-            listeIndex.append(row);
-        }
-    }
+    const KatalogListen& listen = katalogListen(m_st.sprache);
+    const qint64 tabelle = m_st.tabelleBetrSichV;
+    // No row is offered for any other table number.
+    const bool bekannt = tabelle >= 0 && tabelle < qint64(listen.anzeige.size());
+    anzeigeListe = bekannt ? listen.anzeige[tabelle] : QStringList();
+    listeIndex = bekannt ? listen.index[tabelle] : QList<int>();
     iAnzahl = int(anzeigeListe.size());
 }
 

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 
 #include "cli/anfrage.h"
@@ -8,6 +9,67 @@ using namespace Qt::StringLiterals;
 
 class TestCliInput : public QObject {
     Q_OBJECT
+
+    // The writers as they were written first, character by character.
+    static QString jsonWieVorher(const QString& wert) {
+        QString out = u"\""_s;
+        for (QChar c : wert) {
+            switch (c.unicode()) {
+            case '"':
+                out += u"\\\""_s;
+                break;
+            case '\\':
+                out += u"\\\\"_s;
+                break;
+            case '\n':
+                out += u"\\n"_s;
+                break;
+            case '\r':
+                out += u"\\r"_s;
+                break;
+            case '\t':
+                out += u"\\t"_s;
+                break;
+            default:
+                if (c.unicode() < 0x20)
+                    out += u"\\u%1"_s.arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                else
+                    out += c;
+            }
+        }
+        return out + u"\""_s;
+    }
+    static QString csvWieVorher(const QString& wert, QChar trenner) {
+        const bool zitieren = wert.contains(trenner) || wert.contains(QLatin1Char('"')) ||
+                              wert.contains(QLatin1Char('\n')) || wert.contains(QLatin1Char('\r')) ||
+                              wert.startsWith(QLatin1Char(' ')) || wert.endsWith(QLatin1Char(' '));
+        if (!zitieren)
+            return wert;
+        QString innen = wert;
+        innen.replace(QLatin1Char('"'), u"\"\""_s);
+        return QLatin1Char('"') + innen + QLatin1Char('"');
+    }
+
+    static void vergleicheMitVorher(const QString& text) {
+        static const QRegularExpression nummer(u"^(none|0|7\\.([1-9]|[12][0-9]|30))$"_s);
+        static const QRegularExpression buchstabe(u"^[a-z]\\)?$"_s);
+        const QString klein = text.trimmed().toLower();
+        GeraetAnfrage a;
+        QCOMPARE(setzeAngabe(a, u"special"_s, text).isEmpty(),
+                 klein.isEmpty() || nummer.match(klein).hasMatch());
+        QCOMPARE(setzeAngabe(a, u"sub"_s, text).isEmpty(),
+                 klein.isEmpty() || buchstabe.match(klein).hasMatch());
+        const QStringList arten = {u"vessel"_s, u"overheating"_s, u"piping"_s};
+        QCOMPARE(setzeAngabe(a, u"kind"_s, text).isEmpty(), klein.isEmpty() || arten.contains(klein));
+        if (!klein.isEmpty())
+            QCOMPARE(a.art,
+                     arten.contains(klein) ? std::optional<int>(int(arten.indexOf(klein))) : std::nullopt);
+        const QStringList schalter = {u"no"_s, u"yes"_s, u"false"_s, u"true"_s, u"0"_s, u"1"_s};
+        a.mitBetrSichV = true;
+        const qsizetype s = schalter.indexOf(klein.isEmpty() ? u"no"_s : klein);
+        QCOMPARE(setzeAngabe(a, u"no-betrsichv"_s, text).isEmpty(), s >= 0);
+        QCOMPARE(a.mitBetrSichV, s < 0 || s % 2 == 0);
+    }
 private slots:
     void csvCommaWithQuotes() {
         const CsvDatei d = leseCsv("id,kind,ps\r\n1,vessel,\"10,5\"\r\n\"a \"\"b\"\"\",piping,3\r\n");
@@ -87,6 +149,132 @@ private slots:
             QCOMPARE(v, wert);
         else
             QVERIFY(fehler.startsWith(u"--ps: "_s));
+    }
+
+    // The item number and sub-item checks, and the choices, take exactly the texts that the regular
+    // expressions and the lower-cased comparison took before them.
+    void specialSubAndChoicesAsBefore_data() {
+        QTest::addColumn<QString>("text");
+        const QStringList texte = {
+            u"none"_s,
+            u"NONE"_s,
+            u"None "_s,
+            u" none"_s,
+            u"nonee"_s,
+            u"non"_s,
+            u"0"_s,
+            u"00"_s,
+            u"7.0"_s,
+            u"7.1"_s,
+            u"7.9"_s,
+            u"7.10"_s,
+            u"7.19"_s,
+            u"7.20"_s,
+            u"7.29"_s,
+            u"7.30"_s,
+            u"7.31"_s,
+            u"7.01"_s,
+            u"7.100"_s,
+            u"7."_s,
+            u"7,1"_s,
+            u"71"_s,
+            u"8.1"_s,
+            u"7.1\n"_s,
+            u"7.1\nx"_s,
+            u"x7.1"_s,
+            u"a"_s,
+            u"A"_s,
+            u"z"_s,
+            u"a)"_s,
+            u"A)"_s,
+            u"a))"_s,
+            u"aa"_s,
+            u")"_s,
+            u"1"_s,
+            u"ä"_s,
+            u"\u00A0b\u00A0"_s,
+            u"b\n"_s,
+            u"yes"_s,
+            u"YES"_s,
+            u"Yes"_s,
+            u"ye"_s,
+            u"no"_s,
+            u"No "_s,
+            u"true"_s,
+            u"TRUE"_s,
+            u"vessel"_s,
+            u"VESSEL"_s,
+            u"Vessel"_s,
+            u"\u212Aind"_s,
+            u"pıping"_s,
+            u"PİPİNG"_s,
+            u"gas"_s,
+            u"LIQUID"_s,
+            u"de"_s,
+            u"EN"_s,
+            u"en "_s,
+            u"2"_s,
+            u"3"_s,
+            QString(),
+        };
+        for (const QString& t : texte)
+            QTest::newRow(qUtf8Printable(u"'"_s + t + u"'"_s)) << t;
+    }
+    void specialSubAndChoicesAsBefore() {
+        QFETCH(QString, text);
+        vergleicheMitVorher(text);
+    }
+
+    // Every short text over the characters that matter, and some that do not.
+    void specialSubAndChoicesAsBeforeAllShortTexts() {
+        const QString zeichen = u"7.0123n)aeoyszNAE \u00E9\u212A"_s;
+        QString text;
+        for (int laenge = 1; laenge <= 4; ++laenge) {
+            qsizetype anzahl = 1;
+            for (int i = 0; i < laenge; ++i)
+                anzahl *= zeichen.size();
+            for (qsizetype nr = 0; nr < anzahl; ++nr) {
+                text.clear();
+                for (qsizetype rest = nr, i = 0; i < laenge; ++i, rest /= zeichen.size())
+                    text += zeichen.at(rest % zeichen.size());
+                vergleicheMitVorher(text);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    }
+
+    // The writers look at four characters at once: every character that needs quoting or escaping
+    // must be found at every place, beside characters of every range, alone and in pairs.
+    void writersFindEveryCharacterEverywhere() {
+        const QList<char16_t> zeichen = {u'a', u' ', u'"',   u'\\',  u'\n',  u'\r',  u'\t',  0x01,  0x0B,
+                                         0x0C, 0x0E, 0x1F,   0x21,   0x23,   0x2C,   0x3B,   0x5B,  0x5D,
+                                         0x7F, 0xE4, 0x2013, 0x7FFF, 0x8000, 0xD83D, 0xDE00, 0xFFFF};
+        const auto pruefe = [](const QString& text) {
+            QCOMPARE(JsonText::zitiert(text), jsonWieVorher(text));
+            QCOMPARE(csvFeld(text), csvWieVorher(text, QLatin1Char(',')));
+            QCOMPARE(csvFeld(text, QLatin1Char(';')), csvWieVorher(text, QLatin1Char(';')));
+        };
+        for (int laenge = 1; laenge <= 9; ++laenge) {
+            for (int stelle = 0; stelle < laenge; ++stelle) {
+                for (const char16_t fuell : {u'x', char16_t(0xE4), char16_t(0xFFFF), char16_t(0x20)}) {
+                    for (const char16_t c : zeichen) {
+                        QString text(laenge, QChar(fuell));
+                        text[stelle] = QChar(c);
+                        pruefe(text);
+                        for (int zweite = stelle + 1; zweite < laenge && fuell == u'x'; ++zweite) {
+                            for (const char16_t d : zeichen) {
+                                QString zwei = text;
+                                zwei[zweite] = QChar(d);
+                                pruefe(zwei);
+                            }
+                        }
+                        if (QTest::currentTestFailed())
+                            return;
+                    }
+                }
+            }
+        }
     }
 
     void answers() {

@@ -1,6 +1,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <bit>
+#include <cmath>
+
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "sizing/sizing_flow.h"
@@ -11,6 +14,22 @@ Q_DECLARE_METATYPE(SizingFlow::Weiter)
 
 class TestSizingFlow : public QObject {
     Q_OBJECT
+
+    static void vergleicheMitToDouble(const QString& text) {
+        QString punkt = text;
+        punkt.replace(u',', u'.');
+        bool ok = false;
+        const double erwartet = punkt.toDouble(&ok);
+        const double gelesen = SizingFlow::wert(text);
+        // Bit for bit: QCOMPARE on doubles allows a fuzz.
+        if (std::bit_cast<quint64>(gelesen) != std::bit_cast<quint64>(ok ? erwartet : 0.0))
+            QFAIL(qPrintable(u"'%1' read as %2, toDouble gives %3 (ok %4)"_s.arg(text)
+                                 .arg(gelesen, 0, 'g', 17)
+                                 .arg(erwartet, 0, 'g', 17)
+                                 .arg(ok)));
+        QCOMPARE(SizingFlow::fehltBeimWeiter(text), text.isEmpty() || text == u"0"_s || std::isinf(erwartet));
+        QCOMPARE(SizingFlow::ungueltigBeimTippen(text), !ok || erwartet == 0.0 || std::isinf(erwartet));
+    }
 
 private slots:
     void filter_data() {
@@ -69,6 +88,83 @@ private slots:
         QCOMPARE(SizingFlow::wert(text), wert);
         QCOMPARE(SizingFlow::ungueltigBeimTippen(text), amberBeimTippen);
         QCOMPARE(SizingFlow::fehltBeimWeiter(text), blockiert);
+    }
+
+    // The fields' texts are read without QString::toDouble where that is exact; the result must be
+    // the very double toDouble gives (a category limit can hang on the last bit), and what toDouble
+    // refuses must still be refused.
+    void readsAsToDouble_data() {
+        QTest::addColumn<QString>("text");
+        const QStringList texte = {
+            QString(),
+            u"0"_s,
+            u"00"_s,
+            u"0."_s,
+            u"."_s,
+            u".."_s,
+            u"1.2.3"_s,
+            u"1,2,3"_s,
+            u"1,5.2"_s,
+            u".5"_s,
+            u"5."_s,
+            u",5"_s,
+            u"5,"_s,
+            u"12,5"_s,
+            u"0.01"_s,
+            u"0.1"_s,
+            u"0.3"_s,
+            u"2.675"_s,
+            u"0.000000000000001"_s,
+            u"1.000000000000001"_s,
+            u"123456789012.345"_s,
+            u"999999999999999"_s,
+            u"9999999999999999"_s,
+            u"99999999999999999999"_s,
+            u"9007199254740993"_s,
+            u"000000000000000000001.5"_s,
+            u"0.1000000000000000055511151231257827"_s,
+            QString(400, u'9'),
+            u"1e5"_s,
+            u" 5"_s,
+            u"5 "_s,
+            u"-5"_s,
+            u"+5"_s,
+            u"\u0665"_s,
+            u"1\uFF12"_s,
+            u"inf"_s,
+            u"nan"_s,
+        };
+        for (const QString& t : texte)
+            QTest::newRow(qUtf8Printable(u"'"_s + t.left(40) + u"'"_s)) << t;
+    }
+    void readsAsToDouble() {
+        QFETCH(QString, text);
+        vergleicheMitToDouble(text);
+    }
+
+    // Every value a register or the field can carry with up to two decimals, and longer ones.
+    void readsFieldValuesAsToDouble() {
+        for (int i = 0; i < 200000; ++i) {
+            const QString ganz = QString::number(i / 100);
+            const QString rest = QString::number(i % 100);
+            vergleicheMitToDouble(ganz);
+            vergleicheMitToDouble(ganz + u"."_s + rest);
+            vergleicheMitToDouble(ganz + u","_s + rest.rightJustified(2, u'0'));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // Long digit strings around the limit of the exact reading, the point at every place.
+        quint64 zufall = 0x9E3779B97F4A7C15ull;
+        for (int i = 0; i < 20000; ++i) {
+            zufall = zufall * 6364136223846793005ull + 1442695040888963407ull;
+            QString ziffern = QString::number(zufall >> 1);
+            ziffern.truncate(1 + int((zufall >> 7) % 17));
+            const int stelle = int((zufall >> 13) % (ziffern.size() + 1));
+            vergleicheMitToDouble(ziffern);
+            vergleicheMitToDouble(ziffern.left(stelle) + u"."_s + ziffern.mid(stelle));
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     void historyLine_data() {
