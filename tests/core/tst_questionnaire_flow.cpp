@@ -247,6 +247,20 @@ private slots:
         QCOMPARE(l.st.datanote1.size(), 2);
     }
 
+    void temperatureRaiseInEnglish() {
+        Lauf l(true, 1);
+        l.bisFrage3(2, 20, 200, 0, 1);
+        l.antworte(0);
+        QCOMPARE(l.flow.aktuelleListe, 8);
+        l.antworte(1);
+        QCOMPARE(l.st.kategorie, 3);
+        QCOMPARE(l.st.hinweisHoeherstufung,
+                 u"Upgrading from category 2 to 3 because the maximum operating temperature TS > 350°C"_s);
+        QCOMPARE(l.historie.historie().last(), u"TS > 350°C"_s);
+        QCOMPARE(l.st.datanote1.value(1),
+                 u"Upgrading from category 2 to 3 because the max. operating temperature TS > 350°C"_s);
+    }
+
     // Piping by Table 7 in category II is asked for the temperature.
     void temperatureOfPipingByTable7_data() {
         QTest::addColumn<int>("antwort");

@@ -136,6 +136,8 @@ private slots:
         QCOMPARE(wert(zeilen, u"classification of pressure device"_s), u"pressure vessel"_s);
         QCOMPARE(wert(zeilen, u"category acc. PED"_s), u"3"_s);
         QCOMPARE(wert(zeilen, u"table acc. PED annex II"_s), u"1"_s);
+        QCOMPARE(zeilen[9],
+                 zeile(u" "_s, u"Evaluation acc. Betriebssicherheitsverordnung"_s, 16.0, AusgabeZeile::fett));
         QCOMPARE(wert(zeilen, u"Table in Anh. 2 - Abschitt 4 BetrSichV"_s), u"3"_s);
         QCOMPARE(
             wert(zeilen, u"plant examination"_s),
@@ -388,26 +390,38 @@ private slots:
     void plantExaminer_data() {
         QTest::addColumn<qint64>("pa");
         QTest::addColumn<qint64>("frist");
+        QTest::addColumn<qint64>("sprache");
         QTest::addColumn<QString>("ende");
-        QTest::newRow("none") << qint64(0) << qint64(120) << u"Druckgerät: \n-- (B)"_s;
-        QTest::newRow("no interval") << qint64(2) << qint64(0) << u"Druckgerät: \n-- (B)"_s;
-        QTest::newRow("bP") << qint64(1) << qint64(60) << u"wiederkehrend \nFrist: max 60 Monate (B)"_s;
-        QTest::newRow("ZÜS") << qint64(2) << qint64(24) << u"wiederkehrend Frist: max. 24 Monate (B)"_s;
-        QTest::newRow("unknown") << qint64(5) << qint64(24) << u"Druckgerät: \n"_s;
+        QTest::newRow("none") << qint64(0) << qint64(120) << qint64(0) << u"Druckgerät: \n-- (B)"_s;
+        QTest::newRow("no interval") << qint64(2) << qint64(0) << qint64(0) << u"Druckgerät: \n-- (B)"_s;
+        QTest::newRow("bP") << qint64(1) << qint64(60) << qint64(0)
+                            << u"wiederkehrend \nFrist: max 60 Monate (B)"_s;
+        QTest::newRow("ZÜS") << qint64(2) << qint64(24) << qint64(0)
+                             << u"wiederkehrend Frist: max. 24 Monate (B)"_s;
+        QTest::newRow("unknown") << qint64(5) << qint64(24) << qint64(0) << u"Druckgerät: \n"_s;
+        QTest::newRow("none en") << qint64(0) << qint64(120) << qint64(1) << u"device: \n-- (B)"_s;
+        QTest::newRow("ZÜS en") << qint64(2) << qint64(24) << qint64(1)
+                                << u"device: \nZUES\ndeadline: before initial operation and changes that "
+                                   u"require examination, as well as recurring  max 24 months (B)"_s;
+        QTest::newRow("unknown en") << qint64(5) << qint64(24) << qint64(1) << u"device: \n"_s;
     }
     void plantExaminer() {
         QFETCH(qint64, pa);
         QFETCH(qint64, frist);
+        QFETCH(qint64, sprache);
         QFETCH(QString, ende);
         CalculationState st = behaelterKategorie3();
         st.prueferAnlage = pa;
         st.fristWap = frist;
         st.bemerkungWap = u"(B)"_s;
+        st.sprache = sprache;
         const QString text = generateAusgabeDaten(st)[12].wert;
-        QVERIFY2(text.startsWith(
-                     u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen "
-                     u"auf dieses Druckgerät: \n"_s),
-                 qPrintable(text));
+        const QString anfang =
+            sprache == 0 ? u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen "
+                           u"auf dieses Druckgerät: \n"_s
+                         : u"The pressure device with the highest classification in the system is relevant - "
+                           u"related to this pressure device: \n"_s;
+        QVERIFY2(text.startsWith(anfang), qPrintable(text));
         QVERIFY2(text.endsWith(ende), qPrintable(text));
     }
 

@@ -147,6 +147,27 @@ private slots:
                  u"7.12  Ortsfeste Druckbehälter für körnige oder staubförmige Güter \n"_s);
     }
 
+    void conditionalMenuTexts_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("anmerkung");
+        QTest::addColumn<QString>("pdf");
+        QTest::newRow("de") << qint64(0) << u"Anmerkung besondere Druckgeräte"_s << u"pdf-Datei zeigen"_s;
+        QTest::newRow("en") << qint64(1) << u" note special pressure equipment"_s << u"show pdf-file"_s;
+    }
+    void conditionalMenuTexts() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, anmerkung);
+        QFETCH(QString, pdf);
+        TestApp t;
+        behaelterKategorie3(t.state);
+        t.state.sprache = sprache;
+        t.state.besondersNr = u"7.12 "_s;
+        t.state.headerDatenGesetzt = true;
+        ResultScreen* r = oeffnen(t);
+        QCOMPARE(text(r, u"anmerkungButtonText"_s), anmerkung);
+        QCOMPARE(text(r, u"pdfZeigenButtonText"_s), pdf);
+    }
+
     void menuEntriesFollowTheState_data() {
         QTest::addColumn<QString>("besondersNr");
         QTest::addColumn<bool>("betrSichV");
