@@ -51,12 +51,6 @@ DiagrammWidget::DiagrammWidget(AppContext& ctx, QWidget* parent) : Screen(ctx, p
     setObjectName(u"DiagrammWidget"_s);
 }
 
-QToolButton* DiagrammWidget::_buildNavButton(char32_t icon, const QString& name, const QString& tooltip) {
-    QToolButton* knopf = Ui::iconButton(icon, 60, Qt::black, tooltip, name);
-    knopf->setFixedSize(70, 60);
-    return knopf;
-}
-
 void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
     CalculationState& st = m_ctx.state;
     Tabelleneigenschaften& e = m_eigenschaften;
@@ -68,25 +62,15 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
         st.textSprache(u"Konformitätsbewertungsdiagramm"_s, u"Conformity Assesment Tables"_s), fontSize(20));
     layout->addWidget(titel.leiste);
 
-    auto* navigation = new QWidget(inhalt);
-    navigation->setObjectName(u"navigation"_s);
-    navigation->setFixedHeight(60);
-    auto* knoepfe = new QHBoxLayout(navigation);
-    knoepfe->setContentsMargins(0, 0, 0, 0);
-    knoepfe->setSpacing(0);
-    QToolButton* neu = _buildNavButton(MaterialIcon::fastRewind, u"neuStartButton"_s,
-                                       st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
-    connect(neu, &QToolButton::clicked, this, [this] {
+    const Ui::NavigationsLeiste navigation = Ui::navigationsLeiste(
+        60, 60, QSize(70, 60), st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s),
+        st.textSprache(u"zurück"_s, u"back"_s));
+    connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
         m_ctx.state.neuStartGewuenscht = true;
         m_ctx.stack.push(new AuswahlListe(m_ctx));
     });
-    QToolButton* zurueck =
-        _buildNavButton(MaterialIcon::arrowBack, u"zurueckButton"_s, st.textSprache(u"zurück"_s, u"back"_s));
-    connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
-    knoepfe->addWidget(neu);
-    knoepfe->addWidget(zurueck);
-    knoepfe->addStretch(1);
-    layout->addWidget(navigation);
+    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    layout->addWidget(navigation.leiste);
 
     QColor schwarz87(0, 0, 0);
     schwarz87.setAlphaF(0.87f);

@@ -55,8 +55,6 @@ protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
 
 private:
-    QToolButton* _buildNavButton(char32_t icon, const QString& name, const QString& tooltip);
-
     Tabelleneigenschaften m_eigenschaften;
     QStringList m_texte;
 };

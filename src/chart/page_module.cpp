@@ -19,13 +19,7 @@ PageModule::PageModule(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
     setObjectName(u"PageModule"_s);
 }
 
-QToolButton* PageModule::_navButton(char32_t icon, const QString& name, const QString& tooltip) {
-    QToolButton* knopf = Ui::iconButton(icon, 50, Qt::black, tooltip, name);
-    knopf->setFixedSize(70, 70);
-    return knopf;
-}
-
-void PageModule::build(QWidget* inhalt, QVBoxLayout* layout) {
+void PageModule::build(QWidget*, QVBoxLayout* layout) {
     const CalculationState& st = m_ctx.state;
 
     // The title keeps its size whatever the window width.
@@ -33,26 +27,16 @@ void PageModule::build(QWidget* inhalt, QVBoxLayout* layout) {
         Ui::titelLeiste(st.textSprache(u"Module für die Herstellung"_s, u"Modules for manufacturing"_s), 20);
     layout->addWidget(titel.leiste);
 
-    auto* navigation = new QWidget(inhalt);
-    navigation->setObjectName(u"navigation"_s);
-    navigation->setFixedHeight(70);
-    auto* knoepfe = new QHBoxLayout(navigation);
-    knoepfe->setContentsMargins(0, 0, 0, 0);
-    knoepfe->setSpacing(0);
-    QToolButton* neu = _navButton(MaterialIcon::fastRewind, u"neuStartButton"_s,
-                                  st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
+    const Ui::NavigationsLeiste navigation = Ui::navigationsLeiste(
+        70, 50, QSize(70, 70), st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s),
+        st.textSprache(u"zurück"_s, u"back"_s));
     // A new calculation leaves no way back to the old results.
-    connect(neu, &QToolButton::clicked, this, [this] {
+    connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
         m_ctx.state.neuStartGewuenscht = true;
         m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
     });
-    QToolButton* zurueck =
-        _navButton(MaterialIcon::arrowBack, u"zurueckButton"_s, st.textSprache(u"zurück"_s, u"back"_s));
-    connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
-    knoepfe->addWidget(neu);
-    knoepfe->addWidget(zurueck);
-    knoepfe->addStretch(1);
-    layout->addWidget(navigation);
+    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    layout->addWidget(navigation.leiste);
 
     const Ui::ScrollSpalte bereich =
         Ui::scrollSpalte(u"modulListe"_s, u"modulSpalte"_s, qMax(1, qRound(st.inhaltsBreite)),

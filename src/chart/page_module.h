@@ -17,5 +17,4 @@ protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
 
 private:
-    QToolButton* _navButton(char32_t icon, const QString& name, const QString& tooltip);
 };

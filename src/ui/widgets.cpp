@@ -95,6 +95,27 @@ void ScrollSpalte::fertig() const {
     scroll->setWidget(flaeche);
 }
 
+NavigationsLeiste navigationsLeiste(int hoehe, double iconGroesse, QSize knopfGroesse,
+                                    const QString& neuTooltip, const QString& zurueckTooltip) {
+    NavigationsLeiste n;
+    n.leiste = new QWidget;
+    n.leiste->setObjectName(QStringLiteral("navigation"));
+    n.leiste->setFixedHeight(hoehe);
+    auto* knoepfe = new QHBoxLayout(n.leiste);
+    knoepfe->setContentsMargins(0, 0, 0, 0);
+    knoepfe->setSpacing(0);
+    n.neuStart = iconButton(MaterialIcon::fastRewind, iconGroesse, Qt::black, neuTooltip,
+                            QStringLiteral("neuStartButton"));
+    n.zurueck = iconButton(MaterialIcon::arrowBack, iconGroesse, Qt::black, zurueckTooltip,
+                           QStringLiteral("zurueckButton"));
+    for (QToolButton* knopf : {n.neuStart, n.zurueck}) {
+        knopf->setFixedSize(knopfGroesse);
+        knoepfe->addWidget(knopf);
+    }
+    knoepfe->addStretch(1);
+    return n;
+}
+
 TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {
     TitelLeiste t;
     t.leiste = new QWidget;

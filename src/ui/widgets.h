@@ -52,6 +52,16 @@ struct ScrollSpalte {
 ScrollSpalte scrollSpalte(const QString& scrollName, const QString& spaltenName, int breite,
                           Qt::Alignment ausrichtung, bool hoechstens = false);
 
+// A bar with the two navigation buttons of the chart and modules pages: fast rewind (a new
+// calculation, object name "neuStartButton") and back ("zurueckButton"), side by side on the left.
+struct NavigationsLeiste {
+    QWidget* leiste = nullptr;
+    QToolButton* neuStart = nullptr;
+    QToolButton* zurueck = nullptr;
+};
+NavigationsLeiste navigationsLeiste(int hoehe, double iconGroesse, QSize knopfGroesse,
+                                    const QString& neuTooltip, const QString& zurueckTooltip);
+
 // A title bar of height 60: the title centred, with room for buttons on both sides.
 struct TitelLeiste {
     QWidget* leiste = nullptr;
