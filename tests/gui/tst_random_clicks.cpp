@@ -1,9 +1,9 @@
 // No order of clicks may crash the program: press, type and resize at random through every screen.
 #include <QAbstractButton>
-#include <QDir>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "test_support.h"
@@ -40,7 +40,8 @@ private slots:
                                       u"a5"_s,      u"1.2.3"_s, u"9999"_s, u"../x"_s,
                                       u"Bericht"_s, u"  "_s,    u"0.01"_s, QString(40, u'9')};
         TestApp t(1000, 1000);
-        t.desktop.dokumente = QDir::tempPath() + u"/kesvano-random-clicks"_s;
+        const QTemporaryDir dokumente;
+        t.desktop.dokumente = dokumente.path(); // reports the walk writes go nowhere else
         int gedrueckt = 0;
         for (int schritt = 0; schritt < 1000; ++schritt) {
             if (zufall.bounded(40) == 0) {
