@@ -70,7 +70,7 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
         const int index = m_auswahl.listeIndex.at(i);
         const QString name = namePraefix + QString::number(index);
         auto* knopf = new Ui::Flaeche(name);
-        knopf->setStyleSheet(u"#%1 { background: %2; border: 1px solid black; border-radius: 20px; }"_s.arg(
+        knopf->setStyleSheet(u"#%1 { background: %2; border: 1px solid black; border-radius: 12px; }"_s.arg(
             name, Ui::hellgrau.name()));
         auto* spalte = new QVBoxLayout(knopf);
         spalte->setContentsMargins(16, 10, 16, 10);
