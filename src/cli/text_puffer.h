@@ -23,6 +23,8 @@ public:
         *m_pos++ = c.unicode();
     }
     void anhaengen(QStringView text) {
+        if (text.isEmpty())
+            return; // an empty view may have no data pointer, and memcpy must not see a null one
         platz(text.size());
         std::memcpy(m_pos, text.utf16(), std::size_t(text.size()) * sizeof(char16_t));
         m_pos += text.size();
@@ -57,8 +59,9 @@ public:
         }
         text.truncate(m_vorspann + laenge_);
         const qsizetype vorn = m_vorspann - kopf.size();
-        std::memcpy(reinterpret_cast<char16_t*>(text.data()) + vorn, kopf.utf16(),
-                    std::size_t(kopf.size()) * sizeof(char16_t));
+        if (!kopf.isEmpty())
+            std::memcpy(reinterpret_cast<char16_t*>(text.data()) + vorn, kopf.utf16(),
+                        std::size_t(kopf.size()) * sizeof(char16_t));
         text.remove(0, vorn);
         return text;
     }
