@@ -1,18 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Kesvano need (run as root).
+# Installs the Debian 12 packages that building, running and testing Kesvano need (run as root);
+# only what is missing, so it is quick on a machine that has them.
 set -euo pipefail
-PACKAGES=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
-  libhpdf-dev
-  fonts-material-design-icons-iconfont fonts-dejavu-core
-  libbenchmark-dev
-  xvfb xauth imagemagick poppler-utils
-)
+cd "$(dirname "$0")"
 missing=()
-for p in "${PACKAGES[@]}"; do
+while read -r p; do
+  [ -n "$p" ] || continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+done < debian-packages.txt
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
