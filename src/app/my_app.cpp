@@ -3,15 +3,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/start_screen.h"
 #include "ui/screen_stack.h"
 
 MyApp::MyApp(CalculationState& state, ListProvider& historie, DesktopServices& desktop, QWidget* parent)
-    : QMainWindow(parent), m_stack(new ScreenStack(this)), m_ctx{state, historie, *m_stack, desktop} {
+    : QMainWindow(parent), m_stack(new ScreenStack(this)),
+      m_nav(m_ctx), m_ctx{state, historie, *m_stack, desktop, m_nav} {
     setWindowTitle(QStringLiteral("Kesvano"));
     setCentralWidget(m_stack);
     resize(anfangsGroesse());
-    m_stack->push(new StartScreen(m_ctx));
+    m_nav.oeffnen(Navigator::Ziel::start);
 }
 
 QSize MyApp::anfangsGroesse() {

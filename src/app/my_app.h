@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "ui/app_context.h"
+#include "ui/navigator.h"
 
 class ScreenStack;
 
@@ -16,11 +17,14 @@ public:
 
     AppContext& context() { return m_ctx; }
     ScreenStack& stack() { return *m_stack; }
+    Navigator& navigator() { return m_nav; }
 
     // A size that fits the available screen, at most 1000 x 1000.
     static QSize anfangsGroesse();
 
 private:
     ScreenStack* m_stack;
+    // Holds the context by reference; it is filled in the line below before anything opens.
+    Navigator m_nav;
     AppContext m_ctx;
 };

@@ -11,10 +11,9 @@
 #include "app/app_info.h"
 #include "app/calculation_state.h"
 #include "app/font_size.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -215,7 +214,8 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     startText->setObjectName(u"startText"_s);
     startText->setAttribute(Qt::WA_TransparentForMouseEvents);
     startSpalte->addWidget(startText);
-    connect(start, &Ui::Flaeche::clicked, this, [this] { m_ctx.stack.push(new AuswahlListe(m_ctx)); });
+    connect(start, &Ui::Flaeche::clicked, this,
+            [this] { m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire); });
     col->addWidget(start);
 
     // Information section.

@@ -13,9 +13,8 @@
 
 #include "app/font_size.h"
 #include "chart/my_painter.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -67,9 +66,9 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
         st.textSprache(u"zurück"_s, u"back"_s));
     connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
         m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.stack.push(new AuswahlListe(m_ctx));
+        m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
     });
-    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
     layout->addWidget(navigation.leiste);
 
     QColor schwarz87(0, 0, 0);

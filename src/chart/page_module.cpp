@@ -8,9 +8,8 @@
 
 #include "app/calculation_state.h"
 #include "chart/module_texts.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -33,9 +32,9 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
     // A new calculation leaves no way back to the old results.
     connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
         m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
+        m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
     });
-    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
     layout->addWidget(navigation.leiste);
 
     const Ui::ScrollSpalte bereich =

@@ -8,14 +8,10 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "questionnaire/help_screen.h"
-#include "results/result_screen.h"
-#include "sizing/size_screen.h"
-#include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "ui/desktop_services.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -156,24 +152,5 @@ void AuswahlListe::schliessen() {
 }
 
 void AuswahlListe::oeffnen(QuestionnaireFlow::NextScreen ziel) {
-    using Ziel = QuestionnaireFlow::NextScreen;
-    switch (ziel) {
-    case Ziel::none:
-        break;
-    case Ziel::sizing:
-        m_ctx.stack.push(new SizeInput(m_ctx));
-        break;
-    case Ziel::help:
-        m_ctx.stack.push(new HelpScreen(m_ctx));
-        break;
-    case Ziel::specialEquipment:
-        m_ctx.stack.push(new BesonderesDruckgeraetScreen(m_ctx));
-        break;
-    case Ziel::result:
-        m_ctx.stack.push(new ResultScreen(m_ctx));
-        break;
-    case Ziel::questionnaire:
-        m_ctx.stack.push(new AuswahlListe(m_ctx));
-        break;
-    }
+    m_ctx.nav.oeffnen(ziel);
 }

@@ -7,9 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -20,11 +19,11 @@ HelpScreen::HelpScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
 
 void HelpScreen::zurueckZumAnfang() {
     // No new-calculation request: the answers, the state and the history stay as they are.
-    m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
+    m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
 }
 
 void HelpScreen::zurueck() {
-    m_ctx.stack.pop();
+    m_ctx.nav.schliessen();
 }
 
 void HelpScreen::build(QWidget*, QVBoxLayout* layout) {

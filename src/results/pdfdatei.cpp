@@ -9,9 +9,8 @@
 
 #include "app/calculation_state.h"
 #include "results/pdf_dateiname.h"
-#include "results/result_screen.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -36,13 +35,7 @@ void PDFDatei::_validiereEingabe() {
         st.dateiName = name + u".pdf"_s;
         st.headerDatenGesetzt = true;
         // The dialog leaves the stack; a fresh result screen takes its place.
-        ScreenStack& stack = m_ctx.stack;
-        if (stack.top() == this && stack.depth() > 1) {
-            stack.pop();
-            stack.push(new ResultScreen(m_ctx));
-        } else {
-            stack.replaceAll(new ResultScreen(m_ctx));
-        }
+        m_ctx.nav.ersetzen(this, Navigator::Ziel::result);
         return;
     }
     // Nothing is stored; the dialog stays with the message.
@@ -53,12 +46,12 @@ void PDFDatei::_validiereEingabe() {
 }
 
 void PDFDatei::_zurErgebnisseite() {
-    m_ctx.stack.push(new ResultScreen(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::result);
 }
 
 void PDFDatei::_schnellZurueck() {
     m_ctx.state.headerDatenGesetzt = true;
-    m_ctx.stack.push(new ResultScreen(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::result);
 }
 
 void PDFDatei::build(QWidget*, QVBoxLayout* layout) {

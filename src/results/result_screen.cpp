@@ -8,17 +8,11 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "app/start_screen.h"
-#include "chart/diagramm.h"
-#include "chart/page_module.h"
-#include "questionnaire/auswahl_liste.h"
 #include "results/pdf_report.h"
-#include "results/pdfdatei.h"
 #include "results/result_rows.h"
-#include "special_equipment/anmerkungBesondereDruckgeraete_screen.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -27,9 +21,9 @@ ResultScreen::ResultScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, paren
     setObjectName(u"ResultScreen"_s);
 }
 
-void ResultScreen::_navigateAndClear(Screen* target) {
+void ResultScreen::_navigateAndClear(Navigator::Ziel target) {
     ergebnisVerlassen(m_ctx.state, m_ctx.historie);
-    m_ctx.stack.replaceAll(target);
+    m_ctx.nav.alleinOeffnen(target);
 }
 
 QWidget* ResultScreen::_buildMenuButton(char32_t icon, const std::function<void()>& aktion,
@@ -145,32 +139,34 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     bild->setMinimumWidth(1);
     menueZeile->addWidget(bild, 3);
     menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::home, [this] { _navigateAndClear(new StartScreen(m_ctx)); },
+                              MaterialIcon::home, [this] { _navigateAndClear(Navigator::Ziel::start); },
                               u"Startseite"_s, u"Start page"_s, u"startseiteButton"_s),
                           2);
     menueZeile->addWidget(_buildMenuButton(
                               MaterialIcon::fastRewind,
-                              [this] { _navigateAndClear(new AuswahlListe(m_ctx)); }, u"neue Kalkulation"_s,
-                              u"new calculation"_s, u"neueKalkulationButton"_s),
+                              [this] { _navigateAndClear(Navigator::Ziel::questionnaire); },
+                              u"neue Kalkulation"_s, u"new calculation"_s, u"neueKalkulationButton"_s),
                           2);
     menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::assignment, [this] { m_ctx.stack.push(new PageModule(m_ctx)); },
-                              u"Module"_s, u"modules"_s, u"moduleButton"_s),
+                              MaterialIcon::assignment,
+                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); }, u"Module"_s,
+                              u"modules"_s, u"moduleButton"_s),
                           2);
     menueZeile->addWidget(_buildMenuButton(
                               MaterialIcon::waterfallChart,
-                              [this] { m_ctx.stack.push(new DiagrammWidget(m_ctx)); }, u"DGRL-Diagramm "_s,
+                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); }, u"DGRL-Diagramm "_s,
                               u"PED-chart"_s, u"diagrammButton"_s),
                           2);
     if (mitBesonderemDruckgeraet)
         menueZeile->addWidget(_buildMenuButton(
                                   MaterialIcon::addChart,
-                                  [this] { m_ctx.stack.push(new AnmerkungBesondDruckbeh(m_ctx)); },
+                                  [this] { m_ctx.nav.oeffnen(Navigator::Ziel::specialNotes); },
                                   u"Anmerkung besondere Druckgeräte"_s, u" note special pressure equipment"_s,
                                   u"anmerkungButton"_s),
                               2);
     menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::pictureAsPdf, [this] { m_ctx.stack.push(new PDFDatei(m_ctx)); },
+                              MaterialIcon::pictureAsPdf,
+                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
                               u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s),
                           2);
     // The report prints the rows of this build, exactly what the table shows.

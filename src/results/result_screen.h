@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "results/ausgabe_zeile.h"
+#include "ui/navigator.h"
 #include "ui/screen.h"
 
 // The result screen: the result table of the calculation and the menu that leads on from it.
@@ -19,7 +20,7 @@ public:
     double menueIconGroesse() const { return iconSize; }
 
     // Opens the target as the only screen, after emptying the history and asking for a new calculation.
-    void _navigateAndClear(Screen* target);
+    void _navigateAndClear(Navigator::Ziel target);
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;

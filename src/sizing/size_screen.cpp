@@ -8,13 +8,10 @@
 #include <QValidator>
 
 #include "app/calculation_state.h"
-#include "questionnaire/auswahl_liste.h"
-#include "results/result_screen.h"
 #include "sizing/sizing_flow.h"
-#include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -74,24 +71,12 @@ void SizeInput::_weiter() {
         pressureInvalid = v.pressureInvalid;
         volumeInvalid = v.volumeInvalid;
     });
-    switch (v.weiter) {
-    case SizingFlow::Weiter::Bleiben:
-        break;
-    case SizingFlow::Weiter::Schliessen:
-        m_ctx.stack.pop();
-        break;
-    case SizingFlow::Weiter::BesonderesDruckgeraet:
-        m_ctx.stack.push(new BesonderesDruckgeraetScreen(m_ctx));
-        break;
-    case SizingFlow::Weiter::Ergebnis:
-        m_ctx.stack.push(new ResultScreen(m_ctx));
-        break;
-    }
+    m_ctx.nav.oeffnen(v.weiter);
 }
 
 void SizeInput::_neuStart() {
     SizingFlow::neuStart(m_ctx.state, m_ctx.historie);
-    m_ctx.stack.push(new AuswahlListe(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
 }
 
 QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit, const QString& text,

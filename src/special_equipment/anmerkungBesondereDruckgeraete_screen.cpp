@@ -7,9 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -47,9 +46,9 @@ void AnmerkungBesondDruckbeh::build(QWidget* inhalt, QVBoxLayout* layout) {
     connect(neuStart, &QToolButton::clicked, this, [this] {
         // The questionnaire's first build sees the flag and starts a new calculation.
         m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
+        m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
     });
-    connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
     layout->addWidget(navigation);
 
     auto* scroll = new QScrollArea(inhalt);

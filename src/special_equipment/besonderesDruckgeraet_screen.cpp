@@ -8,11 +8,9 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
-#include "questionnaire/auswahl_liste.h"
-#include "results/result_screen.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -31,13 +29,13 @@ void BesonderesDruckgeraetScreen::_listeWeg(int index) {
 }
 
 void BesonderesDruckgeraetScreen::endRoutine() {
-    m_ctx.stack.push(new ResultScreen(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::result);
 }
 
 void BesonderesDruckgeraetScreen::_neuStart() {
     m_ctx.state.neuStartGewuenscht = true;
     m_ctx.historie.clearHistorie();
-    m_ctx.stack.push(new AuswahlListe(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
 }
 
 void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
