@@ -1,15 +1,22 @@
 #include "app/my_app.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 
 #include "ui/screen_stack.h"
+
+using namespace Qt::StringLiterals;
 
 MyApp::MyApp(CalculationState& state, ListProvider& historie, DesktopServices& desktop, QWidget* parent)
     : QMainWindow(parent), m_stack(new ScreenStack(this)),
       m_nav(m_ctx), m_ctx{state, historie, *m_stack, desktop, m_nav} {
     setWindowTitle(QStringLiteral("Kesvano"));
     setCentralWidget(m_stack);
+    setAcceptDrops(true);
     resize(anfangsGroesse());
     m_nav.oeffnen(Navigator::Ziel::start);
 }
@@ -22,4 +29,28 @@ QSize MyApp::anfangsGroesse() {
         groesse = groesse.boundedTo(QSize(frei.width() - 40, frei.height() - 60));
     }
     return groesse.expandedTo(QSize(300, 300));
+}
+
+QStringList MyApp::registerDateien(const QList<QUrl>& urls) {
+    QStringList dateien;
+    for (const QUrl& url : urls) {
+        const QString pfad = url.toLocalFile();
+        if (!pfad.isEmpty() && QFileInfo(pfad).suffix().compare(u"csv"_s, Qt::CaseInsensitive) == 0)
+            dateien.append(pfad);
+    }
+    return dateien;
+}
+
+void MyApp::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && !registerDateien(event->mimeData()->urls()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MyApp::dropEvent(QDropEvent* event) {
+    const QStringList dateien = registerDateien(event->mimeData()->urls());
+    if (dateien.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // One register at a time: the first file dropped.
+    m_nav.registerOeffnen(dateien.first());
 }

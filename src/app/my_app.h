@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QStringList>
+#include <QUrl>
 
 #include "ui/app_context.h"
 #include "ui/navigator.h"
@@ -21,6 +24,14 @@ public:
 
     // A size that fits the available screen, at most 1000 x 1000.
     static QSize anfangsGroesse();
+
+    // The register files among dropped URLs (local .csv files).
+    static QStringList registerDateien(const QList<QUrl>& urls);
+
+protected:
+    // A .csv file dropped on the window opens as a register.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     ScreenStack* m_stack;

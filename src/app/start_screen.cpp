@@ -218,6 +218,22 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
             [this] { m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire); });
     col->addWidget(start);
 
+    // The register: a second way in, lighter than the start button so the single calculation stays
+    // the main action.
+    auto* register_ = new Ui::Flaeche(u"registerButton"_s);
+    register_->setStyleSheet(
+        u"#registerButton { background: #FFF9C4; border: 2px solid #FFC107; border-radius: 12px; }"_s);
+    auto* registerSpalte = new QVBoxLayout(register_);
+    registerSpalte->setContentsMargins(12, 8, 12, 8);
+    QLabel* registerText =
+        Ui::textLabel(st.textSprache(u"Anlagenregister öffnen"_s, u"Open equipment register"_s), fontSize(16),
+                      true, Qt::black, Qt::AlignCenter);
+    registerText->setObjectName(u"registerText"_s);
+    registerText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    registerSpalte->addWidget(registerText);
+    connect(register_, &Ui::Flaeche::clicked, this, [this] { m_ctx.nav.registerOeffnen(); });
+    col->addWidget(register_);
+
     // Information section.
     QLabel* info4 = Ui::textLabel(m_texte[4], fontSize(16), false, Ui::rot);
     info4->setObjectName(u"info4"_s);

@@ -1,9 +1,8 @@
 #include "cli/ausgabe.h"
 
-#include <QRegularExpression>
-
 #include "cli/csv.h"
 #include "cli/json_text.h"
+#include "cli/register_leser.h"
 
 using namespace Qt::StringLiterals;
 
@@ -300,10 +299,6 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
     // the classifications are kept. A CSV line can only name the result-row columns known so far;
     // a column first met later is empty on the lines before it, which get their trailing
     // separators at the end.
-    bool kopfGelesen = false;
-    bool abgebrochen = false;
-    QStringList namen;
-    QList<AngabeArt> arten;
     JsonText json;
     if (format == Format::json)
         json.beginListe();
@@ -319,35 +314,10 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
     const qsizetype rohAnzahl = rohSpalten().size();
     const qsizetype planAnzahl = pruefplanSpalten().size();
 
-    const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
-        kopfGelesen = true;
-        for (const QStringView n : felder) {
-            namen.append(n.trimmed().toString().toLower().remove(QRegularExpression(u"^-+"_s)));
-            arten.append(angabeArt(namen.last()));
-        }
-        // A column the tool does not know is an error of every line, so it is reported once and no
-        // line is classified with a silently ignored answer.
-        for (const QString& n : std::as_const(namen)) {
-            GeraetAnfrage probe;
-            if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
-                reg.fehler.append(u"line %1: unknown column '%2'"_s.arg(nr).arg(n));
-                abgebrochen = true;
-                return false;
-            }
-        }
-        return true;
-    };
-
-    const auto zeile = [&](int nr, const QList<QStringView>& felder) {
-        QString fehler;
-        GeraetAnfrage anfrage;
-        if (felder.size() > namen.size())
-            fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
-        for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
-            fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), felder.at(s));
-        const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage, lauf) : Klassifizierung();
-        if (fehler.isEmpty())
-            fehler = k.fehler;
+    const auto zeile = [&](const RegisterLeser::Zeile& z) {
+        const int nr = z.nr;
+        const GeraetAnfrage& anfrage = z.anfrage;
+        const QString& fehler = z.fehler;
         if (fehler.isEmpty())
             ++reg.gut;
         else
@@ -358,7 +328,7 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
             if (!fehler.isEmpty())
                 json.feld(u"error"_s, fehler);
             else
-                rohFelder(json, k);
+                rohFelder(json, *z.k);
             json.endeObjekt();
             return true;
         }
@@ -369,17 +339,18 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
         csvZeilen.anhaengen(QLatin1Char(','));
         csvFeldAnhaengen(csvZeilen, fehler);
         if (fehler.isEmpty()) {
+            const Klassifizierung& k = *z.k;
             csvRohWerteAnhaengen(csvZeilen, k, puffer);
             werte.fill(nullptr, zeilenSpalten.anzahl());
             zeilenSpalten.neueZeile();
             qsizetype zeile = 0;
-            for (const AusgabeZeile& z : k.zeilen) {
-                if (istUeberschrift(z))
+            for (const AusgabeZeile& reihe : k.zeilen) {
+                if (istUeberschrift(reihe))
                     continue;
-                const int s = zeilenSpalten.spalte(zeile++, spaltenName(z));
+                const int s = zeilenSpalten.spalte(zeile++, spaltenName(reihe));
                 if (s >= werte.size())
                     werte.resize(s + 1, nullptr);
-                werte[s] = &z.wert;
+                werte[s] = &reihe.wert;
             }
             for (const QString* wert : std::as_const(werte)) {
                 csvZeilen.anhaengen(QLatin1Char(','));
@@ -406,19 +377,10 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
         return true;
     };
 
-    const auto [dateiFehler, fehlerZeile] =
-        leseCsvSaetze(csvText(eingabe), [&](int nr, const QList<QStringView>& felder) {
-            return kopfGelesen ? zeile(nr, felder) : kopfLesen(nr, felder);
-        });
-    if (abgebrochen)
+    const RegisterLeser::Ergebnis gelesen = RegisterLeser::lesen(eingabe, zeile, std::nullopt, lauf);
+    reg.fehler += gelesen.fehler;
+    if (!gelesen.kopfGelesen)
         return reg;
-    if (!kopfGelesen) {
-        reg.fehler.append(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s
-                                                : u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
-        return reg;
-    }
-    if (!dateiFehler.isEmpty())
-        reg.fehler.append(u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
 
     if (format == Format::json) {
         json.endeListe();

@@ -26,6 +26,7 @@ struct PdfText {
 
 struct PdfSeite {
     QList<PdfText> texte;
+    bool quer = false; // A4 landscape instead of portrait
 };
 
 namespace PdfLayout {

@@ -142,8 +142,9 @@ Ergebnis schreibe(const QList<PdfSeite>& seiten) {
     using PdfLayout::seitenHoehe;
     for (const PdfSeite& seite : seiten) {
         HPDF_Page page = HPDF_AddPage(pdf);
-        HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(seitenBreite));
-        HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(seitenHoehe));
+        const double hoehe = seite.quer ? seitenBreite : seitenHoehe;
+        HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(seite.quer ? seitenHoehe : seitenBreite));
+        HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(hoehe));
         HPDF_Page_BeginText(page);
         for (const PdfText& t : seite.texte) {
             // Layout positions run downwards from the top left of the printable area; PDF runs
@@ -156,9 +157,9 @@ Ergebnis schreibe(const QList<PdfSeite>& seiten) {
             HPDF_UINT gezeichnet = 0;
             const HPDF_STATUS status =
                 HPDF_Page_TextRect(page, static_cast<HPDF_REAL>(PdfLayout::rand + t.links),
-                                   static_cast<HPDF_REAL>(seitenHoehe - PdfLayout::rand - t.oben),
+                                   static_cast<HPDF_REAL>(hoehe - PdfLayout::rand - t.oben),
                                    static_cast<HPDF_REAL>(PdfLayout::rand + t.rechts),
-                                   static_cast<HPDF_REAL>(seitenHoehe - PdfLayout::rand - t.unten),
+                                   static_cast<HPDF_REAL>(hoehe - PdfLayout::rand - t.unten),
                                    text.constData(), HPDF_TALIGN_LEFT, &gezeichnet);
             if (status == HPDF_PAGE_INSUFFICIENT_SPACE)
                 ++ergebnis.gekuerzt;

@@ -144,7 +144,11 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                           2);
     menueZeile->addWidget(_buildMenuButton(
                               MaterialIcon::fastRewind,
-                              [this] { _navigateAndClear(Navigator::Ziel::questionnaire); },
+                              [this] {
+                                  // Opened from a register, the new calculation is the next line.
+                                  ergebnisVerlassen(m_ctx.state, m_ctx.historie);
+                                  m_ctx.nav.neueKalkulation();
+                              },
                               u"neue Kalkulation"_s, u"new calculation"_s, u"neueKalkulationButton"_s),
                           2);
     menueZeile->addWidget(_buildMenuButton(

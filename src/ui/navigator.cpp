@@ -5,6 +5,7 @@
 #include "chart/page_module.h"
 #include "questionnaire/auswahl_liste.h"
 #include "questionnaire/help_screen.h"
+#include "register/register_screen.h"
 #include "results/pdfdatei.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
@@ -35,6 +36,8 @@ Screen* Navigator::erzeugen(Ziel ziel) {
         return new AnmerkungBesondDruckbeh(m_ctx);
     case Ziel::pdfHeader:
         return new PDFDatei(m_ctx);
+    case Ziel::register_:
+        return new RegisterScreen(m_ctx);
     }
     return new StartScreen(m_ctx);
 }
@@ -59,6 +62,49 @@ void Navigator::ersetzen(const Screen* bisher, Ziel ziel) {
     } else {
         stack.replaceAll(erzeugen(ziel));
     }
+}
+
+namespace {
+
+// The register screen on the stack, the topmost when there were several.
+RegisterScreen* registerAufStapel(const ScreenStack& stack, int* stelle = nullptr) {
+    for (int i = stack.count() - 1; i >= 0; --i)
+        if (auto* r = qobject_cast<RegisterScreen*>(stack.widget(i))) {
+            if (stelle)
+                *stelle = i;
+            return r;
+        }
+    return nullptr;
+}
+
+} // namespace
+
+void Navigator::registerOeffnen(const QString& pfad) {
+    ScreenStack& stack = m_ctx.stack;
+    int stelle = 0;
+    RegisterScreen* r = registerAufStapel(stack, &stelle);
+    if (r) {
+        while (stack.count() - 1 > stelle)
+            stack.pop();
+    } else {
+        r = new RegisterScreen(m_ctx);
+        stack.push(r);
+    }
+    if (!pfad.isEmpty())
+        r->oeffnen(pfad);
+    else
+        r->oeffnenFragen();
+}
+
+void Navigator::neueKalkulation() {
+    ScreenStack& stack = m_ctx.stack;
+    int stelle = 0;
+    if (registerAufStapel(stack, &stelle)) {
+        while (stack.count() - 1 > stelle)
+            stack.pop();
+        return;
+    }
+    alleinOeffnen(Ziel::questionnaire);
 }
 
 void Navigator::oeffnen(QuestionnaireFlow::NextScreen ziel) {

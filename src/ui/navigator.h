@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "questionnaire/questionnaire_flow.h"
 #include "sizing/sizing_flow.h"
 
@@ -21,6 +23,7 @@ public:
         chart,
         specialNotes,
         pdfHeader,
+        register_,
     };
 
     explicit Navigator(AppContext& ctx) : m_ctx(ctx) {}
@@ -39,6 +42,13 @@ public:
     // Puts the target in place of the given screen when it is on top; otherwise the target becomes
     // the only screen.
     void ersetzen(const Screen* bisher, Ziel ziel);
+
+    // Opens the register screen (the one on the stack, or a new one on top) and loads the file;
+    // without a file it asks the user for one.
+    void registerOeffnen(const QString& pfad = QString());
+    // "neue Kalkulation" on a result screen: back to the register the result was opened from, or
+    // a new questionnaire as the only screen.
+    void neueKalkulation();
 
     // What the questionnaire asked for.
     void oeffnen(QuestionnaireFlow::NextScreen ziel);
