@@ -24,6 +24,9 @@ foreach(seite kesvano kesvano-cli de/kesvano)
 endforeach()
 execute_process(COMMAND date -u -R -d "${KESVANO_RELEASE_DATE} 12:00"
   OUTPUT_VARIABLE KESVANO_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT KESVANO_RELEASE_DATE_RFC2822)
+  message(FATAL_ERROR "KESVANO_RELEASE_DATE '${KESVANO_RELEASE_DATE}' is not a date (YYYY-MM-DD)")
+endif()
 configure_file(${KESVANO_DIST}/debian/changelog.in ${KESVANO_DIST_OUT}/changelog.Debian @ONLY)
 
 # Manual pages and the changelog are installed compressed, as Debian has them; -n keeps the
