@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/app_info.h"
 #include "app/atomic_file.h"
 #include "chart/diagramm.h"
 #include "cli/anfrage.h"
@@ -38,7 +39,8 @@ QString hilfe() {
          u"  kesvano-cli classify [options]\n"
          u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json] [--as-of MONTH]\n"
          u"                        [--soon MONTHS] [--ics FILE.ics] [--remind-days DAYS]\n"
-         u"  kesvano-cli --help\n\n"
+         u"  kesvano-cli --help\n"
+         u"  kesvano-cli --version\n\n"
          u"classify: answers the questions of the window from the options and prints the result table.\n"
          u"An answer is needed only when the flow asks that question for the equipment; other answers are "
          u"ignored.\n\nEquipment options:\n"_s;
@@ -362,6 +364,10 @@ int main(int argc, char* argv[]) {
         return classify(argc, argv);
     if (befehl == u"batch"_s)
         return batch(argc, argv);
+    if (befehl == u"--version"_s) {
+        aus() << "kesvano " << AppInfo::version() << "\n";
+        return 0;
+    }
     if (befehl == u"--help"_s || befehl == u"-h"_s || befehl == u"help"_s) {
         aus() << hilfe();
         return 0;
