@@ -47,10 +47,15 @@ void MyApp::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MyApp::dropEvent(QDropEvent* event) {
-    const QStringList dateien = registerDateien(event->mimeData()->urls());
+    if (registerAblegen(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+bool MyApp::registerAblegen(const QList<QUrl>& urls) {
+    const QStringList dateien = registerDateien(urls);
     if (dateien.isEmpty())
-        return;
-    event->acceptProposedAction();
+        return false;
     // One register at a time: the first file dropped.
     m_nav.registerOeffnen(dateien.first());
+    return true;
 }

@@ -27,6 +27,8 @@ public:
 
     // The register files among dropped URLs (local .csv files).
     static QStringList registerDateien(const QList<QUrl>& urls);
+    // Opens the first register file among dropped URLs; false when there is none.
+    bool registerAblegen(const QList<QUrl>& urls);
 
 protected:
     // A .csv file dropped on the window opens as a register.

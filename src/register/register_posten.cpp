@@ -56,6 +56,7 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     p.artText = zeilenWert(z.k->zeilen, u"Druckgeräteart"_s, u"classification of pressure device"_s);
     p.kategorieText = zeilenWert(z.k->zeilen, u"Kategorie nach der DGRL"_s, u"category acc. PED"_s);
     p.vorgaben = Pruefplan::vorgaben(st);
+    p.plan = z.k->pruefplan;
     return p;
 }
 

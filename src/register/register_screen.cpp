@@ -1,6 +1,7 @@
 #include "register/register_screen.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "cli/ausgabe.h"
+#include "cli/kalender.h"
 #include "cli/klassifizierung.h"
 #include "register/register_bericht.h"
 #include "register/register_lader.h"
@@ -87,7 +89,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     knopf(iconDownload, u"exportCsv"_s, [this] { exportFragen(u"csv"_s); });
     knopf(iconDownload, u"exportJson"_s, [this] { exportFragen(u"json"_s); });
     knopf(MaterialIcon::pictureAsPdf, u"exportPdf"_s, [this] { exportFragen(u"pdf"_s); });
-    Q_UNUSED(iconEvent);
+    knopf(iconEvent, u"exportIcs"_s, [this] { exportFragen(u"ics"_s); });
 
     m_stichtagLabel = new QLabel(this);
     m_stichtagLabel->setObjectName(u"stichtagLabel"_s);
@@ -222,9 +224,10 @@ void RegisterScreen::texteSetzen() {
     setze(u"oeffnen"_s, st.textSprache(u"öffnen"_s, u"open"_s));
     setze(u"exportCsv"_s, u"CSV"_s);
     setze(u"exportJson"_s, u"JSON"_s);
+    setze(u"exportIcs"_s, st.textSprache(u"Kalender"_s, u"calendar"_s));
     setze(u"exportPdf"_s, st.textSprache(u"PDF-Bericht"_s, u"PDF report"_s));
     const bool geladenUndFertig = !m_pfad.isEmpty() && !m_lader->laeuft();
-    for (const QString& name : {u"exportCsv"_s, u"exportJson"_s, u"exportPdf"_s})
+    for (const QString& name : {u"exportCsv"_s, u"exportJson"_s, u"exportIcs"_s, u"exportPdf"_s})
         if (QAction* a = m_werkzeuge->findChild<QAction*>(name))
             a->setEnabled(geladenUndFertig);
 
@@ -311,6 +314,8 @@ void RegisterScreen::exportFragen(const QString& endung) {
     if (endung == u"pdf"_s) {
         if (exportPdf(ziel))
             m_ctx.desktop.openFile(ziel);
+    } else if (endung == u"ics"_s) {
+        exportIcs(ziel);
     } else {
         exportCsvJson(ziel, endung == u"json"_s);
     }
@@ -321,6 +326,21 @@ bool RegisterScreen::exportCsvJson(const QString& ziel, bool json) {
     const CliAusgabe::Register reg = CliAusgabe::register_(
         m_daten, json ? CliAusgabe::Format::json : CliAusgabe::Format::csv, m_modell->lauf());
     const QString grund = speichereAtomar(ziel, reg.ausgabe.toUtf8());
+    if (!grund.isEmpty()) {
+        melden(ziel, grund);
+        return false;
+    }
+    statusSetzen(
+        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
+    return true;
+}
+
+bool RegisterScreen::exportIcs(const QString& ziel) {
+    // The command line's calendar of the same file and month: one event per planned examination.
+    const CliAusgabe::Register reg =
+        CliAusgabe::register_(m_daten, CliAusgabe::Format::csv, m_modell->lauf(), true);
+    const IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
+    const QString grund = ics.fehler.isEmpty() ? speichereAtomar(ziel, ics.bytes) : ics.fehler;
     if (!grund.isEmpty()) {
         melden(ziel, grund);
         return false;

@@ -47,6 +47,7 @@ public:
     // The exports, written to the path given (the buttons ask for it). True when written.
     bool exportCsvJson(const QString& ziel, bool json);
     bool exportPdf(const QString& ziel);
+    bool exportIcs(const QString& ziel);
     // The file name the save dialog offers: the register's name with the new ending, in the
     // documents folder.
     QString vorschlag(const QString& endung) const;

@@ -137,11 +137,9 @@ private slots:
 
         const QString abgelegt =
             schreibe(m_ordner, u"abgelegt.CSV"_s, kRegister.left(kRegister.indexOf("B-3")));
-        QMimeData daten;
-        daten.setUrls(
-            {QUrl::fromLocalFile(m_ordner.filePath(u"kein-register.txt"_s)), QUrl::fromLocalFile(abgelegt)});
-        QDropEvent ablegen(QPointF(20, 20), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(t.app.get(), &ablegen);
+        // What the window does with the URLs of a drop (a drop event needs a real drag source).
+        QVERIFY(t.app->registerAblegen(
+            {QUrl::fromLocalFile(m_ordner.filePath(u"kein-register.txt"_s)), QUrl::fromLocalFile(abgelegt)}));
         TestApp::verarbeiten();
         QCOMPARE(t.app->stack().depth(), 2); // the same register screen, not a second one
         QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 60000));
@@ -223,6 +221,15 @@ private slots:
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.readAll().startsWith("%PDF-"));
 
+        const QString ics = m_ordner.filePath(u"aus.ics"_s);
+        QVERIFY(r->exportIcs(ics));
+        QFile k(ics);
+        QVERIFY(k.open(QIODevice::ReadOnly));
+        const QByteArray kalender = k.readAll();
+        QVERIFY(kalender.startsWith("BEGIN:VCALENDAR"));
+        QCOMPARE(kalender.count("BEGIN:VEVENT"), 2); // the plant examinations of B-1 and B-2
+        QVERIFY(kalender.contains("DTSTART;VALUE=DATE:20300601"));
+
         // A folder that does not exist: nothing written, the reason shown.
         QVERIFY(!r->exportCsvJson(m_ordner.filePath(u"fehlt/aus.csv"_s), false));
         TestApp::verarbeiten();
@@ -232,7 +239,7 @@ private slots:
     // A large register loads on a worker thread: the event loop keeps running meanwhile.
     void grossesRegisterBlockiertNicht() {
         QByteArray inhalt = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n";
-        for (int i = 0; i < 6000; ++i)
+        for (int i = 0; i < 40000; ++i)
             inhalt += "G-" + QByteArray::number(i) + ",vessel,gas,1,1,no," + QByteArray::number(1 + i % 90) +
                       ",50,none\n";
         TestApp t;
@@ -242,11 +249,11 @@ private slots:
         int takte = 0;
         QTimer takt;
         connect(&takt, &QTimer::timeout, [&] { ++takte; });
-        takt.start(10);
+        takt.start(5);
         QVERIFY(r->laedt());
         QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 120000));
         QVERIFY2(takte >= 3, qPrintable(QString::number(takte)));
-        QCOMPARE(r->modell()->rowCount(), 6000);
+        QCOMPARE(r->modell()->rowCount(), 40000);
     }
 
     // Cancelling stops the load and keeps the window usable.
