@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "app/atomic_file.h"
 #include "chart/diagramm.h"
@@ -14,6 +15,7 @@
 #include "cli/ausgabe.h"
 #include "cli/klassifizierung.h"
 #include "questionnaire/question_catalogue.h"
+#include "results/pdf_dateiname.h"
 #include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
 
@@ -81,6 +83,15 @@ int fehler(const QString& text, int code = 2) {
     return code;
 }
 
+// The files the tool writes get names that Windows accepts too, on every platform, so that a
+// command gives the same result everywhere. Empty when the name is fine.
+QString ausgabeNameFehler(const QString& option, const QString& pfad) {
+    const PdfDateiname::Fehler f = PdfDateiname::pruefe(QFileInfo(pfad).fileName());
+    if (f == PdfDateiname::Fehler::keiner)
+        return {};
+    return u"%1 '%2': %3"_s.arg(option, pfad, PdfDateiname::meldung(f, 1));
+}
+
 int classify(int argc, char* argv[]) {
     GeraetAnfrage anfrage;
     QString format = u"text"_s;
@@ -137,6 +148,11 @@ int classify(int argc, char* argv[]) {
             if (!problem.isEmpty())
                 return fehler(problem);
         }
+    }
+    for (const auto& [option, pfad] : {std::pair{u"--pdf"_s, pdf}, std::pair{u"--chart"_s, chart}}) {
+        const QString problem = pfad.isEmpty() ? QString() : ausgabeNameFehler(option, pfad);
+        if (!problem.isEmpty())
+            return fehler(problem);
     }
     const Klassifizierung k = klassifiziere(anfrage);
     if (!k.fehler.isEmpty())
@@ -202,6 +218,11 @@ int batch(int argc, char* argv[]) {
     }
     if (eingabe.isEmpty())
         return fehler(u"batch needs an input file (see --help)"_s);
+    if (!ausgabe.isEmpty()) {
+        const QString problem = ausgabeNameFehler(u"-o"_s, ausgabe);
+        if (!problem.isEmpty())
+            return fehler(problem);
+    }
     QFile datei;
     if (eingabe == u"-"_s) {
         if (!datei.open(stdin, QIODevice::ReadOnly))
