@@ -64,6 +64,22 @@ private slots:
                            u"--group=1"_s,   u"--betrsichv-group=1"_s, u"--ps=10"_s,
                            u"--volume=50"_s, u"--special=7.14"_s,      u"--sub=a"_s}
             << u"--sub a: special pressure equipment 7.14 has the sub-items c, d, e, f, g, h"_s;
+        const QStringList behaelter = {u"classify"_s,    u"--kind=vessel"_s,       u"--state=gas"_s,
+                                       u"--group=1"_s,   u"--betrsichv-group=1"_s, u"--ps=10"_s,
+                                       u"--volume=50"_s, u"--special=none"_s};
+        QTest::newRow("not a month") << behaelter + QStringList{u"--due-plant"_s, u"2031/03"_s}
+                                     << u"--due-plant: '2031/03' is not a month (accepted: YYYY-MM"_s;
+        QTest::newRow("heated not said")
+            << behaelter + QStringList{u"--commissioned=2030-01"_s}
+            << u"required only for heated ones (remark 'nur beheizte Druckgeräte'): "
+               u"give --heated yes|no"_s;
+        QTest::newRow("interval too long")
+            << behaelter + QStringList{u"--due-plant=2030-01"_s, u"--interval-plant=240"_s}
+            << u"--interval-plant: 240 months is longer than the maximum of 120 months"_s;
+        QTest::newRow("as-of not a month")
+            << behaelter + QStringList{u"--as-of=now"_s} << u"--as-of: 'now' is not a month"_s;
+        QTest::newRow("soon negative") << behaelter + QStringList{u"--soon=-1"_s}
+                                       << u"--soon: '-1' is not a number of months from 0 to 1200"_s;
     }
     void classifyErrors() {
         QFETCH(QStringList, argumente);
