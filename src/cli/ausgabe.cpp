@@ -316,6 +316,8 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
     ZeilenSpalten zeilenSpalten;
     QList<const QString*> werte; // per result-row column of the line being written
     QString puffer;
+    const qsizetype rohAnzahl = rohSpalten().size();
+    const qsizetype planAnzahl = pruefplanSpalten().size();
 
     const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
         kopfGelesen = true;
@@ -391,6 +393,14 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
                 csvZeilen.anhaengen(QLatin1Char(','));
                 csvZeilen.anhaengen(QStringView(wert)); // months and status codes need no quotes
             }
+        } else {
+            // A failed line has no results, but as many (empty) fields as the header names, so that
+            // a spreadsheet keeps every column of it in place.
+            for (qsizetype s = 0; s < rohAnzahl; ++s)
+                csvZeilen.anhaengen(QLatin1Char(','));
+            offen.append({csvZeilen.laenge(), 0});
+            for (qsizetype s = 0; s < planAnzahl; ++s)
+                csvZeilen.anhaengen(QLatin1Char(','));
         }
         csvZeilen.anhaengen(QLatin1Char('\n'));
         return true;
