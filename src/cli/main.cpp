@@ -154,7 +154,10 @@ bool planOption(const QString& name, const QString& wert, Pruefplan::Lauf& lauf,
     return false;
 }
 
-int classify(int argc, char* argv[]) {
+// The arguments come from the application, not argv: on Windows argv holds only what the code
+// page can spell.
+int classify(const QStringList& argumente) {
+    const qsizetype argc = argumente.size();
     GeraetAnfrage anfrage;
     QString format = u"text"_s;
     QString pdf;
@@ -166,8 +169,8 @@ int classify(int argc, char* argv[]) {
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     QString ics;
     int erinnerungTage = 30;
-    for (int i = 2; i < argc; ++i) {
-        QString arg = QString::fromLocal8Bit(argv[i]);
+    for (qsizetype i = 2; i < argc; ++i) {
+        QString arg = argumente.at(i);
         if (!arg.startsWith(u"--"_s))
             return fehler(u"unexpected argument '%1' (see --help)"_s.arg(arg));
         QString name = arg.mid(2);
@@ -189,7 +192,7 @@ int classify(int argc, char* argv[]) {
         if (!hatGleich) {
             if (i + 1 >= argc)
                 return fehler(u"--%1 needs a value"_s.arg(name));
-            wert = QString::fromLocal8Bit(argv[++i]);
+            wert = argumente.at(++i);
         }
         QString planProblem;
         if (planOption(name, wert, lauf, planProblem)) {
@@ -269,15 +272,18 @@ int classify(int argc, char* argv[]) {
     return code;
 }
 
-int batch(int argc, char* argv[]) {
+// The arguments come from the application, not argv: on Windows argv holds only what the code
+// page can spell.
+int batch(const QStringList& argumente) {
+    const qsizetype argc = argumente.size();
     QString eingabe;
     QString ausgabe;
     CliAusgabe::Format format = CliAusgabe::Format::csv;
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     QString ics;
     int erinnerungTage = 30;
-    for (int i = 2; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
+    for (qsizetype i = 2; i < argc; ++i) {
+        const QString arg = argumente.at(i);
         if (arg == u"--help"_s) {
             aus() << hilfe();
             return 0;
@@ -294,7 +300,7 @@ int batch(int argc, char* argv[]) {
                 if (gleich < 0) {
                     if (i + 1 >= argc)
                         return fehler(u"--%1 needs a value"_s.arg(name));
-                    wert = QString::fromLocal8Bit(argv[++i]);
+                    wert = argumente.at(++i);
                 }
                 QString problem;
                 if (name == u"ics"_s)
@@ -311,7 +317,7 @@ int batch(int argc, char* argv[]) {
         if (arg == u"-o"_s || arg == u"--output"_s || arg == u"--format"_s) {
             if (i + 1 >= argc)
                 return fehler(u"%1 needs a value"_s.arg(arg));
-            const QString wert = QString::fromLocal8Bit(argv[++i]);
+            const QString wert = argumente.at(++i);
             if (arg == u"--format"_s) {
                 if (wert != u"csv"_s && wert != u"json"_s)
                     return fehler(u"--format: '%1' is not one of csv, json"_s.arg(wert));
@@ -375,17 +381,22 @@ int main(int argc, char* argv[]) {
         mitBild = mitBild || qstrncmp(argv[i], "--chart", 7) == 0;
     std::unique_ptr<QCoreApplication> app;
     if (mitBild) {
+#ifndef Q_OS_WIN
+        // Windows always has its own platform, with the system's fonts; elsewhere there may be
+        // no display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    const QString befehl = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QStringList argumente = QCoreApplication::arguments();
+    const QString befehl = argumente.size() > 1 ? argumente.at(1) : QString();
     if (befehl == u"classify"_s)
-        return classify(argc, argv);
+        return classify(argumente);
     if (befehl == u"batch"_s)
-        return batch(argc, argv);
+        return batch(argumente);
     if (befehl == u"--version"_s) {
         aus() << "kesvano " << AppInfo::version() << "\n";
         return 0;
