@@ -262,7 +262,7 @@ private:
     int m_letzte = -1;
 };
 
-void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& puffer, QChar t, bool schutz) {
+void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& puffer, QChar t) {
     const CalculationState& st = k.st;
     for (qint64 n : {st.kategorie, st.diagrammNr, st.tabelleBetrSichV, st.prueferAnlage,
                      st.prueferDruckgeraet, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp}) {
@@ -272,10 +272,7 @@ void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& pu
     }
     const auto text = [&](QStringView wert) {
         out.anhaengen(t);
-        if (schutz)
-            csvTextFeldAnhaengen(out, wert, t);
-        else
-            csvFeldAnhaengen(out, wert, t);
+        csvFeldAnhaengen(out, wert, t);
     };
     for (const QString* wert : {&st.bemerkungWap, &st.bemerkungWaep, &st.bemerkungWip, &st.bemerkungWfp,
                                 &st.besondersNr, &st.besondersUnterpunkt, &st.besondersAnmerkung, &k.notizen})
@@ -305,9 +302,10 @@ Register register_(const QByteArray& eingabe, Format format) {
 
 namespace {
 
-// The register as CSV or JSON text, with the CSV separator t, a byte order mark when bom, and text
-// fields guarded against formulas when schutz. *sprache receives the language of the first line
-// classified.
+// The register as CSV or JSON text, with the CSV separator t, a byte order mark when bom, and the
+// fields that carry register text (the id, and the error that quotes the register) guarded against
+// formulas when schutz; the results are the program's own texts and numbers and stay as they are.
+// *sprache receives the language of the first line classified.
 Register registerText(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
                       std::optional<QChar> trennerWahl, std::optional<bool> bomWahl, bool schutz,
                       int* sprache) {
@@ -403,7 +401,7 @@ Register registerText(const QByteArray& eingabe, Format format, const Pruefplan:
         csvZeilen.anhaengen(t);
         textFeld(csvZeilen, fehler);
         if (fehler.isEmpty()) {
-            csvRohWerteAnhaengen(csvZeilen, k, puffer, t, schutz);
+            csvRohWerteAnhaengen(csvZeilen, k, puffer, t);
             werte.fill(nullptr, zeilenSpalten.anzahl());
             zeilenSpalten.neueZeile();
             qsizetype zeile = 0;
@@ -418,7 +416,7 @@ Register registerText(const QByteArray& eingabe, Format format, const Pruefplan:
             for (const QString* wert : std::as_const(werte)) {
                 csvZeilen.anhaengen(t);
                 if (wert)
-                    textFeld(csvZeilen, *wert);
+                    csvFeldAnhaengen(csvZeilen, *wert, t);
             }
             offen.append({csvZeilen.laenge(), werte.size()});
             // The plan's columns follow every result-row column; a line that names fewer rows is
