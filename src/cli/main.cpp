@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/app_info.h"
 #include "app/atomic_file.h"
 #include "chart/diagramm.h"
 #include "cli/anfrage.h"
@@ -39,7 +40,8 @@ QString hilfe() {
          u"  kesvano-cli batch INPUT.csv|INPUT.xlsx [-o OUTPUT] [--format csv|json|xlsx] [--separator "
          u"comma|semicolon]\n"
          u"                    [--bom yes|no] [--as-of MONTH] [--soon MONTHS]\n"
-         u"  kesvano-cli --help\n\n"
+         u"  kesvano-cli --help\n"
+         u"  kesvano-cli --version\n\n"
          u"classify: answers the questions of the window from the options and prints the result table.\n"
          u"An answer is needed only when the flow asks that question for the equipment; other answers are "
          u"ignored.\n\nEquipment options:\n"_s;
@@ -349,6 +351,10 @@ int main(int argc, char* argv[]) {
         return classify(argc, argv);
     if (befehl == u"batch"_s)
         return batch(argc, argv);
+    if (befehl == u"--version"_s) {
+        aus() << "kesvano " << AppInfo::version() << "\n";
+        return 0;
+    }
     if (befehl == u"--help"_s || befehl == u"-h"_s || befehl == u"help"_s) {
         aus() << hilfe();
         return 0;

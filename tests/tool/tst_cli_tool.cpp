@@ -45,6 +45,38 @@ private slots:
         QVERIFY(l.aus.contains(u"keine besonderen Gefährlichkeitsmerkmale"_s));
     }
 
+    // Both programs answer --version alike; the window's does so without a display.
+    void version_data() {
+        QTest::addColumn<QString>("programm");
+        QTest::newRow("kesvano-cli") << QString::fromUtf8(KESVANO_CLI);
+        QTest::newRow("kesvano") << QString::fromUtf8(KESVANO_WINDOW);
+    }
+    void version() {
+        QFETCH(QString, programm);
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(u"DISPLAY"_s);
+        umgebung.remove(u"WAYLAND_DISPLAY"_s);
+        umgebung.remove(u"QT_QPA_PLATFORM"_s);
+        p.setProcessEnvironment(umgebung);
+        p.start(programm, {u"--version"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), u"kesvano 2.2.2\n"_s);
+    }
+
+    // Qt's own options pass; an unknown one ends the program before a window opens.
+    void windowRefusesUnknownOptions() {
+        QProcess p;
+        p.start(QString::fromUtf8(KESVANO_WINDOW), {u"-platform"_s, u"offscreen"_s, u"--colour"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(fehler.contains(u"'--colour'"_s), qPrintable(fehler));
+    }
+
     void classifyPrintsTheTable() {
         const Lauf l = starte({u"classify"_s, u"--kind"_s, u"vessel"_s, u"--state"_s, u"gas"_s, u"--group"_s,
                                u"1"_s, u"--betrsichv-group"_s, u"1"_s, u"--ps"_s, u"10"_s, u"--volume"_s,
