@@ -58,6 +58,8 @@ install(FILES ${KESVANO_DIST}/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kesvano)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/examples/register.csv
               ${CMAKE_CURRENT_SOURCE_DIR}/examples/register_semikolon.csv
+              ${CMAKE_CURRENT_SOURCE_DIR}/examples/register_excel.csv
+              ${CMAKE_CURRENT_SOURCE_DIR}/examples/register.xlsx
   DESTINATION ${KESVANO_DOCDIR}/examples)
 
 # The Debian package.
