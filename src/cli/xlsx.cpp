@@ -392,6 +392,9 @@ leseSaetze(const QByteArray& inhalt,
                 for (const QString& f : std::as_const(zeile))
                     leer = leer && f.trimmed().isEmpty();
                 if (!leer) {
+                    // Excel keeps formatted empty cells; past the last value they are no columns.
+                    while (!zeile.isEmpty() && zeile.last().isEmpty())
+                        zeile.removeLast();
                     felder.clear();
                     for (const QString& f : std::as_const(zeile))
                         felder.append(f);
@@ -427,8 +430,13 @@ std::pair<QByteArray, QString> schreibe(const QList<Blatt>& blaetter, int sprach
     if (!tmp.open())
         return {QByteArray(), u"no temporary file: "_s + tmp.errorString()};
     tmp.close();
-    const QByteArray pfad = QFile::encodeName(tmp.fileName());
-    lxw_workbook* mappe = workbook_new(pfad.constData());
+    // libxlsxwriter takes UTF-8 paths (wide ones on Windows), and keeps its own working files in
+    // tmpdir: the C library's default there may be a folder the user cannot write to.
+    const QByteArray pfad = tmp.fileName().toUtf8();
+    QByteArray arbeitsOrdner = QDir::tempPath().toUtf8();
+    lxw_workbook_options optionen = {};
+    optionen.tmpdir = arbeitsOrdner.data();
+    lxw_workbook* mappe = workbook_new_opt(pfad.constData(), &optionen);
     if (!mappe)
         return {QByteArray(), u"the workbook could not be started"_s};
 

@@ -23,7 +23,8 @@ bool istOleDatei(const QByteArray& inhalt);
 // A shared or inline string is its text, a number the text of the number as Excel stores it
 // ("10", "12.5"), a boolean "yes" or "no". A number in a column for which datumsSpalte(column)
 // returns true is an Excel date and reads as "YYYY-MM-DD"; datumsSpalte is asked only after the
-// first record (the header) was handed on. Empty rows are skipped. *blatt receives the sheet's
+// first record (the header) was handed on. Empty rows are skipped, and empty cells after the last
+// value of a row (Excel keeps formatted ones) are dropped. *blatt receives the sheet's
 // name. Returns the error of the workbook and the row it was met on (0 for the package).
 std::pair<QString, int>
 leseSaetze(const QByteArray& inhalt,

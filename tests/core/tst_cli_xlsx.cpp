@@ -105,6 +105,10 @@ QByteArray registerMappe() {
                               "lang", "heated"};
         for (lxw_col_t c = 0; c < 12; ++c)
             worksheet_write_string(ws, 0, c, kopf[c], nullptr);
+        // A formatted but empty cell right of the header, as Excel keeps them.
+        lxw_format* fett = workbook_add_format(wb);
+        format_set_bold(fett);
+        worksheet_write_blank(ws, 0, 12, fett);
         const auto geraet = [&](lxw_row_t r) {
             worksheet_write_string(ws, r, 1, "vessel", nullptr);
             worksheet_write_string(ws, r, 2, "gas", nullptr);
@@ -160,6 +164,7 @@ private slots:
         QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
         QCOMPARE(g.blatt, u"Tabelle1"_s);
         QCOMPARE(g.zeilen, QList<int>({1, 2, 3, 4, 6}));
+        QCOMPARE(g.saetze[0].size(), 12); // the formatted empty cell after the header is no column
         QCOMPARE(g.saetze[1], QStringList({u"B1\nNord"_s, u"vessel"_s, u"gas"_s, u"1"_s, u"1"_s, u"10.5"_s,
                                            u"50"_s, u"none"_s, u""_s, u"2020-03-15"_s, u"de"_s, u"no"_s}));
         QCOMPARE(g.saetze[2].value(0), u"102"_s);
