@@ -306,7 +306,7 @@ namespace {
 // fields that carry register text (the id, and the error that quotes the register) guarded against
 // formulas when schutz; the results are the program's own texts and numbers and stay as they are.
 // *sprache receives the language of the first line classified.
-Register registerText(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
+Register registerText(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
                       std::optional<QChar> trennerWahl, std::optional<bool> bomWahl, bool schutz,
                       int* sprache) {
     Register reg;
@@ -382,8 +382,11 @@ Register registerText(const QByteArray& eingabe, Format format, const Pruefplan:
             if (ersteGut && sprache)
                 *sprache = k.st.sprache;
             ersteGut = false;
-        } else
+            if (mitTerminen)
+                reg.termine += kalenderTermine(k, anfrage.id, nr);
+        } else {
             reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(fehler));
+        }
 
         if (format == Format::json) {
             json.beginObjekt().feld(u"line"_s, qint64(nr)).feld(u"id"_s, anfrage.id);
@@ -549,12 +552,13 @@ QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
 
 } // namespace
 
-Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
+Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
                    const CsvDialekt& dialekt) {
     if (format != Format::xlsx)
-        return registerText(eingabe, format, lauf, dialekt.trenner, dialekt.bom, true, nullptr);
+        return registerText(eingabe, format, lauf, mitTerminen, dialekt.trenner, dialekt.bom, true, nullptr);
     int sprache = 0;
-    Register reg = registerText(eingabe, Format::csv, lauf, QLatin1Char(','), false, false, &sprache);
+    Register reg =
+        registerText(eingabe, Format::csv, lauf, mitTerminen, QLatin1Char(','), false, false, &sprache);
     if (reg.ausgabe.isEmpty())
         return reg;
     auto [bytes, problem] = Xlsx::schreibe(registerBlaetter(reg, sprache), sprache);

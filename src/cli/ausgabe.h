@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "cli/kalender.h"
 #include "cli/klassifizierung.h"
 
 // The output formats of the command-line tool.
@@ -40,11 +41,12 @@ QString csv(const Klassifizierung& k);
 // (header names = option names, plus "id"). Every good line is classified and written; every bad
 // line is reported with its line number (and, in a workbook, its cell).
 struct Register {
-    QString ausgabe;         // the whole output file (CSV and JSON)
-    QByteArray arbeitsmappe; // the whole output file (xlsx)
-    QStringList fehler;      // "line N: …" for every line that failed
-    int gut = 0;             // lines classified
-    QString ausgabeFehler;   // why the output could not be made (the workbook), else empty
+    QString ausgabe;               // the whole output file (CSV and JSON)
+    QByteArray arbeitsmappe;       // the whole output file (xlsx)
+    QStringList fehler;            // "line N: …" for every line that failed
+    int gut = 0;                   // lines classified
+    QString ausgabeFehler;         // why the output could not be made (the workbook), else empty
+    QList<KalenderTermin> termine; // the planned examinations of every good line, when asked for
     // The bytes to write: the workbook, or the text in UTF-8.
     QByteArray bytes() const { return arbeitsmappe.isEmpty() ? ausgabe.toUtf8() : arbeitsmappe; }
 };
@@ -57,7 +59,7 @@ struct CsvDialekt {
 };
 // The examinations are planned as of the run's month.
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
-                   const CsvDialekt& dialekt = {});
+                   bool mitTerminen = false, const CsvDialekt& dialekt = {});
 Register register_(const QByteArray& eingabe, Format format); // as of the current month
 
 } // namespace CliAusgabe

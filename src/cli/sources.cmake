@@ -9,6 +9,7 @@ list(APPEND KESVANO_CORE_SOURCES
   cli/pruefplan.cpp
   cli/status_farben.h
   cli/xlsx.cpp
+  cli/kalender.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
 )
