@@ -147,7 +147,7 @@ private slots:
         if (!bom.isEmpty())
             dialekt.bom = bom == u"yes"_s;
         const CliAusgabe::Register reg =
-            CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, {2026 * 12, 3}, dialekt);
+            CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, {2026 * 12, 3}, false, dialekt);
         QCOMPARE(reg.gut, 1);
         const QByteArray bytes = reg.bytes();
         QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), erwarteteBom);
