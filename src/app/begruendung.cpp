@@ -22,12 +22,6 @@ void Begruendung::leeren() {
     m_betrSichV.clear();
 }
 
-void Begruendung::kuerzen(Teil teil, qsizetype anzahl) {
-    QList<BegruendungsSchritt>& liste = teil == Teil::dgrl ? m_dgrl : m_betrSichV;
-    if (anzahl >= 0 && anzahl < liste.size())
-        liste.resize(anzahl);
-}
-
 qsizetype Begruendung::anzahl(Teil teil) const {
     return (teil == Teil::dgrl ? m_dgrl : m_betrSichV).size();
 }
@@ -67,7 +61,7 @@ BegruendungsSchritt groessenName(const Groesse& g) {
 
 } // namespace
 
-BegruendungsSchritt Vergleiche::bandText(const Groesse& g, const QList<Vergleich>& liste) {
+BegruendungsSchritt Vergleiche::bandText(const Groesse& g, const Liste& liste) {
     // The nearest boundary below (the value lies above or on it) and above (the value lies below or
     // on it); at the same boundary the strict comparison says more.
     bool hatUnten = false, untenStreng = false, hatOben = false, obenStreng = false;
@@ -123,7 +117,7 @@ BegruendungsSchritt Vergleiche::bandText(const Groesse& g, const QList<Vergleich
     return s;
 }
 
-BegruendungsSchritt Vergleiche::band(const QList<Groesse>& groessen) const {
+BegruendungsSchritt Vergleiche::band(std::span<const Groesse> groessen) const {
     QStringList de, en;
     for (const Groesse& g : groessen) {
         const BegruendungsSchritt s = bandText(g, m_liste);
@@ -134,8 +128,8 @@ BegruendungsSchritt Vergleiche::band(const QList<Groesse>& groessen) const {
 }
 
 BegruendungsSchritt Vergleiche::erfuellt() const {
-    QList<Vergleich> gehalten;
-    QList<Groesse> reihenfolge;
+    Liste gehalten;
+    QVarLengthArray<Groesse, 8> reihenfolge;
     for (const Vergleich& v : m_liste) {
         if (!v.ergebnis)
             continue;

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
+
+#include <span>
 
 // The reasoning of a calculation: which chart, which boundaries, which rule and which special item
 // decided each result. The rules write their steps here while they decide, in both languages, so the
@@ -30,14 +33,17 @@ class Begruendung {
 public:
     enum class Teil { dgrl, betrSichV };
 
+    // Whether steps are recorded at all. Rules check it before they put a step into words, so that
+    // a register whose output holds no reasoning does not pay for it. Emptying keeps the setting.
+    bool aufzeichnen() const { return m_aufzeichnen; }
+    void setAufzeichnen(bool an) { m_aufzeichnen = an; }
+
     void schritt(Teil teil, const QString& de, const QString& en);
     void schritt(Teil teil, const BegruendungsSchritt& s);
     // Puts a step at a position of its part (at the end when the position is past it).
     void einfuegen(Teil teil, qsizetype stelle, const QString& de, const QString& en);
     // Removes the steps of both parts.
     void leeren();
-    // Removes the steps of one part from the given index on (the part's own count).
-    void kuerzen(Teil teil, qsizetype anzahl);
     qsizetype anzahl(Teil teil) const;
 
     // The steps in order: the directive first, then BetrSichV when it is included.
@@ -46,6 +52,7 @@ public:
     QStringList texte(qint64 sprache, bool mitBetrSichV) const;
 
 private:
+    bool m_aufzeichnen = true;
     QList<BegruendungsSchritt> m_dgrl;
     QList<BegruendungsSchritt> m_betrSichV;
 };
@@ -63,7 +70,7 @@ public:
 
     // "PS·V = 500 bar·L: über 200 und höchstens 1000" for each of the quantities, by every comparison
     // recorded (held or not): the nearest boundary on each side. Quantities joined by "; ".
-    BegruendungsSchritt band(const QList<Groesse>& groessen) const;
+    BegruendungsSchritt band(std::span<const Groesse> groessen) const;
     // The comparisons that held, by quantity in the order first compared: the condition of a rule
     // that applied.
     BegruendungsSchritt erfuellt() const;
@@ -82,9 +89,12 @@ private:
         m_liste.append({g, op, grenze, ergebnis});
         return ergebnis;
     }
-    static BegruendungsSchritt bandText(const Groesse& g, const QList<Vergleich>& liste);
+    using Liste = QVarLengthArray<Vergleich, 24>;
+    static BegruendungsSchritt bandText(const Groesse& g, const Liste& liste);
 
-    QList<Vergleich> m_liste;
+    // A rule compares a handful of quantities, a whole category section a few dozen times: kept
+    // without allocating.
+    Liste m_liste;
 };
 
 // Texts shared by the rules' steps.

@@ -262,7 +262,9 @@ Register register_(const QByteArray& eingabe, Format format) {
             fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
         for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
             fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), felder.at(s));
-        const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage) : Klassifizierung();
+        // The CSV register holds no reasoning.
+        const Klassifizierung k =
+            fehler.isEmpty() ? klassifiziere(anfrage, format == Format::json) : Klassifizierung();
         if (fehler.isEmpty())
             fehler = k.fehler;
         if (fehler.isEmpty())

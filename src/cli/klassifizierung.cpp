@@ -110,9 +110,10 @@ QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
 
 } // namespace
 
-Klassifizierung klassifiziere(const GeraetAnfrage& a) {
+Klassifizierung klassifiziere(const GeraetAnfrage& a, bool mitBegruendung) {
     Klassifizierung k;
     CalculationState& st = k.st;
+    st.begruendung.setAufzeichnen(mitBegruendung);
     st.sprache = a.sprache;
     st.mitBetrSichV = a.mitBetrSichV;
     if (!a.mitBetrSichV)

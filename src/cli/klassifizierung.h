@@ -22,5 +22,6 @@ struct Klassifizierung {
 // window would. It starts like "neue Kalkulation" (the new-calculation reset), so every register
 // line gets the same result whatever came before. The result rows use the font sizes of the
 // window at its default width of 1000. Answers the flow does not ask for are ignored; a question
-// it asks without an answer is an error.
-Klassifizierung klassifiziere(const GeraetAnfrage& anfrage);
+// it asks without an answer is an error. Without mitBegruendung the rules record no reasoning (for
+// outputs that do not show it).
+Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, bool mitBegruendung = true);

@@ -30,6 +30,10 @@ const BegruendungsSchritt kleinstvolumenA05 = {
     u"sehr kleines Volumen: Einstufung nach Leitlinie A-05, siehe Bemerkungen"_s,
     u"very small volume: classification by guideline A-05, see remarks"_s};
 const BegruendungsSchritt kleinstvolumen = {u"sehr kleines Volumen"_s, u"very small volume"_s};
+const BegruendungsSchritt grosserBehaelter = {
+    u"großer Behälter mit niedrigem Druck: Kategorie III auch über PS·V = 3000"_s,
+    u"large low-pressure vessel: category III also above PS·V = 3000"_s};
+const BegruendungsSchritt ohneZusatz;
 
 // The category as the ordered assignments leave it: each assignment that is made also names the
 // quantities its condition compares, and a later one replaces both. At the end the step says in
@@ -38,25 +42,30 @@ class KategorieGrund {
 public:
     explicit KategorieGrund(CalculationState& st) : m_st(st) {}
 
-    void setze(Int wert, const QList<Groesse>& groessen, const BegruendungsSchritt& zusatz = {}) {
+    void setze(Int wert, std::initializer_list<Groesse> groessen,
+               const BegruendungsSchritt& zusatz = ohneZusatz) {
         m_st.kategorie = wert;
-        m_groessen = groessen;
-        m_zusatz = zusatz;
+        m_groessen.clear();
+        m_groessen.append(groessen.begin(), qsizetype(groessen.size()));
+        m_zusatz = &zusatz;
     }
 
     void begruenden(const Vergleiche& c) const {
+        if (!m_st.begruendung.aufzeichnen())
+            return;
         BegruendungsSchritt s = Text::folgt(c.band(m_groessen), Text::kategorie(m_st.kategorie));
-        if (!m_zusatz.istLeer()) {
-            s.de += u" ("_s + m_zusatz.de + u")"_s;
-            s.en += u" ("_s + m_zusatz.en + u")"_s;
+        if (m_zusatz && !m_zusatz->istLeer()) {
+            s.de += u" ("_s + m_zusatz->de + u")"_s;
+            s.en += u" ("_s + m_zusatz->en + u")"_s;
         }
         m_st.begruendung.schritt(Teil::dgrl, s);
     }
 
 private:
     CalculationState& m_st;
-    QList<Groesse> m_groessen;
-    BegruendungsSchritt m_zusatz;
+    QVarLengthArray<Groesse, 3> m_groessen;
+    // One of the special bands below, which outlive every rule.
+    const BegruendungsSchritt* m_zusatz = nullptr;
 };
 
 // The examiner rules of a table: the last rule that applies decides, and its condition (the
@@ -67,17 +76,24 @@ public:
 
     void setze(Int anlage, Int druckgeraet, const Vergleiche& c, const BegruendungsSchritt& zusatz = {}) {
         setzePruefer(m_st, anlage, druckgeraet);
+        if (!m_st.begruendung.aufzeichnen())
+            return;
         m_grund = c.erfuellt();
         m_zusatz = zusatz;
     }
-    // Both examiners 0 for a reason that is not a rule of the table.
-    void keine(const BegruendungsSchritt& grund) {
+    // Both examiners 0 because the equipment is in no category.
+    void ohneKategorie() {
         setzePruefer(m_st, 0, 0);
-        m_grund = grund;
+        if (!m_st.begruendung.aufzeichnen())
+            return;
+        const BegruendungsSchritt k = Text::kategorie(m_st.kategorie);
+        m_grund = {k.de + u", keine Kategorie der DGRL"_s, k.en + u", no category of the PED"_s};
         m_zusatz = {};
     }
 
     void begruenden() const {
+        if (!m_st.begruendung.aufzeichnen())
+            return;
         BegruendungsSchritt grund = m_grund;
         if (grund.istLeer())
             grund = {u"keine Regel der Tabelle trifft zu"_s, u"no rule of the table applies"_s};
@@ -98,13 +114,8 @@ private:
 
 void tabelleBetrSichV(CalculationState& st, Int tabelle) {
     st.tabelleBetrSichV = tabelle;
-    st.begruendung.schritt(Teil::betrSichV, Text::betrSichVTabelle(tabelle));
-}
-
-// Outside the directive or under Article 4(3) nobody examines.
-BegruendungsSchritt ohneKategorie(Int kategorie) {
-    const BegruendungsSchritt k = Text::kategorie(kategorie);
-    return {k.de + u", keine Kategorie der DGRL"_s, k.en + u", no category of the PED"_s};
+    if (st.begruendung.aufzeichnen())
+        st.begruendung.schritt(Teil::betrSichV, Text::betrSichVTabelle(tabelle));
 }
 
 void notizLeitlinieA05(CalculationState& st) {
@@ -196,7 +207,7 @@ void tabelle1(CalculationState& st) {
     PrueferGrund pr(st);
     setzePruefer(st, 0, 0);
     if (st.kategorie <= 0) {
-        pr.keine(ohneKategorie(st.kategorie));
+        pr.ohneKategorie();
         pr.begruenden();
         return;
     }
@@ -232,9 +243,7 @@ void tabelle2(CalculationState& st) {
             k.setze(4, {P});
         // Large low-pressure vessels stay in category III above PS·V = 3000.
         if (c.le(PS, 4) && c.ge(V, 750))
-            k.setze(3, {PS, V},
-                    {u"großer Behälter mit niedrigem Druck: Kategorie III auch über PS·V = 3000"_s,
-                     u"large low-pressure vessel: category III also above PS·V = 3000"_s});
+            k.setze(3, {PS, V}, grosserBehaelter);
         if (c.le(P, 3000)) {
             k.setze(3, {P});
             if (c.le(P, 1000))
@@ -269,7 +278,7 @@ void tabelle2(CalculationState& st) {
     PrueferGrund pr(st);
     setzePruefer(st, 0, 0);
     if (st.kategorie <= 0) {
-        pr.keine(ohneKategorie(st.kategorie));
+        pr.ohneKategorie();
         pr.begruenden();
         return;
     }
@@ -322,7 +331,7 @@ void tabelle3(CalculationState& st) {
     // the rules always applies.
     PrueferGrund pr(st);
     if (st.kategorie <= 0)
-        pr.keine(ohneKategorie(st.kategorie));
+        pr.ohneKategorie();
     if (Vergleiche r; r.gt(PS, 0.5) && r.le(PS, 10) && r.gt(P, 200))
         pr.setze(bP, bP, r);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 500) && r.le(P, 1000))
@@ -386,7 +395,7 @@ void tabelle4(CalculationState& st) {
                   u"decision of this program on a gap in the rules: BetrSichV Annex 2 Section 4 No. 6 "
                   u"Table 6 row 2"_s});
     if (st.kategorie <= 0)
-        pr.keine(ohneKategorie(st.kategorie));
+        pr.ohneKategorie();
     pr.begruenden();
     behaelterFristen(st);
 }
@@ -504,6 +513,8 @@ BegruendungsSchritt gefahrMerkmal(int frage, Int antwort) {
 
 void rohrleitungsTabelle(CalculationState& st, int frage, Int antwort, Int tabelle) {
     st.tabelleBetrSichV = tabelle;
+    if (!st.begruendung.aufzeichnen())
+        return;
     const BegruendungsSchritt merkmal = gefahrMerkmal(frage, antwort);
     if (tabelle == 0)
         st.begruendung.schritt(
@@ -550,7 +561,8 @@ void pruefungRohrleitungGas(CalculationState& st) {
         rohrleitungsTabelle(st, 5, 2, 8);
         setzePruefer(st, 0, 0);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && st.kategorie > 0) {
-            pr.setze(zues, zues, r, Text::kategorie(st.kategorie));
+            pr.setze(zues, zues, r,
+                     st.begruendung.aufzeichnen() ? Text::kategorie(st.kategorie) : BegruendungsSchritt());
             st.newNote(u"Höherstufung, weil Fluid akut toxisch "_s,
                        u"Upgrading because fluid is acutely toxic"_s);
         }
@@ -620,6 +632,8 @@ BegruendungsSchritt warum(Int art, Int zustand, Int gruppe) {
 
 // The chart follows from the kind, the state and the fluid group.
 void diagrammWahl(CalculationState& st, Int art, Int zustand, Int gruppe, Int nr) {
+    if (!st.begruendung.aufzeichnen())
+        return;
     st.begruendung.schritt(Teil::dgrl, Text::diagramm(warum(art, zustand, gruppe), nr));
 }
 
@@ -653,7 +667,7 @@ void rohrleitung(CalculationState& st) {
     // with no examiner no interval is shown.
     if (st.kategorie <= 0) {
         PrueferGrund pr(st);
-        pr.keine(ohneKategorie(st.kategorie));
+        pr.ohneKategorie();
         pr.begruenden();
     }
 }

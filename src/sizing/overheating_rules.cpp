@@ -34,20 +34,22 @@ void calculationResult5(CalculationState& st) {
     const double p = ps * v;
     const Groesse PS{Groesse::Art::ps, ps}, V{Groesse::Art::v, v}, P{Groesse::Art::psv, p};
 
-    st.begruendung.schritt(
-        Teil::dgrl,
-        Text::diagramm({u"Überhitzungsgefährdetes Druckgerät (Dampf oder Heißwasser über 110 °C)"_s,
-                        u"Pressure equipment at risk of overheating (steam or hot water above 110 °C)"_s},
-                       5));
+    const bool aufzeichnen = st.begruendung.aufzeichnen();
+    if (aufzeichnen)
+        st.begruendung.schritt(
+            Teil::dgrl,
+            Text::diagramm({u"Überhitzungsgefährdetes Druckgerät (Dampf oder Heißwasser über 110 °C)"_s,
+                            u"Pressure equipment at risk of overheating (steam or hot water above 110 °C)"_s},
+                           5));
     // Each line names the quantities its condition compares; the band they lie in follows from every
     // comparison made on the way down the table.
     Vergleiche c;
-    QList<Groesse> groessen;
-    BegruendungsSchritt zusatz;
+    QVarLengthArray<Groesse, 3> groessen;
+    bool unterHalbemBar = false;
     if (c.le(PS, 0.5)) {
         st.kategorie = -1;
         groessen = {PS};
-        zusatz = {u"die Richtlinie gilt erst über 0.5 bar"_s, u"the directive applies only above 0.5 bar"_s};
+        unterHalbemBar = true;
     } else if (c.le(V, 2)) {
         st.kategorie = 0;
         groessen = {V};
@@ -63,22 +65,28 @@ void calculationResult5(CalculationState& st) {
     } else {
         st.kategorie = 4;
         groessen = {P, PS, V};
-        zusatz = {u"keine der Zeilen bis Kategorie III trifft zu"_s,
-                  u"none of the lines up to category III applies"_s};
     }
-    BegruendungsSchritt kat = Text::folgt(c.band(groessen), Text::kategorie(st.kategorie));
-    if (!zusatz.istLeer()) {
-        kat.de += u" ("_s + zusatz.de + u")"_s;
-        kat.en += u" ("_s + zusatz.en + u")"_s;
+    if (aufzeichnen) {
+        BegruendungsSchritt kat = Text::folgt(c.band(groessen), Text::kategorie(st.kategorie));
+        if (unterHalbemBar) {
+            kat.de += u" (die Richtlinie gilt erst über 0.5 bar)"_s;
+            kat.en += u" (the directive applies only above 0.5 bar)"_s;
+        } else if (st.kategorie == 4) {
+            kat.de += u" (keine der Zeilen bis Kategorie III trifft zu)"_s;
+            kat.en += u" (none of the lines up to category III applies)"_s;
+        }
+        st.begruendung.schritt(Teil::dgrl, kat);
     }
-    st.begruendung.schritt(Teil::dgrl, kat);
     st.diagrammNr = 5;
     st.tabelleBetrSichV = 2;
-    st.begruendung.schritt(Teil::betrSichV, Text::betrSichVTabelle(2));
+    if (aufzeichnen)
+        st.begruendung.schritt(Teil::betrSichV, Text::betrSichVTabelle(2));
 
     if (st.kategorie == -1 || st.kategorie == 0) {
         st.prueferAnlage = 0;
         st.prueferDruckgeraet = 0;
+        if (!aufzeichnen)
+            return;
         const BegruendungsSchritt k = Text::kategorie(st.kategorie);
         st.begruendung.schritt(Teil::betrSichV, Text::folgt({k.de + u", keine Kategorie der DGRL"_s,
                                                              k.en + u", no category of the PED"_s},
@@ -90,10 +98,11 @@ void calculationResult5(CalculationState& st) {
     // conditions so that it shows in the reason.
     const auto m = [&PS](Vergleiche& r) { return r.gt(PS, 0.5) && r.le(PS, 32); };
     BegruendungsSchritt grund;
-    auto setze = [&st, &grund](Int anlage, Int druckgeraet, const Vergleiche& r) {
+    auto setze = [&st, &grund, aufzeichnen](Int anlage, Int druckgeraet, const Vergleiche& r) {
         st.prueferAnlage = anlage;
         st.prueferDruckgeraet = druckgeraet;
-        grund = r.erfuellt();
+        if (aufzeichnen)
+            grund = r.erfuellt();
     };
     if (Vergleiche a; a.gt(V, 2) && m(a) && a.le(P, 200))
         setze(bP, bP, a);
@@ -107,8 +116,9 @@ void calculationResult5(CalculationState& st) {
         setze(zues, zues, e);
     if (grund.istLeer())
         grund = {u"keine Zeile der Tabelle trifft zu"_s, u"no line of the table applies"_s};
-    st.begruendung.schritt(Teil::betrSichV,
-                           Text::folgt(grund, Text::prueferPaar(st.prueferAnlage, st.prueferDruckgeraet)));
+    if (aufzeichnen)
+        st.begruendung.schritt(
+            Teil::betrSichV, Text::folgt(grund, Text::prueferPaar(st.prueferAnlage, st.prueferDruckgeraet)));
 
     // A qualified person may set at most ten years; the ZÜS intervals of steam boilers are those of
     // BetrSichV Annex 2 Section 4, Table 1, row 1 (one, three and nine years).

@@ -72,6 +72,8 @@ BegruendungsSchritt punktName(int row, int unterpunkt) {
 // What the item's rule changed against the general rules, one examination at a time.
 void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pruefdaten& vorher,
                          qsizetype stelle) {
+    if (!st.begruendung.aufzeichnen())
+        return;
     namespace Text = BegruendungText;
     const Pruefdaten nachher(st);
     QStringList de, en;
@@ -115,10 +117,11 @@ void erlaubnispflichtDampfessel(CalculationState& st) {
     if (st.kategorie == 4) {
         const TextPaar hinweis = hinweisErlaubnisDampfkessel();
         st.newNote(hinweis.de, hinweis.en);
-        st.begruendung.schritt(
-            Begruendung::Teil::betrSichV,
-            u"Kategorie IV: die Dampfkesselanlage ist erlaubnispflichtig nach § 18 BetrSichV"_s,
-            u"category IV: the steam boiler system requires a permit by § 18 BetrSichV"_s);
+        if (st.begruendung.aufzeichnen())
+            st.begruendung.schritt(
+                Begruendung::Teil::betrSichV,
+                u"Kategorie IV: die Dampfkesselanlage ist erlaubnispflichtig nach § 18 BetrSichV"_s,
+                u"category IV: the steam boiler system requires a permit by § 18 BetrSichV"_s);
     }
 }
 
