@@ -14,7 +14,8 @@ QList<AusgabeZeile> begruendungsZeilen(const CalculationState& st) {
     for (qsizetype i = 0; i < schritte.size(); ++i) {
         QString text = schritte.at(i);
         text.replace(u"→"_s, u"->"_s);
-        zeilen.append({QString::number(i + 1) + u"."_s, text, 0xFF000000, st.fontSize14, AusgabeZeile::normal});
+        zeilen.append(
+            {QString::number(i + 1) + u"."_s, text, 0xFF000000, st.fontSize14, AusgabeZeile::normal});
     }
     return zeilen;
 }

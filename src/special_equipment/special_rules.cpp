@@ -71,7 +71,7 @@ BegruendungsSchritt punktName(int row, int unterpunkt) {
 
 // What the item's rule changed against the general rules, one examination at a time.
 void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pruefdaten& vorher,
-                         qsizetype stelle) {
+                         qsizetype stelle, const BegruendungsSchritt& entscheidung) {
     if (!st.begruendung.aufzeichnen())
         return;
     namespace Text = BegruendungText;
@@ -101,6 +101,10 @@ void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pr
     if (de.isEmpty()) {
         de.append(u"Prüfer und Fristen wie nach den allgemeinen Regeln"_s);
         en.append(u"examiners and intervals as by the general rules"_s);
+    }
+    if (!entscheidung.istLeer()) {
+        de.append(entscheidung.de);
+        en.append(entscheidung.en);
     }
     const BegruendungsSchritt punkt = punktName(row, unterpunkt);
     st.begruendung.einfuegen(
@@ -134,6 +138,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     const Int pD = e.pD;
     Regel r(st);
     const Pruefdaten vorher(st);
+    // A decision of this program on an open point that the item's rule takes, said with its step.
+    BegruendungsSchritt entscheidung;
     // The step goes before the permit note that 7.4 may add while its rule runs.
     const qsizetype schrittStelle = st.begruendung.anzahl(Begruendung::Teil::betrSichV);
 
@@ -175,8 +181,15 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.fristWaep = 0;
         st.fristWip = 120;
         st.fristWfp = 120;
-        if (unterpunkt == 3 && e.fluidBetrSich == 0) {
+        // c) with a heat-transfer medium of BetrSichV fluid group 1: the plant is examined every year.
+        // Index 3 is the same row of the regulation, kept for callers that name it directly.
+        if ((unterpunkt == 2 || unterpunkt == 3) && e.fluidBetrSich == 0) {
             st.fristWap = 12;
+            entscheidung = {
+                u"Entscheidung dieses Programms: Wärmeträgermedium der Fluidgruppe 1 nach BetrSichV gilt "
+                u"als gefährlich nach Artikel 3 der Verordnung (EG) Nr. 1272/2008, Fußnote zu 7.3 c)"_s,
+                u"decision of this program: a heat-transfer medium of fluid group 1 under BetrSichV counts "
+                u"as hazardous under Article 3 of Regulation (EC) No 1272/2008, footnote to 7.3 c)"_s};
             st.besondersAnmerkung = anmerkungWaermetraegerGefaehrlich(st.sprache);
         }
         break;
@@ -520,7 +533,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         const TextPaar hinweis = hinweisSteinhaertekessel();
         st.newNote(hinweis.de, hinweis.en);
     }
-    besondersBegruenden(st, row, unterpunkt, vorher, schrittStelle);
+    besondersBegruenden(st, row, unterpunkt, vorher, schrittStelle, entscheidung);
     return true;
 }
 

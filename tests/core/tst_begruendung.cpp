@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "app/calculation_state.h"
+#include "cli/ausgabe.h"
 #include "cli/klassifizierung.h"
 #include "questionnaire/classification_rules.h"
 #include "sizing/overheating_rules.h"
@@ -684,6 +685,35 @@ private slots:
             QStringList({u"Druckbehälter, gasförmig, Fluidgruppe 1 → Diagramm 1 (DGRL Anhang II Tabelle 1)"_s,
                          u"PS·V = 500 bar·L: über 200 und höchstens 1000 → Kategorie III"_s}));
         QCOMPARE(st.begruendung.texte(0, true).size(), 5);
+    }
+
+    // The command line: the steps after the table in text, a last JSON key per item, none in CSV.
+    void kommandozeile() {
+        GeraetAnfrage a = anfrage(0, 0, 0, u"10"_s, u"50"_s);
+        a.besonders = u"none"_s;
+        a.sprache = 1;
+        const Klassifizierung k = klassifiziere(a);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        const QString text = CliAusgabe::text(k);
+        QVERIFY2(
+            text.contains(u"\nReasoning\n1. pressure vessel, gaseous, fluid group 1 → chart 1 (PED Annex II "
+                          u"Table 1)\n2. PS·V = 500 bar·L: above 200 and at most 1000 → category III\n3. "_s),
+            qPrintable(text));
+        const QString json = CliAusgabe::json(k);
+        const qsizetype plan = json.indexOf(u"\"pruefplan\":"_s);
+        const qsizetype begruendung = json.indexOf(u"\"begruendung\":[\"pressure vessel, gaseous"_s);
+        QVERIFY2(plan > 0 && begruendung > plan, qPrintable(json));
+        QVERIFY2(json.endsWith(u"strength test: 120 months\"]}"_s), qPrintable(json));
+
+        const QByteArray register_ = "kind,state,group,betrsichv-group,ps,volume,special\n"
+                                     "vessel,gas,1,1,10,50,none\n";
+        const QString jsonListe = CliAusgabe::register_(register_, CliAusgabe::Format::json).ausgabe;
+        QVERIFY2(
+            jsonListe.contains(u"\"begruendung\":[\"Druckbehälter, gasförmig, Fluidgruppe 1 → Diagramm 1"_s),
+            qPrintable(jsonListe));
+        const QString csv = CliAusgabe::register_(register_, CliAusgabe::Format::csv).ausgabe;
+        QVERIFY(!csv.contains(u"Diagramm 1 (DGRL"_s));
+        QVERIFY(!csv.contains(u"begruendung"_s));
     }
 
     // A new classification does not keep the steps of the one before.
