@@ -98,14 +98,14 @@ QString text(const Klassifizierung& k) {
         for (qsizetype i = 1; i < teile.size(); ++i)
             out += QString(breite + 2, QLatin1Char(' ')) + teile.at(i).trimmed() + u"\n"_s;
     }
-    if (!k.pruefplan.isEmpty())
-        out += u"\n"_s + pruefplanText(k);
     const QStringList schritte = k.st.begruendung.texte(k.st.sprache, k.st.mitBetrSichV);
     if (!schritte.isEmpty()) {
         out += u"\n"_s + k.st.textSprache(u"Begründung"_s, u"Reasoning"_s) + u"\n"_s;
         for (qsizetype i = 0; i < schritte.size(); ++i)
             out += QString::number(i + 1) + u". "_s + schritte.at(i) + u"\n"_s;
     }
+    if (!k.pruefplan.isEmpty())
+        out += u"\n"_s + pruefplanText(k);
     return out.startsWith(QLatin1Char('\n')) ? out.mid(1) : out;
 }
 

@@ -44,6 +44,9 @@ QWidget* ResultScreen::_buildMenuButton(char32_t icon, const std::function<void(
     auto* bild = new QLabel;
     bild->setPixmap(materialPixmap(icon, iconSize, Ui::braun));
     bild->setAlignment(Qt::AlignCenter);
+    // With every entry shown the shares can be a little narrower than the icon; the entries stay
+    // equal and the icon is cut at its edges rather than pushing the last entry out of the window.
+    bild->setMinimumWidth(1);
     bild->setAttribute(Qt::WA_TransparentForMouseEvents);
     spalte->addWidget(bild);
     QLabel* text = Ui::textLabel(m_ctx.state.textSprache(deutsch, englisch), fontSize(11), false, Qt::black,
