@@ -1,4 +1,5 @@
 // kesvano-cli: classifies equipment without a window, with the same flow and rules as the window.
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "chart/diagramm.h"
 #include "cli/anfrage.h"
 #include "cli/ausgabe.h"
+#include "cli/kalender.h"
 #include "cli/klassifizierung.h"
 #include "questionnaire/question_catalogue.h"
 #include "results/begruendung_zeilen.h"
@@ -36,7 +38,8 @@ QString hilfe() {
     QString h;
     h += u"Usage:\n"
          u"  kesvano-cli classify [options]\n"
-         u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json] [--as-of MONTH] [--soon MONTHS]\n"
+         u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json] [--as-of MONTH]\n"
+         u"                        [--soon MONTHS] [--ics FILE.ics] [--remind-days DAYS]\n"
          u"  kesvano-cli --help\n"
          u"  kesvano-cli --version\n\n"
          u"classify: answers the questions of the window from the options and prints the result table.\n"
@@ -69,7 +72,11 @@ QString hilfe() {
          u"table, json the key \"pruefplan\", csv the next due month and status per examination.\n"
          u"MONTH is YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY (a day is ignored).\n"
          u"  --as-of MONTH            the month the status is for (default: the current month)\n"
-         u"  --soon MONTHS            status \"bald\" (due soon) this many months ahead (default 3)\n\n"
+         u"  --soon MONTHS            status \"bald\" (due soon) this many months ahead (default 3)\n"
+         u"  --ics FILE.ics           also write an iCalendar file (atomically) with one all-day event per\n"
+         u"                           planned examination on the first day of its due month; importing a\n"
+         u"                           newer file updates the events instead of adding them twice\n"
+         u"  --remind-days DAYS       reminder of each event, days before (default 30; 0: on the day)\n\n"
          u"batch: INPUT.csv holds one equipment per line; the header names the columns with the option "
          u"names\n"
          u"(kind, state, group, ps, volume, …) plus an optional id column that is copied to the output. "
@@ -79,7 +86,8 @@ QString hilfe() {
          u"Numbers take a decimal point or comma and at most two decimals, as the window's fields do.\n"
          u"  -o OUTPUT                write there (atomically) instead of standard output\n"
          u"  --format csv|json        csv (default) or json\n"
-         u"  --as-of MONTH --soon MONTHS   as for classify; the planning options are columns\n\n"
+         u"  --as-of, --soon, --ics, --remind-days   as for classify; the planning options are columns\n"
+         u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n\n"
          u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
          u"error or a\n"
          u"classification error of classify.\n"_s;
@@ -89,6 +97,27 @@ QString hilfe() {
 int fehler(const QString& text, int code = 2) {
     err() << "kesvano-cli: " << text << Qt::endl;
     return code;
+}
+
+// Writes the calendar file atomically, like the report. Returns the error or an empty text.
+QString schreibeKalender(const QString& pfad, const QList<KalenderTermin>& termine, int erinnerungTage) {
+    const IcsDatei ics = schreibeIcs(termine, erinnerungTage, QDateTime::currentDateTimeUtc());
+    if (!ics.fehler.isEmpty())
+        return u"the calendar was not written: "_s + ics.fehler;
+    const QString grund = speichereAtomar(pfad, ics.bytes);
+    if (!grund.isEmpty())
+        return u"the calendar was not written: %1: %2"_s.arg(pfad, grund);
+    return QString();
+}
+
+bool erinnerungOption(const QString& wert, int& tage, QString& problem) {
+    bool ok = false;
+    const int n = wert.trimmed().toInt(&ok);
+    if (!ok || n < 0 || n > 3650)
+        problem = u"--remind-days: '%1' is not a number of days from 0 to 3650"_s.arg(wert);
+    else
+        tage = n;
+    return true;
 }
 
 // The run's planning options, shared by classify and batch. Returns true when name is one of them;
@@ -125,6 +154,8 @@ int classify(int argc, char* argv[]) {
     int hoehe = 1000;
     // One month for the whole run, taken once.
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
+    QString ics;
+    int erinnerungTage = 30;
     for (int i = 2; i < argc; ++i) {
         QString arg = QString::fromLocal8Bit(argv[i]);
         if (!arg.startsWith(u"--"_s))
@@ -158,6 +189,12 @@ int classify(int argc, char* argv[]) {
             if (wert != u"text"_s && wert != u"json"_s && wert != u"csv"_s)
                 return fehler(u"--format: '%1' is not one of text, json, csv"_s.arg(wert));
             format = wert;
+        } else if (name == u"ics"_s) {
+            ics = wert;
+        } else if (name == u"remind-days"_s) {
+            erinnerungOption(wert, erinnerungTage, planProblem);
+            if (!planProblem.isEmpty())
+                return fehler(planProblem);
         } else if (name == u"pdf"_s) {
             pdf = wert;
         } else if (name == u"project"_s) {
@@ -204,6 +241,11 @@ int classify(int argc, char* argv[]) {
         if (!problem.isEmpty())
             code = fehler(u"the PDF report was not written: "_s + problem);
     }
+    if (!ics.isEmpty()) {
+        const QString problem = schreibeKalender(ics, kalenderTermine(k, anfrage.id), erinnerungTage);
+        if (!problem.isEmpty())
+            code = fehler(problem);
+    }
     if (!chart.isEmpty()) {
         const QImage bild = renderDiagrammBild(k.st, breite, hoehe);
         if (bild.isNull() || !bild.save(chart, "PNG"))
@@ -217,6 +259,8 @@ int batch(int argc, char* argv[]) {
     QString ausgabe;
     CliAusgabe::Format format = CliAusgabe::Format::csv;
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
+    QString ics;
+    int erinnerungTage = 30;
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == u"--help"_s) {
@@ -231,14 +275,19 @@ int batch(int argc, char* argv[]) {
                 wert = name.mid(gleich + 1);
                 name = name.left(gleich);
             }
-            if (name == u"as-of"_s || name == u"soon"_s) {
+            if (name == u"as-of"_s || name == u"soon"_s || name == u"ics"_s || name == u"remind-days"_s) {
                 if (gleich < 0) {
                     if (i + 1 >= argc)
                         return fehler(u"--%1 needs a value"_s.arg(name));
                     wert = QString::fromLocal8Bit(argv[++i]);
                 }
                 QString problem;
-                planOption(name, wert, lauf, problem);
+                if (name == u"ics"_s)
+                    ics = wert;
+                else if (name == u"remind-days"_s)
+                    erinnerungOption(wert, erinnerungTage, problem);
+                else
+                    planOption(name, wert, lauf, problem);
                 if (!problem.isEmpty())
                     return fehler(problem);
                 continue;
@@ -274,7 +323,7 @@ int batch(int argc, char* argv[]) {
         if (!datei.open(QIODevice::ReadOnly))
             return fehler(u"cannot read %1: %2"_s.arg(eingabe, datei.errorString()));
     }
-    const CliAusgabe::Register reg = CliAusgabe::register_(datei.readAll(), format, lauf);
+    const CliAusgabe::Register reg = CliAusgabe::register_(datei.readAll(), format, lauf, !ics.isEmpty());
     for (const QString& f : reg.fehler)
         err() << eingabe << ": " << f << "\n";
     err().flush();
@@ -287,6 +336,12 @@ int batch(int argc, char* argv[]) {
             if (!problem.isEmpty())
                 return fehler(u"cannot write %1: %2"_s.arg(ausgabe, problem));
         }
+    }
+    // The calendar holds the examinations of every good line, as the output does.
+    if (!ics.isEmpty() && (reg.gut > 0 || reg.fehler.isEmpty())) {
+        const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
+        if (!problem.isEmpty())
+            return fehler(problem);
     }
     return reg.fehler.isEmpty() ? 0 : 1;
 }

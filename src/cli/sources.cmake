@@ -7,6 +7,7 @@ list(APPEND KESVANO_CORE_SOURCES
   cli/klassifizierung.cpp
   cli/ausgabe.cpp
   cli/pruefplan.cpp
+  cli/kalender.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
 )
