@@ -6,6 +6,7 @@
 #include "questionnaire/auswahl_liste.h"
 #include "questionnaire/help_screen.h"
 #include "register/register_screen.h"
+#include "results/begruendung_screen.h"
 #include "results/pdfdatei.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
@@ -38,6 +39,8 @@ Screen* Navigator::erzeugen(Ziel ziel) {
         return new PDFDatei(m_ctx);
     case Ziel::register_:
         return new RegisterScreen(m_ctx);
+    case Ziel::reasoning:
+        return new BegruendungScreen(m_ctx);
     }
     return new StartScreen(m_ctx);
 }

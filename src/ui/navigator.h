@@ -24,6 +24,7 @@ public:
         specialNotes,
         pdfHeader,
         register_,
+        reasoning,
     };
 
     explicit Navigator(AppContext& ctx) : m_ctx(ctx) {}
