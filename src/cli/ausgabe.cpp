@@ -1,5 +1,6 @@
 #include "cli/ausgabe.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include "cli/csv.h"
@@ -238,20 +239,54 @@ Register register_(const QByteArray& eingabe, Format format) {
 
     const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
         kopfGelesen = true;
+        static const QRegularExpression striche(u"^-+"_s);
         for (const QStringView n : felder) {
-            namen.append(n.trimmed().toString().toLower().remove(QRegularExpression(u"^-+"_s)));
+            namen.append(n.trimmed().toString().toLower().remove(striche));
             arten.append(angabeArt(namen.last()));
         }
         // A column the tool does not know is an error of every line, so it is reported once and no
-        // line is classified with a silently ignored answer.
-        for (const QString& n : std::as_const(namen)) {
+        // line is classified with a silently ignored answer. So is a column named twice: one of its
+        // two answers would be dropped.
+        QHash<QString, qsizetype> spalteVon;
+        for (qsizetype s = 0; s < namen.size(); ++s) {
+            const QString& n = namen.at(s);
             GeraetAnfrage probe;
-            if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
-                reg.fehler.append(u"line %1: unknown column '%2'"_s.arg(nr).arg(n));
+            QString problem;
+            if (n.isEmpty())
+                problem = u"column %1 has no name"_s.arg(s + 1);
+            else if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
+                problem = u"unknown column '%1'"_s.arg(textImFehler(n));
+            else if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
+                problem = u"column '%1' is named twice (columns %2 and %3)"_s.arg(textImFehler(n))
+                              .arg(*frueher + 1)
+                              .arg(s + 1);
+            if (!problem.isEmpty()) {
+                reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(problem));
                 abgebrochen = true;
                 return false;
             }
+            spalteVon.insert(n, s);
         }
+        return true;
+    };
+
+    // A record on a line that is not text: an error of that line like any other, unless it is the
+    // header, without which no line can be read.
+    const auto unlesbareZeile = [&](int nr, const QString& problem) {
+        reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(problem));
+        if (!kopfGelesen) {
+            abgebrochen = true;
+            return false;
+        }
+        if (format == Format::json) {
+            json.beginObjekt().feld(u"line"_s, qint64(nr)).feld(u"id"_s, QString()).feld(u"error"_s, problem);
+            json.endeObjekt();
+            return true;
+        }
+        JsonText::zahlAnhaengen(csvZeilen, nr);
+        csvZeilen.anhaengen(u",,"_s);
+        csvFeldAnhaengen(csvZeilen, problem);
+        csvZeilen.anhaengen(QLatin1Char('\n'));
         return true;
     };
 
@@ -309,10 +344,12 @@ Register register_(const QByteArray& eingabe, Format format) {
         return true;
     };
 
-    const auto [dateiFehler, fehlerZeile] =
-        leseCsvSaetze(csvText(eingabe), [&](int nr, const QList<QStringView>& felder) {
+    const auto [dateiFehler, fehlerZeile] = leseCsvSaetze(
+        csvText(eingabe),
+        [&](int nr, const QList<QStringView>& felder) {
             return kopfGelesen ? zeile(nr, felder) : kopfLesen(nr, felder);
-        });
+        },
+        unlesbareZeile);
     if (abgebrochen)
         return reg;
     if (!kopfGelesen) {
