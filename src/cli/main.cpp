@@ -152,7 +152,7 @@ int classify(int argc, char* argv[]) {
     int code = 0;
     if (!pdf.isEmpty()) {
         const auto seiten = PdfLayout::seiten(projekt, QFileInfo(pdf).fileName(), k.st.sprache, k.zeilen,
-                                              PdfWriter::zeilenZaehler());
+                                              PdfWriter::zeilenUmbruch());
         const PdfWriter::Ergebnis bericht = PdfWriter::schreibe(seiten);
         QString problem = bericht.fehler;
         if (problem.isEmpty()) {
