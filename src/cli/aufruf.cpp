@@ -28,6 +28,16 @@ bool planOption(const QString& name, const QString& wert, Pruefplan::Lauf& lauf,
     return false;
 }
 
+bool erinnerungOption(const QString& wert, int& tage, QString& problem) {
+    bool ok = false;
+    const int n = wert.trimmed().toInt(&ok);
+    if (!ok || n < 0 || n > 3650)
+        problem = u"--remind-days: '%1' is not a number of days from 0 to 3650"_s.arg(wert);
+    else
+        tage = n;
+    return true;
+}
+
 Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
     Classify a;
     a.lauf = lauf;
@@ -68,6 +78,12 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
             if (wert != u"text"_s && wert != u"json"_s && wert != u"csv"_s)
                 return fehler(u"--format: '%1' is not one of text, json, csv"_s.arg(wert));
             a.format = wert;
+        } else if (name == u"ics"_s) {
+            a.ics = wert;
+        } else if (name == u"remind-days"_s) {
+            erinnerungOption(wert, a.erinnerungTage, planProblem);
+            if (!planProblem.isEmpty())
+                return fehler(planProblem);
         } else if (name == u"pdf"_s) {
             a.pdf = wert;
         } else if (name == u"project"_s) {

@@ -14,6 +14,8 @@ namespace CliAufruf {
 // The run's planning options --as-of and --soon, shared by classify and batch. Returns true when
 // name is one of them; problem then holds the error, if any.
 bool planOption(const QString& name, const QString& wert, Pruefplan::Lauf& lauf, QString& problem);
+// --remind-days, shared by classify and batch: days from 0 to 3650 into tage, or problem.
+bool erinnerungOption(const QString& wert, int& tage, QString& problem);
 
 // The options of "classify".
 struct Classify {
@@ -23,6 +25,8 @@ struct Classify {
     QString pdf;
     QString projekt;
     QString chart;
+    QString ics;             // the calendar file to write, if any
+    int erinnerungTage = 30; // --remind-days
     int breite = 1000;
     int hoehe = 1000;
     bool hilfe = false; // --help: the help is printed and nothing else done

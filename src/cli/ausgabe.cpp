@@ -295,7 +295,7 @@ Register register_(const QByteArray& eingabe, Format format) {
     return register_(eingabe, format, Pruefplan::Lauf::heute());
 }
 
-Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf) {
+Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen) {
     Register reg;
     // Each line is classified and written while the file is read, so that neither the records nor
     // the classifications are kept. A CSV line can only name the result-row columns known so far;
@@ -394,10 +394,13 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
         const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage, lauf) : Klassifizierung();
         if (fehler.isEmpty())
             fehler = k.fehler;
-        if (fehler.isEmpty())
+        if (fehler.isEmpty()) {
             ++reg.gut;
-        else
+            if (mitTerminen)
+                reg.termine += kalenderTermine(k, anfrage.id, nr);
+        } else {
             reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(fehler));
+        }
 
         if (format == Format::json) {
             json.beginObjekt().feld(u"line"_s, qint64(nr)).feld(u"id"_s, anfrage.id);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "cli/kalender.h"
 #include "cli/klassifizierung.h"
 
 // The output formats of the command-line tool.
@@ -37,13 +38,15 @@ QString csv(const Klassifizierung& k);
 // A register: one equipment per CSV line (header names = option names, plus "id"). Every good line
 // is classified and written; every bad line is reported with its line number.
 struct Register {
-    QString ausgabe;    // the whole output file
-    QStringList fehler; // "line N: …" for every line that failed
-    int gut = 0;        // lines classified
+    QString ausgabe;               // the whole output file
+    QStringList fehler;            // "line N: …" for every line that failed
+    int gut = 0;                   // lines classified
+    QList<KalenderTermin> termine; // the planned examinations of every good line, when asked for
 };
 enum class Format { csv, json };
 // The examinations are planned as of the run's month.
-Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf);
+Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
+                   bool mitTerminen = false);
 Register register_(const QByteArray& eingabe, Format format); // as of the current month
 
 } // namespace CliAusgabe

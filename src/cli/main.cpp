@@ -1,4 +1,5 @@
 // kesvano-cli: classifies equipment without a window, with the same flow and rules as the window.
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -8,11 +9,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/app_info.h"
 #include "app/atomic_file.h"
 #include "chart/diagramm.h"
 #include "cli/anfrage.h"
 #include "cli/aufruf.h"
 #include "cli/ausgabe.h"
+#include "cli/kalender.h"
 #include "cli/klassifizierung.h"
 #include "questionnaire/question_catalogue.h"
 #include "results/pdf_layout.h"
@@ -35,8 +38,10 @@ QString hilfe() {
     QString h;
     h += u"Usage:\n"
          u"  kesvano-cli classify [options]\n"
-         u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json] [--as-of MONTH] [--soon MONTHS]\n"
-         u"  kesvano-cli --help\n\n"
+         u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json] [--as-of MONTH]\n"
+         u"                        [--soon MONTHS] [--ics FILE.ics] [--remind-days DAYS]\n"
+         u"  kesvano-cli --help\n"
+         u"  kesvano-cli --version\n\n"
          u"classify: answers the questions of the window from the options and prints the result table.\n"
          u"An answer is needed only when the flow asks that question for the equipment; other answers are "
          u"ignored.\n\nEquipment options:\n"_s;
@@ -67,7 +72,11 @@ QString hilfe() {
          u"table, json the key \"pruefplan\", csv the next due month and status per examination.\n"
          u"MONTH is YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY (a day is ignored).\n"
          u"  --as-of MONTH            the month the status is for (default: the current month)\n"
-         u"  --soon MONTHS            status \"bald\" (due soon) this many months ahead (default 3)\n\n"
+         u"  --soon MONTHS            status \"bald\" (due soon) this many months ahead (default 3)\n"
+         u"  --ics FILE.ics           also write an iCalendar file (atomically) with one all-day event per\n"
+         u"                           planned examination on the first day of its due month; importing a\n"
+         u"                           newer file updates the events instead of adding them twice\n"
+         u"  --remind-days DAYS       reminder of each event, days before (default 30; 0: on the day)\n\n"
          u"batch: INPUT.csv holds one equipment per line; the header names the columns with the option "
          u"names\n"
          u"(kind, state, group, ps, volume, …) plus an optional id column that is copied to the output. "
@@ -77,7 +86,8 @@ QString hilfe() {
          u"Numbers take a decimal point or comma and at most two decimals, as the window's fields do.\n"
          u"  -o OUTPUT                write there (atomically) instead of standard output\n"
          u"  --format csv|json        csv (default) or json\n"
-         u"  --as-of MONTH --soon MONTHS   as for classify; the planning options are columns\n\n"
+         u"  --as-of, --soon, --ics, --remind-days   as for classify; the planning options are columns\n"
+         u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n\n"
          u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
          u"error or a\n"
          u"classification error of classify.\n"_s;
@@ -87,6 +97,17 @@ QString hilfe() {
 int fehler(const QString& text, int code = 2) {
     err() << "kesvano-cli: " << text << Qt::endl;
     return code;
+}
+
+// Writes the calendar file atomically, like the report. Returns the error or an empty text.
+QString schreibeKalender(const QString& pfad, const QList<KalenderTermin>& termine, int erinnerungTage) {
+    const IcsDatei ics = schreibeIcs(termine, erinnerungTage, QDateTime::currentDateTimeUtc());
+    if (!ics.fehler.isEmpty())
+        return u"the calendar was not written: "_s + ics.fehler;
+    const QString grund = speichereAtomar(pfad, ics.bytes);
+    if (!grund.isEmpty())
+        return u"the calendar was not written: %1: %2"_s.arg(pfad, grund);
+    return QString();
 }
 
 int classify(int argc, char* argv[]) {
@@ -107,9 +128,12 @@ int classify(int argc, char* argv[]) {
     aus() << ergebnis.ausgabe;
     aus().flush();
     const Klassifizierung& k = ergebnis.k;
+    const GeraetAnfrage& anfrage = aufruf.anfrage;
     const QString& pdf = aufruf.pdf;
     const QString& projekt = aufruf.projekt;
     const QString& chart = aufruf.chart;
+    const QString& ics = aufruf.ics;
+    const int erinnerungTage = aufruf.erinnerungTage;
     const int breite = aufruf.breite;
     const int hoehe = aufruf.hoehe;
 
@@ -127,6 +151,11 @@ int classify(int argc, char* argv[]) {
         if (!problem.isEmpty())
             code = fehler(u"the PDF report was not written: "_s + problem);
     }
+    if (!ics.isEmpty()) {
+        const QString problem = schreibeKalender(ics, kalenderTermine(k, anfrage.id), erinnerungTage);
+        if (!problem.isEmpty())
+            code = fehler(problem);
+    }
     if (!chart.isEmpty()) {
         const QImage bild = renderDiagrammBild(k.st, breite, hoehe);
         if (bild.isNull() || !bild.save(chart, "PNG"))
@@ -140,6 +169,8 @@ int batch(int argc, char* argv[]) {
     QString ausgabe;
     CliAusgabe::Format format = CliAusgabe::Format::csv;
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
+    QString ics;
+    int erinnerungTage = 30;
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == u"--help"_s) {
@@ -154,14 +185,19 @@ int batch(int argc, char* argv[]) {
                 wert = name.mid(gleich + 1);
                 name = name.left(gleich);
             }
-            if (name == u"as-of"_s || name == u"soon"_s) {
+            if (name == u"as-of"_s || name == u"soon"_s || name == u"ics"_s || name == u"remind-days"_s) {
                 if (gleich < 0) {
                     if (i + 1 >= argc)
                         return fehler(u"--%1 needs a value"_s.arg(name));
                     wert = QString::fromLocal8Bit(argv[++i]);
                 }
                 QString problem;
-                CliAufruf::planOption(name, wert, lauf, problem);
+                if (name == u"ics"_s)
+                    ics = wert;
+                else if (name == u"remind-days"_s)
+                    CliAufruf::erinnerungOption(wert, erinnerungTage, problem);
+                else
+                    CliAufruf::planOption(name, wert, lauf, problem);
                 if (!problem.isEmpty())
                     return fehler(problem);
                 continue;
@@ -197,7 +233,7 @@ int batch(int argc, char* argv[]) {
         if (!datei.open(QIODevice::ReadOnly))
             return fehler(u"cannot read %1: %2"_s.arg(eingabe, datei.errorString()));
     }
-    const CliAusgabe::Register reg = CliAusgabe::register_(datei.readAll(), format, lauf);
+    const CliAusgabe::Register reg = CliAusgabe::register_(datei.readAll(), format, lauf, !ics.isEmpty());
     for (const QString& f : reg.fehler)
         err() << eingabe << ": " << f << "\n";
     err().flush();
@@ -210,6 +246,12 @@ int batch(int argc, char* argv[]) {
             if (!problem.isEmpty())
                 return fehler(u"cannot write %1: %2"_s.arg(ausgabe, problem));
         }
+    }
+    // The calendar holds the examinations of every good line, as the output does.
+    if (!ics.isEmpty() && (reg.gut > 0 || reg.fehler.isEmpty())) {
+        const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
+        if (!problem.isEmpty())
+            return fehler(problem);
     }
     return reg.fehler.isEmpty() ? 0 : 1;
 }
@@ -234,6 +276,10 @@ int main(int argc, char* argv[]) {
         return classify(argc, argv);
     if (befehl == u"batch"_s)
         return batch(argc, argv);
+    if (befehl == u"--version"_s) {
+        aus() << "kesvano " << AppInfo::version() << "\n";
+        return 0;
+    }
     if (befehl == u"--help"_s || befehl == u"-h"_s || befehl == u"help"_s) {
         aus() << hilfe();
         return 0;

@@ -8,6 +8,7 @@ list(APPEND KESVANO_CORE_SOURCES
   cli/ausgabe.cpp
   cli/aufruf.cpp
   cli/pruefplan.cpp
+  cli/kalender.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
 )

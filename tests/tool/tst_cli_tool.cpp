@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +44,38 @@ private slots:
             QVERIFY2(l.aus.contains(o), qPrintable(o));
         // The hazard options list their labels.
         QVERIFY(l.aus.contains(u"keine besonderen Gefährlichkeitsmerkmale"_s));
+    }
+
+    // Both programs answer --version alike; the window's does so without a display.
+    void version_data() {
+        QTest::addColumn<QString>("programm");
+        QTest::newRow("kesvano-cli") << QString::fromUtf8(KESVANO_CLI);
+        QTest::newRow("kesvano") << QString::fromUtf8(KESVANO_WINDOW);
+    }
+    void version() {
+        QFETCH(QString, programm);
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(u"DISPLAY"_s);
+        umgebung.remove(u"WAYLAND_DISPLAY"_s);
+        umgebung.remove(u"QT_QPA_PLATFORM"_s);
+        p.setProcessEnvironment(umgebung);
+        p.start(programm, {u"--version"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), u"kesvano 2.2.2\n"_s);
+    }
+
+    // Qt's own options pass; an unknown one ends the program before a window opens.
+    void windowRefusesUnknownOptions() {
+        QProcess p;
+        p.start(QString::fromUtf8(KESVANO_WINDOW), {u"-platform"_s, u"offscreen"_s, u"--colour"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(fehler.contains(u"'--colour'"_s), qPrintable(fehler));
     }
 
     void classifyPrintsTheTable() {
@@ -168,6 +203,86 @@ private slots:
         const QString inhalt = QString::fromUtf8(out.readAll());
         QVERIFY(inhalt.contains(u"\n2,a,,3,"_s));
         QVERIFY(inhalt.contains(u"\n3,b,the sizing screen asks for V"_s));
+    }
+
+    // One equipment planned through classify and through a register line: the same plan and the
+    // same calendar (apart from the time stamp of the run).
+    void samePlanThroughClassifyAndBatch() {
+        QTemporaryDir dir;
+        const QString register_ = dir.filePath(u"r.csv"_s);
+        QFile f(register_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id;kind;state;group;betrsichv-group;ps;volume;special;commissioned;heated;due-external;"
+                "done-external;interval-internal;out-of-service\n"
+                "B-7;vessel;gas;1;1;10;50;none;05/2026;yes;2028-05;2028-04;48;no\n");
+        f.close();
+        const QStringList optionen = {u"--id=B-7"_s,
+                                      u"--kind=vessel"_s,
+                                      u"--state=gas"_s,
+                                      u"--group=1"_s,
+                                      u"--betrsichv-group=1"_s,
+                                      u"--ps=10"_s,
+                                      u"--volume=50"_s,
+                                      u"--special=none"_s,
+                                      u"--commissioned=05/2026"_s,
+                                      u"--heated=yes"_s,
+                                      u"--due-external=2028-05"_s,
+                                      u"--done-external=2028-04"_s,
+                                      u"--interval-internal=48"_s,
+                                      u"--out-of-service=no"_s,
+                                      u"--as-of=2030-03"_s};
+        const QString icsA = dir.filePath(u"a.ics"_s);
+        const QString icsB = dir.filePath(u"b.ics"_s);
+        const QString icsC = dir.filePath(u"c.ics"_s);
+        const Lauf a = starte(QStringList{u"classify"_s, u"--format=json"_s, u"--ics"_s, icsA} + optionen);
+        QCOMPARE(a.code, 0);
+        const Lauf b = starte(
+            {u"batch"_s, register_, u"--format"_s, u"json"_s, u"--as-of"_s, u"2030-03"_s, u"--ics"_s, icsB});
+        QVERIFY2(b.code == 0, qPrintable(b.fehler));
+        const QJsonArray planA =
+            QJsonDocument::fromJson(a.aus.toUtf8()).object().value(u"pruefplan"_s).toArray();
+        const QJsonArray planB =
+            QJsonDocument::fromJson(b.aus.toUtf8()).array().at(0).toObject().value(u"pruefplan"_s).toArray();
+        QCOMPARE(planA.size(), 4);
+        QCOMPARE(planA.at(1).toObject().value(u"naechsteFaelligkeit"_s).toString(), u"2038-05"_s);
+        QCOMPARE(planA.at(2).toObject().value(u"intervallMonate"_s).toInt(), 48);
+        QCOMPARE(planB, planA);
+
+        const auto ohneStempel = [](const QString& pfad) {
+            QFile d(pfad);
+            if (!d.open(QIODevice::ReadOnly))
+                return QByteArrayList();
+            QByteArrayList zeilen = d.readAll().split('\n');
+            zeilen.removeIf([](const QByteArray& z) { return z.startsWith("DTSTAMP:"); });
+            return zeilen;
+        };
+        const QByteArrayList kalenderA = ohneStempel(icsA);
+        QCOMPARE(kalenderA.count("BEGIN:VEVENT\r"), 4);
+        QCOMPARE(ohneStempel(icsB), kalenderA);
+        // A second run writes the same events with the same UIDs.
+        QCOMPARE(starte(QStringList{u"classify"_s, u"--ics"_s, icsC, u"--remind-days=30"_s} + optionen).code,
+                 0);
+        QCOMPARE(ohneStempel(icsC), kalenderA);
+    }
+
+    void batchReportsBadDatesByLine() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.csv"_s);
+        QFile f(ein);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant\n"
+                "a,vessel,gas,1,1,10,50,none,no,2031-04\n"
+                "b,vessel,gas,1,1,10,50,none,no,April 2031\n");
+        f.close();
+        const QString ics = dir.filePath(u"plan.ics"_s);
+        const Lauf l = starte({u"batch"_s, ein, u"--ics"_s, ics, u"--as-of=2031-01"_s});
+        QCOMPARE(l.code, 1);
+        QVERIFY2(l.fehler.contains(u"line 3: --due-plant: 'April 2031' is not a month"_s),
+                 qPrintable(l.fehler));
+        QVERIFY(l.aus.contains(u",2031-04,bald,"_s));
+        QFile kalender(ics);
+        QVERIFY(kalender.open(QIODevice::ReadOnly));
+        QCOMPARE(kalender.readAll().count("BEGIN:VEVENT"), 1);
     }
 
     void reportAndChart() {
