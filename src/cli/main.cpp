@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "app/app_info.h"
 #include "app/atomic_file.h"
@@ -18,6 +19,7 @@
 #include "cli/kalender.h"
 #include "cli/klassifizierung.h"
 #include "questionnaire/question_catalogue.h"
+#include "results/pdf_dateiname.h"
 #include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
 
@@ -99,6 +101,15 @@ int fehler(const QString& text, int code = 2) {
     return code;
 }
 
+// The files the tool writes get names that Windows accepts too, on every platform, so that a
+// command gives the same result everywhere. Empty when the name is fine.
+QString ausgabeNameFehler(const QString& option, const QString& pfad) {
+    const PdfDateiname::Fehler f = PdfDateiname::pruefe(QFileInfo(pfad).fileName());
+    if (f == PdfDateiname::Fehler::keiner)
+        return {};
+    return u"%1 '%2': %3"_s.arg(option, pfad, PdfDateiname::meldung(f, 1));
+}
+
 // Writes the calendar file atomically, like the report. Returns the error or an empty text.
 QString schreibeKalender(const QString& pfad, const QList<KalenderTermin>& termine, int erinnerungTage) {
     const IcsDatei ics = schreibeIcs(termine, erinnerungTage, QDateTime::currentDateTimeUtc());
@@ -110,18 +121,24 @@ QString schreibeKalender(const QString& pfad, const QList<KalenderTermin>& termi
     return QString();
 }
 
-int classify(int argc, char* argv[]) {
-    QStringList argumente;
-    for (int i = 2; i < argc; ++i)
-        argumente.append(QString::fromLocal8Bit(argv[i]));
+// The arguments come from the application, not argv: on Windows argv holds only what the code
+// page can spell.
+int classify(const QStringList& argumente) {
     // One month for the whole run, taken once.
-    const CliAufruf::Classify aufruf = CliAufruf::classify(argumente, Pruefplan::Lauf::heute());
+    const CliAufruf::Classify aufruf = CliAufruf::classify(argumente.mid(2), Pruefplan::Lauf::heute());
     if (aufruf.hilfe) {
         aus() << hilfe();
         return 0;
     }
     if (!aufruf.fehler.isEmpty())
         return fehler(aufruf.fehler);
+    for (const auto& [option, pfad] :
+         {std::pair{u"--pdf"_s, aufruf.pdf}, std::pair{u"--chart"_s, aufruf.chart},
+          std::pair{u"--ics"_s, aufruf.ics}}) {
+        const QString problem = pfad.isEmpty() ? QString() : ausgabeNameFehler(option, pfad);
+        if (!problem.isEmpty())
+            return fehler(problem);
+    }
     const CliAufruf::Ergebnis ergebnis = CliAufruf::fuehreAus(aufruf);
     if (ergebnis.code != 0)
         return fehler(ergebnis.fehler, ergebnis.code);
@@ -164,15 +181,18 @@ int classify(int argc, char* argv[]) {
     return code;
 }
 
-int batch(int argc, char* argv[]) {
+// The arguments come from the application, not argv: on Windows argv holds only what the code
+// page can spell.
+int batch(const QStringList& argumente) {
+    const qsizetype argc = argumente.size();
     QString eingabe;
     QString ausgabe;
     CliAusgabe::Format format = CliAusgabe::Format::csv;
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     QString ics;
     int erinnerungTage = 30;
-    for (int i = 2; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
+    for (qsizetype i = 2; i < argc; ++i) {
+        const QString arg = argumente.at(i);
         if (arg == u"--help"_s) {
             aus() << hilfe();
             return 0;
@@ -189,7 +209,7 @@ int batch(int argc, char* argv[]) {
                 if (gleich < 0) {
                     if (i + 1 >= argc)
                         return fehler(u"--%1 needs a value"_s.arg(name));
-                    wert = QString::fromLocal8Bit(argv[++i]);
+                    wert = argumente.at(++i);
                 }
                 QString problem;
                 if (name == u"ics"_s)
@@ -206,7 +226,7 @@ int batch(int argc, char* argv[]) {
         if (arg == u"-o"_s || arg == u"--output"_s || arg == u"--format"_s) {
             if (i + 1 >= argc)
                 return fehler(u"%1 needs a value"_s.arg(arg));
-            const QString wert = QString::fromLocal8Bit(argv[++i]);
+            const QString wert = argumente.at(++i);
             if (arg == u"--format"_s) {
                 if (wert != u"csv"_s && wert != u"json"_s)
                     return fehler(u"--format: '%1' is not one of csv, json"_s.arg(wert));
@@ -224,6 +244,11 @@ int batch(int argc, char* argv[]) {
     }
     if (eingabe.isEmpty())
         return fehler(u"batch needs an input file (see --help)"_s);
+    for (const auto& [option, pfad] : {std::pair{u"-o"_s, ausgabe}, std::pair{u"--ics"_s, ics}}) {
+        const QString problem = pfad.isEmpty() ? QString() : ausgabeNameFehler(option, pfad);
+        if (!problem.isEmpty())
+            return fehler(problem);
+    }
     QFile datei;
     if (eingabe == u"-"_s) {
         if (!datei.open(stdin, QIODevice::ReadOnly))
@@ -265,17 +290,22 @@ int main(int argc, char* argv[]) {
         mitBild = mitBild || qstrncmp(argv[i], "--chart", 7) == 0;
     std::unique_ptr<QCoreApplication> app;
     if (mitBild) {
+#ifndef Q_OS_WIN
+        // Windows always has its own platform, with the system's fonts; elsewhere there may be
+        // no display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    const QString befehl = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QStringList argumente = QCoreApplication::arguments();
+    const QString befehl = argumente.size() > 1 ? argumente.at(1) : QString();
     if (befehl == u"classify"_s)
-        return classify(argc, argv);
+        return classify(argumente);
     if (befehl == u"batch"_s)
-        return batch(argc, argv);
+        return batch(argumente);
     if (befehl == u"--version"_s) {
         aus() << "kesvano " << AppInfo::version() << "\n";
         return 0;

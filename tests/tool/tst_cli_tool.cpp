@@ -205,6 +205,44 @@ private slots:
         QVERIFY(inhalt.contains(u"\n3,b,the sizing screen asks for V"_s));
     }
 
+    void outputNamesWindowsRefuses_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        const QStringList geraet{u"classify"_s,    u"--kind=vessel"_s,       u"--state=gas"_s,
+                                 u"--group=1"_s,   u"--betrsichv-group=1"_s, u"--ps=10"_s,
+                                 u"--volume=50"_s, u"--special=none"_s};
+        QTest::newRow("report named CON") << geraet + QStringList{u"--pdf"_s, u"CON.pdf"_s}
+                                          << u"--pdf 'CON.pdf': The file name is reserved for a device"_s;
+        QTest::newRow("chart with trailing dot")
+            << geraet + QStringList{u"--chart"_s, u"chart.png."_s}
+            << u"--chart 'chart.png.': The file name must not end with a dot or a blank"_s;
+        QTest::newRow("batch output aux") << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"sub/Aux.csv"_s}
+                                          << u"-o 'sub/Aux.csv': The file name is reserved for a device"_s;
+        QTest::newRow("calendar named nul") << geraet + QStringList{u"--ics"_s, u"nul.ics"_s}
+                                            << u"--ics 'nul.ics': The file name is reserved for a device"_s;
+        QTest::newRow("batch calendar with trailing blank")
+            << QStringList{u"batch"_s, u"-"_s, u"--ics"_s, u"plan.ics "_s}
+            << u"--ics 'plan.ics ': The file name must not end with a dot or a blank"_s;
+        QTest::newRow("batch output colon") << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"a:b.csv"_s}
+                                            << u"-o 'a:b.csv': The file name must not contain"_s;
+    }
+    // Refused before anything is computed or written, on Linux as on Windows.
+    void outputNamesWindowsRefuses() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QString::fromUtf8(KESVANO_CLI), argumente);
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 2);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(fehler.contains(meldung), qPrintable(fehler));
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
     // One equipment planned through classify and through a register line: the same plan and the
     // same calendar (apart from the time stamp of the run).
     void samePlanThroughClassifyAndBatch() {
