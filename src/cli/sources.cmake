@@ -8,6 +8,8 @@ list(APPEND KESVANO_CORE_SOURCES
   cli/ausgabe.cpp
   cli/aufruf.cpp
   cli/pruefplan.cpp
+  cli/status_farben.h
+  cli/xlsx.cpp
   cli/kalender.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
