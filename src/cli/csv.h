@@ -41,7 +41,7 @@ struct CsvText {
     QChar trenner;
     // The lines (1-based, ascending) that are not text: invalid UTF-8 or a NUL byte, with what is
     // wrong in the user's terms. Their bytes are not replaced silently; their records are refused.
-    QList<std::pair<int, QString>> unlesbar;
+    QList<std::pair<int, QString>> unlesbar{};
 };
 CsvText csvText(const QByteArray& inhalt);
 using CsvSatz = std::function<bool(int zeile, const QList<QStringView>& felder)>;
