@@ -358,20 +358,66 @@ Register registerText(const QByteArray& eingabe, Format format, const Pruefplan:
 
     const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
         kopfGelesen = true;
+        static const QRegularExpression striche(u"^-+"_s);
         for (const QStringView n : felder) {
-            namen.append(n.trimmed().toString().toLower().remove(QRegularExpression(u"^-+"_s)));
+            namen.append(n.trimmed().toString().toLower().remove(striche));
             arten.append(angabeArt(namen.last()));
         }
         // A column the tool does not know is an error of every line, so it is reported once and no
-        // line is classified with a silently ignored answer.
-        for (const QString& n : std::as_const(namen)) {
+        // line is classified with a silently ignored answer. So is a column named twice: one of its
+        // two answers would be dropped.
+        QHash<QString, qsizetype> spalteVon;
+        for (qsizetype s = 0; s < namen.size(); ++s) {
+            const QString& n = namen.at(s);
             GeraetAnfrage probe;
-            if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
-                reg.fehler.append(u"line %1: unknown column '%2'"_s.arg(nr).arg(n));
+            QString problem;
+            if (n.isEmpty())
+                problem = u"column %1 has no name"_s.arg(s + 1);
+            else if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
+                problem = u"unknown column '%1'"_s.arg(textImFehler(n));
+            else if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
+                problem = u"column '%1' is named twice (columns %2 and %3)"_s.arg(textImFehler(n))
+                              .arg(*frueher + 1)
+                              .arg(s + 1);
+            if (!problem.isEmpty()) {
+                reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(problem));
                 abgebrochen = true;
                 return false;
             }
+            spalteVon.insert(n, s);
         }
+        return true;
+    };
+
+    // A failed line has no results, but as many (empty) fields as the header names, so that a
+    // spreadsheet keeps every column of it in place.
+    const auto leereFelder = [&] {
+        for (qsizetype s = 0; s < rohAnzahl; ++s)
+            csvZeilen.anhaengen(t);
+        offen.append({csvZeilen.laenge(), 0});
+        for (qsizetype s = 0; s < planAnzahl; ++s)
+            csvZeilen.anhaengen(t);
+    };
+
+    // A record on a line that is not text: an error of that line like any other, unless it is the
+    // header, without which no line can be read.
+    const auto unlesbareZeile = [&](int nr, const QString& problem) {
+        reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(problem));
+        if (!kopfGelesen) {
+            abgebrochen = true;
+            return false;
+        }
+        if (format == Format::json) {
+            json.beginObjekt().feld(u"line"_s, qint64(nr)).feld(u"id"_s, QString()).feld(u"error"_s, problem);
+            json.endeObjekt();
+            return true;
+        }
+        JsonText::zahlAnhaengen(csvZeilen, nr);
+        csvZeilen.anhaengen(t);
+        csvZeilen.anhaengen(t);
+        csvFeldAnhaengen(csvZeilen, problem, t);
+        leereFelder();
+        csvZeilen.anhaengen(QLatin1Char('\n'));
         return true;
     };
 
@@ -442,13 +488,7 @@ Register registerText(const QByteArray& eingabe, Format format, const Pruefplan:
                 csvZeilen.anhaengen(QStringView(wert)); // months and status codes need no quotes
             }
         } else {
-            // A failed line has no results, but as many (empty) fields as the header names, so that
-            // a spreadsheet keeps every column of it in place.
-            for (qsizetype s = 0; s < rohAnzahl; ++s)
-                csvZeilen.anhaengen(t);
-            offen.append({csvZeilen.laenge(), 0});
-            for (qsizetype s = 0; s < planAnzahl; ++s)
-                csvZeilen.anhaengen(t);
+            leereFelder();
         }
         csvZeilen.anhaengen(QLatin1Char('\n'));
         return true;
@@ -459,8 +499,8 @@ Register registerText(const QByteArray& eingabe, Format format, const Pruefplan:
     };
     // A date in a workbook is a number: it reads as a date in the columns that take a month.
     const auto datumsSpalte = [&](qsizetype s) { return s < arten.size() && istMonatsSpalte(arten.at(s)); };
-    const auto [dateiFehler, fehlerZeile] =
-        mappe ? Xlsx::leseSaetze(eingabe, satz, datumsSpalte, &blatt) : leseCsvSaetze(csvEingabe, satz);
+    const auto [dateiFehler, fehlerZeile] = mappe ? Xlsx::leseSaetze(eingabe, satz, datumsSpalte, &blatt)
+                                                  : leseCsvSaetze(csvEingabe, satz, unlesbareZeile);
     // A workbook that cannot be opened has no line to name.
     const auto dateiMeldung = [&]() {
         return fehlerZeile > 0 ? u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler) : dateiFehler;

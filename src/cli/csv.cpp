@@ -1,5 +1,7 @@
 #include "cli/csv.h"
 
+#include <QStringDecoder>
+
 #include <utility>
 
 #include "cli/zeichen_suche.h"
@@ -32,11 +34,93 @@ bool nurLeer(const QList<QStringView>& felder) {
 
 } // namespace
 
+namespace {
+
+// Where in a line of bytes its text is broken: the 1-based byte of the first NUL or of the first
+// byte that is not UTF-8, with what is wrong; an empty text when the line is UTF-8 text.
+QString zeilenProblem(QByteArrayView zeile) {
+    const qsizetype nul = zeile.indexOf('\0');
+    // The shortest start of the line that the decoder refuses ends with the first bad byte; a
+    // start that merely cuts a character in two is not refused, so the search may halve.
+    const auto fehlerIn = [&](qsizetype laenge) {
+        QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        [[maybe_unused]] const QString text = dekoder.decode(zeile.first(laenge));
+        return dekoder.hasError();
+    };
+    qsizetype kaputt = -1;
+    const qsizetype bis = nul >= 0 ? nul : zeile.size();
+    if (fehlerIn(bis)) {
+        qsizetype gut = 0;
+        qsizetype schlecht = bis;
+        while (schlecht - gut > 1) {
+            const qsizetype mitte = gut + (schlecht - gut) / 2;
+            (fehlerIn(mitte) ? schlecht : gut) = mitte;
+        }
+        kaputt = schlecht - 1;
+        // The byte that shows the fault may only end a character begun before it; then that
+        // character's first byte is the one to name.
+        for (qsizetype j = kaputt - 1; j >= 0 && j >= kaputt - 3; --j) {
+            const auto b = uchar(zeile[j]);
+            if ((b & 0xC0) == 0x80)
+                continue; // a continuation byte
+            const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+            if (laenge > kaputt - j)
+                kaputt = j;
+            break;
+        }
+    } else if (nul < 0) {
+        QStringDecoder dekoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString text = dekoder.decode(zeile);
+        if (!dekoder.hasError())
+            return QString();
+        kaputt = zeile.size() - 1; // the line ends inside a character
+    }
+    if (kaputt < 0)
+        return QStringLiteral("a NUL byte (byte %1 of the line): a register is UTF-8 text").arg(nul + 1);
+    return QStringLiteral("not valid UTF-8 (byte %1 of the line is 0x%2): save the register as UTF-8 text")
+        .arg(kaputt + 1)
+        .arg(uint(uchar(zeile[kaputt])), 2, 16, QLatin1Char('0'));
+}
+
+// The lines that are not text, counted as the reader counts them: LF, CRLF and a lone CR each end a
+// line. A line break byte never occurs inside a UTF-8 character, so the lines can be cut first.
+QList<std::pair<int, QString>> unlesbareZeilen(QByteArrayView bytes) {
+    QList<std::pair<int, QString>> ergebnis;
+    int zeile = 1;
+    qsizetype anfang = 0;
+    const qsizetype n = bytes.size();
+    while (true) {
+        qsizetype ende = anfang;
+        while (ende < n && bytes[ende] != '\n' && bytes[ende] != '\r')
+            ++ende;
+        QString problem = zeilenProblem(bytes.sliced(anfang, ende - anfang));
+        if (!problem.isEmpty())
+            ergebnis.append({zeile, std::move(problem)});
+        if (ende >= n)
+            return ergebnis;
+        anfang = ende + (bytes[ende] == '\r' && ende + 1 < n && bytes[ende + 1] == '\n' ? 2 : 1);
+        ++zeile;
+    }
+}
+
+} // namespace
+
 CsvText csvText(const QByteArray& inhalt) {
-    QByteArray bytes = inhalt;
+    QByteArrayView bytes = inhalt;
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    CsvText datei{QString::fromUtf8(bytes), QLatin1Char(',')};
+        bytes = bytes.sliced(3);
+    // Decoded in one go; only a file with a fault is looked at line by line.
+    QStringDecoder dekoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    CsvText datei{dekoder.decode(bytes), QLatin1Char(','), {}};
+    if (dekoder.hasError() || bytes.contains('\0')) {
+        datei.unlesbar = unlesbareZeilen(bytes);
+        // Spreadsheets also save "Unicode text", which is UTF-16; say so rather than name a byte.
+        if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+            datei.unlesbar.first().second =
+                QStringLiteral("the register is UTF-16 text: save it as UTF-8 text (\"CSV UTF-8\")");
+    }
     datei.trenner = erkenneTrenner(datei.text);
     return datei;
 }
@@ -57,12 +141,12 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
     return datei;
 }
 
-std::pair<QString, int>
-leseCsvSaetze(const CsvText& datei,
-              const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz) {
+std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
+                                      const CsvUnlesbarerSatz& unlesbarerSatz) {
     const QString& text = datei.text;
     QString fehler;
     int fehlerZeile = 0;
+    qsizetype naechstesUnlesbar = 0; // the first line of datei.unlesbar not yet passed
     // An unquoted field is a view of the text; only a quoted field, whose doubled quotes and line
     // breaks change, is collected character by character.
     int zeile = 1;
@@ -85,10 +169,23 @@ leseCsvSaetze(const CsvText& datei,
         }
         feldWarZitiert = false;
     };
-    auto satzAbschliessen = [&](qsizetype ende) {
+    // letzteZeile: the line on which the record ends.
+    auto satzAbschliessen = [&](qsizetype ende, int letzteZeile) {
         feldAbschliessen(ende);
-        if (!nurLeer(felder))
+        const auto& unlesbar = datei.unlesbar;
+        while (naechstesUnlesbar < unlesbar.size() && unlesbar.at(naechstesUnlesbar).first < satzZeile)
+            ++naechstesUnlesbar;
+        if (naechstesUnlesbar < unlesbar.size() && unlesbar.at(naechstesUnlesbar).first <= letzteZeile) {
+            const auto& [zeile_, problem] = unlesbar.at(naechstesUnlesbar);
+            if (unlesbarerSatz) {
+                weiter = unlesbarerSatz(zeile_, problem);
+            } else if (fehler.isEmpty()) {
+                fehler = problem;
+                fehlerZeile = zeile_;
+            }
+        } else if (!nurLeer(felder)) {
             weiter = satz(satzZeile, felder);
+        }
         felder.clear();
         zitierte.clear();
         satzZeile = zeile;
@@ -127,7 +224,7 @@ leseCsvSaetze(const CsvText& datei,
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             ++zeile;
-            satzAbschliessen(ende);
+            satzAbschliessen(ende, zeile - 1);
             feldAnfang = i + 1;
         } else if (feldWarZitiert) {
             if (!c.isSpace() && fehler.isEmpty()) {
@@ -138,11 +235,16 @@ leseCsvSaetze(const CsvText& datei,
     }
     if (!weiter)
         return {fehler, fehlerZeile};
+    // A field whose quote is never closed has swallowed the rest of the file; its record would be
+    // read with whatever followed, so it is reported instead.
     if (inAnfuehrung) {
-        fehler = QStringLiteral("a quoted field is not closed");
-        fehlerZeile = anfuehrungsZeile;
+        if (fehler.isEmpty() || fehlerZeile > anfuehrungsZeile) {
+            fehler = QStringLiteral("a quoted field is not closed");
+            fehlerZeile = anfuehrungsZeile;
+        }
+        return {fehler, fehlerZeile};
     }
-    satzAbschliessen(n);
+    satzAbschliessen(n, zeile);
     return {fehler, fehlerZeile};
 }
 
