@@ -35,15 +35,36 @@ QPointF DiagrammFlaeche::ursprung(double blockBreite, const Tabelleneigenschafte
     return {10 + (innenBreite - e.width) / 2, 10 + (innenHoehe - e.height) / 2};
 }
 
-int DiagrammFlaeche::blockHoehe(const Tabelleneigenschaften& e, double achsentitelGroesse) {
-    const double titelUnten =
-        ursprung(0, e).y() + e.height - 5 + QFontMetricsF(Ui::schrift(achsentitelGroesse)).height();
-    return std::max(qRound(e.height + 30), static_cast<int>(std::ceil(titelUnten)));
+QRectF DiagrammFlaeche::platz(double blockBreite, const Tabelleneigenschaften& e) {
+    const QPointF o = ursprung(blockBreite, e);
+    // Below, the block grows with the x-axis title; only the sides bound the texts.
+    return {-o.x(), -o.y(), blockBreite, e.height + 30 + 1e6};
+}
+
+int DiagrammFlaeche::blockHoehe(double blockBreite, const Tabelleneigenschaften& e,
+                                const CalculationState& st) {
+    MyPainter maler(e, {}, {}, st);
+    maler.setPlatz(platz(blockBreite, e));
+    double titelUnten = 0;
+    for (const MyPainter::Beschriftung& b : maler.achsenBeschriftungen())
+        titelUnten = std::max(titelUnten, b.rechteck().bottom());
+    return std::max(qRound(e.height + 30),
+                    static_cast<int>(std::ceil(ursprung(blockBreite, e).y() + titelUnten)));
+}
+
+QList<MyPainter::Beschriftung> DiagrammFlaeche::beschriftungen() const {
+    m_maler->setPlatz(platz(width(), m_eigenschaften));
+    QList<MyPainter::Beschriftung> liste = m_maler->achsenBeschriftungen();
+    const QPointF o = ursprung(width(), m_eigenschaften);
+    for (MyPainter::Beschriftung& b : liste)
+        b.obenLinks += o;
+    return liste;
 }
 
 void DiagrammFlaeche::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.translate(ursprung(width(), m_eigenschaften));
+    m_maler->setPlatz(platz(width(), m_eigenschaften));
     m_maler->paint(p, QSizeF(m_eigenschaften.width, m_eigenschaften.height));
 }
 
@@ -89,10 +110,10 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
     layout->addWidget(ueberschrift);
 
     auto* flaeche = new DiagrammFlaeche(std::make_unique<MyPainter>(e, daten.labels, daten.polygons, st), e);
-    flaeche->setFixedHeight(DiagrammFlaeche::blockHoehe(e, st.fontSize16));
+    flaeche->setFixedHeight(DiagrammFlaeche::blockHoehe(breite, e, st));
     layout->addWidget(flaeche);
 
-    auto* scroll = new QScrollArea(inhalt);
+    auto* scroll = new Ui::ScrollBereich(inhalt);
     scroll->setObjectName(u"diagrammTexte"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -125,8 +146,8 @@ DiagrammBildAufbau diagrammBildAufbau(const CalculationState& st, int breite, in
     z.fensterHoehe = hoehe;
     diagrammVorbereiten(aufbau.eigenschaften, z, breite);
     aufbau.ursprung = DiagrammFlaeche::ursprung(breite, aufbau.eigenschaften);
-    aufbau.groesse = QSize(std::max(1, breite),
-                           DiagrammFlaeche::blockHoehe(aufbau.eigenschaften, aufbau.zustand.fontSize16));
+    aufbau.groesse =
+        QSize(std::max(1, breite), DiagrammFlaeche::blockHoehe(breite, aufbau.eigenschaften, aufbau.zustand));
     return aufbau;
 }
 
@@ -138,7 +159,9 @@ QImage renderDiagrammBild(const CalculationState& st, int breite, int hoehe) {
     bild.fill(Qt::white);
     QPainter p(&bild);
     p.translate(aufbau.ursprung);
-    MyPainter(e, daten.labels, daten.polygons, aufbau.zustand).paint(p, QSizeF(e.width, e.height));
+    MyPainter maler(e, daten.labels, daten.polygons, aufbau.zustand);
+    maler.setPlatz(DiagrammFlaeche::platz(breite, e));
+    maler.paint(p, QSizeF(e.width, e.height));
     p.end();
     return bild;
 }

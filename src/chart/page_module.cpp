@@ -38,9 +38,10 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
     connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
     layout->addWidget(navigation.leiste);
 
+    // At most the content width: the scroll bar's width comes out of the text column.
     const Ui::ScrollSpalte bereich =
         Ui::scrollSpalte(u"modulListe"_s, u"modulSpalte"_s, qMax(1, qRound(st.inhaltsBreite)),
-                         Qt::AlignTop | Qt::AlignHCenter);
+                         Qt::AlignTop | Qt::AlignHCenter, true);
     QScrollArea* scroll = bereich.scroll;
     QVBoxLayout* spalte = bereich.layout;
     spalte->setContentsMargins(10, 10, 10, 10);

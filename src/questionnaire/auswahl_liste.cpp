@@ -69,7 +69,7 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     col->setSpacing(0);
 
     // 1. The option area.
-    auto* optionen = new QScrollArea;
+    auto* optionen = new Ui::ScrollBereich;
     optionen->setObjectName(u"optionen"_s);
     optionen->setWidgetResizable(true);
     optionen->setFrameShape(QFrame::NoFrame);

@@ -54,8 +54,9 @@ void HelpScreen::build(QWidget*, QVBoxLayout* layout) {
     layout->addWidget(navigation, 0, Qt::AlignHCenter);
 
     // The three sections, scrolling.
+    // At most the content width: the scroll bar's width comes out of the text column.
     const Ui::ScrollSpalte bereich =
-        Ui::scrollSpalte(u"hilfeScroll"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter);
+        Ui::scrollSpalte(u"hilfeScroll"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter, true);
     QScrollArea* scroll = bereich.scroll;
     QVBoxLayout* col = bereich.layout;
     col->setContentsMargins(8, 8, 8, 8);

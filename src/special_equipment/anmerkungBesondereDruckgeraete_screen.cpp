@@ -52,7 +52,7 @@ void AnmerkungBesondDruckbeh::build(QWidget* inhalt, QVBoxLayout* layout) {
     connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
     layout->addWidget(navigation);
 
-    auto* scroll = new QScrollArea(inhalt);
+    auto* scroll = new Ui::ScrollBereich(inhalt);
     scroll->setObjectName(u"anmerkungScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -52,7 +52,7 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     layout->addWidget(Ui::titelLeiste(titel, fontSize(20)).leiste);
 
     // 2. The offered items or sub-items on a light yellow ground.
-    auto* liste = new QScrollArea(inhalt);
+    auto* liste = new Ui::ScrollBereich(inhalt);
     liste->setObjectName(u"auswahlListe"_s);
     liste->setWidgetResizable(true);
     liste->setFrameShape(QFrame::NoFrame);

@@ -39,8 +39,9 @@ void laengstesWortPasst(QLabel* label, int breite) {
     if (breite <= 0)
         return;
     QFont f = label->font();
+    // A line may also break after a hyphen ("DGRL-Diagramm").
     const QStringList woerter =
-        label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        label->text().split(QRegularExpression(QStringLiteral("\\s+|(?<=-)(?=\\D)")), Qt::SkipEmptyParts);
     for (int versuch = 0; versuch < 20 && f.pixelSize() > 6; ++versuch) {
         const QFontMetrics fm(f);
         int laengstes = 0;
@@ -69,25 +70,12 @@ QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe,
 ScrollSpalte scrollSpalte(const QString& scrollName, const QString& spaltenName, int breite,
                           Qt::Alignment ausrichtung, bool hoechstens) {
     ScrollSpalte s;
-    s.scroll = new QScrollArea;
+    s.scroll = new ScrollBereich;
     s.scroll->setObjectName(scrollName);
-    s.scroll->setWidgetResizable(true);
-    s.scroll->setFrameShape(QFrame::NoFrame);
-    s.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* flaeche = new QWidget;
-    auto* zentriert = new QHBoxLayout(flaeche);
-    zentriert->setContentsMargins(0, 0, 0, 0);
     s.spalte = new QWidget;
     s.spalte->setObjectName(spaltenName);
-    if (hoechstens) {
-        s.spalte->setMaximumWidth(breite);
-        s.spalte->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    } else {
-        s.spalte->setFixedWidth(breite);
-    }
-    zentriert->addWidget(s.spalte, 0, ausrichtung);
     s.layout = new QVBoxLayout(s.spalte);
-    s.flaeche = flaeche;
+    s.flaeche = new SpaltenTraeger(s.spalte, breite, hoechstens, ausrichtung);
     return s;
 }
 
@@ -139,10 +127,83 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {
 
 } // namespace Ui
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 namespace Ui {
+
+ScrollBereich::ScrollBereich(QWidget* parent) : QScrollArea(parent) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+bool ScrollBereich::viewportEvent(QEvent* event) {
+    // The viewport changed its width (the scroll bar came or went): let the area size its content
+    // for the new width.
+    if (event->type() == QEvent::Resize && widget() && widget()->width() != viewport()->width())
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    return QScrollArea::viewportEvent(event);
+}
+
+SpaltenTraeger::SpaltenTraeger(QWidget* spalte, int breite, bool hoechstens, Qt::Alignment ausrichtung,
+                               QWidget* parent)
+    : QWidget(parent), m_spalte(spalte), m_breite(qMax(1, breite)), m_hoechstens(hoechstens),
+      m_ausrichtung(ausrichtung) {
+    m_spalte->setParent(this);
+    if (m_hoechstens)
+        m_spalte->setMaximumWidth(m_breite);
+    else
+        m_spalte->setFixedWidth(m_breite);
+    QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politik.setHeightForWidth(true);
+    setSizePolicy(politik);
+}
+
+int SpaltenTraeger::spaltenBreite(int platz) const {
+    return m_hoechstens ? qMax(1, qMin(platz, m_breite)) : m_breite;
+}
+
+int SpaltenTraeger::heightForWidth(int breite) const {
+    const int b = spaltenBreite(breite);
+    return m_spalte->hasHeightForWidth() ? m_spalte->heightForWidth(b) : m_spalte->sizeHint().height();
+}
+
+QSize SpaltenTraeger::sizeHint() const {
+    return {m_hoechstens ? qMin(m_breite, m_spalte->sizeHint().width()) : m_breite, heightForWidth(m_breite)};
+}
+
+QSize SpaltenTraeger::minimumSizeHint() const {
+    // Narrower than the column's longest word only where the column has a fixed width.
+    return {m_hoechstens ? qMin(m_breite, m_spalte->minimumSizeHint().width()) : m_breite, 0};
+}
+
+bool SpaltenTraeger::event(QEvent* event) {
+    // The column's content changed: its height for the width may have changed too.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        anordnen();
+    }
+    return QWidget::event(event);
+}
+
+void SpaltenTraeger::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    anordnen();
+}
+
+void SpaltenTraeger::anordnen() {
+    const int b = spaltenBreite(width());
+    int x = 0;
+    if (m_ausrichtung & Qt::AlignHCenter)
+        x = (width() - b) / 2;
+    else if (m_ausrichtung & Qt::AlignRight)
+        x = width() - b;
+    m_spalte->setGeometry(qMax(0, x), 0, b, qMax(height(), heightForWidth(width())));
+}
 
 Flaeche::Flaeche(const QString& objectName, QWidget* parent) : QFrame(parent) {
     setObjectName(objectName);

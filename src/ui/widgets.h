@@ -74,8 +74,49 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert = t
 } // namespace Ui
 
 #include <QFrame>
+#include <QScrollArea>
 
 namespace Ui {
+
+// A vertical scroll area whose content always takes the viewport's width, also once the scroll
+// bar has appeared: QScrollArea sizes its content when the area itself is resized, not when its
+// scroll bar takes a share of the viewport, and text would then run under the scroll bar.
+class ScrollBereich : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit ScrollBereich(QWidget* parent = nullptr);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+};
+
+// Holds one column inside a scroll area: fixed at a width, or as wide as the room but at most that
+// width, placed left or centred. Gives the scroll area the column's height for a width, so that
+// wrapping texts are never squeezed.
+class SpaltenTraeger : public QWidget {
+    Q_OBJECT
+public:
+    SpaltenTraeger(QWidget* spalte, int breite, bool hoechstens, Qt::Alignment ausrichtung,
+                   QWidget* parent = nullptr);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int spaltenBreite(int platz) const;
+    void anordnen();
+
+    QWidget* m_spalte;
+    int m_breite;
+    bool m_hoechstens;
+    Qt::Alignment m_ausrichtung;
+};
 
 // A clickable surface that holds other widgets (wrapping labels, pictures): used where a button
 // must show more than one line of text that wraps with the window width. Space and Enter press it too.
