@@ -85,20 +85,26 @@ QStringList generateConformityCategories(const QStringList& names, const QString
 }
 
 QString artikel4Absatz3Text(const CalculationState& st) {
+    // Article 4(3) of Directive 2014/68/EU as published; the limits are those of paragraph 1 (a) to (c)
+    // and paragraph 2, and the CE marking is the one of Article 18.
     if (st.sprache != 0)
         return u"Pressure equipment and assemblies below or equal to the limits set out in points (a), (b) "
-               u"and "
-               u"(c) of paragraph 1 and in paragraph 2 respectively shall be designed and manufactured in "
+               u"and (c) of paragraph 1 and in paragraph 2 respectively shall be designed and manufactured "
+               u"in "
                u"accordance with the sound engineering practice of a Member State in order to ensure safe use. "_s +
-               u"Pressure equipment and assemblies shall be accompanied by adequate instructions for use."_s;
-    return u"Druckgeräte und/oder Baugruppen, die höchstens die Grenzwerte nach den Nummern 1.1 bis 1.3 "
-           u"sowie "
-           u"Absatz 2 erreichen "_s +
+               u"Pressure equipment and assemblies shall be accompanied by adequate instructions for use. "_s +
+               u"Without prejudice to other applicable Union harmonisation legislation which provides for "
+               u"its "
+               u"affixing, such equipment and assemblies shall not bear the CE marking referred to in "
+               u"Article 18."_s;
+    return u"Druckgeräte und/oder Baugruppen, die höchstens die in Absatz 1 Buchstaben a, b und c bzw. "
+           u"Absatz 2 genannten Grenzwerte erreichen, "_s +
            u"müssen in Übereinstimmung mit der in einem Mitgliedstaat geltenden guten Ingenieurpraxis "_s +
            u"ausgelegt und hergestellt werden, damit die Sicherheit gewährleistet ist. "_s +
            u"Den Druckgeräten und/oder Baugruppen müssen ausreichende Benutzungsanweisungen beiliegen. "_s +
-           u"Diese Druckgeräte und/"_s +
-           u"oder Baugruppen dürfen nicht die in Artikel 15 genannte CE-Kennzeichnung tragen."_s;
+           u"Unbeschadet anderer anwendbarer Harmonisierungsrechtsvorschriften der Union, die ihre "
+           u"Anbringung vorsehen, dürfen diese Druckgeräte und/"_s +
+           u"oder Baugruppen nicht die in Artikel 18 genannte CE-Kennzeichnung tragen."_s;
 }
 
 QList<AnzeigeEintrag> buildDisplayData(const QStringList& categoryTexts, const CalculationState& st) {

@@ -25,6 +25,31 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"dn"_s, u"MM"_s, u"nominal size DN in millimetres (piping)"_s},
         {u"special"_s, u"none|7.1…7.30"_s, u"special pressure equipment of BetrSichV Table 12"_s},
         {u"sub"_s, u"a|b|…"_s, u"sub-item of the special pressure equipment"_s},
+        {u"commissioned"_s, u"MONTH"_s,
+         u"month of commissioning: the first recurring examinations fall due one interval later"_s},
+        {u"out-of-service"_s, u"yes|no"_s,
+         u"out of service at the last due month (default no): the next period starts when it was examined"_s},
+        {u"heated"_s, u"yes|no"_s,
+         u"heated vessel; asked when the external examination applies to heated vessels only"_s},
+        {u"due-plant"_s, u"MONTH"_s,
+         u"due month of the last recurring plant examination, as on its certificate (likewise "
+         u"--due-external, "
+         u"--due-internal, --due-strength)"_s},
+        {u"due-external"_s, u"MONTH"_s, u"due month of the last recurring external examination"_s},
+        {u"due-internal"_s, u"MONTH"_s, u"due month of the last recurring internal examination"_s},
+        {u"due-strength"_s, u"MONTH"_s, u"due month of the last recurring strength test"_s},
+        {u"done-plant"_s, u"MONTH"_s,
+         u"month that examination was performed; needs its --due-… month (likewise --done-external, "
+         u"--done-internal, --done-strength)"_s},
+        {u"done-external"_s, u"MONTH"_s, u"month the last external examination was performed"_s},
+        {u"done-internal"_s, u"MONTH"_s, u"month the last internal examination was performed"_s},
+        {u"done-strength"_s, u"MONTH"_s, u"month the last strength test was performed"_s},
+        {u"interval-plant"_s, u"MONTHS"_s,
+         u"the operator's own interval from the risk assessment, at most the maximum (likewise "
+         u"--interval-external, --interval-internal, --interval-strength)"_s},
+        {u"interval-external"_s, u"MONTHS"_s, u"own interval of the external examination"_s},
+        {u"interval-internal"_s, u"MONTHS"_s, u"own interval of the internal examination"_s},
+        {u"interval-strength"_s, u"MONTHS"_s, u"own interval of the strength test"_s},
     };
     return optionen;
 }
@@ -89,6 +114,15 @@ bool istUnterpunkt(QStringView klein) {
     return klein[0] >= u'a' && klein[0] <= u'z' && (klein.size() == 1 || klein[1] == u')');
 }
 
+// A month in one of the accepted forms; anything else names the option and the forms.
+QString monatSetzen(std::optional<int>& ziel, const QString& name, QStringView text) {
+    ziel = Pruefplan::leseMonat(text);
+    if (ziel)
+        return QString();
+    return u"--%1: '%2' is not a month (accepted: %3)"_s.arg(name, text.toString(),
+                                                             Pruefplan::akzeptierteFormen());
+}
+
 } // namespace
 
 QString pruefeZahl(const QString& name, const QString& text, double* wert) {
@@ -124,6 +158,21 @@ AngabeArt angabeArt(const QString& name) {
         {u"dn"_s, AngabeArt::dn},
         {u"special"_s, AngabeArt::special},
         {u"sub"_s, AngabeArt::sub},
+        {u"commissioned"_s, AngabeArt::commissioned},
+        {u"out-of-service"_s, AngabeArt::outOfService},
+        {u"heated"_s, AngabeArt::heated},
+        {u"due-plant"_s, AngabeArt::duePlant},
+        {u"due-external"_s, AngabeArt::dueExternal},
+        {u"due-internal"_s, AngabeArt::dueInternal},
+        {u"due-strength"_s, AngabeArt::dueStrength},
+        {u"done-plant"_s, AngabeArt::donePlant},
+        {u"done-external"_s, AngabeArt::doneExternal},
+        {u"done-internal"_s, AngabeArt::doneInternal},
+        {u"done-strength"_s, AngabeArt::doneStrength},
+        {u"interval-plant"_s, AngabeArt::intervalPlant},
+        {u"interval-external"_s, AngabeArt::intervalExternal},
+        {u"interval-internal"_s, AngabeArt::intervalInternal},
+        {u"interval-strength"_s, AngabeArt::intervalStrength},
     };
     return arten.value(name, AngabeArt::unbekannt);
 }
@@ -201,6 +250,44 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         if (!istUnterpunkt(klein))
             return falsch(u"a letter a, b, …"_s);
         a.unterpunkt = klein.left(1);
+        return QString();
+    }
+    case AngabeArt::commissioned:
+        return monatSetzen(a.plan.inBetrieb, name, text);
+    case AngabeArt::outOfService: {
+        const auto s = auswahl(t, {L("no"), L("yes")});
+        if (!s)
+            return falsch(u"yes, no"_s);
+        a.plan.ausserBetrieb = *s == 1;
+        return QString();
+    }
+    case AngabeArt::heated: {
+        const auto s = auswahl(t, {L("no"), L("yes")});
+        if (!s)
+            return falsch(u"yes, no"_s);
+        a.plan.beheizt = *s == 1;
+        return QString();
+    }
+    case AngabeArt::duePlant:
+    case AngabeArt::dueExternal:
+    case AngabeArt::dueInternal:
+    case AngabeArt::dueStrength:
+        return monatSetzen(a.plan.je[size_t(art) - size_t(AngabeArt::duePlant)].faellig, name, text);
+    case AngabeArt::donePlant:
+    case AngabeArt::doneExternal:
+    case AngabeArt::doneInternal:
+    case AngabeArt::doneStrength:
+        return monatSetzen(a.plan.je[size_t(art) - size_t(AngabeArt::donePlant)].durchgefuehrt, name, text);
+    case AngabeArt::intervalPlant:
+    case AngabeArt::intervalExternal:
+    case AngabeArt::intervalInternal:
+    case AngabeArt::intervalStrength: {
+        bool ok = false;
+        const int monate = t.toInt(&ok);
+        if (!ok || monate < 1)
+            return u"--%1: '%2' is not an interval in months (a whole number of at least 1)"_s.arg(
+                name, text.toString());
+        a.plan.je[size_t(art) - size_t(AngabeArt::intervalPlant)].intervall = monate;
         return QString();
     }
     case AngabeArt::unbekannt:

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "cli/pruefplan.h"
+
 // The answers for one piece of equipment, as given on the command line or in one register line.
 // Every answer is optional: the flow asks only what applies, and a missing answer is an error only
 // when the flow asks for it.
@@ -26,6 +28,8 @@ struct GeraetAnfrage {
     QString dnText;
     QString besonders;  // empty: not given; "none" or "7.1" … "7.30"
     QString unterpunkt; // "a", "b", …
+    // For the examination planner: commissioning, due and performed months, own intervals.
+    Pruefplan::Angaben plan;
 };
 
 // One option of the equipment: its name (the command-line option without the dashes, and the
@@ -60,6 +64,21 @@ enum class AngabeArt {
     dn,
     special,
     sub,
+    commissioned,
+    outOfService,
+    heated,
+    duePlant,
+    dueExternal,
+    dueInternal,
+    dueStrength,
+    donePlant,
+    doneExternal,
+    doneInternal,
+    doneStrength,
+    intervalPlant,
+    intervalExternal,
+    intervalInternal,
+    intervalStrength,
     unbekannt,
 };
 AngabeArt angabeArt(const QString& name);

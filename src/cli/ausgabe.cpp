@@ -15,6 +15,33 @@ bool istUeberschrift(const AusgabeZeile& z) {
     return z.schriftstaerke == AusgabeZeile::fett && QStringView(z.bezeichnung).trimmed().isEmpty();
 }
 
+void pruefplanFeld(JsonText& j, const Klassifizierung& k) {
+    const auto monat = [&](const QString& schluessel, std::optional<int> m) {
+        if (m)
+            j.feld(schluessel, Pruefplan::monatIso(*m));
+        else
+            j.feldNull(schluessel);
+    };
+    j.beginListe(u"pruefplan"_s);
+    for (const Pruefplan::Eintrag& e : k.pruefplan) {
+        j.beginObjekt()
+            .feld(u"pruefung"_s, Pruefplan::code(e.pruefung))
+            .feld(u"pruefer"_s, Pruefplan::code(e.pruefer))
+            .feld(u"intervallMonate"_s, qint64(e.intervallMonate));
+        monat(u"letzteFaelligkeit"_s, e.letzteFaelligkeit);
+        monat(u"durchgefuehrt"_s, e.durchgefuehrt);
+        if (e.fristgerecht)
+            j.feld(u"fristgerecht"_s, *e.fristgerecht);
+        else
+            j.feldNull(u"fristgerecht"_s);
+        j.feld(u"naechsteFaelligkeit"_s, Pruefplan::monatIso(e.naechsteFaelligkeit))
+            .feld(u"status"_s, Pruefplan::code(e.status))
+            .feld(u"monateBisFaellig"_s, qint64(e.monateBisFaellig))
+            .endeObjekt();
+    }
+    j.endeListe();
+}
+
 void rohFelder(JsonText& j, const Klassifizierung& k) {
     const CalculationState& st = k.st;
     j.feld(u"kategorie"_s, st.kategorie)
@@ -46,6 +73,7 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
             .feld(u"heading"_s, istUeberschrift(z))
             .endeObjekt();
     j.endeListe();
+    pruefplanFeld(j, k);
 }
 
 } // namespace
@@ -65,7 +93,37 @@ QString text(const Klassifizierung& k) {
         for (qsizetype i = 1; i < teile.size(); ++i)
             out += QString(breite + 2, QLatin1Char(' ')) + teile.at(i).trimmed() + u"\n"_s;
     }
+    if (!k.pruefplan.isEmpty())
+        out += u"\n"_s + pruefplanText(k);
     return out.startsWith(QLatin1Char('\n')) ? out.mid(1) : out;
+}
+
+QString pruefplanText(const Klassifizierung& k) {
+    const int sp = k.st.sprache;
+    const auto t = [sp](const QString& deutsch, const QString& englisch) {
+        return sp == 0 ? deutsch : englisch;
+    };
+    QList<QStringList> tabelle;
+    tabelle.append({t(u"Prüfung"_s, u"examination"_s), t(u"Prüfer"_s, u"examiner"_s),
+                    t(u"Intervall"_s, u"interval"_s), t(u"nächste Fälligkeit"_s, u"next due"_s),
+                    t(u"Status"_s, u"status"_s)});
+    for (const Pruefplan::Eintrag& e : k.pruefplan)
+        tabelle.append({Pruefplan::name(e.pruefung, sp), Pruefplan::name(e.pruefer, sp),
+                        t(u"%1 Monate"_s, u"%1 months"_s).arg(e.intervallMonate),
+                        Pruefplan::monatAnzeige(e.naechsteFaelligkeit), Pruefplan::name(e.status, sp)});
+    QList<qsizetype> breiten(tabelle.first().size(), 0);
+    for (const QStringList& zeile : std::as_const(tabelle))
+        for (qsizetype s = 0; s < zeile.size(); ++s)
+            breiten[s] = qMax(breiten[s], zeile.at(s).size());
+    QString out = t(u"Prüfplan (Stand %1)\n"_s, u"Examination plan (as of %1)\n"_s)
+                      .arg(Pruefplan::monatAnzeige(k.stichtag));
+    for (const QStringList& zeile : std::as_const(tabelle)) {
+        QString text;
+        for (qsizetype s = 0; s < zeile.size(); ++s)
+            text += s + 1 < zeile.size() ? zeile.at(s).leftJustified(breiten[s] + 2) : zeile.at(s);
+        out += text + u"\n"_s;
+    }
+    return out;
 }
 
 QString json(const Klassifizierung& k) {
@@ -128,6 +186,23 @@ QList<QPair<QString, QString>> zeilenWerte(const Klassifizierung& k) {
     return werte;
 }
 
+QStringList pruefplanSpalten() {
+    QStringList namen;
+    for (const QString& art : {u"Anlage"_s, u"Aeussere"_s, u"Innere"_s, u"Festigkeit"_s})
+        namen << u"naechsteFaelligkeit"_s + art << u"status"_s + art;
+    return namen;
+}
+
+QStringList pruefplanWerte(const Klassifizierung& k) {
+    QStringList werte(2 * qsizetype(Pruefplan::allePruefungen.size()));
+    for (const Pruefplan::Eintrag& e : k.pruefplan) {
+        const qsizetype i = 2 * qsizetype(e.pruefung);
+        werte[i] = Pruefplan::monatIso(e.naechsteFaelligkeit);
+        werte[i + 1] = Pruefplan::code(e.status);
+    }
+    return werte;
+}
+
 QString csv(const Klassifizierung& k) {
     QStringList kopf = rohSpalten();
     QStringList werte = rohWerte(k);
@@ -135,6 +210,8 @@ QString csv(const Klassifizierung& k) {
         kopf.append(bezeichnung);
         werte.append(wert);
     }
+    kopf += pruefplanSpalten();
+    werte += pruefplanWerte(k);
     return csvZeile(kopf) + u"\n"_s + csvZeile(werte) + u"\n"_s;
 }
 
@@ -214,6 +291,10 @@ void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& pu
 constexpr qsizetype kopfRaum = 16384;
 
 Register register_(const QByteArray& eingabe, Format format) {
+    return register_(eingabe, format, Pruefplan::Lauf::heute());
+}
+
+Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf) {
     Register reg;
     // Each line is classified and written while the file is read, so that neither the records nor
     // the classifications are kept. A CSV line can only name the result-row columns known so far;
@@ -235,6 +316,8 @@ Register register_(const QByteArray& eingabe, Format format) {
     ZeilenSpalten zeilenSpalten;
     QList<const QString*> werte; // per result-row column of the line being written
     QString puffer;
+    const qsizetype rohAnzahl = rohSpalten().size();
+    const qsizetype planAnzahl = pruefplanSpalten().size();
 
     const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
         kopfGelesen = true;
@@ -262,7 +345,7 @@ Register register_(const QByteArray& eingabe, Format format) {
             fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
         for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
             fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), felder.at(s));
-        const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage) : Klassifizierung();
+        const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage, lauf) : Klassifizierung();
         if (fehler.isEmpty())
             fehler = k.fehler;
         if (fehler.isEmpty())
@@ -304,6 +387,20 @@ Register register_(const QByteArray& eingabe, Format format) {
                     csvFeldAnhaengen(csvZeilen, *wert);
             }
             offen.append({csvZeilen.laenge(), werte.size()});
+            // The plan's columns follow every result-row column; a line that names fewer rows is
+            // filled up before them at the end.
+            for (const QString& wert : pruefplanWerte(k)) {
+                csvZeilen.anhaengen(QLatin1Char(','));
+                csvZeilen.anhaengen(QStringView(wert)); // months and status codes need no quotes
+            }
+        } else {
+            // A failed line has no results, but as many (empty) fields as the header names, so that
+            // a spreadsheet keeps every column of it in place.
+            for (qsizetype s = 0; s < rohAnzahl; ++s)
+                csvZeilen.anhaengen(QLatin1Char(','));
+            offen.append({csvZeilen.laenge(), 0});
+            for (qsizetype s = 0; s < planAnzahl; ++s)
+                csvZeilen.anhaengen(QLatin1Char(','));
         }
         csvZeilen.anhaengen(QLatin1Char('\n'));
         return true;
@@ -335,6 +432,7 @@ Register register_(const QByteArray& eingabe, Format format) {
     QStringList kopf = {u"line"_s, u"id"_s, u"error"_s};
     kopf += rohSpalten();
     kopf += zeilenSpalten.namen();
+    kopf += pruefplanSpalten();
     const QString kopfZeile = csvZeile(kopf) + u"\n"_s;
     const qsizetype alle = zeilenSpalten.anzahl();
     bool aufzufuellen = false;

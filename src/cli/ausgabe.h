@@ -23,7 +23,15 @@ QStringList rohWerte(const Klassifizierung& k);
 // Columns for the result rows: the labels of the non-heading rows (headings only name a section).
 QList<QPair<QString, QString>> zeilenWerte(const Klassifizierung& k);
 
-// One header line and one line: the raw results, then one column per result row.
+// The planned examinations as a short table in the language of the classification, headed by the
+// month the status is for; the text output ends with it when anything is planned.
+QString pruefplanText(const Klassifizierung& k);
+
+// Per examination kind the next due month ("2031-03") and the status code, empty when not planned.
+QStringList pruefplanSpalten();
+QStringList pruefplanWerte(const Klassifizierung& k);
+
+// One header line and one line: the raw results, then one column per result row, then the plan.
 QString csv(const Klassifizierung& k);
 
 // A register: one equipment per CSV line (header names = option names, plus "id"). Every good line
@@ -34,6 +42,8 @@ struct Register {
     int gut = 0;        // lines classified
 };
 enum class Format { csv, json };
-Register register_(const QByteArray& eingabe, Format format);
+// The examinations are planned as of the run's month.
+Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf);
+Register register_(const QByteArray& eingabe, Format format); // as of the current month
 
 } // namespace CliAusgabe

@@ -104,10 +104,11 @@ leseCsvSaetze(const CsvText& datei,
                     inAnfuehrung = false;
                 }
             } else {
-                if (c == QLatin1Char('\n'))
-                    ++zeile;
                 if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                     continue; // a CRLF inside a field is one line break
+                // A bare CR ends a line here as it does between records.
+                if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                    ++zeile;
                 feld += c == QLatin1Char('\r') ? QLatin1Char('\n') : c;
             }
             continue;

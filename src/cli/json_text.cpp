@@ -147,3 +147,10 @@ JsonText& JsonText::feld(const QString& s, bool w) {
     m_text.anhaengen(w ? QLatin1StringView("true") : QLatin1StringView("false"));
     return *this;
 }
+
+JsonText& JsonText::feldNull(const QString& s) {
+    schluessel(s);
+    trennen();
+    m_text.anhaengen(QLatin1StringView("null"));
+    return *this;
+}

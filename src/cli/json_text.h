@@ -16,6 +16,7 @@ public:
     JsonText& feld(const QString& schluessel, const QString& wert);
     JsonText& feld(const QString& schluessel, qint64 wert);
     JsonText& feld(const QString& schluessel, bool wert);
+    JsonText& feldNull(const QString& schluessel);
     JsonText& wert(const QString& wert);
     JsonText& schluessel(const QString& schluessel);
     QString text() const { return m_text.text().toString(); }

@@ -111,7 +111,12 @@ QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
 } // namespace
 
 Klassifizierung klassifiziere(const GeraetAnfrage& a) {
+    return klassifiziere(a, Pruefplan::Lauf::heute());
+}
+
+Klassifizierung klassifiziere(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
     Klassifizierung k;
+    k.stichtag = lauf.stichtag;
     CalculationState& st = k.st;
     st.sprache = a.sprache;
     st.mitBetrSichV = a.mitBetrSichV;
@@ -187,5 +192,9 @@ Klassifizierung klassifiziere(const GeraetAnfrage& a) {
     k.zeilen = generateAusgabeDaten(st);
     if (st.datanote1.size() == 2)
         k.notizen = st.datanote1.at(st.sprache == 0 ? 0 : 1);
+    // After the rows: they may set the external examination's remark that the planner reads.
+    Pruefplan::Plan plan = Pruefplan::plane(st, a.plan, lauf);
+    k.fehler = plan.fehler;
+    k.pruefplan = std::move(plan.eintraege);
     return k;
 }

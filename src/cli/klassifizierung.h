@@ -15,6 +15,9 @@ struct Klassifizierung {
     QStringList historie;
     QList<AusgabeZeile> zeilen;
     QString notizen; // the notes of the chosen language, empty when none
+    // The planned examinations (empty when nothing is planned) and the month their status is for.
+    QList<Pruefplan::Eintrag> pruefplan;
+    int stichtag = 0;
 };
 
 // Runs the window's own flow — questionnaire, sizing, rules, raises, special equipment, result
@@ -23,4 +26,9 @@ struct Klassifizierung {
 // line gets the same result whatever came before. The result rows use the font sizes of the
 // window at its default width of 1000. Answers the flow does not ask for are ignored; a question
 // it asks without an answer is an error.
+//
+// Then plans the recurring examinations from the request's dates, as of the run's month; a wrong
+// planning input is an error of the classification too.
+Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lauf& lauf);
+// The same as of the current month.
 Klassifizierung klassifiziere(const GeraetAnfrage& anfrage);

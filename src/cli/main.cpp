@@ -34,7 +34,7 @@ QString hilfe() {
     QString h;
     h += u"Usage:\n"
          u"  kesvano-cli classify [options]\n"
-         u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json]\n"
+         u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json] [--as-of MONTH] [--soon MONTHS]\n"
          u"  kesvano-cli --help\n\n"
          u"classify: answers the questions of the window from the options and prints the result table.\n"
          u"An answer is needed only when the flow asks that question for the equipment; other answers are "
@@ -61,6 +61,12 @@ QString hilfe() {
          u"  --project NAME           project name in the report header\n"
          u"  --chart FILE.png         also draw the conformity assessment chart with the equipment's point\n"
          u"  --width W --height H     canvas of the chart (default 1000 x 1000)\n\n"
+         u"Examination planning (classify and batch): with --commissioned or a --due-… month the output\n"
+         u"lists when each recurring BetrSichV examination falls due next (§ 14 (5) BetrSichV): text adds a\n"
+         u"table, json the key \"pruefplan\", csv the next due month and status per examination.\n"
+         u"MONTH is YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY (a day is ignored).\n"
+         u"  --as-of MONTH            the month the status is for (default: the current month)\n"
+         u"  --soon MONTHS            status \"bald\" (due soon) this many months ahead (default 3)\n\n"
          u"batch: INPUT.csv holds one equipment per line; the header names the columns with the option "
          u"names\n"
          u"(kind, state, group, ps, volume, …) plus an optional id column that is copied to the output. "
@@ -69,7 +75,8 @@ QString hilfe() {
          u"breaks.\n"
          u"Numbers take a decimal point or comma and at most two decimals, as the window's fields do.\n"
          u"  -o OUTPUT                write there (atomically) instead of standard output\n"
-         u"  --format csv|json        csv (default) or json\n\n"
+         u"  --format csv|json        csv (default) or json\n"
+         u"  --as-of MONTH --soon MONTHS   as for classify; the planning options are columns\n\n"
          u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
          u"error or a\n"
          u"classification error of classify.\n"_s;
@@ -81,6 +88,30 @@ int fehler(const QString& text, int code = 2) {
     return code;
 }
 
+// The run's planning options, shared by classify and batch. Returns true when name is one of them;
+// problem then holds the error, if any.
+bool planOption(const QString& name, const QString& wert, Pruefplan::Lauf& lauf, QString& problem) {
+    if (name == u"as-of"_s) {
+        const auto monat = Pruefplan::leseMonat(wert);
+        if (!monat)
+            problem =
+                u"--as-of: '%1' is not a month (accepted: %2)"_s.arg(wert, Pruefplan::akzeptierteFormen());
+        else
+            lauf.stichtag = *monat;
+        return true;
+    }
+    if (name == u"soon"_s) {
+        bool ok = false;
+        const int monate = wert.trimmed().toInt(&ok);
+        if (!ok || monate < 0 || monate > 1200)
+            problem = u"--soon: '%1' is not a number of months from 0 to 1200"_s.arg(wert);
+        else
+            lauf.bald = monate;
+        return true;
+    }
+    return false;
+}
+
 int classify(int argc, char* argv[]) {
     GeraetAnfrage anfrage;
     QString format = u"text"_s;
@@ -89,6 +120,8 @@ int classify(int argc, char* argv[]) {
     QString chart;
     int breite = 1000;
     int hoehe = 1000;
+    // One month for the whole run, taken once.
+    Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     for (int i = 2; i < argc; ++i) {
         QString arg = QString::fromLocal8Bit(argv[i]);
         if (!arg.startsWith(u"--"_s))
@@ -114,7 +147,11 @@ int classify(int argc, char* argv[]) {
                 return fehler(u"--%1 needs a value"_s.arg(name));
             wert = QString::fromLocal8Bit(argv[++i]);
         }
-        if (name == u"format"_s) {
+        QString planProblem;
+        if (planOption(name, wert, lauf, planProblem)) {
+            if (!planProblem.isEmpty())
+                return fehler(planProblem);
+        } else if (name == u"format"_s) {
             if (wert != u"text"_s && wert != u"json"_s && wert != u"csv"_s)
                 return fehler(u"--format: '%1' is not one of text, json, csv"_s.arg(wert));
             format = wert;
@@ -138,7 +175,7 @@ int classify(int argc, char* argv[]) {
                 return fehler(problem);
         }
     }
-    const Klassifizierung k = klassifiziere(anfrage);
+    const Klassifizierung k = klassifiziere(anfrage, lauf);
     if (!k.fehler.isEmpty())
         return fehler(k.fehler);
     if (format == u"json"_s)
@@ -175,11 +212,33 @@ int batch(int argc, char* argv[]) {
     QString eingabe;
     QString ausgabe;
     CliAusgabe::Format format = CliAusgabe::Format::csv;
+    Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == u"--help"_s) {
             aus() << hilfe();
             return 0;
+        }
+        if (arg.startsWith(u"--"_s)) {
+            QString name = arg.mid(2);
+            QString wert;
+            const qsizetype gleich = name.indexOf(QLatin1Char('='));
+            if (gleich >= 0) {
+                wert = name.mid(gleich + 1);
+                name = name.left(gleich);
+            }
+            if (name == u"as-of"_s || name == u"soon"_s) {
+                if (gleich < 0) {
+                    if (i + 1 >= argc)
+                        return fehler(u"--%1 needs a value"_s.arg(name));
+                    wert = QString::fromLocal8Bit(argv[++i]);
+                }
+                QString problem;
+                planOption(name, wert, lauf, problem);
+                if (!problem.isEmpty())
+                    return fehler(problem);
+                continue;
+            }
         }
         if (arg == u"-o"_s || arg == u"--output"_s || arg == u"--format"_s) {
             if (i + 1 >= argc)
@@ -211,7 +270,7 @@ int batch(int argc, char* argv[]) {
         if (!datei.open(QIODevice::ReadOnly))
             return fehler(u"cannot read %1: %2"_s.arg(eingabe, datei.errorString()));
     }
-    const CliAusgabe::Register reg = CliAusgabe::register_(datei.readAll(), format);
+    const CliAusgabe::Register reg = CliAusgabe::register_(datei.readAll(), format, lauf);
     for (const QString& f : reg.fehler)
         err() << eingabe << ": " << f << "\n";
     err().flush();

@@ -6,6 +6,7 @@ list(APPEND KESVANO_CORE_SOURCES
   cli/anfrage.cpp
   cli/klassifizierung.cpp
   cli/ausgabe.cpp
+  cli/pruefplan.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
 )

@@ -19,8 +19,8 @@ const QString fluidgruppe1DgrlDe =
     u"folgenden physikalischen Gefahrenklassen oder Gesundheitsgefahrenklassen gemäß "
     u"Anhang I Teile 2 und 3 der genannten Verordnung als gefährlich eingestuft sind:\n"
     u"\n"
-    u"i) instabile explosive Stoffe oder explosive Stoffe der Unterklassen 1.1, 1.2, "
-    u"1.3, 1.4 und 1.5;\n"
+    u"i) instabile explosive Stoffe und Gemische oder explosive Stoffe und Gemische der "
+    u"Unterklassen 1.1, 1.2, 1.3, 1.4 und 1.5;\n"
     u"ii) entzündbare Gase der Kategorien 1 und 2;\n"
     u"iii) oxidierende Gase der Kategorie 1;\n"
     u"iv) entzündbare Flüssigkeiten der Kategorien 1 und 2;\n"
@@ -35,13 +35,13 @@ const QString fluidgruppe1DgrlDe =
     u"xi) oxidierende Flüssigkeiten der Kategorien 1, 2 und 3;\n"
     u"xii) oxidierende Feststoffe der Kategorien 1, 2 und 3;\n"
     u"xiii) organische Peroxide der Typen A bis F;\n"
-    u"xiv) akute orale Toxizität der Kategorien 1 und 2;\n"
-    u"xv) akute dermale Toxizität der Kategorien 1 und 2;\n"
-    u"xvi) akute Inhalationstoxizität der Kategorien 1, 2 und 3;\n"
-    u"xvii) spezifische Zielorgan-Toxizität bei einmaliger Exposition der Kategorie 1.\n"
+    u"xiv) akute orale Toxizität, Kategorien 1 und 2;\n"
+    u"xv) akute dermale Toxizität, Kategorien 1 und 2;\n"
+    u"xvi) akute inhalative Toxizität, Kategorien 1, 2 und 3;\n"
+    u"xvii) spezifische Zielorgan-Toxizität — einmalige Exposition, Kategorie 1.\n"
     u"\n"
     u"Zudem umfasst Gruppe 1 in Druckgeräten enthaltene Stoffe und Gemische, deren "
-    u"maximal zulässige Temperatur TS den Flammpunkt des Fluids übersteigt."_s;
+    u"maximal zulässige Temperatur TS über dem Flammpunkt des Fluids liegt."_s;
 
 // The same in the official English wording of the directive.
 const QString fluidgruppe1DgrlEn =
@@ -68,9 +68,9 @@ const QString fluidgruppe1DgrlEn =
     u"(xi) oxidising liquids, categories 1, 2 and 3;\n"
     u"(xii) oxidising solids, categories 1, 2 and 3;\n"
     u"(xiii) organic peroxides, types A to F;\n"
-    u"(xiv) acute oral toxicity: categories 1 and 2;\n"
-    u"(xv) acute dermal toxicity: categories 1 and 2;\n"
-    u"(xvi) acute inhalation toxicity: categories 1, 2 and 3;\n"
+    u"(xiv) acute oral toxicity: category 1 and 2;\n"
+    u"(xv) acute dermal toxicity: category 1 and 2;\n"
+    u"(xvi) acute inhalation toxicity: category 1, 2 and 3;\n"
     u"(xvii) specific target organ toxicity — single exposure: category 1.\n"
     u"\n"
     u" Group 1 comprises also substances and mixtures contained in pressure equipment "
@@ -154,7 +154,7 @@ const QString akutToxischGaseEn =
 
 // Liquids of BetrSichV Annex 2 Section 4 Table 10 (heading).
 const QString entzuendbareFluessigkeitenDe =
-    u"Eigenschaften nach CLP-Verordnung (EU) No 1272/2008 \n"
+    u"Eigenschaften nach CLP-Verordnung (EG) Nr. 1272/2008 \n"
     u"- entzündbare Flüssigkeiten mit den Gefahrenhinweisen H224 oder H225,\n"
     u"- entzündbare Flüssigkeiten, wenn bei der Verwendung die maximal zulässige Temperatur über dem "
     u"Flammpunkt liegt, aber begrenzt auf einen Flammpunkt von 55 Grad Celsius, mit dem Gefahrenhinweis "
@@ -223,13 +223,13 @@ QList<KatalogFrage> baueKatalog() {
            u"toxisch)"_s,
            u"ohne besondere Gefährlichkeitsmerkmale"_s},
           {fluidgruppe1DgrlDe,
-           u"b) Gruppe 2 umfasst alle Stoffe, die nicht unter Fluidgruppe 1 aufgeführt sind."_s}},
+           u"b) Gruppe 2 umfasst alle Stoffe und Gemische, die nicht unter Fluidgruppe 1 aufgeführt sind."_s}},
          {u"fluid group according PED 2014/68/EU"_s,
           {u"fluid group (PED) 1"_s, u"fluid group (PED) 2"_s},
           {u"with special danger characteristics (flammable TS >= T flame pont or oxidizing or toxic)"_s,
            u"without special danger characteristics"_s},
           {fluidgruppe1DgrlEn,
-           u"\nb) Group 2 consists of substances and mixtures that are not referred under Fluid group 1."_s}}});
+           u"\nb) Group 2 consists of all substances and mixtures not referred to in point (a)."_s}}});
 
     k.append(
         {4,

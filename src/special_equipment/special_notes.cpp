@@ -528,23 +528,24 @@ TextPaar note(int row, int unterpunkt, qint64 pD) {
             return {u"Keine Abweichung von den Prüffristen gegenüber den Tabellen."_s,
                     u"No deviation from the test periods compared to the tables."_s};
         case 1:
-            return {
-                u"\nErstmalige Prüfung der Druckanlage unabhängig von der Dimensionierung des "
-                u"Druckbehälters durch die ZÜS.\n"
-                u"Die Gasfüllanlage ist nach § 18 (1) Nr. 2 BetrSichV erlaubnisbedürftig, wenn sie zum "
-                u"Befüllen von Land-, Wasser- und Luftfahrzeugen mit entzündbaren Gasen im Sinne von "
-                u"Anhang 1 Nummer 2.2 der EG-Verordnung Nr. 1272/2008 genutzt wird."_s,
-                u"\nFirst examination of the pressure system, regardless of the dimensioning of the "
-                u"pressure vessel by the ZUES.\n"
-                u"The gas filling system requires a permit according to § 18 (1) No. 2 BetrSichV if it is "
-                u"used to fill land, water and air vehicles with flammable gases within the meaning of "
-                u"Annex 1 Number 2.2 of EC Regulation No. 1272/2008. "_s};
+            // § 18 (1) Nr. 2: filling transportable equipment for delivery to others.
+            return {u"\nErstmalige Prüfung der Druckanlage unabhängig von der Dimensionierung des "
+                    u"Druckbehälters durch die ZÜS.\n"
+                    u"Die Füllanlage ist nach § 18 (1) Nr. 2 BetrSichV erlaubnisbedürftig, wenn mehr als 10 "
+                    u"kg/Stunde Druckgase zur Abgabe an Andere abgefüllt werden."_s,
+                    u"\nFirst examination of the pressure system, regardless of the dimensioning of the "
+                    u"pressure vessel by the ZUES.\n"
+                    u"The filling system requires a permit according to § 18 (1) No. 2 BetrSichV if more "
+                    u"than 10 kg/hour of compressed gases are filled for delivery to others."_s};
         case 2:
+            // § 18 (1) Nr. 3: filling land, water and air vehicles with flammable gases.
             return {
-                u"\nDie Füllanlage ist nach § 18 (1) Nr. 2 BetrSichV erlaubnisbedürftig, wenn mehr als 10 "
-                u"kg/Stunde Druckgase zur Abgabe an Andere abgefüllt werden."_s,
-                u"\nThe filling system requires a permit according to § 18 (1) No. 2 BetrSichV if more "
-                u"than 10 kg/hour of compressed gases are filled for delivery to others."_s};
+                u"\nDie Gasfüllanlage ist nach § 18 (1) Nr. 3 BetrSichV erlaubnisbedürftig, wenn sie zum "
+                u"Befüllen von Land-, Wasser- und Luftfahrzeugen mit entzündbaren Gasen im Sinne von "
+                u"Anhang 1 Nummer 2.2 der Verordnung (EG) Nr. 1272/2008 genutzt wird."_s,
+                u"\nThe gas filling system requires a permit according to § 18 (1) No. 3 BetrSichV if it "
+                u"is used to fill land, water and air vehicles with flammable gases within the meaning of "
+                u"Annex 1 Number 2.2 of Regulation (EC) No 1272/2008."_s};
         default:
             return {};
         }
@@ -602,12 +603,13 @@ QString anmerkung(int row, int unterpunkt, qint64 pD, qint64 sprache) {
 }
 
 QString anmerkungWaermetraegerGefaehrlich(qint64 sprache) {
+    // The footnote of 7.3 c) shortens the plant examination; the external examination does not apply.
     return sprache == 0
-               ? u"Die Frist der außere Prüfung beträgt 12 Monate bei Wärmeträgermedien mit Stoffen und "
-                 u"Gemischen, die nach Artikel 3 der Verordnung (EG) Nr. 1272/2008 gefährlich sind       "_s
-               : u" The deadline for outer examination is 12 months for heat transfer media containing "
-                 u"substances and mixtures that are hazardous according to Article 3 of Regulation (EC) "
-                 u"No. 1272/2008 "_s;
+               ? u"Die Frist der Prüfung der Druckanlage beträgt 12 Monate bei Wärmeträgermedien mit Stoffen "
+                 u"und Gemischen, die nach Artikel 3 der Verordnung (EG) Nr. 1272/2008 gefährlich sind."_s
+               : u"The maximum interval of the examination of the pressure system is 12 months for "
+                 u"heat-transfer media containing substances or mixtures that are hazardous under Article 3 "
+                 u"of Regulation (EC) No 1272/2008."_s;
 }
 
 TextPaar hinweisErlaubnisDampfkessel() {

@@ -22,7 +22,7 @@ QString noteDb14(qint64 sprache);
 // stood when the rule started. Empty for rows without a note and for sub-items that have none.
 QString anmerkung(int row, int unterpunkt, qint64 pD, qint64 sprache);
 
-// The note of 7.3 with sub-item index 3 for heat transfer media that are hazardous under CLP.
+// The note of 7.3 c) for heat-transfer media that are hazardous under CLP (BetrSichV fluid group 1).
 QString anmerkungWaermetraegerGefaehrlich(qint64 sprache);
 
 // The permit note for steam boiler plants of category IV.

@@ -103,7 +103,9 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.fristWaep = 0;
         st.fristWip = 120;
         st.fristWfp = 120;
-        if (unterpunkt == 3 && e.fluidBetrSich == 0) {
+        // c) with a heat-transfer medium of BetrSichV fluid group 1: the plant is examined every year.
+        // Index 3 is the same row of the regulation, kept for callers that name it directly.
+        if ((unterpunkt == 2 || unterpunkt == 3) && e.fluidBetrSich == 0) {
             st.fristWap = 12;
             st.besondersAnmerkung = anmerkungWaermetraegerGefaehrlich(st.sprache);
         }

@@ -373,6 +373,9 @@ private slots:
         QTest::newRow("PS 35 DN 100") << 35.0 << 100.0 << 0 << t7(8, 1, zues, zues, rohrZues);
         QTest::newRow("PS 34 DN 101") << 34.0 << 101.0 << 0 << t7(8, 1, zues, zues, rohrZues);
         QTest::newRow("PS 35 DN 101") << 35.0 << 101.0 << 0 << t7(8, 2, zues, zues, rohrZues);
+        // P = 3500 exactly with DN above 100: only the product keeps it in category I
+        QTest::newRow("PS 25 DN 140") << 25.0 << 140.0 << 0 << t7(8, 1, zues, zues, rohrZues);
+        QTest::newRow("PS 25.01 DN 140") << 25.01 << 140.0 << 0 << t7(8, 2, zues, zues, rohrZues);
         // DN = 250 and P = 5000
         QTest::newRow("PS 100 DN 250") << 100.0 << 250.0 << 0 << t7(8, 2, zues, zues, rohrZues);
         QTest::newRow("PS 20 DN 250") << 20.0 << 250.0 << 0 << t7(8, 2, zues, zues, rohrZues);

@@ -50,6 +50,70 @@ private slots:
         QVERIFY(reg.ausgabe.contains(u"\"PS= 10.5 bar - V = 50.0 ltr.\""_s));
     }
 
+    // What the reader makes of broken or unusual registers: which lines fail, with which line number,
+    // and that every output record keeps the header's number of fields.
+    void readingErrors_data() {
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<QStringList>("fehler");
+        QTest::addColumn<int>("gut");
+        QTest::addColumn<int>("datensaetze"); // of the output, header included; 0 for no output
+        const QByteArray kopf = "id,kind,state,group,betrsichv-group,ps,volume,special";
+        const QByteArray gut = "vessel,gas,1,1,10,50,none";
+        QTest::newRow("text after a closing quote")
+            << kopf + "\n\"a\"b," + gut + "\n"
+            << QStringList{u"line 2: text after a closing quote"_s} << 1 << 2;
+        QTest::newRow("bare CR line ends")
+            << kopf + "\ra," + gut + "\rb," + gut + "\r" << QStringList{} << 2 << 3;
+        QTest::newRow("CRLF inside a quoted field")
+            << kopf +
+                   "\r\n\"Nord\r\nS\xC3\xBC"
+                   "d\"," +
+                   gut + "\r\nleer,vessel,gas,1,1,10,,none\r\n"
+            << QStringList{u"line 4: the sizing screen asks for V for this equipment: give --volume"_s} << 1
+            << 3;
+        QTest::newRow("CR inside a quoted field")
+            << kopf +
+                   "\r\"Nord\rS\xC3\xBC"
+                   "d\"," +
+                   gut + "\rleer,vessel,gas,1,1,10,,none\r"
+            << QStringList{u"line 4: the sizing screen asks for V for this equipment: give --volume"_s} << 1
+            << 3;
+        QTest::newRow("more fields than the header")
+            << kopf + "\na," + gut + ",extra\nb," + gut + "\n"
+            << QStringList{u"line 2: 9 fields, but the header names 8"_s} << 1 << 3;
+        QTest::newRow("empty register")
+            << QByteArray() << QStringList{u"line 1: the register is empty"_s} << 0 << 0;
+        QTest::newRow("blank lines only")
+            << QByteArray("\n \r\n,,\n") << QStringList{u"line 1: the register is empty"_s} << 0 << 0;
+        // Without BetrSichV a line has fewer result rows than one with it; a failed line has none.
+        QTest::newRow("short lines padded")
+            << QByteArray("id,kind,state,group,betrsichv-group,ps,volume,special,no-betrsichv\n"
+                          "ohne,vessel,gas,1,,10,50,,yes\n"
+                          "mit,vessel,gas,1,1,10,50,none,no\n"
+                          "leer,vessel,gas,1,1,10,,none,no\n")
+            << QStringList{u"line 4: the sizing screen asks for V for this equipment: give --volume"_s} << 2
+            << 4;
+    }
+    void readingErrors() {
+        QFETCH(QByteArray, eingabe);
+        QFETCH(QStringList, fehler);
+        QFETCH(int, gut);
+        QFETCH(int, datensaetze);
+        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
+        QCOMPARE(reg.fehler, fehler);
+        QCOMPARE(reg.gut, gut);
+        if (datensaetze == 0) {
+            QVERIFY(reg.ausgabe.isEmpty());
+            return;
+        }
+        const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
+        QVERIFY(aus.fehler.isEmpty());
+        QCOMPARE(aus.datensaetze.size(), datensaetze);
+        const qsizetype spalten = aus.datensaetze[0].felder.size();
+        for (const CsvDatensatz& d : aus.datensaetze)
+            QCOMPARE(d.felder.size(), spalten);
+    }
+
     void unknownColumnStopsBeforeClassifying() {
         const CliAusgabe::Register reg =
             CliAusgabe::register_("id,kind,colour\n1,vessel,red\n", CliAusgabe::Format::csv);

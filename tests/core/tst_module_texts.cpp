@@ -174,16 +174,17 @@ private slots:
         QCOMPARE(de[0].fontWeight, W::bold);
         QCOMPARE(de[1].fontSize, 14.1);
         QCOMPARE(de[1].fontWeight, W::normal);
-        const QString text = de[1].text;
-        QCOMPARE(text, artikel4Absatz3Text(zustand(0, 0)));
-        QVERIFY(text.startsWith(
-            u"Druckgeräte und/oder Baugruppen, die höchstens die Grenzwerte nach den Nummern 1.1 "
-            u"bis 1.3 sowie Absatz 2 erreichen müssen in Übereinstimmung mit der in einem "
-            u"Mitgliedstaat geltenden guten Ingenieurpraxis"_s));
-        QVERIFY(text.endsWith(
-            u"oder Baugruppen dürfen nicht die in Artikel 15 genannte CE-Kennzeichnung tragen."_s));
-        QCOMPARE(text.count(u". "_s), 2); // three sentences
-        QVERIFY(!text.contains(u"  "_s));
+        // The rule as Directive 2014/68/EU words it: limits of paragraph 1 (a) to (c) and paragraph 2,
+        // CE marking of Article 18 (not the numbering of the repealed Directive 97/23/EC).
+        QCOMPARE(
+            de[1].text,
+            u"Druckgeräte und/oder Baugruppen, die höchstens die in Absatz 1 Buchstaben a, b und c bzw. "
+            u"Absatz 2 genannten Grenzwerte erreichen, müssen in Übereinstimmung mit der in einem "
+            u"Mitgliedstaat geltenden guten Ingenieurpraxis ausgelegt und hergestellt werden, damit die "
+            u"Sicherheit gewährleistet ist. Den Druckgeräten und/oder Baugruppen müssen ausreichende "
+            u"Benutzungsanweisungen beiliegen. Unbeschadet anderer anwendbarer "
+            u"Harmonisierungsrechtsvorschriften der Union, die ihre Anbringung vorsehen, dürfen diese "
+            u"Druckgeräte und/oder Baugruppen nicht die in Artikel 18 genannte CE-Kennzeichnung tragen."_s);
 
         const QList<AnzeigeEintrag> en = modulSeiteEintraege(zustand(1, 0));
         QCOMPARE(en.size(), 2);
@@ -191,11 +192,12 @@ private slots:
         QCOMPARE(
             en[1].text,
             u"Pressure equipment and assemblies below or equal to the limits set out in points (a), (b) and "
-            u"(c) "
-            u"of paragraph 1 and in paragraph 2 respectively shall be designed and manufactured in "
-            u"accordance "
-            u"with the sound engineering practice of a Member State in order to ensure safe use. Pressure "
-            u"equipment and assemblies shall be accompanied by adequate instructions for use."_s);
+            u"(c) of paragraph 1 and in paragraph 2 respectively shall be designed and manufactured in "
+            u"accordance with the sound engineering practice of a Member State in order to ensure safe use. "
+            u"Pressure equipment and assemblies shall be accompanied by adequate instructions for use. "
+            u"Without prejudice to other applicable Union harmonisation legislation which provides for its "
+            u"affixing, such equipment and assemblies shall not bear the CE marking referred to in "
+            u"Article 18."_s);
     }
 
     void outsideTheDirective() {

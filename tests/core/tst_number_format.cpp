@@ -64,6 +64,14 @@ private slots:
         QTest::newRow("negative zero") << -0.0 << 2 << u"0.00"_s;
         QTest::newRow("leading zeros") << 0.05 << 2 << u"0.05"_s;
         QTest::newRow("below 1e21") << 9.99e20 << 0 << u"999000000000000000000"_s;
+        // Exact ties beyond four decimals, where the binary way is not taken: away from zero.
+        QTest::newRow("tie, five decimals") << 0.015625 << 5 << u"0.01563"_s;
+        QTest::newRow("negative tie, five decimals") << -0.015625 << 5 << u"-0.01563"_s;
+        QTest::newRow("tie, six decimals") << 0.0078125 << 6 << u"0.007813"_s;
+        QTest::newRow("tie with a whole part") << 1234567.015625 << 5 << u"1234567.01563"_s;
+        QTest::newRow("tie, fifteen decimals") << 1.0000152587890625 << 15 << u"1.000015258789063"_s;
+        QTest::newRow("tie, nineteen decimals") << 0.00000095367431640625 << 19 << u"0.0000009536743164063"_s;
+        QTest::newRow("below a tie, five decimals") << 0.01562 << 5 << u"0.01562"_s;
     }
     void fixedOutsideTheShortWay() {
         QFETCH(double, wert);

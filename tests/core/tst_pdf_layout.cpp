@@ -66,9 +66,8 @@ private slots:
         QTest::newRow("one line break") << u"a\nb"_s << schmal << 27.0;
         QTest::newRow("several line breaks count once") << u"a\nb\nc\nd"_s << breit << 37.0;
         QTest::newRow("empty value") << QString() << schmal << 15.0;
-        // Plant examination: its length gives 15 + 3 * 12, the line break 12 more.
-        QTest::newRow("plant examination")
-            << anlagenpruefung << schmal << 15.0 + (anlagenpruefung.size() / 60) * 12.0 + 12.0;
+        // Plant examination: its 201 characters give 15 + 3 * 12, the line break 12 more.
+        QTest::newRow("plant examination") << anlagenpruefung << schmal << 63.0;
     }
     void rowHeight() {
         QFETCH(QString, wert);
@@ -93,8 +92,8 @@ private slots:
         QVERIFY(anlagenpruefung.contains(u'\n'));
         QString ohneUmbruch = anlagenpruefung;
         ohneUmbruch.replace(u'\n', u' ');
-        QCOMPARE(PdfLayout::zeilenHoehe(zeile(anlagenpruefung, 14)),
-                 PdfLayout::zeilenHoehe(zeile(ohneUmbruch, 14)) + 12.0);
+        QCOMPARE(PdfLayout::zeilenHoehe(zeile(anlagenpruefung, 14)), 63.0);
+        QCOMPARE(PdfLayout::zeilenHoehe(zeile(ohneUmbruch, 14)), 51.0);
     }
 
     void rowRectanglesAndFonts_data() {
@@ -270,17 +269,18 @@ private slots:
         const auto ohne = werte(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen));
         QCOMPARE(mit[0].second, ohne[0].second);
         QCOMPARE(ohne[1].second.unten - ohne[1].second.oben, 37.0);
-        QCOMPARE(mit[1].second.unten - mit[1].second.oben, PdfLayout::benoetigteHoehe(18, 11));
-        QVERIFY(PdfLayout::benoetigteHoehe(18, 11) >= 18 * 11 * PdfLayout::zeilenAbstand);
+        // 18 lines of 11 points, 1.1 apart, and 3.3 for the descenders: 221.1, rounded up.
+        QCOMPARE(mit[1].second.unten - mit[1].second.oben, 222.0);
         QCOMPARE(mit[2].second.oben, mit[1].second.unten);
         QCOMPARE(mit[2].second.unten - mit[2].second.oben, 15.0);
         // One line fits the base height of its row (10 points in 15, 11 points in 25), two lines the
         // height of a row with a line break, so short rows never grow.
-        QVERIFY(PdfLayout::benoetigteHoehe(1, 10) <= 15);
-        QVERIFY(PdfLayout::benoetigteHoehe(1, 11) <= 25);
-        QVERIFY(PdfLayout::benoetigteHoehe(2, 10) <= 27);
-        QVERIFY(PdfLayout::benoetigteHoehe(2, 11) <= 37);
-        QVERIFY(PdfLayout::benoetigteHoehe(1, 9) <= 15);
+        QCOMPARE(PdfLayout::benoetigteHoehe(1, 10), 14.0);
+        QCOMPARE(PdfLayout::benoetigteHoehe(1, 11), 16.0);
+        QCOMPARE(PdfLayout::benoetigteHoehe(2, 10), 25.0);
+        QCOMPARE(PdfLayout::benoetigteHoehe(2, 11), 28.0);
+        QCOMPARE(PdfLayout::benoetigteHoehe(1, 9), 13.0);
+        QCOMPARE(PdfLayout::benoetigteHoehe(18, 11), 222.0);
     }
 
     void fileNameCheck_data() {

@@ -217,7 +217,10 @@ private slots:
                                                     u"dem normalen Atmosphärendruck (1,013 mbar) liegt"_s;
         QTest::newRow("Q3 long en opt 1, leading line break")
             << 3 << true << Feld::Lang << 1
-            << u"\nb) Group 2 consists of substances and mixtures that are not referred under Fluid group 1."_s;
+            << u"\nb) Group 2 consists of all substances and mixtures not referred to in point (a)."_s;
+        QTest::newRow("Q3 long de opt 1, substances and mixtures")
+            << 3 << false << Feld::Lang << 1
+            << u"b) Gruppe 2 umfasst alle Stoffe und Gemische, die nicht unter Fluidgruppe 1 aufgeführt sind."_s;
         QTest::newRow("Q5 long de opt 1")
             << 5 << false << Feld::Lang << 1
             << u"Eigenschaften nach Verordnung (EG) Nr. 1272/2008\n- entzündbare "
@@ -295,14 +298,31 @@ private slots:
         QCOMPARE(frage(9)->englisch.lang[0] + u"."_s, frage(9)->englisch.lang[1]);
     }
 
+    // Regulation 1272/2008 is an EC regulation: "(EU)" or "EG-Verordnung" would cite it wrongly.
+    void clpVerordnungZitiert() {
+        const QRegularExpression zitat(u"(\\S+ )?(\\(E[UGC]\\) )?(No\\.? |Nr\\. )?1272/2008"_s);
+        for (int q : QuestionCatalogue::frageNummern()) {
+            for (bool englisch : {false, true}) {
+                for (const QString& lang : sprachText(q, englisch).lang) {
+                    auto treffer = zitat.globalMatch(lang);
+                    while (treffer.hasNext()) {
+                        const QString z = treffer.next().captured(0);
+                        const bool richtig = englisch ? z.contains(u"(EC) No"_s) : z.contains(u"(EG) Nr. "_s);
+                        QVERIFY2(richtig, qPrintable(QString::number(q) + u": "_s + z));
+                    }
+                }
+            }
+        }
+    }
+
     void fluidgruppe1NachDgrl_data() {
         QTest::addColumn<bool>("englisch");
         QTest::addColumn<QString>("zeile1");
         QTest::addColumn<QString>("zeile2");
         QTest::addColumn<QString>("absatz");
         QTest::addColumn<QString>("schluss");
-        QTest::addColumn<QString>("format"); // of the item mark, %1 the roman numeral
-        QTest::addColumn<QStringList>("stichproben");
+        QTest::addColumn<QString>("format");          // of the item mark, %1 the roman numeral
+        QTest::addColumn<QStringList>("stichproben"); // whole lines among the classes
 
         QTest::newRow("de")
             << false << u"[siehe Artikel 13 - Einstufung von Druckgeräten]"_s
@@ -310,22 +330,35 @@ private slots:
                u"unterscheiden sich geringfügig."_s
             << u"Fluidgruppe 1: Fluide, die aus Stoffen und Gemischen gemäß den Definitionen in "
                u"Artikel 2 Nummern 7 und 8"_s
-            << u"Zudem umfasst Gruppe 1 in Druckgeräten enthaltene Stoffe und Gemische"_s << u"%1) "_s
-            << QStringList{u"Unterklassen 1.1, 1.2, 1.3, 1.4 und 1.5"_s,
-                           u"entzündbare Flüssigkeiten der Kategorie 3"_s,
-                           u"akute Inhalationstoxizität der Kategorien 1, 2 und 3"_s,
-                           u"Flammpunkt des Fluids"_s};
+            << u"Zudem umfasst Gruppe 1 in Druckgeräten enthaltene Stoffe und Gemische, deren maximal "
+               u"zulässige Temperatur TS über dem Flammpunkt des Fluids liegt."_s
+            << u"%1) "_s
+            << QStringList{
+                   u"i) instabile explosive Stoffe und Gemische oder explosive Stoffe und Gemische der "
+                   u"Unterklassen 1.1, 1.2, 1.3, 1.4 und 1.5;"_s,
+                   u"v) entzündbare Flüssigkeiten der Kategorie 3, wenn die maximal zulässige "
+                   u"Temperatur über dem Flammpunkt liegt;"_s,
+                   u"xiv) akute orale Toxizität, Kategorien 1 und 2;"_s,
+                   u"xv) akute dermale Toxizität, Kategorien 1 und 2;"_s,
+                   u"xvi) akute inhalative Toxizität, Kategorien 1, 2 und 3;"_s,
+                   u"xvii) spezifische Zielorgan-Toxizität — einmalige Exposition, Kategorie 1."_s};
         QTest::newRow("en")
             << true << u"[see Article 13 - Classification of pressure equipment]"_s
             << u"The classification of the fluid groups in the PED and  Betriebssicherheitsverordnung "
                u"differ slightly."_s
             << u"a) group 1 consisting of substances and mixtures, as defined in points (7) and (8) "
                u"of Article 2 of Regulation (EC) No 1272/2008"_s
-            << u" Group 1 comprises also substances and mixtures contained in pressure equipment"_s
+            << u" Group 1 comprises also substances and mixtures contained in pressure equipment with a "
+               u"maximum allowable temperature TS which exceeds the flashpoint of the fluid."_s
             << u"(%1) "_s
-            << QStringList{u"Divisions 1.1, 1.2, 1.3, 1.4 and 1.5"_s, u"flammable liquids, category 3"_s,
-                           u"acute inhalation toxicity: categories 1, 2 and 3"_s,
-                           u"flashpoint of the fluid"_s};
+            << QStringList{
+                   u"(i) unstable explosives or explosives of Divisions 1.1, 1.2, 1.3, 1.4 and 1.5;"_s,
+                   u"(v) flammable liquids, category 3 where the maximum allowable temperature is "
+                   u"above flashpoint;"_s,
+                   u"(xiv) acute oral toxicity: category 1 and 2;"_s,
+                   u"(xv) acute dermal toxicity: category 1 and 2;"_s,
+                   u"(xvi) acute inhalation toxicity: category 1, 2 and 3;"_s,
+                   u"(xvii) specific target organ toxicity — single exposure: category 1."_s};
     }
     void fluidgruppe1NachDgrl() {
         QFETCH(bool, englisch);
@@ -350,10 +383,10 @@ private slots:
             QVERIFY2(klassen[i].startsWith(format.arg(roemisch[i])), qPrintable(klassen[i]));
         }
         QVERIFY(klassen.last().endsWith(u'.'));
-        QVERIFY(zeilen.last().startsWith(schluss));
-        QVERIFY(zeilen.last().endsWith(u'.'));
-        for (const QString& probe : stichproben) {
-            QVERIFY2(s.contains(probe), qPrintable(probe));
+        QCOMPARE(zeilen.last(), schluss);
+        // Classes whose wording the Official Journal fixes and a rewording would change in substance.
+        for (const QString& klasse : stichproben) {
+            QVERIFY2(klassen.contains(klasse), qPrintable(klasse));
         }
     }
 
@@ -419,7 +452,7 @@ private slots:
                                << deutsch(gase);
         QTest::newRow("Q5 en") << 5 << true << u"Properties according to Regulation (EC) No. 1272/2008"_s
                                << gase;
-        QTest::newRow("Q6 de") << 6 << false << u"Eigenschaften nach CLP-Verordnung (EU) No 1272/2008 "_s
+        QTest::newRow("Q6 de") << 6 << false << u"Eigenschaften nach CLP-Verordnung (EG) Nr. 1272/2008 "_s
                                << deutsch(fluessig);
         QTest::newRow("Q6 en") << 6 << true
                                << u"Properties according to the CLP Regulation, (EC) No 1272/2008 "_s

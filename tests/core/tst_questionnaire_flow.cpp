@@ -58,6 +58,8 @@ const QString hinweisOhneKategorieEn =
 
 } // namespace
 
+Q_DECLARE_METATYPE(QuestionnaireFlow::NextScreen)
+
 class TestQuestionnaireFlow : public QObject {
     Q_OBJECT
 private slots:
@@ -211,14 +213,13 @@ private slots:
         QCOMPARE(l.historie.historie().size(), 5);
         QCOMPARE(l.historie.historie().last(),
                  u"Fluidgruppe (BetrSichV) 2  ohne besondere Gefährlichkeitsmerkmale"_s);
-        const int prueferAnlage = static_cast<int>(l.st.prueferAnlage);
-        QVERIFY(prueferAnlage > 0);
+        QCOMPARE(l.st.prueferAnlage, 1); // a qualified person examines the plant
 
         QCOMPARE(l.antworte(antwort), QList<Ziel>{Ziel::specialEquipment});
         QCOMPARE(l.st.listenFeld[11], antwort);
         QCOMPARE(l.st.kategorie, kategorieNachher);
         // The raise does not recalculate the examinations.
-        QCOMPARE(l.st.prueferAnlage, prueferAnlage);
+        QCOMPARE(l.st.prueferAnlage, 1);
         QCOMPARE(l.flow.aktuelleListe, 1);
         if (antwort == 1) {
             const QString k = QString::number(kategorieVorher);
@@ -261,42 +262,51 @@ private slots:
                  u"Upgrading from category 2 to 3 because the max. operating temperature TS > 350°C"_s);
     }
 
-    // Piping by Table 7 in category II is asked for the temperature.
+    // Piping by Table 7 in category II is asked for the temperature. A flammable gas has BetrSichV
+    // examiners, so the special equipment follows; a gas without BetrSichV hazard has none.
     void temperatureOfPipingByTable7_data() {
+        QTest::addColumn<int>("gasAntwort");
         QTest::addColumn<int>("antwort");
         QTest::addColumn<int>("kategorie");
-        QTest::newRow("above 350") << 1 << 3;
-        QTest::newRow("not above 350") << 0 << 2;
+        QTest::addColumn<Ziel>("ziel");
+        QTest::newRow("flammable, above 350") << 0 << 1 << 3 << Ziel::specialEquipment;
+        QTest::newRow("flammable, not above 350") << 0 << 0 << 2 << Ziel::specialEquipment;
+        QTest::newRow("no BetrSichV hazard, above 350") << 3 << 1 << 3 << Ziel::result;
+        QTest::newRow("no BetrSichV hazard, not above 350") << 3 << 0 << 2 << Ziel::result;
     }
     void temperatureOfPipingByTable7() {
+        QFETCH(int, gasAntwort);
         QFETCH(int, antwort);
         QFETCH(int, kategorie);
+        QFETCH(Ziel, ziel);
         Lauf l;
         l.bisFrage3(2, 20, 200, 0, 1); // gaseous, group 2: PS·DN = 4000
         QCOMPARE(l.flow.aktuelleListe, 5);
-        QVERIFY(l.antworte(0).isEmpty());
+        QVERIFY(l.antworte(gasAntwort).isEmpty());
         QCOMPARE(l.st.diagrammNr, 7);
         QCOMPARE(l.st.kategorie, 2);
         QCOMPARE(l.flow.aktuelleListe, 8);
         QCOMPARE(l.flow.titelZeile(), u"8  Maximal zulässige Betriebstemperatur TS "_s);
         // Question 4 was never asked for piping: no empty line for it.
         QCOMPARE(l.historie.historie().size(), 4);
+        const QStringList notizenVorher = l.st.datanote1;
 
         const QList<Ziel> ziele = l.antworte(antwort);
         QCOMPARE(l.st.listenFeld[8], antwort);
         QCOMPARE(l.st.kategorie, kategorie);
-        QCOMPARE(ziele, QList<Ziel>{l.st.prueferAnlage > 0 ? Ziel::specialEquipment : Ziel::result});
+        QCOMPARE(ziele, QList<Ziel>{ziel});
         if (antwort == 1) {
-            QCOMPARE(
-                l.st.datanote1,
-                QStringList(
-                    {u"Höherstufung von Kategorie 2 auf 3, da max. Betriebstemperatur TS > 350°C"_s,
-                     u"Upgrading from category 2 to 3 because the max. operating temperature TS > 350°C"_s}));
+            QVERIFY(l.st.datanote1.value(0).endsWith(
+                u"Höherstufung von Kategorie 2 auf 3, da max. Betriebstemperatur TS > 350°C"_s));
+            QVERIFY(l.st.datanote1.value(1).endsWith(
+                u"Upgrading from category 2 to 3 because the max. operating temperature TS > 350°C"_s));
+            if (gasAntwort == 0)
+                QCOMPARE(l.st.datanote1.size(), 2);
             QCOMPARE(l.st.hinweisHoeherstufung,
                      u"Höherstufung von Kategorie 2 auf 3, da die maximale Betriebstemperatur TS > 350°C"_s);
             QCOMPARE(l.historie.historie().last(), u"TS > 350°C"_s);
         } else {
-            QVERIFY(l.st.datanote1.isEmpty());
+            QCOMPARE(l.st.datanote1, notizenVorher);
             QCOMPARE(l.historie.historie().size(), 4);
         }
     }

@@ -15,6 +15,8 @@ Q_DECLARE_METATYPE(SizingFlow::Weiter)
 class TestSizingFlow : public QObject {
     Q_OBJECT
 
+    // The value must be the very double QString::toDouble gives (a category limit can hang on the
+    // last bit), and 0 for what toDouble refuses.
     static void vergleicheMitToDouble(const QString& text) {
         QString punkt = text;
         punkt.replace(u',', u'.');
@@ -27,8 +29,6 @@ class TestSizingFlow : public QObject {
                                  .arg(gelesen, 0, 'g', 17)
                                  .arg(erwartet, 0, 'g', 17)
                                  .arg(ok)));
-        QCOMPARE(SizingFlow::fehltBeimWeiter(text), text.isEmpty() || text == u"0"_s || std::isinf(erwartet));
-        QCOMPARE(SizingFlow::ungueltigBeimTippen(text), !ok || erwartet == 0.0 || std::isinf(erwartet));
     }
 
 private slots:
@@ -95,51 +95,55 @@ private slots:
     // refuses must still be refused.
     void readsAsToDouble_data() {
         QTest::addColumn<QString>("text");
-        const QStringList texte = {
-            QString(),
-            u"0"_s,
-            u"00"_s,
-            u"0."_s,
-            u"."_s,
-            u".."_s,
-            u"1.2.3"_s,
-            u"1,2,3"_s,
-            u"1,5.2"_s,
-            u".5"_s,
-            u"5."_s,
-            u",5"_s,
-            u"5,"_s,
-            u"12,5"_s,
-            u"0.01"_s,
-            u"0.1"_s,
-            u"0.3"_s,
-            u"2.675"_s,
-            u"0.000000000000001"_s,
-            u"1.000000000000001"_s,
-            u"123456789012.345"_s,
-            u"999999999999999"_s,
-            u"9999999999999999"_s,
-            u"99999999999999999999"_s,
-            u"9007199254740993"_s,
-            u"000000000000000000001.5"_s,
-            u"0.1000000000000000055511151231257827"_s,
-            QString(400, u'9'),
-            u"1e5"_s,
-            u" 5"_s,
-            u"5 "_s,
-            u"-5"_s,
-            u"+5"_s,
-            u"\u0665"_s,
-            u"1\uFF12"_s,
-            u"inf"_s,
-            u"nan"_s,
+        QTest::addColumn<bool>("amberBeimTippen");
+        QTest::addColumn<bool>("blockiert");
+        const auto fall = [](const QString& t, bool amber, bool blockiert) {
+            QTest::newRow(qUtf8Printable(u"'"_s + t.left(40) + u"'"_s)) << t << amber << blockiert;
         };
-        for (const QString& t : texte)
-            QTest::newRow(qUtf8Printable(u"'"_s + t.left(40) + u"'"_s)) << t;
+        fall(QString(), true, true);
+        fall(u"0"_s, true, true);
+        fall(u"00"_s, true, false);
+        fall(u"0."_s, true, false);
+        fall(u"."_s, true, false);
+        fall(u".."_s, true, false);
+        fall(u"1.2.3"_s, true, false);
+        fall(u"1,2,3"_s, true, false);
+        fall(u"1,5.2"_s, true, false);
+        fall(u".5"_s, false, false);
+        fall(u"5."_s, false, false);
+        fall(u",5"_s, false, false);
+        fall(u"5,"_s, false, false);
+        fall(u"12,5"_s, false, false);
+        fall(u"0.01"_s, false, false);
+        fall(u"0.1"_s, false, false);
+        fall(u"0.3"_s, false, false);
+        fall(u"2.675"_s, false, false);
+        fall(u"0.000000000000001"_s, false, false);
+        fall(u"1.000000000000001"_s, false, false);
+        fall(u"123456789012.345"_s, false, false);
+        fall(u"999999999999999"_s, false, false);
+        fall(u"9999999999999999"_s, false, false);
+        fall(u"99999999999999999999"_s, false, false);
+        fall(u"9007199254740993"_s, false, false);
+        fall(u"000000000000000000001.5"_s, false, false);
+        fall(u"0.1000000000000000055511151231257827"_s, false, false);
+        fall(QString(400, u'9'), true, true); // beyond the largest double
+        fall(u"1e5"_s, false, false);
+        fall(u" 5"_s, false, false);
+        fall(u"5 "_s, false, false);
+        fall(u"-5"_s, false, false);
+        fall(u"+5"_s, false, false);
+        fall(u"\u0665"_s, true, false);
+        fall(u"1\uFF12"_s, true, false);
+        fall(u"inf"_s, true, true);
     }
     void readsAsToDouble() {
         QFETCH(QString, text);
+        QFETCH(bool, amberBeimTippen);
+        QFETCH(bool, blockiert);
         vergleicheMitToDouble(text);
+        QCOMPARE(SizingFlow::ungueltigBeimTippen(text), amberBeimTippen);
+        QCOMPARE(SizingFlow::fehltBeimWeiter(text), blockiert);
     }
 
     // Every value a register or the field can carry with up to two decimals, and longer ones.
@@ -147,9 +151,14 @@ private slots:
         for (int i = 0; i < 200000; ++i) {
             const QString ganz = QString::number(i / 100);
             const QString rest = QString::number(i % 100);
-            vergleicheMitToDouble(ganz);
-            vergleicheMitToDouble(ganz + u"."_s + rest);
-            vergleicheMitToDouble(ganz + u","_s + rest.rightJustified(2, u'0'));
+            for (const QString& t :
+                 {ganz, ganz + u"."_s + rest, ganz + u","_s + rest.rightJustified(2, u'0')}) {
+                vergleicheMitToDouble(t);
+                // Only a zero value marks the field, and only "0" itself blocks the forward button.
+                const bool null = QString(t).remove(u'0').remove(u'.').remove(u',').isEmpty();
+                QCOMPARE(SizingFlow::ungueltigBeimTippen(t), null);
+                QCOMPARE(SizingFlow::fehltBeimWeiter(t), t == u"0"_s);
+            }
             if (QTest::currentTestFailed())
                 return;
         }

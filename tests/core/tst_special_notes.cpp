@@ -375,24 +375,6 @@ private slots:
         QTest::newRow("7.27 a)") << 27 << 0
                                  << u"Keine Abweichung von den Prüffristen gegenüber den Tabellen."_s
                                  << u"No deviation from the test periods compared to the tables."_s;
-        QTest::newRow("7.27 b)")
-            << 27 << 1
-            << u"\nErstmalige Prüfung der Druckanlage unabhängig von der Dimensionierung des "
-               u"Druckbehälters durch die ZÜS.\nDie Gasfüllanlage ist nach § 18 (1) Nr. 2 "
-               u"BetrSichV erlaubnisbedürftig, wenn sie zum Befüllen von Land-, Wasser- und "
-               u"Luftfahrzeugen mit entzündbaren Gasen im Sinne von Anhang 1 Nummer 2.2 der "
-               u"EG-Verordnung Nr. 1272/2008 genutzt wird."_s
-            << u"\nFirst examination of the pressure system, regardless of the dimensioning of "
-               u"the pressure vessel by the ZUES.\nThe gas filling system requires a permit "
-               u"according to § 18 (1) No. 2 BetrSichV if it is used to fill land, water and air "
-               u"vehicles with flammable gases within the meaning of Annex 1 Number 2.2 of EC "
-               u"Regulation No. 1272/2008. "_s;
-        QTest::newRow("7.27 c)")
-            << 27 << 2
-            << u"\nDie Füllanlage ist nach § 18 (1) Nr. 2 BetrSichV erlaubnisbedürftig, wenn mehr "
-               u"als 10 kg/Stunde Druckgase zur Abgabe an Andere abgefüllt werden."_s
-            << u"\nThe filling system requires a permit according to § 18 (1) No. 2 BetrSichV if "
-               u"more than 10 kg/hour of compressed gases are filled for delivery to others."_s;
         QTest::newRow("7.29 a)")
             << 29 << 0
             << u"\nPrüfungen nach Nr. 4 und Nr. 5 können entfallen, wenn die ortsbeweglichen "
@@ -425,6 +407,46 @@ private slots:
                  qPrintable(anmerkung(row, unterpunkt, 2, 0)));
         QVERIFY2(anmerkung(row, unterpunkt, 2, 1).startsWith(en),
                  qPrintable(anmerkung(row, unterpunkt, 2, 1)));
+    }
+
+    // 7.27: the permit of § 18 (1) Nr. 2 (more than 10 kg/h for others) belongs to b), transportable
+    // equipment; Nr. 3 (vehicles with flammable gases) to c).
+    void erlaubnis727_data() {
+        QTest::addColumn<int>("unterpunkt");
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("b) de")
+            << 1 << qint64(0)
+            << u"\nErstmalige Prüfung der Druckanlage unabhängig von der Dimensionierung des "
+               u"Druckbehälters durch die ZÜS.\nDie Füllanlage ist nach § 18 (1) Nr. 2 "
+               u"BetrSichV erlaubnisbedürftig, wenn mehr als 10 kg/Stunde Druckgase zur "
+               u"Abgabe an Andere abgefüllt werden."_s;
+        QTest::newRow("b) en")
+            << 1 << qint64(1)
+            << u"\nFirst examination of the pressure system, regardless of the dimensioning "
+               u"of the pressure vessel by the ZUES.\nThe filling system requires a permit "
+               u"according to § 18 (1) No. 2 BetrSichV if more than 10 kg/hour of compressed "
+               u"gases are filled for delivery to others."_s;
+        QTest::newRow("c) de")
+            << 2 << qint64(0)
+            << u"\nDie Gasfüllanlage ist nach § 18 (1) Nr. 3 BetrSichV erlaubnisbedürftig, "
+               u"wenn sie zum Befüllen von Land-, Wasser- und Luftfahrzeugen mit entzündbaren "
+               u"Gasen im Sinne von Anhang 1 Nummer 2.2 der Verordnung (EG) Nr. 1272/2008 "
+               u"genutzt wird."_s;
+        QTest::newRow("c) en")
+            << 2 << qint64(1)
+            << u"\nThe gas filling system requires a permit according to § 18 (1) No. 3 "
+               u"BetrSichV if it is used to fill land, water and air vehicles with flammable "
+               u"gases within the meaning of Annex 1 Number 2.2 of Regulation (EC) No "
+               u"1272/2008."_s;
+    }
+
+    void erlaubnis727() {
+        QFETCH(int, unterpunkt);
+        QFETCH(qint64, sprache);
+        QFETCH(QString, erwartet);
+        for (qint64 pD : {0, 1, 2})
+            QCOMPARE(anmerkung(27, unterpunkt, pD, sprache), erwartet);
     }
 
     // Numbered provisions in their order, and the empty lines the layout puts between them.

@@ -90,10 +90,14 @@ private slots:
              {2, 1, 60, 0, 0, 99, {}, {}, {}, nurInstandsetzung});
         fall("7.2 overheating group 1", {2, 0, 1, 1, 10, 50, 1, 0},
              {1, 1, 120, 0, 0, 99, {}, {}, {}, nurInstandsetzung});
-        // 7.3: all sub-items by a qualified person; index 3 only through the rules.
+        // 7.3: all sub-items by a qualified person; index 3 is c)'s row for hazardous media.
         fall("7.3 a)", {3, 0, 2, 2}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
         fall("7.3 b)", {3, 1, 2, 0}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
-        fall("7.3 c)", {3, 2, 0, 2}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        // c) with a heat-transfer medium of BetrSichV fluid group 1: plant examination every 12 months.
+        fall("7.3 c) group 1", {3, 2, 0, 2}, {1, 1, 12, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.3 c) group 2", {3, 2, 0, 2, 10, 50, 0, 0, 1}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.3 c) group unanswered", {3, 2, 2, 2, 10, 50, 0, 0, 99},
+             {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
         fall("7.3 index 3 group 1", {3, 3, 2, 2}, {1, 1, 12, 0, 120, 120, {}, {}, {}, {}});
         fall("7.3 index 3 group 2", {3, 3, 2, 2, 10, 50, 0, 0, 1}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
         // 7.4 by the examiner of the pressure equipment.
@@ -308,28 +312,38 @@ private slots:
         }
     }
 
+    // The note of 7.3 c) names the plant examination, in the language of the run; only fluid group 1
+    // under BetrSichV gets it, and a) and b) never do.
+    void variante73_data() {
+        QTest::addColumn<int>("unterpunkt");
+        QTest::addColumn<qint64>("fluidBetr");
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("erwartet");
+        const QString de =
+            u"Die Frist der Prüfung der Druckanlage beträgt 12 Monate bei Wärmeträgermedien mit "
+            u"Stoffen und Gemischen, die nach Artikel 3 der Verordnung (EG) Nr. 1272/2008 "
+            u"gefährlich sind."_s;
+        const QString en = u"The maximum interval of the examination of the pressure system is 12 months for "
+                           u"heat-transfer media containing substances or mixtures that are hazardous under "
+                           u"Article 3 of Regulation (EC) No 1272/2008."_s;
+        QTest::newRow("c) group 1 de") << 2 << qint64(0) << qint64(0) << de;
+        QTest::newRow("c) group 1 en") << 2 << qint64(0) << qint64(1) << en;
+        QTest::newRow("index 3 group 1 en") << 3 << qint64(0) << qint64(1) << en;
+        QTest::newRow("c) group 2") << 2 << qint64(1) << qint64(0) << QString();
+        QTest::newRow("index 3 group 2") << 3 << qint64(1) << qint64(1) << QString();
+        QTest::newRow("a) group 1") << 0 << qint64(0) << qint64(0) << QString();
+        QTest::newRow("b) group 1") << 1 << qint64(0) << qint64(1) << QString();
+    }
+
     void variante73() {
-        CalculationState st = vorbereitet({3, 3, 2, 2});
-        Besonders::besondereDruckgerateAbschluss(st, 3, 3);
-        QCOMPARE(st.besondersAnmerkung,
-                 u"Die Frist der außere Prüfung beträgt 12 Monate bei Wärmeträgermedien mit Stoffen und "
-                 u"Gemischen, "
-                 u"die nach Artikel 3 der Verordnung (EG) Nr. 1272/2008 gefährlich sind       "_s);
-        st = vorbereitet({3, 3, 2, 2});
-        st.sprache = 1;
-        Besonders::besondereDruckgerateAbschluss(st, 3, 3);
-        QCOMPARE(
-            st.besondersAnmerkung,
-            u" The deadline for outer examination is 12 months for heat transfer media containing substances "
-            u"and mixtures that are hazardous according to Article 3 of Regulation (EC) No. 1272/2008 "_s);
-        st = vorbereitet({3, 3, 2, 2, 10, 50, 0, 0, 1});
-        Besonders::besondereDruckgerateAbschluss(st, 3, 3);
-        QVERIFY(st.besondersAnmerkung.isEmpty());
-        for (int unterpunkt = 0; unterpunkt < 3; ++unterpunkt) {
-            st = vorbereitet({3, unterpunkt, 2, 2});
-            Besonders::besondereDruckgerateAbschluss(st, 3, unterpunkt);
-            QVERIFY(st.besondersAnmerkung.isEmpty());
-        }
+        QFETCH(int, unterpunkt);
+        QFETCH(qint64, fluidBetr);
+        QFETCH(qint64, sprache);
+        QFETCH(QString, erwartet);
+        CalculationState st = vorbereitet({3, unterpunkt, 2, 2, 10, 50, 0, 0, fluidBetr});
+        st.sprache = sprache;
+        QVERIFY(Besonders::besondereDruckgerateAbschluss(st, 3, unterpunkt));
+        QCOMPARE(st.besondersAnmerkung, erwartet);
     }
 
     void englischeBemerkungen_data() {

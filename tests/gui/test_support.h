@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 
 #include <memory>
+#include <source_location>
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
@@ -50,10 +52,13 @@ struct TestApp {
     std::unique_ptr<MyApp> app;
 };
 
-// Finds a widget by object name inside a screen, failing the test when it is missing.
-template <typename T> T* finde(QObject* wurzel, const QString& name) {
-    T* w = wurzel->findChild<T*>(name);
+// Finds a widget by object name inside a screen, failing the test when it is missing: a renamed
+// control must not let a test pass without pressing anything. The failure names the caller's line.
+template <typename T>
+T* finde(QObject* wurzel, const QString& name, std::source_location ort = std::source_location::current()) {
+    T* w = wurzel ? wurzel->findChild<T*>(name) : nullptr;
     if (!w)
-        qWarning("widget not found: %s", qPrintable(name));
+        QTest::qFail(qPrintable(QStringLiteral("widget not found: ") + name), ort.file_name(),
+                     int(ort.line()));
     return w;
 }

@@ -3,6 +3,7 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
+#include "test_support.h"
 #include "ui/history_panel.h"
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,17 @@ class TestHistoryPanel : public QObject {
     }
 
 private slots:
+    // The helper the screen tests find their controls with fails the test for a missing name instead
+    // of letting it go on without pressing anything.
+    void findeFailsForAMissingWidget() {
+        QWidget wurzel;
+        auto* da = new QLabel(&wurzel);
+        da->setObjectName(u"da"_s);
+        QCOMPARE(finde<QLabel>(&wurzel, u"da"_s), da);
+        QEXPECT_FAIL("", "the name does not exist", Continue);
+        QVERIFY(!finde<QLabel>(&wurzel, u"umbenannt"_s));
+    }
+
     void showsTheLinesPresentAtCreation() {
         ListProvider historie;
         historie.addString(u"Druckbehälter nicht überhitzungsgefährdet"_s);

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -15,9 +16,12 @@ struct Lauf {
     QString fehler;
 };
 
-Lauf starte(const QStringList& argumente) {
+Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {}) {
     QProcess p;
     p.start(QString::fromUtf8(KESVANO_CLI), argumente);
+    p.waitForStarted();
+    p.write(eingabe);
+    p.closeWriteChannel();
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -48,29 +52,102 @@ private slots:
         QVERIFY(l.aus.contains(u"Druckinhaltsprodukt PS*V                  500.00 bar*ltr."_s));
     }
 
-    void classifyErrors_data() {
+    // Usage errors and files that cannot be written: exit code, message, what reaches standard output
+    // and which files exist afterwards. "%D" stands for a fresh folder; "%D/fehlt" does not exist.
+    void errors_data() {
         QTest::addColumn<QStringList>("argumente");
-        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QByteArray>("eingabe"); // standard input
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung"); // on standard error; empty: nothing there
+        QTest::addColumn<QString>("ausgabe"); // in standard output; empty: nothing there
+        QTest::addColumn<QStringList>("dateien");
+
+        const QStringList geraet = {u"classify"_s,    u"--kind=vessel"_s,       u"--state=gas"_s,
+                                    u"--group=1"_s,   u"--betrsichv-group=1"_s, u"--ps=10"_s,
+                                    u"--volume=50"_s, u"--special=none"_s};
+        const QByteArray register_ = "id;kind;state;group;betrsichv-group;ps;volume;special\n"
+                                     "a;vessel;gas;1;1;10;50;none\n";
+        const QString tabelle = u"Druckinhaltsprodukt PS*V                  500.00 bar*ltr."_s;
+
         QTest::newRow("missing answer")
             << QStringList{u"classify"_s, u"--kind"_s, u"vessel"_s, u"--ps=10"_s, u"--volume=5"_s}
-            << u"question 'physical state' is asked"_s;
-        QTest::newRow("unknown option")
-            << QStringList{u"classify"_s, u"--colour"_s, u"red"_s} << u"unknown option --colour"_s;
-        QTest::newRow("bad number") << QStringList{u"classify"_s, u"--ps"_s, u"1e5"_s}
-                                    << u"--ps: '1e5' is not a number the sizing field accepts"_s;
+            << QByteArray() << 2 << u"question 'physical state' is asked"_s << QString() << QStringList{};
+        QTest::newRow("unknown option") << QStringList{u"classify"_s, u"--colour"_s, u"red"_s} << QByteArray()
+                                        << 2 << u"unknown option --colour"_s << QString() << QStringList{};
+        QTest::newRow("bad number") << QStringList{u"classify"_s, u"--ps"_s, u"1e5"_s} << QByteArray() << 2
+                                    << u"--ps: '1e5' is not a number the sizing field accepts"_s << QString()
+                                    << QStringList{};
         QTest::newRow("sub-item not there")
             << QStringList{u"classify"_s,    u"--kind=vessel"_s,       u"--state=gas"_s,
                            u"--group=1"_s,   u"--betrsichv-group=1"_s, u"--ps=10"_s,
                            u"--volume=50"_s, u"--special=7.14"_s,      u"--sub=a"_s}
-            << u"--sub a: special pressure equipment 7.14 has the sub-items c, d, e, f, g, h"_s;
+            << QByteArray() << 2
+            << u"--sub a: special pressure equipment 7.14 has the sub-items c, d, e, f, g, h"_s << QString()
+            << QStringList{};
+        QTest::newRow("width 50") << geraet + QStringList{u"--chart"_s, u"%D/c.png"_s, u"--width"_s, u"50"_s}
+                                  << QByteArray() << 2
+                                  << u"--width: '50' is not a whole number from 100 to 10000"_s << QString()
+                                  << QStringList{};
+        // The table is printed before the files are written; the exit code says a file is missing.
+        QTest::newRow("pdf into a missing folder")
+            << geraet + QStringList{u"--pdf"_s, u"%D/fehlt/b.pdf"_s} << QByteArray() << 2
+            << u"the PDF report was not written: %D/fehlt/b.pdf"_s << tabelle << QStringList{};
+        QTest::newRow("chart into a missing folder")
+            << geraet + QStringList{u"--chart"_s, u"%D/fehlt/c.png"_s} << QByteArray() << 2
+            << u"the chart was not written to %D/fehlt/c.png"_s << tabelle << QStringList{};
+        QTest::newRow("-o into a missing folder")
+            << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/fehlt/aus.csv"_s} << register_ << 2
+            << u"cannot write %D/fehlt/aus.csv"_s << QString() << QStringList{};
+        QTest::newRow("register from standard input") << QStringList{u"batch"_s, u"-"_s} << register_ << 0
+                                                      << QString() << u"\n2,a,,3,"_s << QStringList{};
+        QTest::newRow("register from standard input into a file")
+            << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.csv"_s} << register_ << 0 << QString()
+            << QString() << QStringList{u"aus.csv"_s};
+        // Usage errors of the examination plan.
+        QTest::newRow("not a month") << geraet + QStringList{u"--due-plant"_s, u"2031/03"_s} << QByteArray()
+                                     << 2 << u"--due-plant: '2031/03' is not a month (accepted: YYYY-MM"_s
+                                     << QString() << QStringList{};
+        QTest::newRow("heated not said")
+            << geraet + QStringList{u"--commissioned=2030-01"_s} << QByteArray() << 2
+            << u"required only for heated ones (remark 'nur beheizte Druckgeräte'): "
+               u"give --heated yes|no"_s
+            << QString() << QStringList{};
+        QTest::newRow("interval too long")
+            << geraet + QStringList{u"--due-plant=2030-01"_s, u"--interval-plant=240"_s} << QByteArray() << 2
+            << u"--interval-plant: 240 months is longer than the maximum of 120 months"_s << QString()
+            << QStringList{};
+        QTest::newRow("as-of not a month")
+            << geraet + QStringList{u"--as-of=now"_s} << QByteArray() << 2
+            << u"--as-of: 'now' is not a month"_s << QString() << QStringList{};
+        QTest::newRow("soon negative")
+            << geraet + QStringList{u"--soon=-1"_s} << QByteArray() << 2
+            << u"--soon: '-1' is not a number of months from 0 to 1200"_s << QString() << QStringList{};
     }
-    void classifyErrors() {
+    void errors() {
         QFETCH(QStringList, argumente);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
         QFETCH(QString, meldung);
-        const Lauf l = starte(argumente);
-        QCOMPARE(l.code, 2);
-        QVERIFY2(l.fehler.contains(meldung), qPrintable(l.fehler));
-        QVERIFY(l.aus.isEmpty());
+        QFETCH(QString, ausgabe);
+        QFETCH(QStringList, dateien);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto ersetze = [&](QString t) { return t.replace(u"%D"_s, dir.path()); };
+        for (QString& a : argumente)
+            a = ersetze(a);
+
+        const Lauf l = starte(argumente, eingabe);
+        QCOMPARE(l.code, code);
+        if (meldung.isEmpty())
+            QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
+        else
+            QVERIFY2(l.fehler.contains(ersetze(meldung)), qPrintable(l.fehler));
+        if (ausgabe.isEmpty())
+            QVERIFY2(l.aus.isEmpty(), qPrintable(l.aus));
+        else
+            QVERIFY2(l.aus.contains(ausgabe), qPrintable(l.aus));
+        // Nothing else is written: no folder made, no partial or temporary file left behind.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), dateien);
     }
 
     void batchWritesGoodLinesAndFails() {

@@ -1,0 +1,362 @@
+#include "cli/pruefplan.h"
+
+#include <QDate>
+
+#include "app/calculation_state.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Pruefplan {
+
+int monat(int jahr, int monatImJahr) {
+    return jahr * 12 + monatImJahr - 1;
+}
+
+int jahrVon(int m) {
+    // Floor division, so that a month before year 0 (never produced by leseMonat) still formats.
+    return m >= 0 ? m / 12 : -((-m + 11) / 12);
+}
+
+int monatImJahrVon(int m) {
+    return m - jahrVon(m) * 12 + 1;
+}
+
+namespace {
+
+struct Gruppe {
+    int wert = 0;
+    qsizetype ziffern = 0;
+};
+
+} // namespace
+
+std::optional<int> leseMonat(QStringView text) {
+    const QStringView t = text.trimmed();
+    // Groups of digits separated by one and the same character.
+    QList<Gruppe> gruppen;
+    QChar trenner;
+    Gruppe aktuell;
+    for (qsizetype i = 0; i <= t.size(); ++i) {
+        const QChar c = i < t.size() ? t[i] : QChar();
+        if (i < t.size() && c >= u'0' && c <= u'9') {
+            if (aktuell.ziffern >= 4)
+                return std::nullopt;
+            aktuell.wert = aktuell.wert * 10 + (c.unicode() - u'0');
+            ++aktuell.ziffern;
+            continue;
+        }
+        if (aktuell.ziffern == 0)
+            return std::nullopt; // a separator at the start, two in a row, or at the end
+        gruppen.append(aktuell);
+        aktuell = Gruppe();
+        if (i == t.size())
+            break;
+        if (c != u'-' && c != u'/' && c != u'.')
+            return std::nullopt;
+        if (!trenner.isNull() && c != trenner)
+            return std::nullopt;
+        trenner = c;
+    }
+    const auto kurz = [](const Gruppe& g) { return g.ziffern <= 2; };
+    const auto jahr = [](const Gruppe& g) { return g.ziffern == 4; };
+    int j = 0;
+    int m = 0;
+    int tag = 1;
+    if (gruppen.size() == 2 && trenner == u'-' && jahr(gruppen[0]) && kurz(gruppen[1])) {
+        j = gruppen[0].wert;
+        m = gruppen[1].wert;
+    } else if (gruppen.size() == 2 && (trenner == u'/' || trenner == u'.') && kurz(gruppen[0]) &&
+               jahr(gruppen[1])) {
+        m = gruppen[0].wert;
+        j = gruppen[1].wert;
+    } else if (gruppen.size() == 3 && trenner == u'-' && jahr(gruppen[0]) && kurz(gruppen[1]) &&
+               kurz(gruppen[2])) {
+        j = gruppen[0].wert;
+        m = gruppen[1].wert;
+        tag = gruppen[2].wert;
+    } else if (gruppen.size() == 3 && trenner == u'.' && kurz(gruppen[0]) && kurz(gruppen[1]) &&
+               jahr(gruppen[2])) {
+        tag = gruppen[0].wert;
+        m = gruppen[1].wert;
+        j = gruppen[2].wert;
+    } else {
+        return std::nullopt;
+    }
+    // A day that does not exist is a typing error, even though only the month counts.
+    if (j < 1900 || !QDate::isValid(j, m, tag))
+        return std::nullopt;
+    return monat(j, m);
+}
+
+QString akzeptierteFormen() {
+    return u"YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY"_s;
+}
+
+QString monatIso(int m) {
+    return u"%1-%2"_s.arg(jahrVon(m), 4, 10, QLatin1Char('0'))
+        .arg(monatImJahrVon(m), 2, 10, QLatin1Char('0'));
+}
+
+QString monatAnzeige(int m) {
+    return u"%1/%2"_s.arg(monatImJahrVon(m), 2, 10, QLatin1Char('0'))
+        .arg(jahrVon(m), 4, 10, QLatin1Char('0'));
+}
+
+int aktuellerMonat() {
+    const QDate heute = QDate::currentDate();
+    return monat(heute.year(), heute.month());
+}
+
+QString code(Pruefung p) {
+    switch (p) {
+    case Pruefung::anlage:
+        return u"anlage"_s;
+    case Pruefung::aeussere:
+        return u"aeussere"_s;
+    case Pruefung::innere:
+        return u"innere"_s;
+    case Pruefung::festigkeit:
+        break;
+    }
+    return u"festigkeit"_s;
+}
+
+QString optionsEndung(Pruefung p) {
+    switch (p) {
+    case Pruefung::anlage:
+        return u"plant"_s;
+    case Pruefung::aeussere:
+        return u"external"_s;
+    case Pruefung::innere:
+        return u"internal"_s;
+    case Pruefung::festigkeit:
+        break;
+    }
+    return u"strength"_s;
+}
+
+QString code(Pruefer p) {
+    return p == Pruefer::zues ? u"ZÜS"_s : u"bP"_s;
+}
+
+QString code(Status s) {
+    switch (s) {
+    case Status::ok:
+        return u"ok"_s;
+    case Status::bald:
+        return u"bald"_s;
+    case Status::faellig:
+        return u"faellig"_s;
+    case Status::nachfrist:
+        return u"nachfrist"_s;
+    case Status::ueberfaellig:
+        break;
+    }
+    return u"ueberfaellig"_s;
+}
+
+namespace {
+
+QString sprachText(int sprache, const QString& deutsch, const QString& englisch) {
+    return sprache == 0 ? deutsch : englisch;
+}
+
+} // namespace
+
+QString name(Pruefung p, int sprache) {
+    switch (p) {
+    case Pruefung::anlage:
+        return sprachText(sprache, u"Anlagenprüfung"_s, u"plant examination"_s);
+    case Pruefung::aeussere:
+        return sprachText(sprache, u"Äußere Prüfung"_s, u"outer examination"_s);
+    case Pruefung::innere:
+        return sprachText(sprache, u"Innere Prüfung"_s, u"inner examination"_s);
+    case Pruefung::festigkeit:
+        break;
+    }
+    return sprachText(sprache, u"Festigkeitsprüfung"_s, u"strength test"_s);
+}
+
+QString name(Pruefer p, int sprache) {
+    if (p == Pruefer::zues)
+        return sprachText(sprache, u"ZÜS"_s, u"ZUES"_s);
+    return sprachText(sprache, u"befähigte Person"_s, u"specially qualified person"_s);
+}
+
+QString name(Status s, int sprache) {
+    switch (s) {
+    case Status::ok:
+        return u"ok"_s;
+    case Status::bald:
+        return sprachText(sprache, u"bald fällig"_s, u"due soon"_s);
+    case Status::faellig:
+        return sprachText(sprache, u"fällig"_s, u"due"_s);
+    case Status::nachfrist:
+        return sprachText(sprache, u"fällig, noch fristgerecht"_s, u"due, still on time"_s);
+    case Status::ueberfaellig:
+        break;
+    }
+    return sprachText(sprache, u"überfällig"_s, u"overdue"_s);
+}
+
+bool nurBeheizteBemerkung(QStringView bemerkungWaep) {
+    // The rules store these remarks in either language, with varying blanks and a leading comma
+    // (" nur beheizte Druckbehälter", " ,nur beheizte Druckgeräte", " only heated vessels",
+    // " ,heated pressure equipment only"). Remarks that only name who examines a heated vessel
+    // (" beheizte Druckbehälter: ZÜS") do not limit the examination.
+    const QString t = bemerkungWaep.toString().simplified().toLower();
+    return t.contains(u"nur beheizte"_s) || t.contains(u"only heated"_s) ||
+           t.contains(u"heated pressure equipment only"_s);
+}
+
+QList<Vorgabe> vorgaben(const CalculationState& st) {
+    QList<Vorgabe> liste;
+    if (!st.mitBetrSichV)
+        return liste;
+    const auto pruefer = [](qint64 code) -> std::optional<Pruefer> {
+        if (code == 1)
+            return Pruefer::befaehigtePerson;
+        if (code == 2)
+            return Pruefer::zues;
+        return std::nullopt;
+    };
+    // The same cases as the result table's examiner texts: an examiner and a month count.
+    if (const auto p = pruefer(st.prueferAnlage); p && st.fristWap > 0)
+        liste.append({Pruefung::anlage, *p, int(st.fristWap), false});
+
+    const bool beheizt = nurBeheizteBemerkung(st.bemerkungWaep);
+    if (st.fristWaep == 124)
+        liste.append({Pruefung::aeussere, Pruefer::befaehigtePerson, 24, beheizt});
+    else if (st.fristWaep == 224)
+        liste.append({Pruefung::aeussere, Pruefer::zues, 24, beheizt});
+    else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > 0)
+        liste.append({Pruefung::aeussere, *p, int(st.fristWaep), beheizt});
+
+    // 99: only on the occasion named in the remark, without a period.
+    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWip > 0 && st.fristWip != 99)
+        liste.append({Pruefung::innere, *p, int(st.fristWip), false});
+    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWfp > 0 && st.fristWfp != 99)
+        liste.append({Pruefung::festigkeit, *p, int(st.fristWfp), false});
+    return liste;
+}
+
+QString tabellenName(const CalculationState& st) {
+    const QString nr = st.besondersNr.trimmed();
+    if (!nr.isEmpty() && nr != u"0"_s) {
+        QString punkt = nr;
+        const QString unter = st.besondersUnterpunkt.trimmed();
+        if (!unter.isEmpty())
+            punkt += u" "_s + unter.left(2);
+        return u"BetrSichV Annex 2 Section 4, Table 12, item %1"_s.arg(punkt);
+    }
+    return u"BetrSichV Annex 2 Section 4, Table %1"_s.arg(st.tabelleBetrSichV);
+}
+
+std::optional<Faelligkeit> naechsteFaelligkeit(int intervall, std::optional<int> faellig,
+                                               std::optional<int> durchgefuehrt, std::optional<int> inBetrieb,
+                                               bool ausserBetrieb) {
+    if (!faellig) {
+        if (durchgefuehrt || !inBetrieb)
+            return std::nullopt;
+        return Faelligkeit{*inBetrieb + intervall, std::nullopt}; // the first recurring examination
+    }
+    const int f = *faellig;
+    if (!durchgefuehrt)
+        return Faelligkeit{f, std::nullopt}; // still to be done
+    const int d = *durchgefuehrt;
+    // Performed before the due month, the next period starts with the month performed; with an
+    // interval of more than two years only when more than two months before.
+    const bool frueh = intervall > 24 ? f - d > 2 : f - d > 0;
+    const bool fristgerecht = d <= f + 2;
+    if (frueh)
+        return Faelligkeit{d + intervall, fristgerecht};
+    // Out of service at the due month: it may run again only after the examination, and the next
+    // period starts with it.
+    if (d > f && ausserBetrieb)
+        return Faelligkeit{d + intervall, fristgerecht};
+    return Faelligkeit{f + intervall, fristgerecht};
+}
+
+Status status(int naechste, int stichtag, int bald) {
+    if (stichtag > naechste + 2)
+        return Status::ueberfaellig;
+    if (stichtag > naechste)
+        return Status::nachfrist; // still on time up to two months after the due month
+    if (stichtag == naechste)
+        return Status::faellig;
+    if (naechste - stichtag <= bald)
+        return Status::bald;
+    return Status::ok;
+}
+
+bool Angaben::leer() const {
+    if (inBetrieb)
+        return false;
+    for (const Je& j : je)
+        if (j.faellig || j.durchgefuehrt || j.intervall)
+            return false;
+    return true;
+}
+
+Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
+    Plan plan;
+    // Inputs for examinations this equipment does not have are ignored, as answers the flow does
+    // not ask for are.
+    for (const Vorgabe& v : vorgaben(st)) {
+        const Angaben::Je& je = a.fuer(v.pruefung);
+        const QString endung = optionsEndung(v.pruefung);
+        int intervall = v.hoechstfrist;
+        if (je.intervall) {
+            if (*je.intervall < 1) {
+                plan.fehler = u"--interval-%1: %2 months is not an interval (at least 1)"_s.arg(endung).arg(
+                    *je.intervall);
+                return plan;
+            }
+            if (*je.intervall > v.hoechstfrist) {
+                plan.fehler = u"--interval-%1: %2 months is longer than the maximum of %3 months (%4); the "
+                              u"risk assessment may only shorten it"_s.arg(endung)
+                                  .arg(*je.intervall)
+                                  .arg(v.hoechstfrist)
+                                  .arg(tabellenName(st));
+                return plan;
+            }
+            intervall = *je.intervall;
+        }
+        if (je.durchgefuehrt && !je.faellig) {
+            plan.fehler = u"--done-%1 without --due-%1: give --due-%1, the month that examination was due "
+                          u"(the next period counts from it)"_s.arg(endung);
+            return plan;
+        }
+        const bool datum = je.faellig || a.inBetrieb;
+        if (!datum)
+            continue;
+        if (v.nurBeheizt) {
+            if (!a.beheizt) {
+                plan.fehler = u"the external examination of this equipment is required only for heated ones "
+                              u"(remark '%1'): give --heated yes|no"_s.arg(st.bemerkungWaep.trimmed());
+                return plan;
+            }
+            if (!*a.beheizt)
+                continue; // BetrSichV Annex 2 Section 4 No. 5.6: it may be omitted
+        }
+        const auto f =
+            naechsteFaelligkeit(intervall, je.faellig, je.durchgefuehrt, a.inBetrieb, a.ausserBetrieb);
+        if (!f)
+            continue;
+        Eintrag e;
+        e.pruefung = v.pruefung;
+        e.pruefer = v.pruefer;
+        e.intervallMonate = intervall;
+        e.hoechstfrist = v.hoechstfrist;
+        e.letzteFaelligkeit = je.faellig;
+        e.durchgefuehrt = je.durchgefuehrt;
+        e.fristgerecht = f->fristgerecht;
+        e.naechsteFaelligkeit = f->naechste;
+        e.status = status(f->naechste, lauf.stichtag, lauf.bald);
+        e.monateBisFaellig = f->naechste - lauf.stichtag;
+        plan.eintraege.append(e);
+    }
+    return plan;
+}
+
+} // namespace Pruefplan

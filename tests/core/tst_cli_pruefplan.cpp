@@ -1,0 +1,248 @@
+#include <QTest>
+
+#include "cli/anfrage.h"
+#include "cli/ausgabe.h"
+#include "cli/csv.h"
+#include "cli/klassifizierung.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ym(int jahr, int monat) {
+    return jahr * 12 + monat - 1;
+}
+
+// A vessel of Table 1, category III: ZÜS for the plant, a qualified person for the equipment,
+// 120 months each, external examination only for heated vessels.
+GeraetAnfrage behaelter(const QList<QPair<QString, QString>>& angaben) {
+    GeraetAnfrage a;
+    for (const auto& [name, wert] : QList<QPair<QString, QString>>{{u"kind"_s, u"vessel"_s},
+                                                                   {u"state"_s, u"gas"_s},
+                                                                   {u"group"_s, u"1"_s},
+                                                                   {u"betrsichv-group"_s, u"1"_s},
+                                                                   {u"ps"_s, u"10"_s},
+                                                                   {u"volume"_s, u"50"_s},
+                                                                   {u"special"_s, u"none"_s}} +
+                                        angaben) {
+        const QString problem = setzeAngabe(a, name, wert);
+        if (!problem.isEmpty())
+            qFatal("%s", qPrintable(problem));
+    }
+    return a;
+}
+
+const Pruefplan::Lauf maerz2030{ym(2030, 3), 3};
+
+} // namespace
+
+class TestCliPruefplan : public QObject {
+    Q_OBJECT
+private slots:
+    // The plan is the last key, after every existing one; months as "YYYY-MM", nulls where not given.
+    void jsonPruefplan() {
+        const Klassifizierung k = klassifiziere(behaelter({{u"commissioned"_s, u"2026-05"_s},
+                                                           {u"due-external"_s, u"05/2028"_s},
+                                                           {u"done-external"_s, u"2028-04-20"_s},
+                                                           {u"heated"_s, u"yes"_s},
+                                                           {u"due-internal"_s, u"2029-11"_s},
+                                                           {u"done-internal"_s, u"2030-02"_s},
+                                                           {u"interval-internal"_s, u"48"_s}}),
+                                                maerz2030);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        const QString json = CliAusgabe::json(k);
+        QVERIFY(json.startsWith(u"{\"kategorie\":3,\"diagrammNr\":1,\"tabelleBetrSichV\":3,"_s));
+        const QString plan =
+            u"\"pruefplan\":["
+            u"{\"pruefung\":\"anlage\",\"pruefer\":\"ZÜS\",\"intervallMonate\":120,\"letzteFaelligkeit\":"
+            u"null,"
+            u"\"durchgefuehrt\":null,\"fristgerecht\":null,\"naechsteFaelligkeit\":\"2036-05\",\"status\":"
+            u"\"ok\","
+            u"\"monateBisFaellig\":74},"
+            u"{\"pruefung\":\"aeussere\",\"pruefer\":\"bP\",\"intervallMonate\":120,\"letzteFaelligkeit\":"
+            u"\"2028-05\",\"durchgefuehrt\":\"2028-04\",\"fristgerecht\":true,\"naechsteFaelligkeit\":\"2038-"
+            u"05\","
+            u"\"status\":\"ok\",\"monateBisFaellig\":98},"
+            u"{\"pruefung\":\"innere\",\"pruefer\":\"bP\",\"intervallMonate\":48,\"letzteFaelligkeit\":"
+            u"\"2029-11\",\"durchgefuehrt\":\"2030-02\",\"fristgerecht\":false,\"naechsteFaelligkeit\":"
+            u"\"2033-11\","
+            u"\"status\":\"ok\",\"monateBisFaellig\":44},"
+            u"{\"pruefung\":\"festigkeit\",\"pruefer\":\"bP\",\"intervallMonate\":120,\"letzteFaelligkeit\":"
+            u"null,"
+            u"\"durchgefuehrt\":null,\"fristgerecht\":null,\"naechsteFaelligkeit\":\"2036-05\",\"status\":"
+            u"\"ok\","
+            u"\"monateBisFaellig\":74}"
+            u"]}"_s;
+        QVERIFY2(json.endsWith(u"\"heading\":false}],"_s + plan), qPrintable(json.right(900)));
+    }
+
+    void jsonOhnePlan() {
+        const Klassifizierung k = klassifiziere(behaelter({}), maerz2030);
+        QVERIFY(CliAusgabe::json(k).endsWith(u"}],\"pruefplan\":[]}"_s));
+        // Nothing planned: the text output is the result table alone.
+        QVERIFY(!CliAusgabe::text(k).contains(u"Prüfplan"_s));
+    }
+
+    void textTabelle_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("German")
+            << u"de"_s
+            << u"\nPrüfplan (Stand 03/2030)\n"
+               u"Prüfung             Prüfer            Intervall   nächste Fälligkeit  Status\n"
+               u"Anlagenprüfung      ZÜS               120 Monate  03/2030             fällig\n"
+               u"Innere Prüfung      befähigte Person  12 Monate   05/2030             bald fällig\n"
+               u"Festigkeitsprüfung  befähigte Person  120 Monate  12/2029             "
+               u"überfällig\n"_s;
+        QTest::newRow("English")
+            << u"en"_s
+            << u"\nExamination plan (as of 03/2030)\n"
+               u"examination        examiner                    interval    next due  status\n"
+               u"plant examination  ZUES                        120 months  03/2030   due\n"
+               u"inner examination  specially qualified person  12 months   05/2030   due soon\n"
+               u"strength test      specially qualified person  120 months  12/2029   "
+               u"overdue\n"_s;
+    }
+    void textTabelle() {
+        QFETCH(QString, lang);
+        QFETCH(QString, erwartet);
+        const Klassifizierung k = klassifiziere(behaelter({{u"lang"_s, lang},
+                                                           {u"heated"_s, u"no"_s},
+                                                           {u"commissioned"_s, u"2020-03"_s},
+                                                           {u"due-internal"_s, u"2029-05"_s},
+                                                           {u"done-internal"_s, u"2029-05"_s},
+                                                           {u"interval-internal"_s, u"12"_s},
+                                                           {u"due-strength"_s, u"2029-12"_s}}),
+                                                maerz2030);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        const QString text = CliAusgabe::text(k);
+        QVERIFY2(text.endsWith(erwartet), qPrintable(text));
+    }
+
+    // The plan's columns come after every existing column.
+    void csvSpalten() {
+        const Klassifizierung k = klassifiziere(
+            behaelter(
+                {{u"heated"_s, u"yes"_s}, {u"due-external"_s, u"2030-02"_s}, {u"due-plant"_s, u"2030-05"_s}}),
+            maerz2030);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        const CsvDatei csv = leseCsv(CliAusgabe::csv(k).toUtf8());
+        QCOMPARE(csv.datensaetze.size(), 2);
+        const QStringList kopf = csv.datensaetze[0].felder;
+        const QStringList werte = csv.datensaetze[1].felder;
+        QCOMPARE(kopf.size(), werte.size());
+        QCOMPARE(kopf.mid(0, 18), CliAusgabe::rohSpalten());
+        QCOMPARE(kopf.indexOf(u"Festigkeitsprüfung"_s), kopf.size() - 9);
+        QCOMPARE(
+            kopf.mid(kopf.size() - 8),
+            QStringList({u"naechsteFaelligkeitAnlage"_s, u"statusAnlage"_s, u"naechsteFaelligkeitAeussere"_s,
+                         u"statusAeussere"_s, u"naechsteFaelligkeitInnere"_s, u"statusInnere"_s,
+                         u"naechsteFaelligkeitFestigkeit"_s, u"statusFestigkeit"_s}));
+        QCOMPARE(werte.mid(werte.size() - 8),
+                 QStringList({u"2030-05"_s, u"bald"_s, u"2030-02"_s, u"nachfrist"_s, QString(), QString(),
+                              QString(), QString()}));
+    }
+
+    void angabeFehler_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("fehler");
+        const QString formen = u"(accepted: YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY)"_s;
+        QTest::newRow("due month 13")
+            << u"due-plant"_s << u"2031-13"_s << u"--due-plant: '2031-13' is not a month "_s + formen;
+        QTest::newRow("done, American order") << u"done-strength"_s << u"03/15/2031"_s
+                                              << u"--done-strength: '03/15/2031' is not a month "_s + formen;
+        QTest::newRow("commissioned, words") << u"commissioned"_s << u"last spring"_s
+                                             << u"--commissioned: 'last spring' is not a month "_s + formen;
+        QTest::newRow("interval 0")
+            << u"interval-external"_s << u"0"_s
+            << u"--interval-external: '0' is not an interval in months (a whole number "
+               u"of at least 1)"_s;
+        QTest::newRow("interval with decimals")
+            << u"interval-internal"_s << u"12.5"_s
+            << u"--interval-internal: '12.5' is not an interval in months (a whole number of at least 1)"_s;
+        QTest::newRow("heated") << u"heated"_s << u"maybe"_s << u"--heated: 'maybe' is not one of yes, no"_s;
+        QTest::newRow("out of service")
+            << u"out-of-service"_s << u"1"_s << u"--out-of-service: '1' is not one of yes, no"_s;
+    }
+    void angabeFehler() {
+        QFETCH(QString, name);
+        QFETCH(QString, wert);
+        QFETCH(QString, fehler);
+        GeraetAnfrage a;
+        QCOMPARE(setzeAngabe(a, name, wert), fehler);
+        QVERIFY(a.plan.leer());
+    }
+
+    void angabenWerdenGesetzt() {
+        GeraetAnfrage a;
+        QVERIFY(setzeAngabe(a, u"done-external"_s, u"15.03.2031"_s).isEmpty());
+        QCOMPARE(a.plan.fuer(Pruefplan::Pruefung::aeussere).durchgefuehrt, ym(2031, 3));
+        QVERIFY(setzeAngabe(a, u"interval-strength"_s, u" 36 "_s).isEmpty());
+        QCOMPARE(a.plan.fuer(Pruefplan::Pruefung::festigkeit).intervall, 36);
+        QVERIFY(setzeAngabe(a, u"out-of-service"_s, u"YES"_s).isEmpty());
+        QVERIFY(a.plan.ausserBetrieb);
+        QVERIFY(setzeAngabe(a, u"heated"_s, u"no"_s).isEmpty());
+        QCOMPARE(a.plan.beheizt, std::optional<bool>(false));
+        QVERIFY(setzeAngabe(a, u"due-plant"_s, QString()).isEmpty()); // an empty cell leaves it unset
+        QVERIFY(!a.plan.fuer(Pruefplan::Pruefung::anlage).faellig);
+    }
+
+    // Bad planning input fails its line with the line number; every good line is still written, and
+    // the plan columns line up under their header even when a later line adds result-row columns.
+    void register_() {
+        const QByteArray eingabe =
+            "id,kind,state,group,betrsichv-group,ps,volume,special,no-betrsichv,commissioned,heated,due-"
+            "external,"
+            "done-external,interval-plant\n"
+            "A,vessel,gas,1,1,10,50,none,yes,2020-01,,,,\n"        // no BetrSichV: nothing planned
+            "B,vessel,gas,1,1,10,50,none,,2026-05,no,,,60\n"       // plant only
+            "C,vessel,gas,1,1,10,50,none,,2026-05,,,,\n"           // heated not said
+            "D,vessel,gas,1,1,10,50,none,,,yes,2029-13,,\n"        // not a month
+            "E,vessel,gas,1,1,10,50,none,,,yes,,2029-12,\n"        // performed without due month
+            "F,vessel,gas,1,1,10,50,none,,,yes,2030-01,2029-12,\n" // external only
+            "G,vessel,gas,1,1,10,50,none,,2026-05,no,,,121\n";     // longer than the maximum
+        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030);
+        QCOMPARE(reg.gut, 3);
+        QCOMPARE(reg.fehler,
+                 QStringList(
+                     {u"line 4: the external examination of this equipment is required only for heated ones "
+                      u"(remark 'nur beheizte Druckgeräte'): give --heated yes|no"_s,
+                      u"line 5: --due-external: '2029-13' is not a month (accepted: YYYY-MM, MM/YYYY, "
+                      u"MM.YYYY, YYYY-MM-DD or DD.MM.YYYY)"_s,
+                      u"line 6: --done-external without --due-external: give --due-external, the month "
+                      u"that examination was due (the next period counts from it)"_s,
+                      u"line 8: --interval-plant: 121 months is longer than the maximum of 120 months "
+                      u"(BetrSichV Annex 2 Section 4, Table 3); the risk assessment may only shorten it"_s}));
+        const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
+        QVERIFY(aus.fehler.isEmpty());
+        QCOMPARE(aus.datensaetze.size(), 8);
+        const QStringList kopf = aus.datensaetze[0].felder;
+        const auto feld = [&](int zeile, const QString& spalte) {
+            return aus.datensaetze[zeile].felder.value(kopf.indexOf(spalte));
+        };
+        QCOMPARE(kopf.last(), u"statusFestigkeit"_s);
+        // A, without BetrSichV, has fewer result rows than the lines after it.
+        QCOMPARE(aus.datensaetze[1].felder.size(), kopf.size());
+        QCOMPARE(feld(1, u"naechsteFaelligkeitAnlage"_s), QString());
+        QCOMPARE(feld(2, u"naechsteFaelligkeitAnlage"_s), u"2031-05"_s);
+        QCOMPARE(feld(2, u"statusAnlage"_s), u"ok"_s);
+        QCOMPARE(feld(2, u"naechsteFaelligkeitAeussere"_s), QString());
+        QCOMPARE(feld(2, u"naechsteFaelligkeitInnere"_s), u"2036-05"_s);
+        QCOMPARE(feld(6, u"naechsteFaelligkeitAnlage"_s), QString());
+        QCOMPARE(feld(6, u"naechsteFaelligkeitAeussere"_s), u"2040-01"_s);
+        QCOMPARE(feld(6, u"statusAeussere"_s), u"ok"_s);
+        QVERIFY(!feld(4, u"error"_s).isEmpty());
+
+        const CliAusgabe::Register json = CliAusgabe::register_(eingabe, CliAusgabe::Format::json, maerz2030);
+        QCOMPARE(json.fehler, reg.fehler);
+        QVERIFY(json.ausgabe.contains(
+            u"\"pruefplan\":[{\"pruefung\":\"anlage\",\"pruefer\":\"ZÜS\",\"intervallMonate\":60,"
+            u"\"letzteFaelligkeit\":null,\"durchgefuehrt\":null,\"fristgerecht\":null,"
+            u"\"naechsteFaelligkeit\":"
+            u"\"2031-05\",\"status\":\"ok\",\"monateBisFaellig\":14},{\"pruefung\":\"innere\""_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliPruefplan)
+#include "tst_cli_pruefplan.moc"

@@ -1,0 +1,466 @@
+#include <QTest>
+
+#include "app/calculation_state.h"
+#include "cli/klassifizierung.h"
+#include "cli/pruefplan.h"
+
+using namespace Qt::StringLiterals;
+using namespace Pruefplan;
+
+namespace {
+
+// A month written out, independent of the planner's own conversion.
+constexpr int ym(int jahr, int monat) {
+    return jahr * 12 + monat - 1;
+}
+
+using OptMonat = std::optional<int>;
+using OptBool = std::optional<bool>;
+
+// A vessel with ZÜS / ZÜS and the given maximum intervals, as the rules leave it.
+CalculationState behaelter(qint64 wap, qint64 waep, qint64 wip, qint64 wfp,
+                           const QString& bemerkungWaep = {}) {
+    CalculationState st;
+    st.kategorie = 3;
+    st.tabelleBetrSichV = 3;
+    st.besondersNr = u"0"_s;
+    st.prueferAnlage = 2;
+    st.prueferDruckgeraet = 2;
+    st.fristWap = wap;
+    st.fristWaep = waep;
+    st.fristWip = wip;
+    st.fristWfp = wfp;
+    st.bemerkungWaep = bemerkungWaep;
+    return st;
+}
+
+GeraetAnfrage behaelterAnfrage() {
+    GeraetAnfrage a;
+    a.art = 0;
+    a.zustand = 0;
+    a.gruppe = 0;
+    a.betrSichVGruppe = 0;
+    a.psText = u"10"_s;
+    a.volumenText = u"50"_s;
+    return a;
+}
+
+} // namespace
+
+class TestPruefplan : public QObject {
+    Q_OBJECT
+private slots:
+    void leseMonat_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptMonat>("monat");
+        QTest::newRow("YYYY-MM") << u"2031-03"_s << OptMonat(ym(2031, 3));
+        QTest::newRow("YYYY-M") << u"2031-3"_s << OptMonat(ym(2031, 3));
+        QTest::newRow("MM/YYYY") << u"03/2031"_s << OptMonat(ym(2031, 3));
+        QTest::newRow("M/YYYY") << u"3/2031"_s << OptMonat(ym(2031, 3));
+        QTest::newRow("MM.YYYY") << u"12.2031"_s << OptMonat(ym(2031, 12));
+        QTest::newRow("YYYY-MM-DD, day ignored") << u"2031-03-31"_s << OptMonat(ym(2031, 3));
+        QTest::newRow("DD.MM.YYYY, day ignored") << u"15.01.2031"_s << OptMonat(ym(2031, 1));
+        QTest::newRow("D.M.YYYY") << u"1.1.2031"_s << OptMonat(ym(2031, 1));
+        QTest::newRow("blanks around") << u"  2031-03 "_s << OptMonat(ym(2031, 3));
+        QTest::newRow("leap day") << u"29.02.2032"_s << OptMonat(ym(2032, 2));
+        QTest::newRow("earliest year") << u"1900-01"_s << OptMonat(ym(1900, 1));
+
+        QTest::newRow("empty") << QString() << OptMonat();
+        QTest::newRow("month 13") << u"2031-13"_s << OptMonat();
+        QTest::newRow("month 0") << u"00/2031"_s << OptMonat();
+        QTest::newRow("no 31 April") << u"31.04.2031"_s << OptMonat();
+        QTest::newRow("no 29 Feb in 2031") << u"2031-02-29"_s << OptMonat();
+        QTest::newRow("day 0") << u"2031-03-00"_s << OptMonat();
+        QTest::newRow("year first with slash") << u"2031/03"_s << OptMonat();
+        QTest::newRow("year last with dash") << u"03-2031"_s << OptMonat();
+        QTest::newRow("year first with dot") << u"2031.03"_s << OptMonat();
+        QTest::newRow("mixed separators") << u"15.03/2031"_s << OptMonat();
+        QTest::newRow("two-digit year") << u"03/31"_s << OptMonat();
+        QTest::newRow("five-digit year") << u"20310-03"_s << OptMonat();
+        QTest::newRow("three-digit month") << u"2031-003"_s << OptMonat();
+        QTest::newRow("before 1900") << u"1899-12"_s << OptMonat();
+        QTest::newRow("double separator") << u"2031--03"_s << OptMonat();
+        QTest::newRow("trailing separator") << u"03.2031."_s << OptMonat();
+        QTest::newRow("sign") << u"+2031-03"_s << OptMonat();
+        QTest::newRow("time of day") << u"2031-03-15T10:00"_s << OptMonat();
+        QTest::newRow("month name") << u"März 2031"_s << OptMonat();
+        QTest::newRow("year only") << u"2031"_s << OptMonat();
+        QTest::newRow("arabic-indic digits") << u"\u0662\u0660\u0663\u0661-03"_s << OptMonat();
+    }
+    void leseMonat() {
+        QFETCH(QString, text);
+        QFETCH(OptMonat, monat);
+        QCOMPARE(Pruefplan::leseMonat(text), monat);
+    }
+
+    void monatsTexte() {
+        QCOMPARE(monatIso(ym(2031, 3)), u"2031-03"_s);
+        QCOMPARE(monatAnzeige(ym(2031, 3)), u"03/2031"_s);
+        QCOMPARE(monatIso(ym(2030, 12)), u"2030-12"_s);
+        QCOMPARE(monatAnzeige(ym(2030, 12) + 1), u"01/2031"_s);
+        QCOMPARE(monatIso(ym(1999, 1)), u"1999-01"_s);
+    }
+
+    // § 14 (5) BetrSichV: F the due month of the last examination, D the month it was performed,
+    // C the month of commissioning, I the interval.
+    void naechsteFaelligkeit_data() {
+        QTest::addColumn<int>("intervall");
+        QTest::addColumn<OptMonat>("faellig");
+        QTest::addColumn<OptMonat>("durchgefuehrt");
+        QTest::addColumn<OptMonat>("inBetrieb");
+        QTest::addColumn<bool>("ausserBetrieb");
+        QTest::addColumn<OptMonat>("naechste");
+        QTest::addColumn<OptBool>("fristgerecht");
+
+        const OptMonat f = ym(2030, 6);
+        const OptMonat keiner;
+        // Up to two years any examination before the due month restarts the period; above two years
+        // only one more than two months before.
+        QTest::newRow("I 24, D = F - 2: early")
+            << 24 << f << OptMonat(ym(2030, 4)) << keiner << false << OptMonat(ym(2032, 4)) << OptBool(true);
+        QTest::newRow("I 24, D = F - 3: early")
+            << 24 << f << OptMonat(ym(2030, 3)) << keiner << false << OptMonat(ym(2032, 3)) << OptBool(true);
+        QTest::newRow("I 24, D = F - 1: early")
+            << 24 << f << OptMonat(ym(2030, 5)) << keiner << false << OptMonat(ym(2032, 5)) << OptBool(true);
+        QTest::newRow("I 25, D = F - 2: not early")
+            << 25 << f << OptMonat(ym(2030, 4)) << keiner << false << OptMonat(ym(2032, 7)) << OptBool(true);
+        QTest::newRow("I 25, D = F - 3: early")
+            << 25 << f << OptMonat(ym(2030, 3)) << keiner << false << OptMonat(ym(2032, 4)) << OptBool(true);
+        QTest::newRow("I 120, D = F - 3: early")
+            << 120 << f << OptMonat(ym(2030, 3)) << keiner << false << OptMonat(ym(2040, 3)) << OptBool(true);
+        QTest::newRow("in the due month")
+            << 24 << f << f << keiner << false << OptMonat(ym(2032, 6)) << OptBool(true);
+        QTest::newRow("late, within two months")
+            << 24 << f << OptMonat(ym(2030, 8)) << keiner << false << OptMonat(ym(2032, 6)) << OptBool(true);
+        QTest::newRow("late, beyond two months")
+            << 24 << f << OptMonat(ym(2030, 9)) << keiner << false << OptMonat(ym(2032, 6)) << OptBool(false);
+        QTest::newRow("out of service, examined later")
+            << 24 << f << OptMonat(ym(2031, 1)) << keiner << true << OptMonat(ym(2033, 1)) << OptBool(false);
+        QTest::newRow("out of service, one month later")
+            << 24 << f << OptMonat(ym(2030, 7)) << keiner << true << OptMonat(ym(2032, 7)) << OptBool(true);
+        QTest::newRow("out of service, examined on time")
+            << 24 << f << f << keiner << true << OptMonat(ym(2032, 6)) << OptBool(true);
+        QTest::newRow("out of service, I 60, D = F - 1")
+            << 60 << f << OptMonat(ym(2030, 5)) << keiner << true << OptMonat(ym(2035, 6)) << OptBool(true);
+        QTest::newRow("not yet performed") << 24 << f << keiner << keiner << false << f << OptBool();
+        QTest::newRow("commissioning") << 60 << keiner << keiner << OptMonat(ym(2029, 11)) << false
+                                       << OptMonat(ym(2034, 11)) << OptBool();
+        QTest::newRow("commissioning in December + 1")
+            << 1 << keiner << keiner << OptMonat(ym(2030, 12)) << false << OptMonat(ym(2031, 1)) << OptBool();
+        QTest::newRow("due date wins over commissioning")
+            << 24 << f << keiner << OptMonat(ym(2020, 1)) << false << f << OptBool();
+        QTest::newRow("December, late into February")
+            << 12 << OptMonat(ym(2030, 12)) << OptMonat(ym(2031, 2)) << keiner << false
+            << OptMonat(ym(2031, 12)) << OptBool(true);
+        QTest::newRow("December, late into March")
+            << 12 << OptMonat(ym(2030, 12)) << OptMonat(ym(2031, 3)) << keiner << false
+            << OptMonat(ym(2031, 12)) << OptBool(false);
+        QTest::newRow("January, early in December")
+            << 12 << OptMonat(ym(2031, 1)) << OptMonat(ym(2030, 12)) << keiner << false
+            << OptMonat(ym(2031, 12)) << OptBool(true);
+        QTest::newRow("nothing given") << 24 << keiner << keiner << keiner << false << keiner << OptBool();
+        QTest::newRow("performed without due month")
+            << 24 << keiner << f << OptMonat(ym(2020, 1)) << false << keiner << OptBool();
+    }
+    void naechsteFaelligkeit() {
+        QFETCH(int, intervall);
+        QFETCH(OptMonat, faellig);
+        QFETCH(OptMonat, durchgefuehrt);
+        QFETCH(OptMonat, inBetrieb);
+        QFETCH(bool, ausserBetrieb);
+        QFETCH(OptMonat, naechste);
+        QFETCH(OptBool, fristgerecht);
+        const auto f =
+            Pruefplan::naechsteFaelligkeit(intervall, faellig, durchgefuehrt, inBetrieb, ausserBetrieb);
+        QCOMPARE(f.has_value(), naechste.has_value());
+        if (!f)
+            return;
+        QCOMPARE(monatIso(f->naechste), monatIso(*naechste));
+        QCOMPARE(f->fristgerecht, fristgerecht);
+    }
+
+    void status_data() {
+        QTest::addColumn<int>("naechste");
+        QTest::addColumn<int>("stichtag");
+        QTest::addColumn<int>("bald");
+        QTest::addColumn<Status>("status");
+        const int n = ym(2031, 3);
+        QTest::newRow("three months after: overdue") << n << ym(2031, 6) << 3 << Status::ueberfaellig;
+        QTest::newRow("two months after: still on time") << n << ym(2031, 5) << 3 << Status::nachfrist;
+        QTest::newRow("one month after: still on time") << n << ym(2031, 4) << 3 << Status::nachfrist;
+        QTest::newRow("the due month") << n << n << 3 << Status::faellig;
+        QTest::newRow("one month before: soon") << n << ym(2031, 2) << 3 << Status::bald;
+        QTest::newRow("three months before: soon") << n << ym(2030, 12) << 3 << Status::bald;
+        QTest::newRow("four months before: ok") << n << ym(2030, 11) << 3 << Status::ok;
+        QTest::newRow("no warning months") << n << ym(2031, 2) << 0 << Status::ok;
+        QTest::newRow("twelve warning months") << n << ym(2030, 3) << 12 << Status::bald;
+        QTest::newRow("January, as of December: soon") << ym(2031, 1) << ym(2030, 12) << 3 << Status::bald;
+        QTest::newRow("January, as of March: on time")
+            << ym(2031, 1) << ym(2031, 3) << 3 << Status::nachfrist;
+        QTest::newRow("January, as of April: overdue")
+            << ym(2031, 1) << ym(2031, 4) << 3 << Status::ueberfaellig;
+    }
+    void status() {
+        QFETCH(int, naechste);
+        QFETCH(int, stichtag);
+        QFETCH(int, bald);
+        QFETCH(Status, status);
+        QCOMPARE(Pruefplan::status(naechste, stichtag, bald), status);
+    }
+
+    // What the result table shows with an examiner and an interval is planned; codes count as shown.
+    void vorgaben_data() {
+        QTest::addColumn<qint64>("pA");
+        QTest::addColumn<qint64>("pD");
+        QTest::addColumn<QList<qint64>>("fristen");
+        QTest::addColumn<QString>("erwartet"); // kind:examiner:months, in order
+        QTest::newRow("all four") << qint64(2) << qint64(2) << QList<qint64>{120, 24, 60, 120}
+                                  << u"anlage:ZÜS:120 aeussere:ZÜS:24 innere:ZÜS:60 festigkeit:ZÜS:120"_s;
+        QTest::newRow("124 is a qualified person every 24 months")
+            << qint64(2) << qint64(2) << QList<qint64>{120, 124, 60, 120}
+            << u"anlage:ZÜS:120 aeussere:bP:24 innere:ZÜS:60 festigkeit:ZÜS:120"_s;
+        QTest::newRow("224 is a ZÜS every 24 months")
+            << qint64(1) << qint64(1) << QList<qint64>{120, 224, 120, 120}
+            << u"anlage:bP:120 aeussere:ZÜS:24 innere:bP:120 festigkeit:bP:120"_s;
+        QTest::newRow("99 has no period")
+            << qint64(1) << qint64(1) << QList<qint64>{60, 0, 99, 99} << u"anlage:bP:60"_s;
+        QTest::newRow("no equipment examiner")
+            << qint64(2) << qint64(0) << QList<qint64>{120, 24, 60, 120} << u"anlage:ZÜS:120"_s;
+        QTest::newRow("124 without an equipment examiner")
+            << qint64(0) << qint64(0) << QList<qint64>{0, 124, 0, 0} << u"aeussere:bP:24"_s;
+        QTest::newRow("no plant interval") << qint64(2) << qint64(1) << QList<qint64>{0, 0, 120, 120}
+                                           << u"innere:bP:120 festigkeit:bP:120"_s;
+        QTest::newRow("unknown examiner code")
+            << qint64(3) << qint64(3) << QList<qint64>{120, 60, 60, 60} << QString();
+    }
+    void vorgaben() {
+        QFETCH(qint64, pA);
+        QFETCH(qint64, pD);
+        QFETCH(QList<qint64>, fristen);
+        QFETCH(QString, erwartet);
+        CalculationState st = behaelter(fristen[0], fristen[1], fristen[2], fristen[3]);
+        st.prueferAnlage = pA;
+        st.prueferDruckgeraet = pD;
+        QStringList teile;
+        for (const Vorgabe& v : Pruefplan::vorgaben(st))
+            teile.append(u"%1:%2:%3"_s.arg(code(v.pruefung), code(v.pruefer)).arg(v.hoechstfrist));
+        QCOMPARE(teile.join(u" "_s), erwartet);
+
+        st.mitBetrSichV = false;
+        QVERIFY(Pruefplan::vorgaben(st).isEmpty());
+    }
+
+    void nurBeheizteBemerkung_data() {
+        QTest::addColumn<QString>("bemerkung");
+        QTest::addColumn<bool>("nurBeheizt");
+        QTest::newRow("vessel rules, German") << u" nur beheizte Druckbehälter"_s << true;
+        QTest::newRow("vessel rules, English") << u" only heated vessels"_s << true;
+        QTest::newRow("result table, German") << u" nur beheizte Druckgeräte "_s << true;
+        QTest::newRow("result table, English") << u" only heated pressure vessels"_s << true;
+        QTest::newRow("7.19 and 7.30, German") << u" ,nur beheizte Druckgeräte"_s << true;
+        QTest::newRow("7.19 and 7.30, English") << u" ,heated pressure equipment only"_s << true;
+        QTest::newRow("7.14 c) names the examiner")
+            << u" - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s << false;
+        QTest::newRow("7.14 f) names the examiner") << u" beheizte Druckbehälter: ZÜS"_s << false;
+        QTest::newRow("7.14 f) in English") << u" heated pressure vessels: ZUES"_s << false;
+        QTest::newRow("7.14 g)") << u"nur bei entzündbaren Gasen"_s << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void nurBeheizteBemerkung() {
+        QFETCH(QString, bemerkung);
+        QFETCH(bool, nurBeheizt);
+        QCOMPARE(Pruefplan::nurBeheizteBemerkung(bemerkung), nurBeheizt);
+    }
+
+    // The remark as the real rules and result rows leave it in the classification.
+    void beheiztAusDerKlassifizierung_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("besonders");
+        QTest::addColumn<QString>("unterpunkt");
+        QTest::addColumn<bool>("nurBeheizt");
+        QTest::newRow("vessel, German") << 0 << u"none"_s << QString() << true;
+        QTest::newRow("vessel, English") << 1 << u"none"_s << QString() << true;
+        QTest::newRow("7.11 a)") << 0 << u"7.11"_s << u"a"_s << true;
+        QTest::newRow("7.19, English") << 1 << u"7.19"_s << QString() << true;
+        QTest::newRow("7.30") << 0 << u"7.30"_s << QString() << true;
+        QTest::newRow("7.14 f)") << 0 << u"7.14"_s << u"f"_s << false;
+        QTest::newRow("7.14 c), English") << 1 << u"7.14"_s << u"c"_s << false;
+    }
+    void beheiztAusDerKlassifizierung() {
+        QFETCH(int, sprache);
+        QFETCH(QString, besonders);
+        QFETCH(QString, unterpunkt);
+        QFETCH(bool, nurBeheizt);
+        GeraetAnfrage a = behaelterAnfrage();
+        a.sprache = sprache;
+        a.besonders = besonders;
+        a.unterpunkt = unterpunkt;
+        const Klassifizierung k = klassifiziere(a);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        bool gefunden = false;
+        for (const Vorgabe& v : Pruefplan::vorgaben(k.st)) {
+            if (v.pruefung != Pruefung::aeussere)
+                continue;
+            gefunden = true;
+            QCOMPARE(v.nurBeheizt, nurBeheizt);
+        }
+        QVERIFY(gefunden);
+    }
+
+    void planeMitDaten() {
+        const CalculationState st = behaelter(120, 24, 60, 120);
+        Angaben a;
+        a.inBetrieb = ym(2026, 5);
+        a.fuer(Pruefung::aeussere).faellig = ym(2028, 5);
+        a.fuer(Pruefung::aeussere).durchgefuehrt = ym(2028, 4);
+        a.fuer(Pruefung::innere).faellig = ym(2031, 5);
+        a.fuer(Pruefung::innere).intervall = 36;
+        const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
+        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+        QCOMPARE(plan.eintraege.size(), 4);
+
+        const Eintrag& anlage = plan.eintraege[0];
+        QCOMPARE(anlage.pruefung, Pruefung::anlage);
+        QCOMPARE(anlage.pruefer, Pruefer::zues);
+        QCOMPARE(anlage.intervallMonate, 120);
+        QCOMPARE(anlage.letzteFaelligkeit, OptMonat());
+        QCOMPARE(monatIso(anlage.naechsteFaelligkeit), u"2036-05"_s);
+        QCOMPARE(anlage.status, Status::ok);
+        QCOMPARE(anlage.monateBisFaellig, 74);
+
+        // Performed a month early, at most 24 months: the period restarts in April.
+        const Eintrag& aeussere = plan.eintraege[1];
+        QCOMPARE(aeussere.pruefung, Pruefung::aeussere);
+        QCOMPARE(monatIso(aeussere.naechsteFaelligkeit), u"2030-04"_s);
+        QCOMPARE(aeussere.fristgerecht, OptBool(true));
+        QCOMPARE(aeussere.status, Status::bald);
+        QCOMPARE(aeussere.monateBisFaellig, 1);
+        QCOMPARE(monatIso(aeussere.letzterFristgerechterMonat()), u"2030-06"_s);
+
+        // The operator's shorter interval; the last one not yet performed.
+        const Eintrag& innere = plan.eintraege[2];
+        QCOMPARE(innere.intervallMonate, 36);
+        QCOMPARE(innere.hoechstfrist, 60);
+        QCOMPARE(monatIso(innere.naechsteFaelligkeit), u"2031-05"_s);
+        QCOMPARE(innere.fristgerecht, OptBool());
+
+        QCOMPARE(plan.eintraege[3].pruefung, Pruefung::festigkeit);
+        QCOMPARE(monatIso(plan.eintraege[3].naechsteFaelligkeit), u"2036-05"_s);
+    }
+
+    void planeOhneDatenPlantNichts() {
+        const CalculationState st = behaelter(120, 24, 60, 120);
+        Angaben a;
+        a.fuer(Pruefung::anlage).intervall = 60;
+        const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
+        QVERIFY(plan.fehler.isEmpty());
+        QVERIFY(plan.eintraege.isEmpty());
+    }
+
+    void planeFehler_data() {
+        QTest::addColumn<int>("art"); // index into allePruefungen
+        QTest::addColumn<OptMonat>("faellig");
+        QTest::addColumn<OptMonat>("durchgefuehrt");
+        QTest::addColumn<int>("intervall"); // 0: none given
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("longer than the maximum")
+            << 1 << OptMonat(ym(2030, 1)) << OptMonat() << 25
+            << u"--interval-external: 25 months is longer than the maximum of 24 months (BetrSichV Annex 2 "
+               u"Section 4, Table 3); the risk assessment may only shorten it"_s;
+        QTest::newRow("longer than the maximum, without dates")
+            << 0 << OptMonat() << OptMonat() << 121
+            << u"--interval-plant: 121 months is longer than the maximum of 120 months (BetrSichV Annex 2 "
+               u"Section 4, Table 3); the risk assessment may only shorten it"_s;
+        QTest::newRow("negative interval")
+            << 2 << OptMonat() << OptMonat() << -1
+            << u"--interval-internal: -1 months is not an interval (at least 1)"_s;
+        QTest::newRow("performed without due month")
+            << 3 << OptMonat() << OptMonat(ym(2030, 1)) << 0
+            << u"--done-strength without --due-strength: give --due-strength, the month that examination was "
+               u"due (the next period counts from it)"_s;
+    }
+    void planeFehler() {
+        QFETCH(int, art);
+        QFETCH(OptMonat, faellig);
+        QFETCH(OptMonat, durchgefuehrt);
+        QFETCH(int, intervall);
+        QFETCH(QString, fehler);
+        const CalculationState st = behaelter(120, 24, 60, 120);
+        Angaben a;
+        Angaben::Je& je = a.je[size_t(art)];
+        je.faellig = faellig;
+        je.durchgefuehrt = durchgefuehrt;
+        if (intervall != 0)
+            je.intervall = intervall;
+        const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
+        QCOMPARE(plan.fehler, fehler);
+        QVERIFY(plan.eintraege.isEmpty());
+    }
+
+    void intervallFehlerNenntTabelle12() {
+        CalculationState st = behaelter(120, 24, 60, 120);
+        st.besondersNr = u"7.11 "_s;
+        st.besondersUnterpunkt = u"a) Kessel"_s;
+        Angaben a;
+        a.fuer(Pruefung::aeussere).intervall = 36;
+        QVERIFY(plane(st, a, Lauf{ym(2030, 3), 3})
+                    .fehler.contains(
+                        u"maximum of 24 months (BetrSichV Annex 2 Section 4, Table 12, item 7.11 a))"_s));
+    }
+
+    // An interval for an examination the equipment does not have is not checked or used.
+    void angabenOhnePruefungWerdenIgnoriert() {
+        const CalculationState st = behaelter(120, 0, 99, 99);
+        Angaben a;
+        a.inBetrieb = ym(2030, 1);
+        a.fuer(Pruefung::innere).intervall = 500;
+        a.fuer(Pruefung::festigkeit).durchgefuehrt = ym(2030, 1);
+        const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
+        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+        QCOMPARE(plan.eintraege.size(), 1);
+        QCOMPARE(plan.eintraege[0].pruefung, Pruefung::anlage);
+    }
+
+    // BetrSichV Annex 2 Section 4 No. 5.6: the external examination of an unheated vessel may be
+    // omitted, so it is planned only for a heated one.
+    void beheizt_data() {
+        QTest::addColumn<QString>("bemerkung");
+        QTest::addColumn<OptBool>("beheizt");
+        QTest::addColumn<bool>("mitDatum");
+        QTest::addColumn<bool>("fehler");
+        QTest::addColumn<bool>("aeussereGeplant");
+        const QString remark = u" nur beheizte Druckgeräte "_s;
+        QTest::newRow("heated") << remark << OptBool(true) << true << false << true;
+        QTest::newRow("not heated") << remark << OptBool(false) << true << false << false;
+        QTest::newRow("not said") << remark << OptBool() << true << true << false;
+        QTest::newRow("not said, no date") << remark << OptBool() << false << false << false;
+        QTest::newRow("no remark, not said") << QString() << OptBool() << true << false << true;
+        QTest::newRow("no remark, not heated") << QString() << OptBool(false) << true << false << true;
+    }
+    void beheizt() {
+        QFETCH(QString, bemerkung);
+        QFETCH(OptBool, beheizt);
+        QFETCH(bool, mitDatum);
+        QFETCH(bool, fehler);
+        QFETCH(bool, aeussereGeplant);
+        const CalculationState st = behaelter(120, 24, 60, 120, bemerkung);
+        Angaben a;
+        a.beheizt = beheizt;
+        if (mitDatum)
+            a.fuer(Pruefung::aeussere).faellig = ym(2030, 1);
+        const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
+        if (fehler)
+            QCOMPARE(plan.fehler,
+                     u"the external examination of this equipment is required only for heated ones "
+                     u"(remark 'nur beheizte Druckgeräte'): give --heated yes|no"_s);
+        else
+            QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+        bool geplant = false;
+        for (const Eintrag& e : plan.eintraege)
+            geplant = geplant || e.pruefung == Pruefung::aeussere;
+        QCOMPARE(geplant, aeussereGeplant);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPruefplan)
+#include "tst_pruefplan.moc"
