@@ -171,7 +171,7 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     sprachSpalte->addWidget(sprachTitel);
     auto* flaggen = new QHBoxLayout;
     auto flaggenKnopf = [&](const QString& asset, const QString& wort, const QString& name, int sprache) {
-        auto* knopf = new QToolButton;
+        auto* knopf = new Ui::Knopf;
         knopf->setObjectName(name);
         knopf->setAutoRaise(true);
         knopf->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -217,6 +217,7 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     startSpalte->addWidget(startText);
     connect(start, &Ui::Flaeche::clicked, this, [this] { m_ctx.stack.push(new AuswahlListe(m_ctx)); });
     col->addWidget(start);
+    setAnfangsFokus(start);
 
     // Information section.
     QLabel* info4 = Ui::textLabel(m_texte[4], fontSize(16), false, Ui::rot);
@@ -259,7 +260,7 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     autor->setObjectName(u"autor"_s);
     QLabel* version = Ui::textLabel(u"Version "_s + m_version, fussSchrift, false, weiss70, Qt::AlignCenter);
     version->setObjectName(u"version"_s);
-    auto* datenschutz = new QToolButton;
+    auto* datenschutz = new Ui::Knopf;
     datenschutz->setObjectName(u"datenschutzButton"_s);
     datenschutz->setAutoRaise(true);
     datenschutz->setText(u"Datenschutz"_s);

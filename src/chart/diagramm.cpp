@@ -25,6 +25,8 @@ DiagrammFlaeche::DiagrammFlaeche(std::unique_ptr<MyPainter> maler, const Tabelle
     : QWidget(parent), m_maler(std::move(maler)), m_eigenschaften(eigenschaften) {
     setObjectName(u"diagrammFlaeche"_s);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Tab reaches the chart, so that its text alternative can be read out.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 DiagrammFlaeche::~DiagrammFlaeche() = default;
@@ -66,6 +68,10 @@ void DiagrammFlaeche::paintEvent(QPaintEvent*) {
     p.translate(ursprung(width(), m_eigenschaften));
     m_maler->setPlatz(platz(width(), m_eigenschaften));
     m_maler->paint(p, QSizeF(m_eigenschaften.width, m_eigenschaften.height));
+    if (hasFocus()) {
+        p.resetTransform();
+        Ui::fokusRingZeichnen(p, rect(), 4);
+    }
 }
 
 DiagrammWidget::DiagrammWidget(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
@@ -91,6 +97,7 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
         m_ctx.stack.push(new AuswahlListe(m_ctx));
     });
     connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);
 
     QColor schwarz87(0, 0, 0);
@@ -112,9 +119,12 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
     auto* flaeche = new DiagrammFlaeche(std::make_unique<MyPainter>(e, daten.labels, daten.polygons, st), e);
     flaeche->setFixedHeight(DiagrammFlaeche::blockHoehe(breite, e, st));
     layout->addWidget(flaeche);
+    setAnfangsFokus(flaeche);
 
     auto* scroll = new Ui::ScrollBereich(inhalt);
     scroll->setObjectName(u"diagrammTexte"_s);
+    if (!m_texte.isEmpty())
+        scroll->setLesbarMitTastatur();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -36,6 +36,7 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
         m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
     });
     connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);
 
     // At most the content width: the scroll bar's width comes out of the text column.
@@ -43,6 +44,8 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
         Ui::scrollSpalte(u"modulListe"_s, u"modulSpalte"_s, qMax(1, qRound(st.inhaltsBreite)),
                          Qt::AlignTop | Qt::AlignHCenter, true);
     QScrollArea* scroll = bereich.scroll;
+    bereich.scroll->setLesbarMitTastatur();
+    setAnfangsFokus(scroll);
     QVBoxLayout* spalte = bereich.layout;
     spalte->setContentsMargins(10, 10, 10, 10);
     spalte->setSpacing(5);

@@ -101,6 +101,8 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
         knopfSpalte->addWidget(label);
         knopfSpalte->addWidget(kurz);
         connect(knopf, &Ui::Flaeche::clicked, this, [this, i] { selectNew(i); });
+        if (i == 0)
+            setAnfangsFokus(knopf);
         zeile->addWidget(knopf, 6);
 
         QToolButton* hilfe =
@@ -137,6 +139,8 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
 
 void AuswahlListe::selectNew(int i) {
     QList<QuestionnaireFlow::NextScreen> ziele;
+    // The next question starts at its first option.
+    fokusVergessen();
     setState([&] { ziele = m_flow.selectNew(i); });
     // The screens open once the answer has been handled completely.
     for (QuestionnaireFlow::NextScreen ziel : std::as_const(ziele))

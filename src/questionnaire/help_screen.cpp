@@ -48,6 +48,7 @@ void HelpScreen::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* zurueckKnopf =
         Ui::iconButton(MaterialIcon::arrowBack, 60, Qt::black, QString(), u"zurueckButton"_s);
     connect(zurueckKnopf, &QToolButton::clicked, this, [this] { zurueck(); });
+    setEscapeKnopf(zurueckKnopf);
     knoepfe->addWidget(anfang);
     knoepfe->addWidget(zurueckKnopf);
     knoepfe->addStretch(1);
@@ -58,6 +59,9 @@ void HelpScreen::build(QWidget*, QVBoxLayout* layout) {
     const Ui::ScrollSpalte bereich =
         Ui::scrollSpalte(u"hilfeScroll"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter, true);
     QScrollArea* scroll = bereich.scroll;
+    // The explanation is read first; the arrow and page keys scroll it.
+    bereich.scroll->setLesbarMitTastatur();
+    setAnfangsFokus(scroll);
     QVBoxLayout* col = bereich.layout;
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(0);

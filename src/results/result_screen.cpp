@@ -59,6 +59,10 @@ QWidget* ResultScreen::_buildMenuButton(char32_t icon, const std::function<void(
 QWidget* ResultScreen::_buildTabelle(double breite) {
     auto* scroll = new Ui::ScrollBereich;
     scroll->setObjectName(u"ergebnisTabelle"_s);
+    // The table is what the screen is read for: it takes the focus first, and the arrow and
+    // page keys scroll it.
+    scroll->setLesbarMitTastatur();
+    setAnfangsFokus(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -115,6 +115,8 @@ QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit,
     eingabe->setText(text);
     _markieren(eingabe, invalid);
     connect(eingabe, &QLineEdit::textChanged, this, onChanged);
+    // Enter in either field is the forward arrow.
+    connect(eingabe, &QLineEdit::returnPressed, this, [this] { _weiter(); });
     zeile->addWidget(eingabe, 6);
 
     QLabel* einheitLabel = Ui::textLabel(einheit, fontSize(20));
@@ -150,6 +152,8 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     QToolButton* weiter =
         Ui::iconButton(MaterialIcon::arrowForward, 50, Ui::braun, QString(), u"forwardButton"_s);
     connect(weiter, &QToolButton::clicked, this, [this] { _weiter(); });
+    setAnfangsFokus(m_druckFeld);
+    setEscapeKnopf(neu);
     leiste->addWidget(neu);
     leiste->addStretch(1);
     leiste->addWidget(weiter);

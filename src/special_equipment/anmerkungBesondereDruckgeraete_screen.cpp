@@ -50,10 +50,13 @@ void AnmerkungBesondDruckbeh::build(QWidget* inhalt, QVBoxLayout* layout) {
         m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
     });
     connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    setEscapeKnopf(zurueck);
     layout->addWidget(navigation);
 
     auto* scroll = new Ui::ScrollBereich(inhalt);
     scroll->setObjectName(u"anmerkungScroll"_s);
+    scroll->setLesbarMitTastatur();
+    setAnfangsFokus(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

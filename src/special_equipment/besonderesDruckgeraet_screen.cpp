@@ -79,6 +79,8 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         spalte->addWidget(text);
         connect(knopf, &Ui::Flaeche::clicked, this, [this, index] { _listeWeg(index); });
+        if (i == 0)
+            setAnfangsFokus(knopf);
         knoepfe->addWidget(knopf);
     }
     knoepfe->addStretch(1);
@@ -93,6 +95,7 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     QToolButton* neuStart =
         Ui::iconButton(MaterialIcon::fastRewind, 60, Ui::braun, QString(), u"neuStartButton"_s);
     connect(neuStart, &QToolButton::clicked, this, [this] { _neuStart(); });
+    setEscapeKnopf(neuStart);
     leisteZeile->addWidget(neuStart, 0, Qt::AlignLeft | Qt::AlignBottom);
     leisteZeile->addStretch(1);
     layout->addWidget(leiste);

@@ -56,7 +56,7 @@ void laengstesWortPasst(QLabel* label, int breite) {
 
 QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,
                         const QString& objectName) {
-    auto* knopf = new QToolButton;
+    auto* knopf = new Knopf;
     knopf->setObjectName(objectName);
     knopf->setAutoRaise(true);
     const int seite = qMax(1, qRound(groesse));
@@ -130,15 +130,70 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 
 namespace Ui {
 
+void fokusRingZeichnen(QPainter& painter, const QRect& rechteck, int radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(fokusFarbe, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rechteck).adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
+    painter.restore();
+}
+
+Knopf::Knopf(QWidget* parent) : QToolButton(parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Knopf::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        fokusRingZeichnen(painter, rect());
+    }
+}
+
+void Knopf::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
 ScrollBereich::ScrollBereich(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Reached through the controls it holds; only a text to read takes the focus itself.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ScrollBereich::setLesbarMitTastatur() {
+    setFocusPolicy(Qt::TabFocus);
+    setViewportMargins(3, 3, 3, 3);
+}
+
+void ScrollBereich::paintEvent(QPaintEvent* event) {
+    QScrollArea::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        fokusRingZeichnen(painter, rect(), 2);
+    }
+}
+
+void ScrollBereich::focusInEvent(QFocusEvent* event) {
+    QScrollArea::focusInEvent(event);
+    update();
+}
+
+void ScrollBereich::focusOutEvent(QFocusEvent* event) {
+    QScrollArea::focusOutEvent(event);
+    update();
 }
 
 bool ScrollBereich::viewportEvent(QEvent* event) {
@@ -208,7 +263,16 @@ void SpaltenTraeger::anordnen() {
 Flaeche::Flaeche(const QString& objectName, QWidget* parent) : QFrame(parent) {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it; a mouse press does not leave a focus mark behind.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Flaeche::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        fokusRingZeichnen(painter, rect(), 8);
+    }
 }
 
 void Flaeche::mousePressEvent(QMouseEvent* event) {
@@ -228,7 +292,12 @@ void Flaeche::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Flaeche::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    const bool druecken =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A held key must not answer one question after the other.
+    if (druecken && event->isAutoRepeat())
+        return;
+    if (druecken)
         emit clicked();
     else
         QFrame::keyPressEvent(event);

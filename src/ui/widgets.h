@@ -42,8 +42,9 @@ QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe,
 // A vertical scroll area holding one centred column: fixed at `breite`, or at most `breite` when
 // `hoechstens` is set (the column then narrows when the scroll bar takes its share).
 // Call fertig() once the column is filled, so the scroll area sizes itself to the full content.
+class ScrollBereich;
 struct ScrollSpalte {
-    QScrollArea* scroll = nullptr;
+    ScrollBereich* scroll = nullptr;
     QWidget* spalte = nullptr;
     QVBoxLayout* layout = nullptr;
     QWidget* flaeche = nullptr;
@@ -75,8 +76,27 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert = t
 
 #include <QFrame>
 #include <QScrollArea>
+#include <QToolButton>
+
+class QPainter;
 
 namespace Ui {
+
+// The mark of the control that has the keyboard focus: a dark blue ring inside its edge, visible
+// on amber, yellow and grey alike.
+const QColor fokusFarbe = QColor(0x15, 0x65, 0xC0);
+void fokusRingZeichnen(QPainter& painter, const QRect& rechteck, int radius = 6);
+
+// A flat tool button that marks the keyboard focus and is pressed by Enter as well as by Space.
+class Knopf : public QToolButton {
+    Q_OBJECT
+public:
+    explicit Knopf(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // A vertical scroll area whose content always takes the viewport's width, also once the scroll
 // bar has appeared: QScrollArea sizes its content when the area itself is resized, not when its
@@ -86,8 +106,15 @@ class ScrollBereich : public QScrollArea {
 public:
     explicit ScrollBereich(QWidget* parent = nullptr);
 
+    // Takes the keyboard focus (Tab), so that a text without controls can be scrolled with the
+    // arrow and page keys; keeps a thin edge for the focus mark.
+    void setLesbarMitTastatur();
+
 protected:
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // Holds one column inside a scroll area: fixed at a width, or as wide as the room but at most that
@@ -132,6 +159,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_gedrueckt = false;
