@@ -181,6 +181,10 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
         knopf->setText(wort);
         knopf->setFont(Ui::schrift(fontSize(14)));
         knopf->setProperty("bild", asset);
+        const bool gewaehlt = st.sprache == sprache || (sprache == 1 && st.sprache != 0);
+        Ui::benennen(knopf, wort,
+                     gewaehlt ? st.textSprache(u"Sprache, gewählt"_s, u"language, selected"_s)
+                              : st.textSprache(u"Sprache"_s, u"language"_s));
         knopf->setCursor(Qt::PointingHandCursor);
         connect(knopf, &QToolButton::clicked, this, [this, sprache] { _changeLanguage(sprache); });
         flaggen->addWidget(knopf, 0, Qt::AlignCenter);
@@ -197,6 +201,9 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* schalter =
         Ui::iconButton(st.iconBetrsichv[0], 40, schwarz87, QString(), u"betrSichVSchalter"_s);
     schalter->setProperty("codePoint", static_cast<uint>(st.iconBetrsichv[0]));
+    Ui::benennen(schalter, st.textSprache(u"BetrSichV einschließen"_s, u"Include BetrSichV"_s),
+                 st.mitBetrSichV ? st.textSprache(u"eingeschaltet"_s, u"switched on"_s)
+                                 : st.textSprache(u"ausgeschaltet"_s, u"switched off"_s));
     connect(schalter, &QToolButton::clicked, this, [this] { _toggleBetrSichV(); });
     schalterZeile->addWidget(schalter);
     QLabel* schalterText = Ui::textLabel(st.textSprache(u"BetrSichV einschließen"_s, u"Include BetrSichV"_s),
@@ -214,6 +221,7 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
         Ui::textLabel(m_texte[2] + u"\n"_s + m_texte[3], fontSize(18), true, Qt::black, Qt::AlignCenter);
     startText->setObjectName(u"startText"_s);
     startText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Ui::benennen(start, m_texte[2], m_texte[3]);
     startSpalte->addWidget(startText);
     connect(start, &Ui::Flaeche::clicked, this, [this] { m_ctx.stack.push(new AuswahlListe(m_ctx)); });
     col->addWidget(start);
@@ -267,6 +275,9 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     datenschutz->setFont(Ui::schrift(fussSchrift));
     datenschutz->setStyleSheet(u"QToolButton { color: #90CAF9; border: none; }"_s);
     datenschutz->setCursor(Qt::PointingHandCursor);
+    Ui::benennen(datenschutz, u"Datenschutz"_s,
+                 st.textSprache(u"öffnet die Datenschutzerklärung im Browser"_s,
+                                u"opens the privacy policy in the browser"_s));
     connect(datenschutz, &QToolButton::clicked, this, [this] { _launchUrl(); });
     fussInhalt->addWidget(autor, 1);
     fussInhalt->addWidget(version, 1);

@@ -1,5 +1,7 @@
 #include "chart/diagramm.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +29,15 @@ DiagrammFlaeche::DiagrammFlaeche(std::unique_ptr<MyPainter> maler, const Tabelle
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     // Tab reaches the chart, so that its text alternative can be read out.
     setFocusPolicy(Qt::TabFocus);
+    static const bool fabrik = [] {
+        QAccessible::installFactory([](const QString& klasse, QObject* objekt) -> QAccessibleInterface* {
+            if (klasse == QLatin1String("DiagrammFlaeche") && objekt && objekt->isWidgetType())
+                return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Chart);
+            return nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(fabrik);
 }
 
 DiagrammFlaeche::~DiagrammFlaeche() = default;
@@ -120,6 +131,7 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
     flaeche->setFixedHeight(DiagrammFlaeche::blockHoehe(breite, e, st));
     layout->addWidget(flaeche);
     setAnfangsFokus(flaeche);
+    Ui::benennen(flaeche, e.title, diagrammBeschreibung(e, st));
 
     auto* scroll = new Ui::ScrollBereich(inhalt);
     scroll->setObjectName(u"diagrammTexte"_s);

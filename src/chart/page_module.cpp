@@ -46,6 +46,7 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
     QScrollArea* scroll = bereich.scroll;
     bereich.scroll->setLesbarMitTastatur();
     setAnfangsFokus(scroll);
+    Ui::benennen(scroll, st.textSprache(u"Module für die Herstellung"_s, u"Modules for manufacturing"_s));
     QVBoxLayout* spalte = bereich.layout;
     spalte->setContentsMargins(10, 10, 10, 10);
     spalte->setSpacing(5);

@@ -48,6 +48,8 @@ void HelpScreen::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* zurueckKnopf =
         Ui::iconButton(MaterialIcon::arrowBack, 60, Qt::black, QString(), u"zurueckButton"_s);
     connect(zurueckKnopf, &QToolButton::clicked, this, [this] { zurueck(); });
+    Ui::benennen(anfang, st.textSprache(u"zur ersten Frage"_s, u"to the first question"_s));
+    Ui::benennen(zurueckKnopf, st.textSprache(u"zurück"_s, u"back"_s));
     setEscapeKnopf(zurueckKnopf);
     knoepfe->addWidget(anfang);
     knoepfe->addWidget(zurueckKnopf);
@@ -62,6 +64,7 @@ void HelpScreen::build(QWidget*, QVBoxLayout* layout) {
     // The explanation is read first; the arrow and page keys scroll it.
     bereich.scroll->setLesbarMitTastatur();
     setAnfangsFokus(scroll);
+    Ui::benennen(scroll, st.textSprache(u"Erläuterung zu den Kriterien"_s, u"Explanation of the criteria"_s));
     QVBoxLayout* col = bereich.layout;
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(0);

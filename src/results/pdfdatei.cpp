@@ -77,6 +77,7 @@ void PDFDatei::build(QWidget*, QVBoxLayout* layout) {
     connect(ergebnis, &QToolButton::clicked, this, [this] { _zurErgebnisseite(); });
     // Escape leaves the dialog as the title bar's button does: nothing is stored.
     setEscapeKnopf(ergebnis);
+    Ui::benennen(ergebnis, st.textSprache(u"zurück zu den Prüfkriterien"_s, u"back to the test criteria"_s));
     titel.links->addWidget(ergebnis);
     layout->addWidget(titel.leiste);
 
@@ -112,6 +113,8 @@ void PDFDatei::build(QWidget*, QVBoxLayout* layout) {
         label->setObjectName(name + u"Label"_s);
         auto* edit = new QLineEdit(text);
         edit->setObjectName(name);
+        edit->setAccessibleName(QString(beschriftung).replace(u'\n', u' '));
+        label->setBuddy(edit);
         edit->setFont(Ui::schrift(fs18, true));
         edit->setStyleSheet(
             u"QLineEdit { background: #FFF9C4; border: 1px solid #9E9E9E; border-radius: 8px; "
@@ -140,6 +143,8 @@ void PDFDatei::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* weiter = Ui::iconButton(MaterialIcon::arrowForward, 50, Ui::braun,
                                          st.textSprache(u"weiter"_s, u"forward"_s), u"weiterButton"_s);
     connect(weiter, &QToolButton::clicked, this, [this] { _validiereEingabe(); });
+    Ui::benennen(rueck, st.textSprache(u"zurück"_s, u"back"_s));
+    Ui::benennen(weiter, st.textSprache(u"weiter"_s, u"forward"_s));
     knoepfe->addWidget(rueck);
     knoepfe->addStretch(1);
     knoepfe->addWidget(weiter);

@@ -53,6 +53,7 @@ QWidget* ResultScreen::_buildMenuButton(char32_t icon, const std::function<void(
     spalte->addWidget(text);
     spalte->addStretch(1);
     connect(eintrag, &Ui::Flaeche::clicked, this, [aktion] { aktion(); });
+    Ui::benennen(eintrag, m_ctx.state.textSprache(deutsch, englisch).trimmed());
     return eintrag;
 }
 
@@ -63,6 +64,7 @@ QWidget* ResultScreen::_buildTabelle(double breite) {
     // page keys scroll it.
     scroll->setLesbarMitTastatur();
     setAnfangsFokus(scroll);
+    Ui::benennen(scroll, m_ctx.state.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,6 +92,11 @@ QWidget* ResultScreen::_buildTabelle(double breite) {
         const QColor farbe = QColor::fromRgba(z.farbe);
         auto* reihe = new QWidget;
         reihe->setObjectName(u"zeile"_s + QString::number(i));
+        // Read out as label and value; a heading has no label of its own.
+        if (z.bezeichnung.trimmed().isEmpty())
+            Ui::benennen(reihe, z.wert);
+        else
+            Ui::benennen(reihe, z.bezeichnung.trimmed(), z.wert);
         auto* zeile = new QHBoxLayout(reihe);
         zeile->setContentsMargins(0, 4, 0, 4);
         QLabel* bezeichnung =
@@ -131,6 +138,7 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     QToolButton* schliessen =
         Ui::iconButton(MaterialIcon::cancel, fontSize(36), Qt::black, u"exit"_s, u"closeButton"_s);
     connect(schliessen, &QToolButton::clicked, this, [this] { m_ctx.desktop.quit(0); });
+    Ui::benennen(schliessen, st.textSprache(u"Programm beenden"_s, u"exit program"_s));
     titel.links->addWidget(schliessen);
     // As wide as the close button, so the title stays centred.
     titel.rechts->addSpacing(schliessen->sizeHint().width());

@@ -79,6 +79,7 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         spalte->addWidget(text);
         connect(knopf, &Ui::Flaeche::clicked, this, [this, index] { _listeWeg(index); });
+        Ui::benennen(knopf, m_auswahl.anzeigeListe.at(i).trimmed());
         if (i == 0)
             setAnfangsFokus(knopf);
         knoepfe->addWidget(knopf);
@@ -96,6 +97,7 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
         Ui::iconButton(MaterialIcon::fastRewind, 60, Ui::braun, QString(), u"neuStartButton"_s);
     connect(neuStart, &QToolButton::clicked, this, [this] { _neuStart(); });
     setEscapeKnopf(neuStart);
+    Ui::benennen(neuStart, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
     leisteZeile->addWidget(neuStart, 0, Qt::AlignLeft | Qt::AlignBottom);
     leisteZeile->addStretch(1);
     layout->addWidget(leiste);

@@ -96,6 +96,8 @@ NavigationsLeiste navigationsLeiste(int hoehe, double iconGroesse, QSize knopfGr
                             QStringLiteral("neuStartButton"));
     n.zurueck = iconButton(MaterialIcon::arrowBack, iconGroesse, Qt::black, zurueckTooltip,
                            QStringLiteral("zurueckButton"));
+    benennen(n.neuStart, neuTooltip);
+    benennen(n.zurueck, zurueckTooltip);
     for (QToolButton* knopf : {n.neuStart, n.zurueck}) {
         knopf->setFixedSize(knopfGroesse);
         knoepfe->addWidget(knopf);
@@ -127,6 +129,8 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {
 
 } // namespace Ui
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -135,6 +139,36 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {
 #include <QScrollBar>
 
 namespace Ui {
+
+void benennen(QWidget* w, const QString& name, const QString& beschreibung) {
+    w->setAccessibleName(name);
+    w->setAccessibleDescription(beschreibung);
+}
+
+namespace {
+
+// A clickable surface is a button to a screen reader, with the press action.
+class FlaecheZugang : public QAccessibleWidget {
+public:
+    explicit FlaecheZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion == pressAction())
+            static_cast<Flaeche*>(widget())->druecken();
+        else
+            QAccessibleWidget::doAction(aktion);
+    }
+};
+
+QAccessibleInterface* flaecheFabrik(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("Ui::Flaeche") && objekt && objekt->isWidgetType())
+        return new FlaecheZugang(static_cast<QWidget*>(objekt));
+    return nullptr;
+}
+
+} // namespace
 
 void fokusRingZeichnen(QPainter& painter, const QRect& rechteck, int radius) {
     painter.save();
@@ -265,6 +299,11 @@ Flaeche::Flaeche(const QString& objectName, QWidget* parent) : QFrame(parent) {
     setCursor(Qt::PointingHandCursor);
     // Tab reaches it; a mouse press does not leave a focus mark behind.
     setFocusPolicy(Qt::TabFocus);
+    static const bool fabrik = [] {
+        QAccessible::installFactory(flaecheFabrik);
+        return true;
+    }();
+    Q_UNUSED(fabrik);
 }
 
 void Flaeche::paintEvent(QPaintEvent* event) {

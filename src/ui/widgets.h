@@ -35,6 +35,9 @@ QLabel* textLabel(const QString& text, double groesse, bool fett = false, const 
 // is never cut off in a narrow window.
 void laengstesWortPasst(QLabel* label, int breite);
 
+// The name and description a screen reader announces for the control, in the current language.
+void benennen(QWidget* w, const QString& name, const QString& beschreibung = QString());
+
 // A flat button showing one Material icon.
 QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,
                         const QString& objectName);
@@ -151,6 +154,9 @@ class Flaeche : public QFrame {
     Q_OBJECT
 public:
     explicit Flaeche(const QString& objectName, QWidget* parent = nullptr);
+
+    // Presses the surface as a click does (Space, Enter, a screen reader's press action).
+    void druecken() { emit clicked(); }
 
 signals:
     void clicked();

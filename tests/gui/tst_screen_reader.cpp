@@ -129,18 +129,21 @@ private slots:
         QTest::addColumn<int>("kategorie");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("beschreibung");
-        QTest::newRow("vessel de") << 0 << 1 << 10.0 << 50.0 << 3 << u"Diagramm 1"_s
-                                   << u"Diagramm 1, Behälter gemäß Artikel 4 Absatz 1 Buchstabe a Ziffer i erster "
-                                      u"Gedankenstrich. Kategorie III. Punkt des Druckgeräts: PS 10 bar, V 50 Liter."_s;
-        QTest::newRow("piping en") << 1 << 9 << 16.0 << 2.5 << 0 << u"Table 9"_s
-                                   << u"Table 9, Piping referred to in Article 4(1)(c)(ii), second indent. Article "
-                                      u"4(3), sound engineering practice. Point of the pressure equipment: PS 16 bar, "
-                                      u"DN 2.5 mm."_s;
-        QTest::newRow("beyond the scale en")
-            << 1 << 3 << 20000.0 << 1.0 << 4 << u"Table 3"_s
-            << u"Table 3, Vessels referred to in Article 4(1)(a)(ii), first indent. Category IV. Point of the "
-               u"pressure equipment: PS 20000 bar, V 1 litres. Data of the pressure device are not in the scaling "
-               u"of the diagram."_s;
+        QTest::newRow("vessel de")
+            << 0 << 1 << 10.0 << 50.0 << 3 << u"Diagramm 1"_s
+            << u"Diagramm 1, Behälter gemäß Artikel 4 Absatz 1 Buchstabe a Ziffer i erster "
+               u"Gedankenstrich. Kategorie III. Punkt des Druckgeräts: PS 10 bar, V 50 Liter."_s;
+        QTest::newRow("piping en")
+            << 1 << 9 << 16.0 << 2.5 << 0 << u"Table 9"_s
+            << u"Table 9, Piping referred to in Article 4(1)(c)(ii), second indent. Article "
+               u"4(3), sound engineering practice. Point of the pressure equipment: PS 16 bar, "
+               u"DN 2.5 mm."_s;
+        QTest::newRow("beyond the scale en") << 1 << 3 << 20000.0 << 1.0 << 4 << u"Table 3"_s
+                                             << u"Table 3, Vessels referred to in Article 4(1)(a)(ii), first "
+                                                u"indent. Category IV. Point of the "
+                                                u"pressure equipment: PS 20000 bar, V 1 litres. Data of the "
+                                                u"pressure device are not in the scaling "
+                                                u"of the diagram."_s;
     }
     void chartHasATextAlternative() {
         QFETCH(int, spr);
@@ -206,8 +209,8 @@ private slots:
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("de, none") << 0 << QString() << u"Zu diesem Druckgerät gibt es keine Anmerkungen."_s;
         QTest::newRow("en, none") << 1 << QString() << u"There are no notes for this pressure equipment."_s;
-        QTest::newRow("en, a line break only") << 1 << u"\n"_s
-                                               << u"There are no notes for this pressure equipment."_s;
+        QTest::newRow("en, a line break only")
+            << 1 << u"\n"_s << u"There are no notes for this pressure equipment."_s;
         QTest::newRow("de, a note") << 0 << u"\nPrüfung durch die ZÜS."_s << u"\nPrüfung durch die ZÜS."_s;
     }
     void notesScreenWithoutNotes() {
