@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 namespace AppInfo {
 QString version() {
-    return u"2.2.2"_s;
+    // The one version of the program, from the project() line of the build.
+    return QStringLiteral(KESVANO_VERSION);
 }
 QString autor() {
     return u"Kesvano-Team"_s;

@@ -1,17 +1,51 @@
 #include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/my_app.h"
+#include "app/start_optionen.h"
 #include "ui/desktop_services.h"
 
+namespace {
+int drucke(const QString& text, std::FILE* wohin, int code) {
+    std::fputs(text.toLocal8Bit().constData(), wohin);
+    return code;
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
+    const int sprache = startSprache();
+    // --version and --help answer before a window system is needed, so they work without a display.
+    QStringList roh;
+    for (int i = 0; i < argc; ++i)
+        roh << QString::fromLocal8Bit(argv[i]);
+    const StartOptionen vorab = leseStartOptionen(roh, sprache);
+    if (vorab.aktion == StartOptionen::Aktion::hilfe || vorab.aktion == StartOptionen::Aktion::version)
+        return drucke(vorab.text, stdout, 0);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesvano"));
+    // Lets the desktop match the window to the menu entry (and its icon) of the installed package.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kesvano"));
+    QIcon symbol;
+    for (const char* groesse : {"48x48", "128x128", "256x256"})
+        symbol.addFile(
+            QStringLiteral(":/icon/%1/apps/org.example.kesvano.png").arg(QLatin1StringView(groesse)));
+    QApplication::setWindowIcon(symbol);
+    // Read again without Qt's own options, which QApplication has taken out.
+    const StartOptionen optionen = leseStartOptionen(QApplication::arguments(), sprache);
+    if (optionen.aktion == StartOptionen::Aktion::fehler)
+        return drucke(optionen.text, stderr, 2);
+
     CalculationState state;
     ListProvider historie;
     SystemDesktopServices desktop;
     MyApp fenster(state, historie, desktop);
     fenster.show();
+    // optionen.datei holds the register file given on the command line (empty when none); the
+    // register window opens it.
     return QApplication::exec();
 }

@@ -5,8 +5,13 @@ list(APPEND KESVANO_CORE_SOURCES
   app/font_size.cpp
   app/app_info.cpp
   app/atomic_file.cpp
+  app/start_optionen.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   app/my_app.cpp
   app/start_screen.cpp
 )
+
+# The version shown in the footer and printed by --version comes from the project() line alone.
+set_source_files_properties(app/app_info.cpp PROPERTIES
+  COMPILE_DEFINITIONS KESVANO_VERSION="${PROJECT_VERSION}")

@@ -86,7 +86,7 @@ QPixmap bildMitHoehe(const QString& asset, int hoehe) {
 
 StartScreen::StartScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
     setObjectName(u"StartScreen"_s);
-    m_version = u"2.2.2"_s;
+    m_version = AppInfo::version();
     _updateTexts();
 }
 

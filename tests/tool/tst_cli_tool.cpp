@@ -1,9 +1,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <xlsxwriter.h>
 
 #include "cli/anfrage.h"
 
@@ -41,6 +46,38 @@ private slots:
             QVERIFY2(l.aus.contains(o), qPrintable(o));
         // The hazard options list their labels.
         QVERIFY(l.aus.contains(u"keine besonderen Gefährlichkeitsmerkmale"_s));
+    }
+
+    // Both programs answer --version alike; the window's does so without a display.
+    void version_data() {
+        QTest::addColumn<QString>("programm");
+        QTest::newRow("kesvano-cli") << QString::fromUtf8(KESVANO_CLI);
+        QTest::newRow("kesvano") << QString::fromUtf8(KESVANO_WINDOW);
+    }
+    void version() {
+        QFETCH(QString, programm);
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(u"DISPLAY"_s);
+        umgebung.remove(u"WAYLAND_DISPLAY"_s);
+        umgebung.remove(u"QT_QPA_PLATFORM"_s);
+        p.setProcessEnvironment(umgebung);
+        p.start(programm, {u"--version"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), u"kesvano 2.2.2\n"_s);
+    }
+
+    // Qt's own options pass; an unknown one ends the program before a window opens.
+    void windowRefusesUnknownOptions() {
+        QProcess p;
+        p.start(QString::fromUtf8(KESVANO_WINDOW), {u"-platform"_s, u"offscreen"_s, u"--colour"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(fehler.contains(u"'--colour'"_s), qPrintable(fehler));
     }
 
     void classifyPrintsTheTable() {
@@ -98,8 +135,27 @@ private slots:
         QTest::newRow("-o into a missing folder")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/fehlt/aus.csv"_s} << register_ << 2
             << u"cannot write %D/fehlt/aus.csv"_s << QString() << QStringList{};
+        // The output keeps the register's separator unless told otherwise.
         QTest::newRow("register from standard input") << QStringList{u"batch"_s, u"-"_s} << register_ << 0
-                                                      << QString() << u"\n2,a,,3,"_s << QStringList{};
+                                                      << QString() << u"\n2;a;;3;"_s << QStringList{};
+        QTest::newRow("separator comma") << QStringList{u"batch"_s, u"-"_s, u"--separator"_s, u"comma"_s}
+                                         << register_ << 0 << QString() << u"\n2,a,,3,"_s << QStringList{};
+        QTest::newRow("separator tab")
+            << QStringList{u"batch"_s, u"-"_s, u"--separator"_s, u"tab"_s} << register_ << 2
+            << u"--separator: 'tab' is not one of comma, semicolon"_s << QString() << QStringList{};
+        QTest::newRow("bom maybe") << QStringList{u"batch"_s, u"-"_s, u"--bom"_s, u"maybe"_s} << register_
+                                   << 2 << u"--bom: 'maybe' is not one of yes, no"_s << QString()
+                                   << QStringList{};
+        QTest::newRow("format ods") << QStringList{u"batch"_s, u"-"_s, u"--format"_s, u"ods"_s} << register_
+                                    << 2 << u"--format: 'ods' is not one of csv, json, xlsx"_s << QString()
+                                    << QStringList{};
+        // A workbook is written whole or not at all; the extension chooses it.
+        QTest::newRow("workbook into a file")
+            << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.xlsx"_s} << register_ << 0 << QString()
+            << QString() << QStringList{u"aus.xlsx"_s};
+        QTest::newRow("workbook into a missing folder")
+            << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/fehlt/aus.xlsx"_s} << register_ << 2
+            << u"cannot write %D/fehlt/aus.xlsx"_s << QString() << QStringList{};
         QTest::newRow("register from standard input into a file")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.csv"_s} << register_ << 0 << QString()
             << QString() << QStringList{u"aus.csv"_s};
@@ -166,8 +222,173 @@ private slots:
         QFile out(aus);
         QVERIFY(out.open(QIODevice::ReadOnly));
         const QString inhalt = QString::fromUtf8(out.readAll());
-        QVERIFY(inhalt.contains(u"\n2,a,,3,"_s));
-        QVERIFY(inhalt.contains(u"\n3,b,the sizing screen asks for V"_s));
+        QVERIFY(inhalt.contains(u"\n2;a;;3;"_s));
+        QVERIFY(inhalt.contains(u"\n3;b;the sizing screen asks for V"_s));
+    }
+
+    // A register kept as a workbook: read, classified and written as a workbook; a file named .xlsx
+    // that is none is refused before anything is read from it.
+    void workbookRegister() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.xlsx"_s);
+        const QString aus = dir.filePath(u"out.xlsx"_s);
+        lxw_workbook* wb = workbook_new(QFile::encodeName(ein).constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Anlagen");
+        const char* kopf[] = {"id", "kind", "state", "group", "betrsichv-group", "ps", "volume", "special"};
+        for (lxw_col_t c = 0; c < 8; ++c)
+            worksheet_write_string(ws, 0, c, kopf[c], nullptr);
+        for (lxw_row_t r : {1, 2}) {
+            worksheet_write_string(ws, r, 0, r == 1 ? "a" : "b", nullptr);
+            worksheet_write_string(ws, r, 1, "vessel", nullptr);
+            worksheet_write_string(ws, r, 2, "gas", nullptr);
+            worksheet_write_number(ws, r, 3, 1, nullptr);
+            worksheet_write_number(ws, r, 4, 1, nullptr);
+            worksheet_write_number(ws, r, 5, r == 1 ? 10 : 10.125, nullptr);
+            worksheet_write_number(ws, r, 6, 50, nullptr);
+            worksheet_write_string(ws, r, 7, "none", nullptr);
+        }
+        QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
+
+        Lauf l = starte({u"batch"_s, ein, u"-o"_s, aus});
+        QCOMPARE(l.code, 1);
+        QVERIFY2(l.fehler.contains(u"r.xlsx: line 3: Anlagen!F3: --ps: '10.125' is not a number"_s),
+                 qPrintable(l.fehler));
+        QFile out(aus);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QVERIFY(out.readAll().startsWith("PK\x03\x04"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"out.xlsx"_s, u"r.xlsx"_s}));
+
+        l = starte({u"batch"_s, ein, u"--format"_s, u"csv"_s});
+        QVERIFY2(l.aus.contains(u"\n2,a,,3,"_s), qPrintable(l.aus));
+
+        const QString falsch = dir.filePath(u"falsch.xlsx"_s);
+        QFile f(falsch);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind\na,vessel\n");
+        f.close();
+        l = starte({u"batch"_s, falsch});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"falsch.xlsx: the file is not an .xlsx workbook"_s),
+                 qPrintable(l.fehler));
+        QVERIFY(l.aus.isEmpty());
+    }
+
+    void outputNamesWindowsRefuses_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        const QStringList geraet{u"classify"_s,    u"--kind=vessel"_s,       u"--state=gas"_s,
+                                 u"--group=1"_s,   u"--betrsichv-group=1"_s, u"--ps=10"_s,
+                                 u"--volume=50"_s, u"--special=none"_s};
+        QTest::newRow("report named CON") << geraet + QStringList{u"--pdf"_s, u"CON.pdf"_s}
+                                          << u"--pdf 'CON.pdf': The file name is reserved for a device"_s;
+        QTest::newRow("chart with trailing dot")
+            << geraet + QStringList{u"--chart"_s, u"chart.png."_s}
+            << u"--chart 'chart.png.': The file name must not end with a dot or a blank"_s;
+        QTest::newRow("batch output aux") << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"sub/Aux.csv"_s}
+                                          << u"-o 'sub/Aux.csv': The file name is reserved for a device"_s;
+        QTest::newRow("calendar named nul") << geraet + QStringList{u"--ics"_s, u"nul.ics"_s}
+                                            << u"--ics 'nul.ics': The file name is reserved for a device"_s;
+        QTest::newRow("batch calendar with trailing blank")
+            << QStringList{u"batch"_s, u"-"_s, u"--ics"_s, u"plan.ics "_s}
+            << u"--ics 'plan.ics ': The file name must not end with a dot or a blank"_s;
+        QTest::newRow("batch output colon") << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"a:b.csv"_s}
+                                            << u"-o 'a:b.csv': The file name must not contain"_s;
+    }
+    // Refused before anything is computed or written, on Linux as on Windows.
+    void outputNamesWindowsRefuses() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QString::fromUtf8(KESVANO_CLI), argumente);
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 2);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(fehler.contains(meldung), qPrintable(fehler));
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // One equipment planned through classify and through a register line: the same plan and the
+    // same calendar (apart from the time stamp of the run).
+    void samePlanThroughClassifyAndBatch() {
+        QTemporaryDir dir;
+        const QString register_ = dir.filePath(u"r.csv"_s);
+        QFile f(register_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id;kind;state;group;betrsichv-group;ps;volume;special;commissioned;heated;due-external;"
+                "done-external;interval-internal;out-of-service\n"
+                "B-7;vessel;gas;1;1;10;50;none;05/2026;yes;2028-05;2028-04;48;no\n");
+        f.close();
+        const QStringList optionen = {u"--id=B-7"_s,
+                                      u"--kind=vessel"_s,
+                                      u"--state=gas"_s,
+                                      u"--group=1"_s,
+                                      u"--betrsichv-group=1"_s,
+                                      u"--ps=10"_s,
+                                      u"--volume=50"_s,
+                                      u"--special=none"_s,
+                                      u"--commissioned=05/2026"_s,
+                                      u"--heated=yes"_s,
+                                      u"--due-external=2028-05"_s,
+                                      u"--done-external=2028-04"_s,
+                                      u"--interval-internal=48"_s,
+                                      u"--out-of-service=no"_s,
+                                      u"--as-of=2030-03"_s};
+        const QString icsA = dir.filePath(u"a.ics"_s);
+        const QString icsB = dir.filePath(u"b.ics"_s);
+        const QString icsC = dir.filePath(u"c.ics"_s);
+        const Lauf a = starte(QStringList{u"classify"_s, u"--format=json"_s, u"--ics"_s, icsA} + optionen);
+        QCOMPARE(a.code, 0);
+        const Lauf b = starte(
+            {u"batch"_s, register_, u"--format"_s, u"json"_s, u"--as-of"_s, u"2030-03"_s, u"--ics"_s, icsB});
+        QVERIFY2(b.code == 0, qPrintable(b.fehler));
+        const QJsonArray planA =
+            QJsonDocument::fromJson(a.aus.toUtf8()).object().value(u"pruefplan"_s).toArray();
+        const QJsonArray planB =
+            QJsonDocument::fromJson(b.aus.toUtf8()).array().at(0).toObject().value(u"pruefplan"_s).toArray();
+        QCOMPARE(planA.size(), 4);
+        QCOMPARE(planA.at(1).toObject().value(u"naechsteFaelligkeit"_s).toString(), u"2038-05"_s);
+        QCOMPARE(planA.at(2).toObject().value(u"intervallMonate"_s).toInt(), 48);
+        QCOMPARE(planB, planA);
+
+        const auto ohneStempel = [](const QString& pfad) {
+            QFile d(pfad);
+            if (!d.open(QIODevice::ReadOnly))
+                return QByteArrayList();
+            QByteArrayList zeilen = d.readAll().split('\n');
+            zeilen.removeIf([](const QByteArray& z) { return z.startsWith("DTSTAMP:"); });
+            return zeilen;
+        };
+        const QByteArrayList kalenderA = ohneStempel(icsA);
+        QCOMPARE(kalenderA.count("BEGIN:VEVENT\r"), 4);
+        QCOMPARE(ohneStempel(icsB), kalenderA);
+        // A second run writes the same events with the same UIDs.
+        QCOMPARE(starte(QStringList{u"classify"_s, u"--ics"_s, icsC, u"--remind-days=30"_s} + optionen).code,
+                 0);
+        QCOMPARE(ohneStempel(icsC), kalenderA);
+    }
+
+    void batchReportsBadDatesByLine() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.csv"_s);
+        QFile f(ein);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant\n"
+                "a,vessel,gas,1,1,10,50,none,no,2031-04\n"
+                "b,vessel,gas,1,1,10,50,none,no,April 2031\n");
+        f.close();
+        const QString ics = dir.filePath(u"plan.ics"_s);
+        const Lauf l = starte({u"batch"_s, ein, u"--ics"_s, ics, u"--as-of=2031-01"_s});
+        QCOMPARE(l.code, 1);
+        QVERIFY2(l.fehler.contains(u"line 3: --due-plant: 'April 2031' is not a month"_s),
+                 qPrintable(l.fehler));
+        QVERIFY(l.aus.contains(u",2031-04,bald,"_s));
+        QFile kalender(ics);
+        QVERIFY(kalender.open(QIODevice::ReadOnly));
+        QCOMPARE(kalender.readAll().count("BEGIN:VEVENT"), 1);
     }
 
     void reportAndChart() {

@@ -1,0 +1,74 @@
+#include "cli/kalender.h"
+
+#include <QCryptographicHash>
+
+#include "cli/klassifizierung.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString kategorieText(qint64 kategorie, int sprache) {
+    if (kategorie < 0)
+        return sprache == 0 ? u"fällt nicht unter die DGRL"_s : u"not in the scope of PED"_s;
+    if (kategorie == 0)
+        return sprache == 0 ? u"gute Ingenieurpraxis"_s : u"sound engineering practice"_s;
+    return QString::number(kategorie);
+}
+
+QString tabelleText(const CalculationState& st, int sprache) {
+    QString text = sprache == 0 ? u"BetrSichV Anhang 2 Abschnitt 4, Tabelle "_s
+                                : u"BetrSichV Annex 2 Section 4, Table "_s;
+    const QString nr = st.besondersNr.trimmed();
+    if (nr.isEmpty() || nr == u"0"_s)
+        return text + QString::number(st.tabelleBetrSichV);
+    text += (sprache == 0 ? u"12, Nr. "_s : u"12, item "_s) + nr;
+    const QString unter = st.besondersUnterpunkt.trimmed();
+    if (!unter.isEmpty())
+        text += u" "_s + unter.left(2);
+    return text;
+}
+
+} // namespace
+
+QList<KalenderTermin> kalenderTermine(const Klassifizierung& k, const QString& id, int zeile) {
+    QList<KalenderTermin> termine;
+    const int sp = k.st.sprache;
+    const auto t = [sp](const QString& deutsch, const QString& englisch) {
+        return sp == 0 ? deutsch : englisch;
+    };
+    QString name = id.trimmed();
+    QString schluessel = name;
+    if (name.isEmpty() && zeile > 0) {
+        name = t(u"Zeile %1"_s, u"line %1"_s).arg(zeile);
+        schluessel = u"line %1"_s.arg(zeile);
+    } else if (name.isEmpty()) {
+        name = t(u"Druckgerät"_s, u"pressure equipment"_s);
+    }
+    // A hash keeps the UID to letters and digits whatever the id holds.
+    const QString idHash = QString::fromLatin1(
+        QCryptographicHash::hash(schluessel.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    for (const Pruefplan::Eintrag& e : k.pruefplan) {
+        KalenderTermin termin;
+        termin.monat = e.naechsteFaelligkeit;
+        termin.uid = u"%1-%2-%3@kesvano"_s.arg(idHash, Pruefplan::code(e.pruefung),
+                                               Pruefplan::monatIso(e.naechsteFaelligkeit));
+        termin.zusammenfassung =
+            t(u"%1: %2 fällig (%3)"_s, u"%1: %2 due (%3)"_s)
+                .arg(name, Pruefplan::name(e.pruefung, sp), Pruefplan::name(e.pruefer, sp));
+        QString intervall = t(u"%1 Monate"_s, u"%1 months"_s).arg(e.intervallMonate);
+        if (e.intervallMonate < e.hoechstfrist)
+            intervall += t(u" (Höchstfrist %1 Monate)"_s, u" (maximum %1 months)"_s).arg(e.hoechstfrist);
+        QStringList zeilen;
+        zeilen << t(u"Kategorie nach der DGRL: %1"_s, u"category acc. PED: %1"_s)
+                      .arg(kategorieText(k.st.kategorie, sp))
+               << tabelleText(k.st, sp) << t(u"Intervall: %1"_s, u"interval: %1"_s).arg(intervall)
+               << t(u"noch fristgerecht bis: %1 (§ 14 Abs. 5 BetrSichV)"_s,
+                    u"still on time until: %1 (§ 14 (5) BetrSichV)"_s)
+                      .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()));
+        termin.beschreibung = zeilen.join(QLatin1Char('\n'));
+        termin.erinnerung = termin.zusammenfassung;
+        termine.append(termin);
+    }
+    return termine;
+}

@@ -1,0 +1,198 @@
+#include <QTest>
+
+#include <libical/ical.h>
+
+#include <memory>
+
+#include "cli/ausgabe.h"
+#include "cli/kalender.h"
+#include "cli/klassifizierung.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ym(int jahr, int monat) {
+    return jahr * 12 + monat - 1;
+}
+
+GeraetAnfrage behaelter(const QList<QPair<QString, QString>>& angaben) {
+    GeraetAnfrage a;
+    for (const auto& [name, wert] : QList<QPair<QString, QString>>{{u"kind"_s, u"vessel"_s},
+                                                                   {u"state"_s, u"gas"_s},
+                                                                   {u"group"_s, u"1"_s},
+                                                                   {u"betrsichv-group"_s, u"1"_s},
+                                                                   {u"ps"_s, u"10"_s},
+                                                                   {u"volume"_s, u"50"_s},
+                                                                   {u"special"_s, u"none"_s}} +
+                                        angaben) {
+        const QString problem = setzeAngabe(a, name, wert);
+        if (!problem.isEmpty())
+            qFatal("%s", qPrintable(problem));
+    }
+    return a;
+}
+
+const Pruefplan::Lauf maerz2030{ym(2030, 3), 3};
+
+// One event as read back by libical.
+struct Ereignis {
+    QString uid;
+    QString zusammenfassung;
+    QString beschreibung;
+    QString beginn; // YYYYMMDD, empty unless an all-day date
+    QString ende;
+    int erinnerungTage = -1; // days before the start; -1 without a reminder
+};
+
+struct KomponenteFrei {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+
+QString tagText(icaltimetype t) {
+    if (!t.is_date)
+        return QString();
+    return u"%1%2%3"_s.arg(t.year, 4, 10, QLatin1Char('0'))
+        .arg(t.month, 2, 10, QLatin1Char('0'))
+        .arg(t.day, 2, 10, QLatin1Char('0'));
+}
+
+QList<Ereignis> lies(const QByteArray& ics) {
+    QList<Ereignis> liste;
+    std::unique_ptr<icalcomponent, KomponenteFrei> kalender(icalparser_parse_string(ics.constData()));
+    if (!kalender || icalcomponent_isa(kalender.get()) != ICAL_VCALENDAR_COMPONENT)
+        return liste;
+    for (icalcomponent* e = icalcomponent_get_first_component(kalender.get(), ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(kalender.get(), ICAL_VEVENT_COMPONENT)) {
+        Ereignis x;
+        x.uid = QString::fromUtf8(icalcomponent_get_uid(e));
+        x.zusammenfassung = QString::fromUtf8(icalcomponent_get_summary(e));
+        x.beschreibung = QString::fromUtf8(icalcomponent_get_description(e));
+        x.beginn = tagText(icalcomponent_get_dtstart(e));
+        x.ende = tagText(icalcomponent_get_dtend(e));
+        if (icalcomponent* alarm = icalcomponent_get_first_component(e, ICAL_VALARM_COMPONENT)) {
+            icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+            if (p) {
+                const icaltriggertype t = icalproperty_get_trigger(p);
+                x.erinnerungTage = (t.duration.is_neg ? 1 : -1) * int(t.duration.days + 7 * t.duration.weeks);
+            }
+        }
+        liste.append(x);
+    }
+    return liste;
+}
+
+QStringList uids(const QList<Ereignis>& liste) {
+    QStringList u;
+    for (const Ereignis& e : liste)
+        u.append(e.uid);
+    return u;
+}
+
+} // namespace
+
+class TestKalender : public QObject {
+    Q_OBJECT
+private slots:
+    void ereignisseLesbar() {
+        const Klassifizierung k = klassifiziere(behaelter({{u"id"_s, u"B-101 \"Nord\"; Halle 2"_s},
+                                                           {u"commissioned"_s, u"2026-05"_s},
+                                                           {u"heated"_s, u"no"_s},
+                                                           {u"due-internal"_s, u"2030-12"_s},
+                                                           {u"interval-internal"_s, u"60"_s}}),
+                                                maerz2030);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        const IcsDatei ics = schreibeIcs(kalenderTermine(k, u"B-101 \"Nord\"; Halle 2"_s), 30,
+                                         QDateTime(QDate(2030, 3, 14), QTime(9, 30), Qt::UTC));
+        QVERIFY2(ics.fehler.isEmpty(), qPrintable(ics.fehler));
+        QVERIFY(ics.bytes.startsWith("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(ics.bytes.contains("DTSTAMP:20300314T093000Z\r\n"));
+
+        const QList<Ereignis> liste = lies(ics.bytes);
+        QCOMPARE(liste.size(), 3); // not heated: no external examination
+        QCOMPARE(liste[0].zusammenfassung, u"B-101 \"Nord\"; Halle 2: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[0].beginn, u"20360501"_s);
+        QCOMPARE(liste[0].ende, u"20360502"_s);
+        QCOMPARE(liste[0].erinnerungTage, 30);
+        QCOMPARE(liste[0].beschreibung, u"Kategorie nach der DGRL: 3\n"
+                                        u"BetrSichV Anhang 2 Abschnitt 4, Tabelle 3\n"
+                                        u"Intervall: 120 Monate\n"
+                                        u"noch fristgerecht bis: 07/2036 (§ 14 Abs. 5 BetrSichV)"_s);
+        QCOMPARE(liste[1].zusammenfassung,
+                 u"B-101 \"Nord\"; Halle 2: Innere Prüfung fällig (befähigte Person)"_s);
+        QCOMPARE(liste[1].beginn, u"20301201"_s);
+        QCOMPARE(liste[1].ende, u"20301202"_s);
+        QCOMPARE(liste[1].beschreibung, u"Kategorie nach der DGRL: 3\n"
+                                        u"BetrSichV Anhang 2 Abschnitt 4, Tabelle 3\n"
+                                        u"Intervall: 60 Monate (Höchstfrist 120 Monate)\n"
+                                        u"noch fristgerecht bis: 02/2031 (§ 14 Abs. 5 BetrSichV)"_s);
+        QCOMPARE(liste[2].zusammenfassung,
+                 u"B-101 \"Nord\"; Halle 2: Festigkeitsprüfung fällig (befähigte Person)"_s);
+        QVERIFY(liste[0].uid.endsWith(u"-anlage-2036-05@kesvano"_s));
+        QVERIFY(liste[1].uid.endsWith(u"-innere-2030-12@kesvano"_s));
+        QVERIFY(liste[2].uid.endsWith(u"-festigkeit-2036-05@kesvano"_s));
+    }
+
+    void englischOhneIdUndErinnerungAmTag() {
+        const Klassifizierung k = klassifiziere(
+            behaelter({{u"lang"_s, u"en"_s}, {u"heated"_s, u"yes"_s}, {u"due-external"_s, u"2030-12-31"_s}}),
+            maerz2030);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        const IcsDatei ics = schreibeIcs(kalenderTermine(k, QString()), 0, QDateTime::currentDateTimeUtc());
+        const QList<Ereignis> liste = lies(ics.bytes);
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(liste[0].zusammenfassung,
+                 u"pressure equipment: outer examination due (specially qualified person)"_s);
+        QCOMPARE(liste[0].beginn, u"20301201"_s);
+        QCOMPARE(liste[0].erinnerungTage, 0);
+        QVERIFY(liste[0].beschreibung.startsWith(
+            u"category acc. PED: 3\nBetrSichV Annex 2 Section 4, Table 3\n"_s));
+    }
+
+    // The UID depends on the id, the examination and the due month only: a second run (another day,
+    // another language) gives the same UIDs; a new due month or another id gives new ones.
+    void uidsStabil() {
+        const auto termine = [](const QString& id, const QString& lang, const QString& faellig) {
+            const Klassifizierung k = klassifiziere(behaelter({{u"lang"_s, lang},
+                                                               {u"commissioned"_s, u"2026-05"_s},
+                                                               {u"heated"_s, u"yes"_s},
+                                                               {u"due-plant"_s, faellig}}),
+                                                    maerz2030);
+            return uids(lies(schreibeIcs(kalenderTermine(k, id), 30, QDateTime::currentDateTimeUtc()).bytes));
+        };
+        const QStringList erste = termine(u"B-101"_s, u"de"_s, u"2031-01"_s);
+        QCOMPARE(erste.size(), 4);
+        QCOMPARE(QSet<QString>(erste.begin(), erste.end()).size(), 4);
+        QCOMPARE(termine(u"B-101"_s, u"en"_s, u"2031-01"_s), erste);
+        const QStringList neu = termine(u"B-101"_s, u"de"_s, u"2031-02"_s);
+        QVERIFY(neu[0] != erste[0]);
+        QCOMPARE(neu.mid(1), erste.mid(1));
+        const QStringList andere = termine(u"B-102"_s, u"de"_s, u"2031-01"_s);
+        for (const QString& uid : andere)
+            QVERIFY(!erste.contains(uid));
+    }
+
+    // A register's calendar holds the good lines; lines without an id are named by their number.
+    void register_() {
+        const QByteArray eingabe = "id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant\n"
+                                   "T-1,vessel,gas,1,1,10,50,none,no,2031-04\n"
+                                   ",vessel,gas,1,1,10,50,none,no,2031-05\n"
+                                   "T-3,vessel,gas,1,1,10,50,none,no,2031-13\n";
+        const CliAusgabe::Register reg =
+            CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030, true);
+        QCOMPARE(reg.gut, 2);
+        const QList<Ereignis> liste =
+            lies(schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc()).bytes);
+        QCOMPARE(liste.size(), 2);
+        QCOMPARE(liste[0].zusammenfassung, u"T-1: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[0].beginn, u"20310401"_s);
+        QCOMPARE(liste[1].zusammenfassung, u"Zeile 3: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[1].beginn, u"20310501"_s);
+        QVERIFY(liste[0].uid != liste[1].uid);
+
+        QVERIFY(CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030).termine.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKalender)
+#include "tst_kalender.moc"
