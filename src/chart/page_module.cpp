@@ -35,12 +35,17 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
         m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
     });
     connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
+    setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);
 
+    // At most the content width: the scroll bar's width comes out of the text column.
     const Ui::ScrollSpalte bereich =
         Ui::scrollSpalte(u"modulListe"_s, u"modulSpalte"_s, qMax(1, qRound(st.inhaltsBreite)),
-                         Qt::AlignTop | Qt::AlignHCenter);
+                         Qt::AlignTop | Qt::AlignHCenter, true);
     QScrollArea* scroll = bereich.scroll;
+    bereich.scroll->setLesbarMitTastatur();
+    setAnfangsFokus(scroll);
+    Ui::benennen(scroll, st.textSprache(u"Module für die Herstellung"_s, u"Modules for manufacturing"_s));
     QVBoxLayout* spalte = bereich.layout;
     spalte->setContentsMargins(10, 10, 10, 10);
     spalte->setSpacing(5);

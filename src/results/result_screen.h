@@ -1,5 +1,7 @@
 #pragma once
 
+class QLabel;
+
 #include <QList>
 
 #include <functional>
@@ -34,4 +36,5 @@ private:
     bool mitBesonderemDruckgeraet = false;
     double iconSize = 0.0;
     QList<AusgabeZeile> m_zeilen;
+    QList<QLabel*> m_menueTexte; // the entries' texts of the current build
 };

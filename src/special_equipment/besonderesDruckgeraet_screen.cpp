@@ -50,7 +50,7 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     layout->addWidget(Ui::titelLeiste(titel, fontSize(20)).leiste);
 
     // 2. The offered items or sub-items on a light yellow ground.
-    auto* liste = new QScrollArea(inhalt);
+    auto* liste = new Ui::ScrollBereich(inhalt);
     liste->setObjectName(u"auswahlListe"_s);
     liste->setWidgetResizable(true);
     liste->setFrameShape(QFrame::NoFrame);
@@ -77,6 +77,9 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         spalte->addWidget(text);
         connect(knopf, &Ui::Flaeche::clicked, this, [this, index] { _listeWeg(index); });
+        Ui::benennen(knopf, m_auswahl.anzeigeListe.at(i).trimmed());
+        if (i == 0)
+            setAnfangsFokus(knopf);
         knoepfe->addWidget(knopf);
     }
     knoepfe->addStretch(1);
@@ -91,6 +94,8 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     QToolButton* neuStart =
         Ui::iconButton(MaterialIcon::fastRewind, 60, Ui::braun, QString(), u"neuStartButton"_s);
     connect(neuStart, &QToolButton::clicked, this, [this] { _neuStart(); });
+    setEscapeKnopf(neuStart);
+    Ui::benennen(neuStart, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
     leisteZeile->addWidget(neuStart, 0, Qt::AlignLeft | Qt::AlignBottom);
     leisteZeile->addStretch(1);
     layout->addWidget(leiste);
