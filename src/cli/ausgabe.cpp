@@ -1,9 +1,11 @@
 #include "cli/ausgabe.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include "cli/csv.h"
 #include "cli/json_text.h"
+#include "cli/xlsx.h"
 
 using namespace Qt::StringLiterals;
 
@@ -260,28 +262,32 @@ private:
     int m_letzte = -1;
 };
 
-void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& puffer) {
+void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& puffer, QChar t) {
     const CalculationState& st = k.st;
     for (qint64 n : {st.kategorie, st.diagrammNr, st.tabelleBetrSichV, st.prueferAnlage,
                      st.prueferDruckgeraet, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp}) {
         // Digits and a minus sign never need quotes.
-        out.anhaengen(QLatin1Char(','));
+        out.anhaengen(t);
         JsonText::zahlAnhaengen(out, n);
     }
-    for (const QString* text :
-         {&st.bemerkungWap, &st.bemerkungWaep, &st.bemerkungWip, &st.bemerkungWfp, &st.besondersNr,
-          &st.besondersUnterpunkt, &st.besondersAnmerkung, &k.notizen}) {
-        out.anhaengen(QLatin1Char(','));
-        csvFeldAnhaengen(out, *text);
-    }
+    const auto text = [&](QStringView wert) {
+        out.anhaengen(t);
+        csvFeldAnhaengen(out, wert, t);
+    };
+    for (const QString* wert : {&st.bemerkungWap, &st.bemerkungWaep, &st.bemerkungWip, &st.bemerkungWfp,
+                                &st.besondersNr, &st.besondersUnterpunkt, &st.besondersAnmerkung, &k.notizen})
+        text(*wert);
     puffer.resize(0);
     for (qsizetype i = 0; i < k.historie.size(); ++i) {
         if (i > 0)
             puffer.append(QLatin1Char('\n'));
         puffer.append(k.historie.at(i));
     }
-    out.anhaengen(QLatin1Char(','));
-    csvFeldAnhaengen(out, puffer);
+    text(puffer);
+}
+
+bool istMonatsSpalte(AngabeArt art) {
+    return art == AngabeArt::commissioned || (art >= AngabeArt::duePlant && art <= AngabeArt::doneStrength);
 }
 
 } // namespace
@@ -294,8 +300,28 @@ Register register_(const QByteArray& eingabe, Format format) {
     return register_(eingabe, format, Pruefplan::Lauf::heute());
 }
 
-Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen) {
+namespace {
+
+// The register as CSV or JSON text, with the CSV separator t, a byte order mark when bom, and the
+// fields that carry register text (the id, and the error that quotes the register) guarded against
+// formulas when schutz; the results are the program's own texts and numbers and stay as they are.
+// *sprache receives the language of the first line classified.
+Register registerText(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
+                      std::optional<QChar> trennerWahl, std::optional<bool> bomWahl, bool schutz,
+                      int* sprache) {
     Register reg;
+    const bool mappe = Xlsx::istZipPaket(eingabe) || Xlsx::istOleDatei(eingabe);
+    const CsvText csvEingabe = mappe ? CsvText{QString(), QLatin1Char(',')} : csvText(eingabe);
+    const QChar t = trennerWahl.value_or(csvEingabe.trenner);
+    const bool bom = bomWahl.value_or(!mappe && eingabe.startsWith("\xEF\xBB\xBF"));
+    QString blatt;
+    bool ersteGut = true;
+    const auto textFeld = [&](TextPuffer& out, QStringView wert) {
+        if (schutz)
+            csvTextFeldAnhaengen(out, wert, t);
+        else
+            csvFeldAnhaengen(out, wert, t);
+    };
     // Each line is classified and written while the file is read, so that neither the records nor
     // the classifications are kept. A CSV line can only name the result-row columns known so far;
     // a column first met later is empty on the lines before it, which get their trailing
@@ -343,13 +369,19 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
         GeraetAnfrage anfrage;
         if (felder.size() > namen.size())
             fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
-        for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
+        for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s) {
             fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), felder.at(s));
+            if (!fehler.isEmpty() && mappe)
+                fehler = Xlsx::zellName(blatt, s, nr) + u": "_s + fehler;
+        }
         const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage, lauf) : Klassifizierung();
         if (fehler.isEmpty())
             fehler = k.fehler;
         if (fehler.isEmpty()) {
             ++reg.gut;
+            if (ersteGut && sprache)
+                *sprache = k.st.sprache;
+            ersteGut = false;
             if (mitTerminen)
                 reg.termine += kalenderTermine(k, anfrage.id, nr);
         } else {
@@ -367,12 +399,12 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
         }
 
         JsonText::zahlAnhaengen(csvZeilen, nr);
-        csvZeilen.anhaengen(QLatin1Char(','));
-        csvFeldAnhaengen(csvZeilen, anfrage.id);
-        csvZeilen.anhaengen(QLatin1Char(','));
-        csvFeldAnhaengen(csvZeilen, fehler);
+        csvZeilen.anhaengen(t);
+        textFeld(csvZeilen, anfrage.id);
+        csvZeilen.anhaengen(t);
+        textFeld(csvZeilen, fehler);
         if (fehler.isEmpty()) {
-            csvRohWerteAnhaengen(csvZeilen, k, puffer);
+            csvRohWerteAnhaengen(csvZeilen, k, puffer, t);
             werte.fill(nullptr, zeilenSpalten.anzahl());
             zeilenSpalten.neueZeile();
             qsizetype zeile = 0;
@@ -385,43 +417,49 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
                 werte[s] = &z.wert;
             }
             for (const QString* wert : std::as_const(werte)) {
-                csvZeilen.anhaengen(QLatin1Char(','));
+                csvZeilen.anhaengen(t);
                 if (wert)
-                    csvFeldAnhaengen(csvZeilen, *wert);
+                    csvFeldAnhaengen(csvZeilen, *wert, t);
             }
             offen.append({csvZeilen.laenge(), werte.size()});
             // The plan's columns follow every result-row column; a line that names fewer rows is
             // filled up before them at the end.
             for (const QString& wert : pruefplanWerte(k)) {
-                csvZeilen.anhaengen(QLatin1Char(','));
+                csvZeilen.anhaengen(t);
                 csvZeilen.anhaengen(QStringView(wert)); // months and status codes need no quotes
             }
         } else {
             // A failed line has no results, but as many (empty) fields as the header names, so that
             // a spreadsheet keeps every column of it in place.
             for (qsizetype s = 0; s < rohAnzahl; ++s)
-                csvZeilen.anhaengen(QLatin1Char(','));
+                csvZeilen.anhaengen(t);
             offen.append({csvZeilen.laenge(), 0});
             for (qsizetype s = 0; s < planAnzahl; ++s)
-                csvZeilen.anhaengen(QLatin1Char(','));
+                csvZeilen.anhaengen(t);
         }
         csvZeilen.anhaengen(QLatin1Char('\n'));
         return true;
     };
 
+    const auto satz = [&](int nr, const QList<QStringView>& felder) {
+        return kopfGelesen ? zeile(nr, felder) : kopfLesen(nr, felder);
+    };
+    // A date in a workbook is a number: it reads as a date in the columns that take a month.
+    const auto datumsSpalte = [&](qsizetype s) { return s < arten.size() && istMonatsSpalte(arten.at(s)); };
     const auto [dateiFehler, fehlerZeile] =
-        leseCsvSaetze(csvText(eingabe), [&](int nr, const QList<QStringView>& felder) {
-            return kopfGelesen ? zeile(nr, felder) : kopfLesen(nr, felder);
-        });
+        mappe ? Xlsx::leseSaetze(eingabe, satz, datumsSpalte, &blatt) : leseCsvSaetze(csvEingabe, satz);
+    // A workbook that cannot be opened has no line to name.
+    const auto dateiMeldung = [&]() {
+        return fehlerZeile > 0 ? u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler) : dateiFehler;
+    };
     if (abgebrochen)
         return reg;
     if (!kopfGelesen) {
-        reg.fehler.append(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s
-                                                : u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
+        reg.fehler.append(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s : dateiMeldung());
         return reg;
     }
     if (!dateiFehler.isEmpty())
-        reg.fehler.append(u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
+        reg.fehler.append(dateiMeldung());
 
     if (format == Format::json) {
         json.endeListe();
@@ -436,7 +474,7 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
     kopf += rohSpalten();
     kopf += zeilenSpalten.namen();
     kopf += pruefplanSpalten();
-    const QString kopfZeile = csvZeile(kopf) + u"\n"_s;
+    const QString kopfZeile = (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopf, t) + u"\n"_s;
     const qsizetype alle = zeilenSpalten.anzahl();
     bool aufzufuellen = false;
     for (const Offen& o : std::as_const(offen))
@@ -452,10 +490,81 @@ Register register_(const QByteArray& eingabe, Format format, const Pruefplan::La
     for (const Offen& o : std::as_const(offen)) {
         reg.ausgabe.append(zeilen.sliced(anfang, o.ende - anfang));
         for (qsizetype s = o.spalten; s < alle; ++s)
-            reg.ausgabe.append(QLatin1Char(','));
+            reg.ausgabe.append(t);
         anfang = o.ende;
     }
     reg.ausgabe.append(zeilen.sliced(anfang));
+    return reg;
+}
+
+} // namespace
+
+namespace {
+
+// The sheets of a register workbook from the register's CSV text (comma separated, text not
+// guarded: a workbook cell is a string, never a formula) and its errors.
+QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
+    const bool de = sprache == 0;
+    Xlsx::Blatt ergebnisse{de ? u"Ergebnisse"_s : u"Results"_s, {}, {}};
+    QHash<int, QString> ids; // per line
+    bool kopf = true;
+    leseCsvSaetze(CsvText{reg.ausgabe, QLatin1Char(',')}, [&](int, const QList<QStringView>& felder) {
+        if (kopf) {
+            kopf = false;
+            const QStringList roh = rohSpalten();
+            for (const QStringView f : felder) {
+                Xlsx::Art art = Xlsx::Art::text;
+                if (f == u"line" || (roh.indexOf(f) >= 0 && roh.indexOf(f) < 9))
+                    art = Xlsx::Art::zahl; // category, chart, table, examiners, intervals
+                else if (f.startsWith(u"naechsteFaelligkeit"))
+                    art = Xlsx::Art::monat;
+                else if (f.startsWith(u"status"))
+                    art = Xlsx::Art::status;
+                ergebnisse.spalten.append({f.toString(), art});
+            }
+            return true;
+        }
+        QStringList zeile;
+        zeile.reserve(felder.size());
+        for (const QStringView f : felder)
+            zeile.append(f.toString());
+        ids.insert(zeile.value(0).toInt(), zeile.value(1));
+        ergebnisse.zeilen.append(std::move(zeile));
+        return true;
+    });
+    Xlsx::Blatt fehler{de ? u"Fehler"_s : u"Errors"_s,
+                       {{de ? u"Zeile"_s : u"Line"_s, Xlsx::Art::zahl},
+                        {u"ID"_s, Xlsx::Art::text},
+                        {de ? u"Meldung"_s : u"Message"_s, Xlsx::Art::text}},
+                       {}};
+    static const QRegularExpression zeilenNr(u"^line (\\d+): "_s);
+    for (const QString& f : reg.fehler) {
+        const QRegularExpressionMatch m = zeilenNr.match(f);
+        if (m.hasMatch()) {
+            const int nr = m.captured(1).toInt();
+            fehler.zeilen.append({m.captured(1), ids.value(nr), f.mid(m.capturedLength())});
+        } else {
+            fehler.zeilen.append({QString(), QString(), f});
+        }
+    }
+    return {ergebnisse, fehler};
+}
+
+} // namespace
+
+Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
+                   const CsvDialekt& dialekt) {
+    if (format != Format::xlsx)
+        return registerText(eingabe, format, lauf, mitTerminen, dialekt.trenner, dialekt.bom, true, nullptr);
+    int sprache = 0;
+    Register reg =
+        registerText(eingabe, Format::csv, lauf, mitTerminen, QLatin1Char(','), false, false, &sprache);
+    if (reg.ausgabe.isEmpty())
+        return reg;
+    auto [bytes, problem] = Xlsx::schreibe(registerBlaetter(reg, sprache), sprache);
+    reg.ausgabe.clear();
+    reg.arbeitsmappe = std::move(bytes);
+    reg.ausgabeFehler = problem;
     return reg;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "cli/kalender.h"
 #include "cli/klassifizierung.h"
 
@@ -35,18 +37,29 @@ QStringList pruefplanWerte(const Klassifizierung& k);
 // One header line and one line: the raw results, then one column per result row, then the plan.
 QString csv(const Klassifizierung& k);
 
-// A register: one equipment per CSV line (header names = option names, plus "id"). Every good line
-// is classified and written; every bad line is reported with its line number.
+// A register: one equipment per CSV line or per row of the first sheet of an .xlsx workbook
+// (header names = option names, plus "id"). Every good line is classified and written; every bad
+// line is reported with its line number (and, in a workbook, its cell).
 struct Register {
-    QString ausgabe;               // the whole output file
+    QString ausgabe;               // the whole output file (CSV and JSON)
+    QByteArray arbeitsmappe;       // the whole output file (xlsx)
     QStringList fehler;            // "line N: …" for every line that failed
     int gut = 0;                   // lines classified
+    QString ausgabeFehler;         // why the output could not be made (the workbook), else empty
     QList<KalenderTermin> termine; // the planned examinations of every good line, when asked for
+    // The bytes to write: the workbook, or the text in UTF-8.
+    QByteArray bytes() const { return arbeitsmappe.isEmpty() ? ausgabe.toUtf8() : arbeitsmappe; }
 };
-enum class Format { csv, json };
+enum class Format { csv, json, xlsx };
+// How CSV output is written. Unset, it follows a CSV input: its separator, and a byte order mark
+// when the input had one (comma and no mark for a workbook).
+struct CsvDialekt {
+    std::optional<QChar> trenner;
+    std::optional<bool> bom;
+};
 // The examinations are planned as of the run's month.
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
-                   bool mitTerminen = false);
+                   bool mitTerminen = false, const CsvDialekt& dialekt = {});
 Register register_(const QByteArray& eingabe, Format format); // as of the current month
 
 } // namespace CliAusgabe

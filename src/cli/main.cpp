@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/app_info.h"
@@ -17,6 +18,7 @@
 #include "cli/ausgabe.h"
 #include "cli/kalender.h"
 #include "cli/klassifizierung.h"
+#include "cli/xlsx.h"
 #include "questionnaire/question_catalogue.h"
 #include "results/pdf_dateiname.h"
 #include "results/pdf_layout.h"
@@ -37,15 +39,18 @@ QTextStream& err() {
 
 QString hilfe() {
     QString h;
-    h += u"Usage:\n"
-         u"  kesvano-cli classify [options]\n"
-         u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json] [--as-of MONTH]\n"
-         u"                        [--soon MONTHS] [--ics FILE.ics] [--remind-days DAYS]\n"
-         u"  kesvano-cli --help\n"
-         u"  kesvano-cli --version\n\n"
-         u"classify: answers the questions of the window from the options and prints the result table.\n"
-         u"An answer is needed only when the flow asks that question for the equipment; other answers are "
-         u"ignored.\n\nEquipment options:\n"_s;
+    h +=
+        u"Usage:\n"
+        u"  kesvano-cli classify [options]\n"
+        u"  kesvano-cli batch INPUT.csv|INPUT.xlsx [-o OUTPUT] [--format csv|json|xlsx] [--separator "
+        u"comma|semicolon]\n"
+        u"                    [--bom yes|no] [--as-of MONTH] [--soon MONTHS] [--ics FILE.ics] [--remind-days "
+        u"DAYS]\n"
+        u"  kesvano-cli --help\n"
+        u"  kesvano-cli --version\n\n"
+        u"classify: answers the questions of the window from the options and prints the result table.\n"
+        u"An answer is needed only when the flow asks that question for the equipment; other answers are "
+        u"ignored.\n\nEquipment options:\n"_s;
     for (const AnfrageOption& o : anfrageOptionen())
         h += u"  --%1 %2\n      %3\n"_s.arg(o.name, -16).arg(o.werte, o.bedeutung);
     const auto optionen = [&](int q) {
@@ -85,10 +90,21 @@ QString hilfe() {
          u"semicolon separated, UTF-8 with or without BOM, quoted fields may hold separators and line "
          u"breaks.\n"
          u"Numbers take a decimal point or comma and at most two decimals, as the window's fields do.\n"
+         u"INPUT.xlsx: the first worksheet of an Excel workbook, its first row naming the columns; "
+         u"numbers,\n"
+         u"yes/no as booleans and dates in the month columns are read as the cells show them.\n"
          u"  -o OUTPUT                write there (atomically) instead of standard output\n"
-         u"  --format csv|json        csv (default) or json\n"
+         u"  --format csv|json|xlsx   csv (default; xlsx when OUTPUT ends in .xlsx), json, or an Excel "
+         u"workbook\n"
+         u"                           with the sheets Ergebnisse/Results and Fehler/Errors\n"
+         u"  --separator comma|semicolon   CSV separator (default: as in INPUT.csv)\n"
+         u"  --bom yes|no             UTF-8 byte order mark at the start of the CSV output (default: as in "
+         u"INPUT.csv)\n"
          u"  --as-of, --soon, --ics, --remind-days   as for classify; the planning options are columns\n"
-         u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n\n"
+         u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n"
+         u"Text fields that a spreadsheet would run as a formula (starting with =, +, -, @) are written "
+         u"with a\n"
+         u"leading ' in CSV, and as text cells in a workbook.\n\n"
          u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
          u"error or a\n"
          u"classification error of classify.\n"_s;
@@ -278,7 +294,8 @@ int batch(const QStringList& argumente) {
     const qsizetype argc = argumente.size();
     QString eingabe;
     QString ausgabe;
-    CliAusgabe::Format format = CliAusgabe::Format::csv;
+    std::optional<CliAusgabe::Format> format;
+    CliAusgabe::CsvDialekt dialekt;
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     QString ics;
     int erinnerungTage = 30;
@@ -314,14 +331,25 @@ int batch(const QStringList& argumente) {
                 continue;
             }
         }
-        if (arg == u"-o"_s || arg == u"--output"_s || arg == u"--format"_s) {
+        if (arg == u"-o"_s || arg == u"--output"_s || arg == u"--format"_s || arg == u"--separator"_s ||
+            arg == u"--bom"_s) {
             if (i + 1 >= argc)
                 return fehler(u"%1 needs a value"_s.arg(arg));
             const QString wert = argumente.at(++i);
             if (arg == u"--format"_s) {
-                if (wert != u"csv"_s && wert != u"json"_s)
-                    return fehler(u"--format: '%1' is not one of csv, json"_s.arg(wert));
-                format = wert == u"json"_s ? CliAusgabe::Format::json : CliAusgabe::Format::csv;
+                if (wert != u"csv"_s && wert != u"json"_s && wert != u"xlsx"_s)
+                    return fehler(u"--format: '%1' is not one of csv, json, xlsx"_s.arg(wert));
+                format = wert == u"json"_s   ? CliAusgabe::Format::json
+                         : wert == u"xlsx"_s ? CliAusgabe::Format::xlsx
+                                             : CliAusgabe::Format::csv;
+            } else if (arg == u"--separator"_s) {
+                if (wert != u"comma"_s && wert != u"semicolon"_s)
+                    return fehler(u"--separator: '%1' is not one of comma, semicolon"_s.arg(wert));
+                dialekt.trenner = wert == u"comma"_s ? QLatin1Char(',') : QLatin1Char(';');
+            } else if (arg == u"--bom"_s) {
+                if (wert != u"yes"_s && wert != u"no"_s)
+                    return fehler(u"--bom: '%1' is not one of yes, no"_s.arg(wert));
+                dialekt.bom = wert == u"yes"_s;
             } else {
                 ausgabe = wert;
             }
@@ -349,16 +377,31 @@ int batch(const QStringList& argumente) {
         if (!datei.open(QIODevice::ReadOnly))
             return fehler(u"cannot read %1: %2"_s.arg(eingabe, datei.errorString()));
     }
-    const CliAusgabe::Register reg = CliAusgabe::register_(datei.readAll(), format, lauf, !ics.isEmpty());
+    // Without --format the output file's extension chooses a workbook.
+    if (!format)
+        format = ausgabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) ? CliAusgabe::Format::xlsx
+                                                                   : CliAusgabe::Format::csv;
+    const QByteArray inhalt = datei.readAll();
+    // A file named as a workbook is never read as CSV text.
+    if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(inhalt) &&
+        !Xlsx::istOleDatei(inhalt))
+        return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
+    const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
     for (const QString& f : reg.fehler)
         err() << eingabe << ": " << f << "\n";
     err().flush();
-    if (!reg.ausgabe.isEmpty()) {
+    if (!reg.ausgabeFehler.isEmpty())
+        return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);
+    const QByteArray bytes = reg.bytes();
+    if (!bytes.isEmpty()) {
         if (ausgabe.isEmpty()) {
-            aus() << reg.ausgabe;
             aus().flush();
+            QFile standard;
+            if (!standard.open(stdout, QIODevice::WriteOnly) || standard.write(bytes) != bytes.size() ||
+                !standard.flush())
+                return fehler(u"cannot write to standard output"_s);
         } else {
-            const QString problem = speichereAtomar(ausgabe, reg.ausgabe.toUtf8());
+            const QString problem = speichereAtomar(ausgabe, bytes);
             if (!problem.isEmpty())
                 return fehler(u"cannot write %1: %2"_s.arg(ausgabe, problem));
         }
