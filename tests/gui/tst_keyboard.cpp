@@ -293,6 +293,7 @@ private slots:
         t.app->stack().push(new ResultScreen(t.app->context()));
         TestApp::verarbeiten();
         markiert(u"moduleButton"_s);
+        markiert(u"ergebnisTabelle"_s);
         markiert(u"closeButton"_s);
     }
 };
