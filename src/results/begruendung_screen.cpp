@@ -32,11 +32,16 @@ void BegruendungScreen::build(QWidget*, QVBoxLayout* layout) {
         m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
     });
     connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);
 
     const Ui::ScrollSpalte bereich =
         Ui::scrollSpalte(u"begruendungListe"_s, u"begruendungSpalte"_s, qMax(1, qRound(st.inhaltsBreite)),
-                         Qt::AlignTop | Qt::AlignHCenter);
+                         Qt::AlignTop | Qt::AlignHCenter, true);
+    // The steps are read first; the arrow and page keys scroll them.
+    bereich.scroll->setLesbarMitTastatur();
+    setAnfangsFokus(bereich.scroll);
+    Ui::benennen(bereich.scroll, st.textSprache(u"Begründung"_s, u"Reasoning"_s));
     QVBoxLayout* spalte = bereich.layout;
     spalte->setContentsMargins(10, 10, 10, 10);
     spalte->setSpacing(8);

@@ -212,12 +212,15 @@ void ScrollBereich::setLesbarMitTastatur() {
     setViewportMargins(3, 3, 3, 3);
 }
 
-void ScrollBereich::paintEvent(QPaintEvent* event) {
-    QScrollArea::paintEvent(event);
-    if (hasFocus()) {
+bool ScrollBereich::event(QEvent* event) {
+    // The area paints its own edge in event(), not through paintEvent() (that one serves the
+    // viewport): the focus mark goes on top of it, in the edge the viewport leaves free.
+    const bool ergebnis = QScrollArea::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
         QPainter painter(this);
         fokusRingZeichnen(painter, rect(), 2);
     }
+    return ergebnis;
 }
 
 void ScrollBereich::focusInEvent(QFocusEvent* event) {

@@ -240,7 +240,8 @@ private slots:
         taste(Qt::Key_Return);
         QVERIFY(t.topAs<ResultScreen>());
         leseReihenfolge(t, u"result"_s);
-        for (const QString& eintrag : {u"diagrammButton"_s, u"moduleButton"_s, u"headerPdfButton"_s}) {
+        for (const QString& eintrag :
+             {u"diagrammButton"_s, u"moduleButton"_s, u"begruendungButton"_s, u"headerPdfButton"_s}) {
             tabBis(eintrag);
             taste(Qt::Key_Return);
             leseReihenfolge(t, eintrag);
@@ -292,6 +293,7 @@ private slots:
         t.app->stack().push(new ResultScreen(t.app->context()));
         TestApp::verarbeiten();
         markiert(u"moduleButton"_s);
+        markiert(u"ergebnisTabelle"_s);
         markiert(u"closeButton"_s);
     }
 };

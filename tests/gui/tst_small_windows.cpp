@@ -209,6 +209,9 @@ private slots:
         klicken(t, u"moduleButton"_s);
         nichtsAbgeschnitten(t.top(), u"modules"_s);
         klicken(t, u"zurueckButton"_s);
+        klicken(t, u"begruendungButton"_s);
+        nichtsAbgeschnitten(t.top(), u"reasoning"_s);
+        klicken(t, u"zurueckButton"_s);
         klicken(t, u"headerPdfButton"_s);
         klicken(t, u"weiterButton"_s); // no file name: the red message
         nichtsAbgeschnitten(t.top(), u"pdf header"_s);
