@@ -14,6 +14,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The CSV output puts a quote before register text that a spreadsheet would take for a formula.
+QString geschuetzt(const QString& text) {
+    return alsFormelGelesen(text) ? u"'"_s + text : text;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const QByteArray eingabe(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const Pruefplan::Lauf lauf{Pruefplan::monat(2026, 12), 3};
@@ -64,7 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
             ++gut;
             PRUEFE(!felder.at(3).isEmpty()); // kategorie
         } else {
-            PRUEFE_TEXT(csv.fehler.contains(u"line %1: %2"_s.arg(felder.at(0), felder.at(2))), felder.at(2));
+            bool gefunden = false;
+            for (const QString& f : csv.fehler)
+                gefunden = gefunden || (f.startsWith(u"line %1: "_s.arg(felder.at(0))) &&
+                                        geschuetzt(f.section(u": "_s, 1)) == felder.at(2));
+            PRUEFE_TEXT(gefunden, felder.at(2));
         }
     }
     PRUEFE(gut == csv.gut);
@@ -79,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         const QJsonObject o = liste.at(i).toObject();
         PRUEFE(o.value(u"line"_s).toInt() == daten_.at(i));
         PRUEFE(o.contains(u"error"_s) != o.contains(u"kategorie"_s));
-        PRUEFE(o.value(u"id"_s).toString() == aus.datensaetze.at(i + 1).felder.at(1));
+        PRUEFE(geschuetzt(o.value(u"id"_s).toString()) == aus.datensaetze.at(i + 1).felder.at(1));
     }
     return 0;
 }
