@@ -10,6 +10,7 @@
 
 #include "cli/ausgabe.h"
 #include "cli/csv.h"
+#include "cli/xlsx.h"
 #include "pruefe.h"
 
 using namespace Qt::StringLiterals;
@@ -46,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const CliAusgabe::Register json = CliAusgabe::register_(eingabe, CliAusgabe::Format::json, lauf);
     PRUEFE(csv.fehler == json.fehler);
     PRUEFE(csv.gut == json.gut);
+    // A workbook (an Excel file given as the register) is read by the workbook reader, whose
+    // damaged files have no line to name; here only the agreement above is checked for it.
+    if (Xlsx::istZipPaket(eingabe) || Xlsx::istOleDatei(eingabe))
+        return 0;
     for (const QString& f : csv.fehler)
         PRUEFE_TEXT(meldung.match(f).hasMatch(), f);
 
@@ -92,7 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         const QJsonObject o = liste.at(i).toObject();
         PRUEFE(o.value(u"line"_s).toInt() == daten_.at(i));
         PRUEFE(o.contains(u"error"_s) != o.contains(u"kategorie"_s));
-        PRUEFE(geschuetzt(o.value(u"id"_s).toString()) == aus.datensaetze.at(i + 1).felder.at(1));
+        // QJsonDocument drops a U+FEFF at the start of a string value (Python's json keeps it, and our
+        // writer writes it); compare without it.
+        QString csvId = aus.datensaetze.at(i + 1).felder.at(1);
+        const QString jsonId = o.value(u"id"_s).toString();
+        if (csvId.startsWith(QChar(0xFEFF)) && !jsonId.startsWith(QChar(0xFEFF)))
+            csvId.remove(0, 1);
+        PRUEFE_TEXT(geschuetzt(jsonId) == csvId, jsonId + u" | "_s + csvId);
     }
     return 0;
 }
