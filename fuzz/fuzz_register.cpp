@@ -10,9 +10,19 @@
 
 #include "cli/ausgabe.h"
 #include "cli/csv.h"
+#include "cli/xlsx.h"
 #include "pruefe.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The CSV output puts a quote before register text that a spreadsheet would take for a formula.
+QString geschuetzt(const QString& text) {
+    return alsFormelGelesen(text) ? u"'"_s + text : text;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const QByteArray eingabe(reinterpret_cast<const char*>(daten), qsizetype(groesse));
@@ -37,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const CliAusgabe::Register json = CliAusgabe::register_(eingabe, CliAusgabe::Format::json, lauf);
     PRUEFE(csv.fehler == json.fehler);
     PRUEFE(csv.gut == json.gut);
+    // A workbook (an Excel file given as the register) is read by the workbook reader, whose
+    // damaged files have no line to name; here only the agreement above is checked for it.
+    if (Xlsx::istZipPaket(eingabe) || Xlsx::istOleDatei(eingabe))
+        return 0;
     for (const QString& f : csv.fehler)
         PRUEFE_TEXT(meldung.match(f).hasMatch(), f);
 
@@ -64,7 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
             ++gut;
             PRUEFE(!felder.at(3).isEmpty()); // kategorie
         } else {
-            PRUEFE_TEXT(csv.fehler.contains(u"line %1: %2"_s.arg(felder.at(0), felder.at(2))), felder.at(2));
+            bool gefunden = false;
+            for (const QString& f : csv.fehler)
+                gefunden = gefunden || (f.startsWith(u"line %1: "_s.arg(felder.at(0))) &&
+                                        geschuetzt(f.section(u": "_s, 1)) == felder.at(2));
+            PRUEFE_TEXT(gefunden, felder.at(2));
         }
     }
     PRUEFE(gut == csv.gut);
@@ -79,7 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         const QJsonObject o = liste.at(i).toObject();
         PRUEFE(o.value(u"line"_s).toInt() == daten_.at(i));
         PRUEFE(o.contains(u"error"_s) != o.contains(u"kategorie"_s));
-        PRUEFE(o.value(u"id"_s).toString() == aus.datensaetze.at(i + 1).felder.at(1));
+        // QJsonDocument drops a U+FEFF at the start of a string value (Python's json keeps it, and our
+        // writer writes it); compare without it.
+        QString csvId = aus.datensaetze.at(i + 1).felder.at(1);
+        const QString jsonId = o.value(u"id"_s).toString();
+        if (csvId.startsWith(QChar(0xFEFF)) && !jsonId.startsWith(QChar(0xFEFF)))
+            csvId.remove(0, 1);
+        PRUEFE_TEXT(geschuetzt(jsonId) == csvId, jsonId + u" | "_s + csvId);
     }
     return 0;
 }

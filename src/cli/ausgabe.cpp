@@ -499,8 +499,11 @@ Register registerText(const QByteArray& eingabe, Format format, const Pruefplan:
     };
     // A date in a workbook is a number: it reads as a date in the columns that take a month.
     const auto datumsSpalte = [&](qsizetype s) { return s < arten.size() && istMonatsSpalte(arten.at(s)); };
-    const auto [dateiFehler, fehlerZeile] = mappe ? Xlsx::leseSaetze(eingabe, satz, datumsSpalte, &blatt)
-                                                  : leseCsvSaetze(csvEingabe, satz, unlesbareZeile);
+    // Named variables, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+    const std::pair<QString, int> dateiStand = mappe ? Xlsx::leseSaetze(eingabe, satz, datumsSpalte, &blatt)
+                                                     : leseCsvSaetze(csvEingabe, satz, unlesbareZeile);
+    const QString& dateiFehler = dateiStand.first;
+    const int fehlerZeile = dateiStand.second;
     // A workbook that cannot be opened has no line to name.
     const auto dateiMeldung = [&]() {
         return fehlerZeile > 0 ? u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler) : dateiFehler;

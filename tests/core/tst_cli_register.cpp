@@ -179,6 +179,10 @@ private slots:
         QTest::newRow("unclosed quote at the end")
             << kopf + "a" + gut + "\n\"b" + gut + "\n"
             << 1 << QStringList{u"line 3: a quoted field is not closed"_s} << QList<int>{2};
+        QTest::newRow("only a header") << kopf << 0 << QStringList{} << QList<int>{};
+        QTest::newRow("only a header and an unclosed quote")
+            << kopf + "\"a" + gut << 0 << QStringList{u"line 2: a quoted field is not closed"_s}
+            << QList<int>{};
         QTest::newRow("only a BOM") << QByteArray("\xEF\xBB\xBF") << 0
                                     << QStringList{u"line 1: the register is empty"_s} << QList<int>{};
         QTest::newRow("CR line ends")
