@@ -31,7 +31,7 @@ void BegruendungScreen::build(QWidget*, QVBoxLayout* layout) {
         m_ctx.state.neuStartGewuenscht = true;
         m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
     });
-    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
     setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);
 
