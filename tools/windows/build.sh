@@ -86,6 +86,17 @@ ical_source=$(compgen -G "$sources/libical3-*/" | head -n 1)
 zip_source=$(compgen -G "$sources/libzip-*/" | head -n 1)
 xlsx_source=$(compgen -G "$sources/libxlsxwriter-*/" | head -n 1)
 
+# Debian's qt6-base source leaves out Wintab (src/3rdparty/wintab; its licence forbids changes), so
+# the windows platform plugin is built without Wacom tablet input: its tablet code is kept only
+# where wintab.h exists. Idempotent, so a rerun over the kept source changes nothing.
+windows_plugin=$qt_source/src/plugins/platforms/windows
+if ! grep -q 'EXISTS.*wintab' "$windows_plugin/CMakeLists.txt"; then
+  sed -i 's|CONDITION QT_FEATURE_tabletevent$|CONDITION QT_FEATURE_tabletevent AND EXISTS "${QtBase_SOURCE_DIR}/src/3rdparty/wintab/wintab.h"|' \
+    "$windows_plugin/CMakeLists.txt"
+  sed -i 's|^#if QT_CONFIG(tabletevent)$|#if QT_CONFIG(tabletevent) \&\& __has_include(<wintab.h>)|' \
+    "$windows_plugin"/*.cpp "$windows_plugin"/*.h
+fi
+
 if [ ! -f "$qt_prefix/.complete" ]; then
   step "Qt for Windows (long; only on the first run)"
   # Only what Kesvano links: Core, Gui, Widgets, Test (for the test tools), the windows platform
