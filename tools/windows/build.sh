@@ -96,6 +96,8 @@ if ! grep -q 'EXISTS.*wintab' "$windows_plugin/CMakeLists.txt"; then
   sed -i 's|^#if QT_CONFIG(tabletevent)$|#if QT_CONFIG(tabletevent) \&\& __has_include(<wintab.h>)|' \
     "$windows_plugin"/*.cpp "$windows_plugin"/*.h
 fi
+# Qt 6.4 leaves dynamicgl on when OpenGL is off; its one use in the plugin needs OpenGL.
+sed -i 's|^#if QT_CONFIG(dynamicgl)$|#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)|' "$windows_plugin/qwindowswindow.cpp"
 
 if [ ! -f "$qt_prefix/.complete" ]; then
   step "Qt for Windows (long; only on the first run)"
