@@ -98,6 +98,10 @@ if ! grep -q 'EXISTS.*wintab' "$windows_plugin/CMakeLists.txt"; then
 fi
 # Qt 6.4 leaves dynamicgl on when OpenGL is off; its one use in the plugin needs OpenGL.
 sed -i 's|^#if QT_CONFIG(dynamicgl)$|#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)|' "$windows_plugin/qwindowswindow.cpp"
+# Gui builds its DirectWrite font database only with Direct2D, which is off; the plugin then uses
+# the GDI font database.
+sed -i 's|^#if QT_CONFIG(directwrite3)$|#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)|' \
+  "$windows_plugin/qwindowsintegration.cpp"
 
 if [ ! -f "$qt_prefix/.complete" ]; then
   step "Qt for Windows (long; only on the first run)"
