@@ -166,7 +166,7 @@ name=kesvano-$version-windows-x86_64
 stage=$out/$name
 rm -rf "$stage" "$out/$name.zip"
 mkdir -p "$stage/platforms" "$stage/styles"
-cp "$kesvano_build/kesvano.exe" "$kesvano_build/kesvano-cli.exe" "$stage/"
+cp "$kesvano_build/src/kesvano.exe" "$kesvano_build/src/kesvano-cli.exe" "$stage/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 if compgen -G "$qt_prefix/plugins/styles/*.dll" >/dev/null; then
   cp "$qt_prefix"/plugins/styles/*.dll "$stage/styles/"
