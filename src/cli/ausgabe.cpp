@@ -1,6 +1,13 @@
 #include "cli/ausgabe.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QTemporaryFile>
+#include <QThreadPool>
+
+#include <deque>
+#include <memory>
 
 #include "cli/csv.h"
 #include "cli/json_text.h"
@@ -286,176 +293,357 @@ void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& pu
 
 } // namespace
 
-// Room kept before the CSV lines for the header, which is known only when all lines are written:
-// far more than the names of all result rows in both languages take.
-constexpr qsizetype kopfRaum = 16384;
+namespace {
+
+// One line of the register as the reader hands it over, copied so that a worker can classify it
+// later.
+struct Satz {
+    int nr = 0;
+    QStringList felder;
+};
+
+// The header: the option each column answers.
+struct Kopf {
+    QStringList namen;
+    QList<AngabeArt> arten;
+};
+
+// One line classified and written as far as it can be without the other lines. Only the result-row
+// columns depend on the lines before (the order in which the columns were first met); they are
+// placed when the line is written.
+struct Ergebnis {
+    int nr = 0;
+    QString fehler;          // empty when the line was classified
+    QString text;            // JSON: the line's object; CSV: the line up to its result-row columns
+    QStringList zeilenNamen; // CSV: the column of each result row
+    QStringList zeilenWerte; // CSV: its field, quoted as needed
+    QString plan;            // CSV: the plan's fields, each after its separator
+    QList<KalenderTermin> termine;
+};
+
+// A pure function of the line and the run's options, so that lines can be classified on any
+// thread in any order.
+Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOptionen& optionen) {
+    Ergebnis e;
+    e.nr = satz.nr;
+    QString& fehler = e.fehler;
+    GeraetAnfrage anfrage;
+    const QStringList& felder = satz.felder;
+    const QStringList& namen = kopf.namen;
+    if (felder.size() > namen.size())
+        fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
+    for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
+        fehler = setzeAngabe(anfrage, kopf.arten.at(s), namen.at(s), felder.at(s));
+    const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage, optionen.lauf) : Klassifizierung();
+    if (fehler.isEmpty())
+        fehler = k.fehler;
+    if (fehler.isEmpty() && optionen.mitTerminen)
+        e.termine = kalenderTermine(k, anfrage.id, satz.nr);
+
+    if (optionen.format == Format::json) {
+        JsonText json;
+        json.beginObjekt().feld(u"line"_s, qint64(satz.nr)).feld(u"id"_s, anfrage.id);
+        if (!fehler.isEmpty())
+            json.feld(u"error"_s, fehler);
+        else
+            rohFelder(json, k);
+        json.endeObjekt();
+        e.text = json.nimmText();
+        return e;
+    }
+
+    TextPuffer text;
+    JsonText::zahlAnhaengen(text, satz.nr);
+    text.anhaengen(QLatin1Char(','));
+    csvFeldAnhaengen(text, anfrage.id);
+    text.anhaengen(QLatin1Char(','));
+    csvFeldAnhaengen(text, fehler);
+    if (fehler.isEmpty()) {
+        QString puffer;
+        csvRohWerteAnhaengen(text, k, puffer);
+        for (const AusgabeZeile& z : k.zeilen) {
+            if (istUeberschrift(z))
+                continue;
+            e.zeilenNamen.append(spaltenName(z).toString());
+            e.zeilenWerte.append(csvFeld(z.wert));
+        }
+        TextPuffer plan;
+        for (const QString& wert : pruefplanWerte(k)) {
+            plan.anhaengen(QLatin1Char(','));
+            plan.anhaengen(QStringView(wert)); // months and status codes need no quotes
+        }
+        e.plan = plan.nimmText();
+    } else {
+        // A failed line has no results, but as many (empty) fields as the header names, so that
+        // a spreadsheet keeps every column of it in place.
+        for (qsizetype s = 0; s < rohSpalten().size(); ++s)
+            text.anhaengen(QLatin1Char(','));
+        e.plan = QString(pruefplanSpalten().size(), QLatin1Char(','));
+    }
+    e.text = text.nimmText();
+    return e;
+}
+
+// Lines handed to the workers together: few enough to keep memory small, enough to make the
+// hand-over cheap against the classification.
+constexpr qsizetype stueckGroesse = 256;
+
+struct Stueck {
+    QList<Satz> saetze;
+    QList<Ergebnis> ergebnisse;
+    QSemaphore fertig;
+};
+
+// The CSV lines wait in a temporary file until the header, which names the result-row columns met
+// on all lines, is known. Each line is stored as the number of result-row columns it has, its text
+// up to where missing columns are filled in, and the rest.
+class CsvZwischenlager {
+public:
+    bool oeffnen() { return m_datei.open(); }
+    QString fehler() const { return m_datei.errorString(); }
+    bool ablegen(qsizetype spalten, QStringView vorn, QStringView hinten) {
+        const QByteArray a = vorn.toUtf8();
+        const QByteArray b = hinten.toUtf8();
+        const qint64 kopf[3] = {spalten, a.size(), b.size() + 1};
+        m_puffer.append(reinterpret_cast<const char*>(kopf), sizeof kopf);
+        m_puffer.append(a);
+        m_puffer.append(b);
+        m_puffer.append('\n');
+        return m_puffer.size() < (1 << 20) || leeren();
+    }
+    // Writes the header and every line, filled up to alle result-row columns.
+    bool ausgeben(QIODevice& ziel, const QByteArray& kopfZeile, qsizetype alle) {
+        if (!leeren() || !m_datei.seek(0))
+            return false;
+        QByteArray aus = kopfZeile;
+        while (!m_datei.atEnd()) {
+            qint64 kopf[3];
+            if (m_datei.read(reinterpret_cast<char*>(kopf), sizeof kopf) != qint64(sizeof kopf))
+                return false;
+            const QByteArray a = m_datei.read(kopf[1]);
+            aus += a;
+            if (kopf[0] < alle)
+                aus += QByteArray(alle - kopf[0], ',');
+            aus += m_datei.read(kopf[2]);
+            if (aus.size() >= (1 << 20)) {
+                if (ziel.write(aus) != aus.size())
+                    return false;
+                aus.clear();
+            }
+        }
+        return ziel.write(aus) == aus.size();
+    }
+
+private:
+    bool leeren() {
+        const bool ok = m_datei.write(m_puffer) == m_puffer.size();
+        m_puffer.clear();
+        return ok;
+    }
+    QTemporaryFile m_datei;
+    QByteArray m_puffer;
+};
+
+} // namespace
+
+RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
+                               const std::function<void(const QString&)>& fehlerMelden) {
+    RegisterLauf lauf;
+    const auto melden = [&](const QString& f) {
+        if (fehlerMelden)
+            fehlerMelden(f);
+        else
+            lauf.fehler.append(f);
+    };
+    const bool alsJson = optionen.format == Format::json;
+    bool kopfGelesen = false;
+    bool abgebrochen = false;
+    Kopf kopf;
+
+    // JSON goes straight to the output; CSV through the store, and the output gets it at the end.
+    CsvZwischenlager lager;
+    QByteArray jsonPuffer;
+    bool ersterEintrag = true;
+    const auto schreibeJson = [&](bool fertig) {
+        if (lauf.schreibFehler.isEmpty() && (fertig || jsonPuffer.size() >= (1 << 20))) {
+            if (ausgabe.write(jsonPuffer) != jsonPuffer.size())
+                lauf.schreibFehler = ausgabe.errorString();
+            jsonPuffer.clear();
+        }
+    };
+
+    ZeilenSpalten zeilenSpalten;
+    QList<const QString*> werte; // per result-row column of the line being written
+    TextPuffer zeile;
+    const auto schreibe = [&](const Ergebnis& e) {
+        if (e.fehler.isEmpty()) {
+            ++lauf.gut;
+            lauf.termine += e.termine;
+        } else {
+            melden(u"line %1: %2"_s.arg(e.nr).arg(e.fehler));
+        }
+        if (!lauf.schreibFehler.isEmpty())
+            return;
+        if (alsJson) {
+            if (!ersterEintrag)
+                jsonPuffer.append(',');
+            ersterEintrag = false;
+            jsonPuffer.append(e.text.toUtf8());
+            schreibeJson(false);
+            return;
+        }
+        werte.fill(nullptr, e.fehler.isEmpty() ? zeilenSpalten.anzahl() : 0);
+        zeilenSpalten.neueZeile();
+        for (qsizetype i = 0; i < e.zeilenNamen.size(); ++i) {
+            const int s = zeilenSpalten.spalte(i, e.zeilenNamen.at(i));
+            if (s >= werte.size())
+                werte.resize(s + 1, nullptr);
+            werte[s] = &e.zeilenWerte.at(i);
+        }
+        zeile.leeren();
+        zeile.anhaengen(QStringView(e.text));
+        // A failed line gets all its result-row columns at the end.
+        if (e.fehler.isEmpty()) {
+            for (const QString* wert : std::as_const(werte)) {
+                zeile.anhaengen(QLatin1Char(','));
+                if (wert)
+                    zeile.anhaengen(QStringView(*wert));
+            }
+        }
+        const qsizetype spalten = e.fehler.isEmpty() ? werte.size() : 0;
+        if (!lager.ablegen(spalten, zeile.text(), e.plan))
+            lauf.schreibFehler = lager.fehler();
+    };
+
+    // The chunks being classified, oldest first; written in this order as they are done.
+    QThreadPool arbeiter;
+    arbeiter.setMaxThreadCount(qMax(1, optionen.jobs));
+    std::deque<std::shared_ptr<Stueck>> unterwegs;
+    auto stueck = std::make_shared<Stueck>();
+    const auto fertigSchreiben = [&](Stueck& st) {
+        for (const Ergebnis& e : std::as_const(st.ergebnisse))
+            schreibe(e);
+    };
+    const auto abgeben = [&]() {
+        if (stueck->saetze.isEmpty())
+            return;
+        std::shared_ptr<Stueck> st = std::exchange(stueck, std::make_shared<Stueck>());
+        const auto bearbeiten = [st, &kopf, &optionen]() {
+            st->ergebnisse.reserve(st->saetze.size());
+            for (const Satz& satz : std::as_const(st->saetze))
+                st->ergebnisse.append(klassifiziereSatz(satz, kopf, optionen));
+            st->saetze.clear();
+        };
+        if (optionen.jobs <= 1) {
+            bearbeiten();
+            fertigSchreiben(*st);
+            return;
+        }
+        arbeiter.start([st, bearbeiten]() {
+            bearbeiten();
+            st->fertig.release();
+        });
+        unterwegs.push_back(st);
+        // Two chunks per worker keep every worker busy while the oldest is written.
+        while (qsizetype(unterwegs.size()) > 2 * qsizetype(optionen.jobs)) {
+            unterwegs.front()->fertig.acquire();
+            fertigSchreiben(*unterwegs.front());
+            unterwegs.pop_front();
+        }
+    };
+
+    const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
+        kopfGelesen = true;
+        for (const QStringView n : felder) {
+            kopf.namen.append(n.trimmed().toString().toLower().remove(QRegularExpression(u"^-+"_s)));
+            kopf.arten.append(angabeArt(kopf.namen.last()));
+        }
+        // A column the tool does not know is an error of every line, so it is reported once and no
+        // line is classified with a silently ignored answer.
+        for (const QString& n : std::as_const(kopf.namen)) {
+            GeraetAnfrage probe;
+            if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
+                melden(u"line %1: unknown column '%2'"_s.arg(nr).arg(n));
+                abgebrochen = true;
+                return false;
+            }
+        }
+        if (alsJson) {
+            jsonPuffer.append('[');
+        } else if (!lager.oeffnen()) {
+            lauf.schreibFehler = lager.fehler();
+            return false;
+        }
+        return true;
+    };
+
+    QChar trenner;
+    const auto [dateiFehler, fehlerZeile] =
+        leseCsvSaetze(eingabe, trenner, [&](int nr, const QList<QStringView>& felder) {
+            if (!kopfGelesen)
+                return kopfLesen(nr, felder);
+            Satz satz{nr, {}};
+            satz.felder.reserve(felder.size());
+            for (const QStringView f : felder)
+                satz.felder.append(f.toString());
+            stueck->saetze.append(std::move(satz));
+            if (stueck->saetze.size() >= stueckGroesse)
+                abgeben();
+            return lauf.schreibFehler.isEmpty();
+        });
+    abgeben();
+    while (!unterwegs.empty()) {
+        unterwegs.front()->fertig.acquire();
+        fertigSchreiben(*unterwegs.front());
+        unterwegs.pop_front();
+    }
+    if (abgebrochen)
+        return lauf;
+    if (!kopfGelesen) {
+        melden(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s
+                                     : u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
+        return lauf;
+    }
+    if (!dateiFehler.isEmpty())
+        melden(u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
+    lauf.geschrieben = true;
+    if (!lauf.schreibFehler.isEmpty())
+        return lauf;
+
+    if (alsJson) {
+        jsonPuffer.append("]\n");
+        schreibeJson(true);
+        return lauf;
+    }
+
+    // CSV: the raw results, then one column per result row label in the order first met, so lines
+    // with and without BetrSichV rows share one header.
+    QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
+    kopfSpalten += rohSpalten();
+    kopfSpalten += zeilenSpalten.namen();
+    kopfSpalten += pruefplanSpalten();
+    if (!lager.ausgeben(ausgabe, (csvZeile(kopfSpalten) + u"\n"_s).toUtf8(), zeilenSpalten.anzahl()))
+        lauf.schreibFehler = ausgabe.errorString().isEmpty() ? lager.fehler() : ausgabe.errorString();
+    return lauf;
+}
 
 Register register_(const QByteArray& eingabe, Format format) {
     return register_(eingabe, format, Pruefplan::Lauf::heute());
 }
 
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen) {
+    QBuffer quelle;
+    quelle.setData(eingabe);
+    quelle.open(QIODevice::ReadOnly);
+    QBuffer ziel;
+    ziel.open(QIODevice::WriteOnly);
+    RegisterLauf r = registerSchreiben(quelle, ziel, {format, lauf, mitTerminen, 1});
     Register reg;
-    // Each line is classified and written while the file is read, so that neither the records nor
-    // the classifications are kept. A CSV line can only name the result-row columns known so far;
-    // a column first met later is empty on the lines before it, which get their trailing
-    // separators at the end.
-    bool kopfGelesen = false;
-    bool abgebrochen = false;
-    QStringList namen;
-    QList<AngabeArt> arten;
-    JsonText json;
-    if (format == Format::json)
-        json.beginListe();
-    TextPuffer csvZeilen(kopfRaum);
-    struct Offen {
-        qsizetype ende;    // where the line ends in csvZeilen (before its line break)
-        qsizetype spalten; // result-row columns written on it
-    };
-    QList<Offen> offen;
-    ZeilenSpalten zeilenSpalten;
-    QList<const QString*> werte; // per result-row column of the line being written
-    QString puffer;
-    const qsizetype rohAnzahl = rohSpalten().size();
-    const qsizetype planAnzahl = pruefplanSpalten().size();
-
-    const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
-        kopfGelesen = true;
-        for (const QStringView n : felder) {
-            namen.append(n.trimmed().toString().toLower().remove(QRegularExpression(u"^-+"_s)));
-            arten.append(angabeArt(namen.last()));
-        }
-        // A column the tool does not know is an error of every line, so it is reported once and no
-        // line is classified with a silently ignored answer.
-        for (const QString& n : std::as_const(namen)) {
-            GeraetAnfrage probe;
-            if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
-                reg.fehler.append(u"line %1: unknown column '%2'"_s.arg(nr).arg(n));
-                abgebrochen = true;
-                return false;
-            }
-        }
-        return true;
-    };
-
-    const auto zeile = [&](int nr, const QList<QStringView>& felder) {
-        QString fehler;
-        GeraetAnfrage anfrage;
-        if (felder.size() > namen.size())
-            fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
-        for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
-            fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), felder.at(s));
-        const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage, lauf) : Klassifizierung();
-        if (fehler.isEmpty())
-            fehler = k.fehler;
-        if (fehler.isEmpty()) {
-            ++reg.gut;
-            if (mitTerminen)
-                reg.termine += kalenderTermine(k, anfrage.id, nr);
-        } else {
-            reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(fehler));
-        }
-
-        if (format == Format::json) {
-            json.beginObjekt().feld(u"line"_s, qint64(nr)).feld(u"id"_s, anfrage.id);
-            if (!fehler.isEmpty())
-                json.feld(u"error"_s, fehler);
-            else
-                rohFelder(json, k);
-            json.endeObjekt();
-            return true;
-        }
-
-        JsonText::zahlAnhaengen(csvZeilen, nr);
-        csvZeilen.anhaengen(QLatin1Char(','));
-        csvFeldAnhaengen(csvZeilen, anfrage.id);
-        csvZeilen.anhaengen(QLatin1Char(','));
-        csvFeldAnhaengen(csvZeilen, fehler);
-        if (fehler.isEmpty()) {
-            csvRohWerteAnhaengen(csvZeilen, k, puffer);
-            werte.fill(nullptr, zeilenSpalten.anzahl());
-            zeilenSpalten.neueZeile();
-            qsizetype zeile = 0;
-            for (const AusgabeZeile& z : k.zeilen) {
-                if (istUeberschrift(z))
-                    continue;
-                const int s = zeilenSpalten.spalte(zeile++, spaltenName(z));
-                if (s >= werte.size())
-                    werte.resize(s + 1, nullptr);
-                werte[s] = &z.wert;
-            }
-            for (const QString* wert : std::as_const(werte)) {
-                csvZeilen.anhaengen(QLatin1Char(','));
-                if (wert)
-                    csvFeldAnhaengen(csvZeilen, *wert);
-            }
-            offen.append({csvZeilen.laenge(), werte.size()});
-            // The plan's columns follow every result-row column; a line that names fewer rows is
-            // filled up before them at the end.
-            for (const QString& wert : pruefplanWerte(k)) {
-                csvZeilen.anhaengen(QLatin1Char(','));
-                csvZeilen.anhaengen(QStringView(wert)); // months and status codes need no quotes
-            }
-        } else {
-            // A failed line has no results, but as many (empty) fields as the header names, so that
-            // a spreadsheet keeps every column of it in place.
-            for (qsizetype s = 0; s < rohAnzahl; ++s)
-                csvZeilen.anhaengen(QLatin1Char(','));
-            offen.append({csvZeilen.laenge(), 0});
-            for (qsizetype s = 0; s < planAnzahl; ++s)
-                csvZeilen.anhaengen(QLatin1Char(','));
-        }
-        csvZeilen.anhaengen(QLatin1Char('\n'));
-        return true;
-    };
-
-    const auto [dateiFehler, fehlerZeile] =
-        leseCsvSaetze(csvText(eingabe), [&](int nr, const QList<QStringView>& felder) {
-            return kopfGelesen ? zeile(nr, felder) : kopfLesen(nr, felder);
-        });
-    if (abgebrochen)
-        return reg;
-    if (!kopfGelesen) {
-        reg.fehler.append(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s
-                                                : u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
-        return reg;
-    }
-    if (!dateiFehler.isEmpty())
-        reg.fehler.append(u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
-
-    if (format == Format::json) {
-        json.endeListe();
-        reg.ausgabe = json.nimmText();
-        reg.ausgabe.append(QLatin1Char('\n'));
-        return reg;
-    }
-
-    // CSV: the raw results, then one column per result row label in the order first met, so lines
-    // with and without BetrSichV rows share one header.
-    QStringList kopf = {u"line"_s, u"id"_s, u"error"_s};
-    kopf += rohSpalten();
-    kopf += zeilenSpalten.namen();
-    kopf += pruefplanSpalten();
-    const QString kopfZeile = csvZeile(kopf) + u"\n"_s;
-    const qsizetype alle = zeilenSpalten.anzahl();
-    bool aufzufuellen = false;
-    for (const Offen& o : std::as_const(offen))
-        aufzufuellen = aufzufuellen || o.spalten < alle;
-    if (!aufzufuellen) {
-        reg.ausgabe = csvZeilen.nimmText(kopfZeile);
-        return reg;
-    }
-    const QStringView zeilen = csvZeilen.text();
-    reg.ausgabe.reserve(kopfZeile.size() + zeilen.size() + offen.size() * alle);
-    reg.ausgabe.append(kopfZeile);
-    qsizetype anfang = 0;
-    for (const Offen& o : std::as_const(offen)) {
-        reg.ausgabe.append(zeilen.sliced(anfang, o.ende - anfang));
-        for (qsizetype s = o.spalten; s < alle; ++s)
-            reg.ausgabe.append(QLatin1Char(','));
-        anfang = o.ende;
-    }
-    reg.ausgabe.append(zeilen.sliced(anfang));
+    reg.fehler = std::move(r.fehler);
+    reg.gut = r.gut;
+    reg.termine = std::move(r.termine);
+    if (r.geschrieben)
+        reg.ausgabe = QString::fromUtf8(ziel.data());
     return reg;
 }
 

@@ -6,16 +6,21 @@
 
 namespace {
 
-QChar erkenneTrenner(const QString& text) {
+// ganzeZeile, when given, tells whether the header line ended within text.
+QChar erkenneTrenner(const QString& text, bool* ganzeZeile = nullptr) {
     int kommas = 0;
     int semikolons = 0;
     bool inAnfuehrung = false;
+    if (ganzeZeile)
+        *ganzeZeile = false;
     for (QChar c : text) {
         if (c == QLatin1Char('"'))
             inAnfuehrung = !inAnfuehrung;
-        else if (!inAnfuehrung && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+        else if (!inAnfuehrung && (c == QLatin1Char('\n') || c == QLatin1Char('\r'))) {
+            if (ganzeZeile)
+                *ganzeZeile = true;
             break;
-        else if (!inAnfuehrung && c == QLatin1Char(','))
+        } else if (!inAnfuehrung && c == QLatin1Char(','))
             ++kommas;
         else if (!inAnfuehrung && c == QLatin1Char(';'))
             ++semikolons;
@@ -57,10 +62,15 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
     return datei;
 }
 
-std::pair<QString, int>
-leseCsvSaetze(const CsvText& datei,
-              const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz) {
-    const QString& text = datei.text;
+namespace {
+
+using SatzFunktion = std::function<bool(int zeile, const QList<QStringView>& felder)>;
+
+// The reader. mehr, when set, appends the next block of the file to the text and returns false at
+// its end; the records already read are then dropped from the text.
+std::pair<QString, int> leseSaetze(QString& text, QChar trenner, const std::function<bool(QString&)>& mehr,
+                                   const SatzFunktion& satz) {
+    bool nochMehr = bool(mehr);
     QString fehler;
     int fehlerZeile = 0;
     // An unquoted field is a view of the text; only a quoted field, whose doubled quotes and line
@@ -75,7 +85,8 @@ leseCsvSaetze(const CsvText& datei,
     bool feldWarZitiert = false;
     bool weiter = true;
     int anfuehrungsZeile = 0;
-    const qsizetype n = text.size();
+    qsizetype satzAnfang = 0; // where the record being read starts
+    qsizetype n = text.size();
     auto feldAbschliessen = [&](qsizetype ende) {
         if (feldWarZitiert) {
             zitierte.append(std::exchange(feld, QString()));
@@ -93,7 +104,27 @@ leseCsvSaetze(const CsvText& datei,
         zitierte.clear();
         satzZeile = zeile;
     };
-    for (qsizetype i = 0; i < n && weiter; ++i) {
+    for (qsizetype i = 0; weiter; ++i) {
+        // Every character is read with the one after it in view, so the next block is fetched
+        // first; the record begun is then read again from its start, with its fields pointing into
+        // the new text.
+        if (nochMehr && i + 1 >= n) {
+            text.remove(0, satzAnfang);
+            nochMehr = mehr(text);
+            n = text.size();
+            satzAnfang = 0;
+            felder.clear();
+            zitierte.clear();
+            feld.clear();
+            inAnfuehrung = false;
+            feldWarZitiert = false;
+            feldAnfang = 0;
+            zeile = satzZeile;
+            i = -1;
+            continue;
+        }
+        if (i >= n)
+            break;
         const QChar c = text.at(i);
         if (inAnfuehrung) {
             if (c == QLatin1Char('"')) {
@@ -119,7 +150,7 @@ leseCsvSaetze(const CsvText& datei,
             feldWarZitiert = true;
             anfuehrungsZeile = zeile;
             feld.clear();
-        } else if (c == datei.trenner) {
+        } else if (c == trenner) {
             feldAbschliessen(i);
             feldAnfang = i + 1;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
@@ -129,6 +160,7 @@ leseCsvSaetze(const CsvText& datei,
             ++zeile;
             satzAbschliessen(ende);
             feldAnfang = i + 1;
+            satzAnfang = i + 1;
         } else if (feldWarZitiert) {
             if (!c.isSpace() && fehler.isEmpty()) {
                 fehler = QStringLiteral("text after a closing quote");
@@ -144,6 +176,59 @@ leseCsvSaetze(const CsvText& datei,
     }
     satzAbschliessen(n);
     return {fehler, fehlerZeile};
+}
+
+} // namespace
+
+std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const SatzFunktion& satz) {
+    QString text = datei.text;
+    return leseSaetze(text, datei.trenner, {}, satz);
+}
+
+std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const SatzFunktion& satz) {
+    constexpr qsizetype block = 1 << 20;
+    // Each block is decoded up to its last whole character; the bytes of a character cut by the end
+    // of a block go with the next one. The byte order mark is dropped, as for a whole file.
+    QByteArray rest;
+    bool ersterBlock = true;
+    const auto mehr = [&](QString& text) {
+        // Only an empty read ends the file: a pipe may have nothing waiting yet.
+        const QByteArray neu = quelle.read(block);
+        const bool ende = neu.isEmpty();
+        QByteArray bytes = rest + neu;
+        rest.clear();
+        if (ersterBlock) {
+            ersterBlock = false;
+            if (bytes.startsWith("\xEF\xBB\xBF"))
+                bytes.remove(0, 3);
+        }
+        if (!ende) {
+            qsizetype anfang = bytes.size();
+            while (anfang > 0 && bytes.size() - anfang < 4 && (uchar(bytes.at(anfang - 1)) & 0xC0) == 0x80)
+                --anfang;
+            if (anfang > 0) {
+                const uchar b = uchar(bytes.at(anfang - 1));
+                const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+                if (laenge > bytes.size() - (anfang - 1)) {
+                    rest = bytes.sliced(anfang - 1);
+                    bytes.truncate(anfang - 1);
+                }
+            }
+        }
+        text += QString::fromUtf8(bytes);
+        return !ende;
+    };
+    // The separator is decided by the whole header line.
+    QString text;
+    bool weiter = true;
+    bool ganzeZeile = false;
+    while (weiter) {
+        weiter = mehr(text);
+        trenner = erkenneTrenner(text, &ganzeZeile);
+        if (ganzeZeile)
+            break;
+    }
+    return leseSaetze(text, trenner, weiter ? std::function<bool(QString&)>(mehr) : nullptr, satz);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,12 @@ struct CsvText {
 CsvText csvText(const QByteArray& inhalt);
 std::pair<QString, int>
 leseCsvSaetze(const CsvText& datei,
+              const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz);
+
+// The same read from a device block by block, for a register too large to hold as text: only the
+// record being read is kept. trenner receives the separator the header line shows.
+std::pair<QString, int>
+leseCsvSaetze(QIODevice& quelle, QChar& trenner,
               const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz);
 
 // One CSV field, quoted when it holds the separator, a quote or a line break.

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -39,6 +41,7 @@ QString hilfe() {
          u"  kesvano-cli classify [options]\n"
          u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json] [--as-of MONTH]\n"
          u"                        [--soon MONTHS] [--ics FILE.ics] [--remind-days DAYS]\n"
+         u"                        [--jobs N]\n"
          u"  kesvano-cli --help\n"
          u"  kesvano-cli --version\n\n"
          u"classify: answers the questions of the window from the options and prints the result table.\n"
@@ -85,6 +88,8 @@ QString hilfe() {
          u"Numbers take a decimal point or comma and at most two decimals, as the window's fields do.\n"
          u"  -o OUTPUT                write there (atomically) instead of standard output\n"
          u"  --format csv|json        csv (default) or json\n"
+         u"  --jobs N                 classify on N threads (default: the number of cores); the output\n"
+         u"                           is the same for every N\n"
          u"  --as-of, --soon, --ics, --remind-days   as for classify; the planning options are columns\n"
          u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n\n"
          u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
@@ -259,6 +264,7 @@ int batch(int argc, char* argv[]) {
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     QString ics;
     int erinnerungTage = 30;
+    int jobs = qMax(1, QThread::idealThreadCount());
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == u"--help"_s) {
@@ -273,19 +279,26 @@ int batch(int argc, char* argv[]) {
                 wert = name.mid(gleich + 1);
                 name = name.left(gleich);
             }
-            if (name == u"as-of"_s || name == u"soon"_s || name == u"ics"_s || name == u"remind-days"_s) {
+            if (name == u"as-of"_s || name == u"soon"_s || name == u"ics"_s || name == u"remind-days"_s ||
+                name == u"jobs"_s) {
                 if (gleich < 0) {
                     if (i + 1 >= argc)
                         return fehler(u"--%1 needs a value"_s.arg(name));
                     wert = QString::fromLocal8Bit(argv[++i]);
                 }
                 QString problem;
-                if (name == u"ics"_s)
+                if (name == u"ics"_s) {
                     ics = wert;
-                else if (name == u"remind-days"_s)
+                } else if (name == u"jobs"_s) {
+                    bool ok = false;
+                    jobs = wert.trimmed().toInt(&ok);
+                    if (!ok || jobs < 1 || jobs > 256)
+                        problem = u"--jobs: '%1' is not a number of threads from 1 to 256"_s.arg(wert);
+                } else if (name == u"remind-days"_s) {
                     erinnerungOption(wert, erinnerungTage, problem);
-                else
+                } else {
                     planOption(name, wert, lauf, problem);
+                }
                 if (!problem.isEmpty())
                     return fehler(problem);
                 continue;
@@ -321,27 +334,51 @@ int batch(int argc, char* argv[]) {
         if (!datei.open(QIODevice::ReadOnly))
             return fehler(u"cannot read %1: %2"_s.arg(eingabe, datei.errorString()));
     }
-    const CliAusgabe::Register reg = CliAusgabe::register_(datei.readAll(), format, lauf, !ics.isEmpty());
-    for (const QString& f : reg.fehler)
-        err() << eingabe << ": " << f << "\n";
+    int fehlerZahl = 0;
+    // The output is written while the register is read; a file replaces an existing one only once
+    // it is complete, and is not made at all when the run fails.
+    QSaveFile datei_;
+    QFile standardAusgabe;
+    QIODevice* ziel = &standardAusgabe;
+    if (ausgabe.isEmpty()) {
+        aus().flush();
+        if (!standardAusgabe.open(stdout, QIODevice::WriteOnly))
+            return fehler(u"cannot write to standard output"_s);
+    } else {
+        datei_.setFileName(ausgabe);
+        if (!datei_.open(QIODevice::WriteOnly))
+            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, datei_.errorString()));
+        ziel = &datei_;
+    }
+    const CliAusgabe::RegisterLauf reg = CliAusgabe::registerSchreiben(
+        datei, *ziel, {format, lauf, !ics.isEmpty(), jobs}, [&](const QString& f) {
+            err() << eingabe << ": " << f << "\n";
+            ++fehlerZahl;
+        });
     err().flush();
-    if (!reg.ausgabe.isEmpty()) {
-        if (ausgabe.isEmpty()) {
-            aus() << reg.ausgabe;
-            aus().flush();
-        } else {
-            const QString problem = speichereAtomar(ausgabe, reg.ausgabe.toUtf8());
-            if (!problem.isEmpty())
-                return fehler(u"cannot write %1: %2"_s.arg(ausgabe, problem));
+    if (!reg.schreibFehler.isEmpty()) {
+        datei_.cancelWriting();
+        return fehler(u"cannot write %1: %2"_s.arg(ausgabe.isEmpty() ? u"standard output"_s : ausgabe,
+                                                   reg.schreibFehler));
+    }
+    if (!ausgabe.isEmpty()) {
+        if (!reg.geschrieben) {
+            datei_.cancelWriting();
+        } else if (!datei_.flush() || !datei_.commit()) {
+            const QString grund = datei_.errorString();
+            datei_.cancelWriting();
+            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, grund));
         }
+    } else if (!standardAusgabe.flush()) {
+        return fehler(u"cannot write to standard output"_s);
     }
     // The calendar holds the examinations of every good line, as the output does.
-    if (!ics.isEmpty() && (reg.gut > 0 || reg.fehler.isEmpty())) {
+    if (!ics.isEmpty() && (reg.gut > 0 || fehlerZahl == 0)) {
         const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
         if (!problem.isEmpty())
             return fehler(problem);
     }
-    return reg.fehler.isEmpty() ? 0 : 1;
+    return fehlerZahl == 0 ? 0 : 1;
 }
 
 } // namespace
