@@ -313,11 +313,14 @@ struct Kopf {
 // placed when the line is written.
 struct Ergebnis {
     int nr = 0;
-    QString fehler;          // empty when the line was classified
-    QString text;            // JSON: the line's object; CSV: the line up to its result-row columns
-    QStringList zeilenNamen; // CSV: the column of each result row
-    QStringList zeilenWerte; // CSV: its field, quoted as needed
-    QString plan;            // CSV: the plan's fields, each after its separator
+    QString fehler; // empty when the line was classified
+    QString text;   // JSON: the line's object; CSV: the line up to its result-row columns
+    // CSV: per result row its column name and its field (quoted as needed), one after the other;
+    // grenzen holds where each of them ends. A few large texts rather than many small ones keep
+    // the memory of the worker threads from fragmenting.
+    QString zeilen;
+    QList<qsizetype> grenzen;
+    QString plan; // CSV: the plan's fields, each after its separator
     QList<KalenderTermin> termine;
 };
 
@@ -361,12 +364,16 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     if (fehler.isEmpty()) {
         QString puffer;
         csvRohWerteAnhaengen(text, k, puffer);
+        TextPuffer zeilen;
         for (const AusgabeZeile& z : k.zeilen) {
             if (istUeberschrift(z))
                 continue;
-            e.zeilenNamen.append(spaltenName(z).toString());
-            e.zeilenWerte.append(csvFeld(z.wert));
+            zeilen.anhaengen(spaltenName(z));
+            e.grenzen.append(zeilen.laenge());
+            csvFeldAnhaengen(zeilen, z.wert);
+            e.grenzen.append(zeilen.laenge());
         }
+        e.zeilen = zeilen.nimmText();
         TextPuffer plan;
         for (const QString& wert : pruefplanWerte(k)) {
             plan.anhaengen(QLatin1Char(','));
@@ -387,6 +394,8 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
 // Lines handed to the workers together: few enough to keep memory small, enough to make the
 // hand-over cheap against the classification.
 constexpr qsizetype stueckGroesse = 256;
+// Output is handed to the device in pieces of this size.
+constexpr qsizetype schreibBlock = 1 << 16;
 
 struct Stueck {
     QList<Satz> saetze;
@@ -409,7 +418,7 @@ public:
         m_puffer.append(a);
         m_puffer.append(b);
         m_puffer.append('\n');
-        return m_puffer.size() < (1 << 20) || leeren();
+        return m_puffer.size() < schreibBlock || leeren();
     }
     // Writes the header and every line, filled up to alle result-row columns.
     bool ausgeben(QIODevice& ziel, const QByteArray& kopfZeile, qsizetype alle) {
@@ -425,7 +434,7 @@ public:
             if (kopf[0] < alle)
                 aus += QByteArray(alle - kopf[0], ',');
             aus += m_datei.read(kopf[2]);
-            if (aus.size() >= (1 << 20)) {
+            if (aus.size() >= schreibBlock) {
                 if (ziel.write(aus) != aus.size())
                     return false;
                 aus.clear();
@@ -465,7 +474,7 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
     QByteArray jsonPuffer;
     bool ersterEintrag = true;
     const auto schreibeJson = [&](bool fertig) {
-        if (lauf.schreibFehler.isEmpty() && (fertig || jsonPuffer.size() >= (1 << 20))) {
+        if (lauf.schreibFehler.isEmpty() && (fertig || jsonPuffer.size() >= schreibBlock)) {
             if (ausgabe.write(jsonPuffer) != jsonPuffer.size())
                 lauf.schreibFehler = ausgabe.errorString();
             jsonPuffer.clear();
@@ -473,7 +482,7 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
     };
 
     ZeilenSpalten zeilenSpalten;
-    QList<const QString*> werte; // per result-row column of the line being written
+    QList<QStringView> werte; // per result-row column of the line being written (null: none)
     TextPuffer zeile;
     const auto schreibe = [&](const Ergebnis& e) {
         if (e.fehler.isEmpty()) {
@@ -492,22 +501,25 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
             schreibeJson(false);
             return;
         }
-        werte.fill(nullptr, e.fehler.isEmpty() ? zeilenSpalten.anzahl() : 0);
+        werte.fill(QStringView(), e.fehler.isEmpty() ? zeilenSpalten.anzahl() : 0);
         zeilenSpalten.neueZeile();
-        for (qsizetype i = 0; i < e.zeilenNamen.size(); ++i) {
-            const int s = zeilenSpalten.spalte(i, e.zeilenNamen.at(i));
+        const QStringView zeilen(e.zeilen);
+        for (qsizetype i = 0, anfang = 0; i + 1 < e.grenzen.size(); i += 2) {
+            const qsizetype mitte = e.grenzen.at(i);
+            const qsizetype ende = e.grenzen.at(i + 1);
+            const int s = zeilenSpalten.spalte(i / 2, zeilen.sliced(anfang, mitte - anfang));
             if (s >= werte.size())
-                werte.resize(s + 1, nullptr);
-            werte[s] = &e.zeilenWerte.at(i);
+                werte.resize(s + 1, QStringView());
+            werte[s] = zeilen.sliced(mitte, ende - mitte);
+            anfang = ende;
         }
         zeile.leeren();
         zeile.anhaengen(QStringView(e.text));
         // A failed line gets all its result-row columns at the end.
         if (e.fehler.isEmpty()) {
-            for (const QString* wert : std::as_const(werte)) {
+            for (const QStringView wert : std::as_const(werte)) {
                 zeile.anhaengen(QLatin1Char(','));
-                if (wert)
-                    zeile.anhaengen(QStringView(*wert));
+                zeile.anhaengen(wert);
             }
         }
         const qsizetype spalten = e.fehler.isEmpty() ? werte.size() : 0;

@@ -186,7 +186,7 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const SatzFunktion& 
 }
 
 std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const SatzFunktion& satz) {
-    constexpr qsizetype block = 1 << 20;
+    constexpr qsizetype block = 1 << 16;
     // Each block is decoded up to its last whole character; the bytes of a character cut by the end
     // of a block go with the next one. The byte order mark is dropped, as for a whole file.
     QByteArray rest;
