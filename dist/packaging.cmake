@@ -24,6 +24,9 @@ foreach(seite kesvano kesvano-cli de/kesvano)
 endforeach()
 execute_process(COMMAND date -u -R -d "${KESVANO_RELEASE_DATE} 12:00"
   OUTPUT_VARIABLE KESVANO_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT KESVANO_RELEASE_DATE_RFC2822)
+  message(FATAL_ERROR "KESVANO_RELEASE_DATE '${KESVANO_RELEASE_DATE}' is not a date (YYYY-MM-DD)")
+endif()
 configure_file(${KESVANO_DIST}/debian/changelog.in ${KESVANO_DIST_OUT}/changelog.Debian @ONLY)
 
 # Manual pages and the changelog are installed compressed, as Debian has them; -n keeps the
@@ -56,9 +59,8 @@ install(FILES ${KESVANO_DIST}/debian/copyright ${KESVANO_DIST_OUT}/changelog.Deb
   DESTINATION ${KESVANO_DOCDIR})
 install(FILES ${KESVANO_DIST}/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kesvano)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/examples/register.csv
-              ${CMAKE_CURRENT_SOURCE_DIR}/examples/register_semikolon.csv
-  DESTINATION ${KESVANO_DOCDIR}/examples)
+file(GLOB KESVANO_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/examples/*.csv)
+install(FILES ${KESVANO_EXAMPLES} DESTINATION ${KESVANO_DOCDIR}/examples)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)

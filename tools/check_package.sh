@@ -60,7 +60,7 @@ cd /tmp
 test "$(kesvano-cli --version)" = "kesvano $version"
 test "$(env -u DISPLAY -u WAYLAND_DISPLAY kesvano --version)" = "kesvano $version"
 test "$(QT_QPA_PLATFORM=offscreen kesvano --version)" = "kesvano $version"
-kesvano --help | grep -q 'kesvano \['
+grep -q 'kesvano \[' <<< "$(kesvano --help)"
 for register in "$quelle"/examples/*.csv; do
   kesvano-cli batch "$register" -o /tmp/kesvano-check.csv
   kesvano-cli batch "$register" --format json > /dev/null
