@@ -59,7 +59,8 @@ install(FILES ${KESVANO_DIST}/debian/copyright ${KESVANO_DIST_OUT}/changelog.Deb
   DESTINATION ${KESVANO_DOCDIR})
 install(FILES ${KESVANO_DIST}/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kesvano)
-file(GLOB KESVANO_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/examples/*.csv)
+file(GLOB KESVANO_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/examples/*.csv
+  ${CMAKE_CURRENT_SOURCE_DIR}/examples/*.xlsx)
 install(FILES ${KESVANO_EXAMPLES} DESTINATION ${KESVANO_DOCDIR}/examples)
 
 # The Debian package.

@@ -1,8 +1,10 @@
 #include "cli/ausgabe.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QThreadPool>
 
@@ -11,6 +13,7 @@
 
 #include "cli/csv.h"
 #include "cli/json_text.h"
+#include "cli/xlsx.h"
 
 using namespace Qt::StringLiterals;
 
@@ -267,28 +270,32 @@ private:
     int m_letzte = -1;
 };
 
-void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& puffer) {
+void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& puffer, QChar t) {
     const CalculationState& st = k.st;
     for (qint64 n : {st.kategorie, st.diagrammNr, st.tabelleBetrSichV, st.prueferAnlage,
                      st.prueferDruckgeraet, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp}) {
         // Digits and a minus sign never need quotes.
-        out.anhaengen(QLatin1Char(','));
+        out.anhaengen(t);
         JsonText::zahlAnhaengen(out, n);
     }
-    for (const QString* text :
-         {&st.bemerkungWap, &st.bemerkungWaep, &st.bemerkungWip, &st.bemerkungWfp, &st.besondersNr,
-          &st.besondersUnterpunkt, &st.besondersAnmerkung, &k.notizen}) {
-        out.anhaengen(QLatin1Char(','));
-        csvFeldAnhaengen(out, *text);
-    }
+    const auto text = [&](QStringView wert) {
+        out.anhaengen(t);
+        csvFeldAnhaengen(out, wert, t);
+    };
+    for (const QString* wert : {&st.bemerkungWap, &st.bemerkungWaep, &st.bemerkungWip, &st.bemerkungWfp,
+                                &st.besondersNr, &st.besondersUnterpunkt, &st.besondersAnmerkung, &k.notizen})
+        text(*wert);
     puffer.resize(0);
     for (qsizetype i = 0; i < k.historie.size(); ++i) {
         if (i > 0)
             puffer.append(QLatin1Char('\n'));
         puffer.append(k.historie.at(i));
     }
-    out.anhaengen(QLatin1Char(','));
-    csvFeldAnhaengen(out, puffer);
+    text(puffer);
+}
+
+bool istMonatsSpalte(AngabeArt art) {
+    return art == AngabeArt::commissioned || (art >= AngabeArt::duePlant && art <= AngabeArt::doneStrength);
 }
 
 } // namespace
@@ -306,6 +313,10 @@ struct Satz {
 struct Kopf {
     QStringList namen;
     QList<AngabeArt> arten;
+    QChar t = QLatin1Char(','); // the CSV separator written
+    bool schutz = true;         // register text guarded against formulas
+    bool mappe = false;         // read from a workbook: errors name the cell
+    QString blatt;              // the workbook's sheet
 };
 
 // One line classified and written as far as it can be without the other lines. Only the result-row
@@ -313,6 +324,7 @@ struct Kopf {
 // placed when the line is written.
 struct Ergebnis {
     int nr = 0;
+    int sprache = 0;
     QString fehler; // empty when the line was classified
     QString text;   // JSON: the line's object; CSV: the line up to its result-row columns
     // CSV: per result row its column name and its field (quoted as needed), one after the other;
@@ -335,13 +347,17 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     const QStringList& namen = kopf.namen;
     if (felder.size() > namen.size())
         fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
-    for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s)
+    for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s) {
         fehler = setzeAngabe(anfrage, kopf.arten.at(s), namen.at(s), felder.at(s));
+        if (!fehler.isEmpty() && kopf.mappe)
+            fehler = Xlsx::zellName(kopf.blatt, s, satz.nr) + u": "_s + fehler;
+    }
     const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage, optionen.lauf) : Klassifizierung();
     if (fehler.isEmpty())
         fehler = k.fehler;
     if (fehler.isEmpty() && optionen.mitTerminen)
         e.termine = kalenderTermine(k, anfrage.id, satz.nr);
+    e.sprache = k.st.sprache;
 
     if (optionen.format == Format::json) {
         JsonText json;
@@ -355,28 +371,35 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         return e;
     }
 
+    const QChar t = kopf.t;
+    const auto textFeld = [&](TextPuffer& out, QStringView wert) {
+        if (kopf.schutz)
+            csvTextFeldAnhaengen(out, wert, t);
+        else
+            csvFeldAnhaengen(out, wert, t);
+    };
     TextPuffer text;
     JsonText::zahlAnhaengen(text, satz.nr);
-    text.anhaengen(QLatin1Char(','));
-    csvFeldAnhaengen(text, anfrage.id);
-    text.anhaengen(QLatin1Char(','));
-    csvFeldAnhaengen(text, fehler);
+    text.anhaengen(t);
+    textFeld(text, anfrage.id);
+    text.anhaengen(t);
+    textFeld(text, fehler);
     if (fehler.isEmpty()) {
         QString puffer;
-        csvRohWerteAnhaengen(text, k, puffer);
+        csvRohWerteAnhaengen(text, k, puffer, t);
         TextPuffer zeilen;
         for (const AusgabeZeile& z : k.zeilen) {
             if (istUeberschrift(z))
                 continue;
             zeilen.anhaengen(spaltenName(z));
             e.grenzen.append(zeilen.laenge());
-            csvFeldAnhaengen(zeilen, z.wert);
+            csvFeldAnhaengen(zeilen, z.wert, t);
             e.grenzen.append(zeilen.laenge());
         }
         e.zeilen = zeilen.nimmText();
         TextPuffer plan;
         for (const QString& wert : pruefplanWerte(k)) {
-            plan.anhaengen(QLatin1Char(','));
+            plan.anhaengen(t);
             plan.anhaengen(QStringView(wert)); // months and status codes need no quotes
         }
         e.plan = plan.nimmText();
@@ -384,8 +407,8 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         // A failed line has no results, but as many (empty) fields as the header names, so that
         // a spreadsheet keeps every column of it in place.
         for (qsizetype s = 0; s < rohSpalten().size(); ++s)
-            text.anhaengen(QLatin1Char(','));
-        e.plan = QString(pruefplanSpalten().size(), QLatin1Char(','));
+            text.anhaengen(t);
+        e.plan = QString(pruefplanSpalten().size(), t);
     }
     e.text = text.nimmText();
     return e;
@@ -421,7 +444,7 @@ public:
         return m_puffer.size() < schreibBlock || leeren();
     }
     // Writes the header and every line, filled up to alle result-row columns.
-    bool ausgeben(QIODevice& ziel, const QByteArray& kopfZeile, qsizetype alle) {
+    bool ausgeben(QIODevice& ziel, const QByteArray& kopfZeile, qsizetype alle, char t) {
         if (!leeren() || !m_datei.seek(0))
             return false;
         QByteArray aus = kopfZeile;
@@ -432,7 +455,7 @@ public:
             const QByteArray a = m_datei.read(kopf[1]);
             aus += a;
             if (kopf[0] < alle)
-                aus += QByteArray(alle - kopf[0], ',');
+                aus += QByteArray(alle - kopf[0], t);
             aus += m_datei.read(kopf[2]);
             if (aus.size() >= schreibBlock) {
                 if (ziel.write(aus) != aus.size())
@@ -486,6 +509,8 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
     TextPuffer zeile;
     const auto schreibe = [&](const Ergebnis& e) {
         if (e.fehler.isEmpty()) {
+            if (lauf.gut == 0)
+                lauf.sprache = e.sprache;
             ++lauf.gut;
             lauf.termine += e.termine;
         } else {
@@ -518,7 +543,7 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
         // A failed line gets all its result-row columns at the end.
         if (e.fehler.isEmpty()) {
             for (const QStringView wert : std::as_const(werte)) {
-                zeile.anhaengen(QLatin1Char(','));
+                zeile.anhaengen(kopf.t);
                 zeile.anhaengen(wert);
             }
         }
@@ -589,20 +614,37 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
         return true;
     };
 
-    QChar trenner;
+    // A workbook is read whole; CSV text block by block.
+    const QByteArray anfang = eingabe.peek(8);
+    kopf.mappe = Xlsx::istZipPaket(anfang) || Xlsx::istOleDatei(anfang);
+    kopf.schutz = optionen.schutz;
+    const bool bom = optionen.bom.value_or(!kopf.mappe && anfang.startsWith("\xEF\xBB\xBF"));
+    QChar trenner = QLatin1Char(',');
+    const auto satz = [&](int nr, const QList<QStringView>& felder) {
+        if (!kopfGelesen) {
+            kopf.t = optionen.trenner.value_or(trenner);
+            return kopfLesen(nr, felder);
+        }
+        Satz satz{nr, {}};
+        satz.felder.reserve(felder.size());
+        for (const QStringView f : felder)
+            satz.felder.append(f.toString());
+        stueck->saetze.append(std::move(satz));
+        if (stueck->saetze.size() >= stueckGroesse)
+            abgeben();
+        return lauf.schreibFehler.isEmpty();
+    };
+    // A date in a workbook is a number: it reads as a date in the columns that take a month.
+    const auto datumsSpalte = [&](qsizetype s) {
+        return s < kopf.arten.size() && istMonatsSpalte(kopf.arten.at(s));
+    };
     const auto [dateiFehler, fehlerZeile] =
-        leseCsvSaetze(eingabe, trenner, [&](int nr, const QList<QStringView>& felder) {
-            if (!kopfGelesen)
-                return kopfLesen(nr, felder);
-            Satz satz{nr, {}};
-            satz.felder.reserve(felder.size());
-            for (const QStringView f : felder)
-                satz.felder.append(f.toString());
-            stueck->saetze.append(std::move(satz));
-            if (stueck->saetze.size() >= stueckGroesse)
-                abgeben();
-            return lauf.schreibFehler.isEmpty();
-        });
+        kopf.mappe ? Xlsx::leseSaetze(eingabe.readAll(), satz, datumsSpalte, &kopf.blatt)
+                   : leseCsvSaetze(eingabe, trenner, satz);
+    // A workbook that cannot be opened has no line to name.
+    const auto dateiMeldung = [&]() {
+        return fehlerZeile > 0 ? u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler) : dateiFehler;
+    };
     abgeben();
     while (!unterwegs.empty()) {
         unterwegs.front()->fertig.acquire();
@@ -612,12 +654,11 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
     if (abgebrochen)
         return lauf;
     if (!kopfGelesen) {
-        melden(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s
-                                     : u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
+        melden(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s : dateiMeldung());
         return lauf;
     }
     if (!dateiFehler.isEmpty())
-        melden(u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
+        melden(dateiMeldung());
     lauf.geschrieben = true;
     if (!lauf.schreibFehler.isEmpty())
         return lauf;
@@ -634,7 +675,9 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
     kopfSpalten += rohSpalten();
     kopfSpalten += zeilenSpalten.namen();
     kopfSpalten += pruefplanSpalten();
-    if (!lager.ausgeben(ausgabe, (csvZeile(kopfSpalten) + u"\n"_s).toUtf8(), zeilenSpalten.anzahl()))
+    const QString kopfZeile =
+        (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, kopf.t) + u"\n"_s;
+    if (!lager.ausgeben(ausgabe, kopfZeile.toUtf8(), zeilenSpalten.anzahl(), char(kopf.t.unicode())))
         lauf.schreibFehler = ausgabe.errorString().isEmpty() ? lager.fehler() : ausgabe.errorString();
     return lauf;
 }
@@ -643,19 +686,98 @@ Register register_(const QByteArray& eingabe, Format format) {
     return register_(eingabe, format, Pruefplan::Lauf::heute());
 }
 
-Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen) {
+namespace {
+
+// The register as CSV or JSON text in memory: the streamed run over buffers.
+Register registerText(const QByteArray& eingabe, const RegisterOptionen& optionen, int* sprache) {
     QBuffer quelle;
     quelle.setData(eingabe);
     quelle.open(QIODevice::ReadOnly);
     QBuffer ziel;
     ziel.open(QIODevice::WriteOnly);
-    RegisterLauf r = registerSchreiben(quelle, ziel, {format, lauf, mitTerminen, 1});
+    RegisterLauf r = registerSchreiben(quelle, ziel, optionen);
     Register reg;
     reg.fehler = std::move(r.fehler);
     reg.gut = r.gut;
     reg.termine = std::move(r.termine);
+    if (sprache)
+        *sprache = r.sprache;
+    // The byte order mark, when written, is part of the text.
     if (r.geschrieben)
-        reg.ausgabe = QString::fromUtf8(ziel.data());
+        reg.ausgabe =
+            QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(ziel.data());
+    return reg;
+}
+
+} // namespace
+
+namespace {
+
+// The sheets of a register workbook from the register's CSV text (comma separated, text not
+// guarded: a workbook cell is a string, never a formula) and its errors.
+QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
+    const bool de = sprache == 0;
+    Xlsx::Blatt ergebnisse{de ? u"Ergebnisse"_s : u"Results"_s, {}, {}};
+    QHash<int, QString> ids; // per line
+    bool kopf = true;
+    leseCsvSaetze(CsvText{reg.ausgabe, QLatin1Char(',')}, [&](int, const QList<QStringView>& felder) {
+        if (kopf) {
+            kopf = false;
+            const QStringList roh = rohSpalten();
+            for (const QStringView f : felder) {
+                Xlsx::Art art = Xlsx::Art::text;
+                if (f == u"line" || (roh.indexOf(f) >= 0 && roh.indexOf(f) < 9))
+                    art = Xlsx::Art::zahl; // category, chart, table, examiners, intervals
+                else if (f.startsWith(u"naechsteFaelligkeit"))
+                    art = Xlsx::Art::monat;
+                else if (f.startsWith(u"status"))
+                    art = Xlsx::Art::status;
+                ergebnisse.spalten.append({f.toString(), art});
+            }
+            return true;
+        }
+        QStringList zeile;
+        zeile.reserve(felder.size());
+        for (const QStringView f : felder)
+            zeile.append(f.toString());
+        ids.insert(zeile.value(0).toInt(), zeile.value(1));
+        ergebnisse.zeilen.append(std::move(zeile));
+        return true;
+    });
+    Xlsx::Blatt fehler{de ? u"Fehler"_s : u"Errors"_s,
+                       {{de ? u"Zeile"_s : u"Line"_s, Xlsx::Art::zahl},
+                        {u"ID"_s, Xlsx::Art::text},
+                        {de ? u"Meldung"_s : u"Message"_s, Xlsx::Art::text}},
+                       {}};
+    static const QRegularExpression zeilenNr(u"^line (\\d+): "_s);
+    for (const QString& f : reg.fehler) {
+        const QRegularExpressionMatch m = zeilenNr.match(f);
+        if (m.hasMatch()) {
+            const int nr = m.captured(1).toInt();
+            fehler.zeilen.append({m.captured(1), ids.value(nr), f.mid(m.capturedLength())});
+        } else {
+            fehler.zeilen.append({QString(), QString(), f});
+        }
+    }
+    return {ergebnisse, fehler};
+}
+
+} // namespace
+
+Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
+                   const CsvDialekt& dialekt) {
+    if (format != Format::xlsx)
+        return registerText(eingabe, {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true},
+                            nullptr);
+    int sprache = 0;
+    Register reg =
+        registerText(eingabe, {Format::csv, lauf, mitTerminen, 1, QLatin1Char(','), false, false}, &sprache);
+    if (reg.ausgabe.isEmpty())
+        return reg;
+    auto [bytes, problem] = Xlsx::schreibe(registerBlaetter(reg, sprache), sprache);
+    reg.ausgabe.clear();
+    reg.arbeitsmappe = std::move(bytes);
+    reg.ausgabeFehler = problem;
     return reg;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "cli/kalender.h"
 #include "cli/klassifizierung.h"
@@ -38,42 +39,60 @@ QStringList pruefplanWerte(const Klassifizierung& k);
 // One header line and one line: the raw results, then one column per result row, then the plan.
 QString csv(const Klassifizierung& k);
 
-// A register: one equipment per CSV line (header names = option names, plus "id"). Every good line
-// is classified and written; every bad line is reported with its line number.
+// A register: one equipment per CSV line or per row of the first sheet of an .xlsx workbook
+// (header names = option names, plus "id"). Every good line is classified and written; every bad
+// line is reported with its line number (and, in a workbook, its cell).
 struct Register {
-    QString ausgabe;               // the whole output file
+    QString ausgabe;               // the whole output file (CSV and JSON)
+    QByteArray arbeitsmappe;       // the whole output file (xlsx)
     QStringList fehler;            // "line N: …" for every line that failed
     int gut = 0;                   // lines classified
+    QString ausgabeFehler;         // why the output could not be made (the workbook), else empty
     QList<KalenderTermin> termine; // the planned examinations of every good line, when asked for
+    // The bytes to write: the workbook, or the text in UTF-8.
+    QByteArray bytes() const { return arbeitsmappe.isEmpty() ? ausgabe.toUtf8() : arbeitsmappe; }
 };
-enum class Format { csv, json };
+enum class Format { csv, json, xlsx };
+// How CSV output is written. Unset, it follows a CSV input: its separator, and a byte order mark
+// when the input had one (comma and no mark for a workbook).
+struct CsvDialekt {
+    std::optional<QChar> trenner;
+    std::optional<bool> bom;
+};
 
-// How a register is run: the output format, the month the examinations are planned as of, whether
-// the examinations are collected for a calendar, and how many worker threads classify its lines.
+// How a register is run: the output format (CSV or JSON; a workbook is made from the CSV text), the
+// month the examinations are planned as of, whether the examinations are collected for a calendar,
+// how many worker threads classify its lines, and the CSV dialect (unset: as the input's) with the
+// register text guarded against formulas when schutz.
 struct RegisterOptionen {
     Format format = Format::csv;
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     bool mitTerminen = false;
     int jobs = 1; // 1: everything on the calling thread
+    std::optional<QChar> trenner;
+    std::optional<bool> bom;
+    bool schutz = true;
 };
 // What a streamed register run did, besides the output it wrote.
 struct RegisterLauf {
     QStringList fehler;            // as Register::fehler, unless they were handed to a callback
     int gut = 0;                   // lines classified
     QList<KalenderTermin> termine; // as Register::termine
+    int sprache = 0;               // the language of the first line classified
     bool geschrieben = false;      // false: the register had no usable header, nothing was written
     QString schreibFehler;         // why writing the output failed, else empty
 };
 // Reads the register from eingabe and writes the output to ausgabe while the lines are classified,
-// so that neither the lines nor their results are kept: memory does not grow with the register.
-// With jobs > 1 the lines are classified in chunks on worker threads and written in input order;
-// the output is the same byte for byte. Every failed line is handed to fehlerMelden as it is met
-// (when set; else collected in RegisterLauf::fehler).
+// so that neither the lines nor their results are kept: memory does not grow with a CSV register
+// (a workbook is read whole). With jobs > 1 the lines are classified in chunks on worker threads
+// and written in input order; the output is the same byte for byte. Every failed line is handed to
+// fehlerMelden as it is met (when set; else collected in RegisterLauf::fehler).
 RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
                                const std::function<void(const QString&)>& fehlerMelden = {});
+
 // The examinations are planned as of the run's month.
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
-                   bool mitTerminen = false);
+                   bool mitTerminen = false, const CsvDialekt& dialekt = {});
 Register register_(const QByteArray& eingabe, Format format); // as of the current month
 
 } // namespace CliAusgabe

@@ -313,3 +313,22 @@ QString csvZeile(const QStringList& felder, QChar trenner) {
     }
     return zeile.nimmText();
 }
+
+bool alsFormelGelesen(QStringView wert) {
+    if (wert.isEmpty())
+        return false;
+    const QChar c = wert.front();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+void csvTextFeldAnhaengen(TextPuffer& zeile, QStringView wert, QChar trenner) {
+    if (!alsFormelGelesen(wert)) {
+        csvFeldAnhaengen(zeile, wert, trenner);
+        return;
+    }
+    QString geschuetzt;
+    geschuetzt.reserve(wert.size() + 1);
+    geschuetzt.append(QLatin1Char('\''));
+    geschuetzt.append(wert);
+    csvFeldAnhaengen(zeile, geschuetzt, trenner);
+}

@@ -55,3 +55,10 @@ QString csvFeld(const QString& wert, QChar trenner = QLatin1Char(','));
 // without building each field and line on its own.
 void csvFeldAnhaengen(TextPuffer& zeile, QStringView wert, QChar trenner = QLatin1Char(','));
 QString csvZeile(const QStringList& felder, QChar trenner = QLatin1Char(','));
+
+// Whether a spreadsheet opening the text would run it as a formula: it begins with "=", "+", "-",
+// "@", a tab or a carriage return.
+bool alsFormelGelesen(QStringView wert);
+// A text field written so that a spreadsheet shows it as text: prefixed with a single quote when
+// it would be read as a formula, then quoted as csvFeldAnhaengen does.
+void csvTextFeldAnhaengen(TextPuffer& zeile, QStringView wert, QChar trenner = QLatin1Char(','));

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/app_info.h"
 #include "app/atomic_file.h"
@@ -18,7 +20,9 @@
 #include "cli/ausgabe.h"
 #include "cli/kalender.h"
 #include "cli/klassifizierung.h"
+#include "cli/xlsx.h"
 #include "questionnaire/question_catalogue.h"
+#include "results/pdf_dateiname.h"
 #include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
 
@@ -37,16 +41,19 @@ QTextStream& err() {
 
 QString hilfe() {
     QString h;
-    h += u"Usage:\n"
-         u"  kesvano-cli classify [options]\n"
-         u"  kesvano-cli batch INPUT.csv [-o OUTPUT] [--format csv|json] [--as-of MONTH]\n"
-         u"                        [--soon MONTHS] [--ics FILE.ics] [--remind-days DAYS]\n"
-         u"                        [--jobs N]\n"
-         u"  kesvano-cli --help\n"
-         u"  kesvano-cli --version\n\n"
-         u"classify: answers the questions of the window from the options and prints the result table.\n"
-         u"An answer is needed only when the flow asks that question for the equipment; other answers are "
-         u"ignored.\n\nEquipment options:\n"_s;
+    h +=
+        u"Usage:\n"
+        u"  kesvano-cli classify [options]\n"
+        u"  kesvano-cli batch INPUT.csv|INPUT.xlsx [-o OUTPUT] [--format csv|json|xlsx] [--separator "
+        u"comma|semicolon]\n"
+        u"                    [--bom yes|no] [--as-of MONTH] [--soon MONTHS] [--ics FILE.ics] [--remind-days "
+        u"DAYS]\n"
+        u"                    [--jobs N]\n"
+        u"  kesvano-cli --help\n"
+        u"  kesvano-cli --version\n\n"
+        u"classify: answers the questions of the window from the options and prints the result table.\n"
+        u"An answer is needed only when the flow asks that question for the equipment; other answers are "
+        u"ignored.\n\nEquipment options:\n"_s;
     for (const AnfrageOption& o : anfrageOptionen())
         h += u"  --%1 %2\n      %3\n"_s.arg(o.name, -16).arg(o.werte, o.bedeutung);
     const auto optionen = [&](int q) {
@@ -86,12 +93,23 @@ QString hilfe() {
          u"semicolon separated, UTF-8 with or without BOM, quoted fields may hold separators and line "
          u"breaks.\n"
          u"Numbers take a decimal point or comma and at most two decimals, as the window's fields do.\n"
+         u"INPUT.xlsx: the first worksheet of an Excel workbook, its first row naming the columns; "
+         u"numbers,\n"
+         u"yes/no as booleans and dates in the month columns are read as the cells show them.\n"
          u"  -o OUTPUT                write there (atomically) instead of standard output\n"
-         u"  --format csv|json        csv (default) or json\n"
+         u"  --format csv|json|xlsx   csv (default; xlsx when OUTPUT ends in .xlsx), json, or an Excel "
+         u"workbook\n"
+         u"                           with the sheets Ergebnisse/Results and Fehler/Errors\n"
+         u"  --separator comma|semicolon   CSV separator (default: as in INPUT.csv)\n"
+         u"  --bom yes|no             UTF-8 byte order mark at the start of the CSV output (default: as in "
+         u"INPUT.csv)\n"
          u"  --jobs N                 classify on N threads (default: the number of cores); the output\n"
          u"                           is the same for every N\n"
          u"  --as-of, --soon, --ics, --remind-days   as for classify; the planning options are columns\n"
-         u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n\n"
+         u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n"
+         u"Text fields that a spreadsheet would run as a formula (starting with =, +, -, @) are written "
+         u"with a\n"
+         u"leading ' in CSV, and as text cells in a workbook.\n\n"
          u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
          u"error or a\n"
          u"classification error of classify.\n"_s;
@@ -101,6 +119,15 @@ QString hilfe() {
 int fehler(const QString& text, int code = 2) {
     err() << "kesvano-cli: " << text << Qt::endl;
     return code;
+}
+
+// The files the tool writes get names that Windows accepts too, on every platform, so that a
+// command gives the same result everywhere. Empty when the name is fine.
+QString ausgabeNameFehler(const QString& option, const QString& pfad) {
+    const PdfDateiname::Fehler f = PdfDateiname::pruefe(QFileInfo(pfad).fileName());
+    if (f == PdfDateiname::Fehler::keiner)
+        return {};
+    return u"%1 '%2': %3"_s.arg(option, pfad, PdfDateiname::meldung(f, 1));
 }
 
 // Writes the calendar file atomically, like the report. Returns the error or an empty text.
@@ -148,7 +175,10 @@ bool planOption(const QString& name, const QString& wert, Pruefplan::Lauf& lauf,
     return false;
 }
 
-int classify(int argc, char* argv[]) {
+// The arguments come from the application, not argv: on Windows argv holds only what the code
+// page can spell.
+int classify(const QStringList& argumente) {
+    const qsizetype argc = argumente.size();
     GeraetAnfrage anfrage;
     QString format = u"text"_s;
     QString pdf;
@@ -160,8 +190,8 @@ int classify(int argc, char* argv[]) {
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     QString ics;
     int erinnerungTage = 30;
-    for (int i = 2; i < argc; ++i) {
-        QString arg = QString::fromLocal8Bit(argv[i]);
+    for (qsizetype i = 2; i < argc; ++i) {
+        QString arg = argumente.at(i);
         if (!arg.startsWith(u"--"_s))
             return fehler(u"unexpected argument '%1' (see --help)"_s.arg(arg));
         QString name = arg.mid(2);
@@ -183,7 +213,7 @@ int classify(int argc, char* argv[]) {
         if (!hatGleich) {
             if (i + 1 >= argc)
                 return fehler(u"--%1 needs a value"_s.arg(name));
-            wert = QString::fromLocal8Bit(argv[++i]);
+            wert = argumente.at(++i);
         }
         QString planProblem;
         if (planOption(name, wert, lauf, planProblem)) {
@@ -218,6 +248,12 @@ int classify(int argc, char* argv[]) {
             if (!problem.isEmpty())
                 return fehler(problem);
         }
+    }
+    for (const auto& [option, pfad] :
+         {std::pair{u"--pdf"_s, pdf}, std::pair{u"--chart"_s, chart}, std::pair{u"--ics"_s, ics}}) {
+        const QString problem = pfad.isEmpty() ? QString() : ausgabeNameFehler(option, pfad);
+        if (!problem.isEmpty())
+            return fehler(problem);
     }
     const Klassifizierung k = klassifiziere(anfrage, lauf);
     if (!k.fehler.isEmpty())
@@ -257,16 +293,69 @@ int classify(int argc, char* argv[]) {
     return code;
 }
 
-int batch(int argc, char* argv[]) {
+// The arguments come from the application, not argv: on Windows argv holds only what the code
+// page can spell.
+// CSV and JSON are written while the register is read; a file replaces an existing one only once it
+// is complete, and is not made at all when the run fails.
+int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
+               const CliAusgabe::RegisterOptionen& optionen, const QString& ics, int erinnerungTage) {
+    int fehlerZahl = 0;
+    QSaveFile ausgabeDatei;
+    QFile standardAusgabe;
+    QIODevice* ziel = &standardAusgabe;
+    if (ausgabe.isEmpty()) {
+        aus().flush();
+        if (!standardAusgabe.open(stdout, QIODevice::WriteOnly))
+            return fehler(u"cannot write to standard output"_s);
+    } else {
+        ausgabeDatei.setFileName(ausgabe);
+        if (!ausgabeDatei.open(QIODevice::WriteOnly))
+            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, ausgabeDatei.errorString()));
+        ziel = &ausgabeDatei;
+    }
+    const CliAusgabe::RegisterLauf reg =
+        CliAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const QString& f) {
+            err() << eingabe << ": " << f << "\n";
+            ++fehlerZahl;
+        });
+    err().flush();
+    if (!reg.schreibFehler.isEmpty()) {
+        ausgabeDatei.cancelWriting();
+        return fehler(u"cannot write %1: %2"_s.arg(ausgabe.isEmpty() ? u"standard output"_s : ausgabe,
+                                                   reg.schreibFehler));
+    }
+    if (!ausgabe.isEmpty()) {
+        if (!reg.geschrieben) {
+            ausgabeDatei.cancelWriting();
+        } else if (!ausgabeDatei.flush() || !ausgabeDatei.commit()) {
+            const QString grund = ausgabeDatei.errorString();
+            ausgabeDatei.cancelWriting();
+            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, grund));
+        }
+    } else if (!standardAusgabe.flush()) {
+        return fehler(u"cannot write to standard output"_s);
+    }
+    // The calendar holds the examinations of every good line, as the output does.
+    if (!ics.isEmpty() && (reg.gut > 0 || fehlerZahl == 0)) {
+        const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
+        if (!problem.isEmpty())
+            return fehler(problem);
+    }
+    return fehlerZahl == 0 ? 0 : 1;
+}
+
+int batch(const QStringList& argumente) {
+    const qsizetype argc = argumente.size();
     QString eingabe;
     QString ausgabe;
-    CliAusgabe::Format format = CliAusgabe::Format::csv;
+    std::optional<CliAusgabe::Format> format;
+    CliAusgabe::CsvDialekt dialekt;
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     QString ics;
     int erinnerungTage = 30;
     int jobs = qMax(1, QThread::idealThreadCount());
-    for (int i = 2; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
+    for (qsizetype i = 2; i < argc; ++i) {
+        const QString arg = argumente.at(i);
         if (arg == u"--help"_s) {
             aus() << hilfe();
             return 0;
@@ -284,7 +373,7 @@ int batch(int argc, char* argv[]) {
                 if (gleich < 0) {
                     if (i + 1 >= argc)
                         return fehler(u"--%1 needs a value"_s.arg(name));
-                    wert = QString::fromLocal8Bit(argv[++i]);
+                    wert = argumente.at(++i);
                 }
                 QString problem;
                 if (name == u"ics"_s) {
@@ -304,14 +393,25 @@ int batch(int argc, char* argv[]) {
                 continue;
             }
         }
-        if (arg == u"-o"_s || arg == u"--output"_s || arg == u"--format"_s) {
+        if (arg == u"-o"_s || arg == u"--output"_s || arg == u"--format"_s || arg == u"--separator"_s ||
+            arg == u"--bom"_s) {
             if (i + 1 >= argc)
                 return fehler(u"%1 needs a value"_s.arg(arg));
-            const QString wert = QString::fromLocal8Bit(argv[++i]);
+            const QString wert = argumente.at(++i);
             if (arg == u"--format"_s) {
-                if (wert != u"csv"_s && wert != u"json"_s)
-                    return fehler(u"--format: '%1' is not one of csv, json"_s.arg(wert));
-                format = wert == u"json"_s ? CliAusgabe::Format::json : CliAusgabe::Format::csv;
+                if (wert != u"csv"_s && wert != u"json"_s && wert != u"xlsx"_s)
+                    return fehler(u"--format: '%1' is not one of csv, json, xlsx"_s.arg(wert));
+                format = wert == u"json"_s   ? CliAusgabe::Format::json
+                         : wert == u"xlsx"_s ? CliAusgabe::Format::xlsx
+                                             : CliAusgabe::Format::csv;
+            } else if (arg == u"--separator"_s) {
+                if (wert != u"comma"_s && wert != u"semicolon"_s)
+                    return fehler(u"--separator: '%1' is not one of comma, semicolon"_s.arg(wert));
+                dialekt.trenner = wert == u"comma"_s ? QLatin1Char(',') : QLatin1Char(';');
+            } else if (arg == u"--bom"_s) {
+                if (wert != u"yes"_s && wert != u"no"_s)
+                    return fehler(u"--bom: '%1' is not one of yes, no"_s.arg(wert));
+                dialekt.bom = wert == u"yes"_s;
             } else {
                 ausgabe = wert;
             }
@@ -325,6 +425,11 @@ int batch(int argc, char* argv[]) {
     }
     if (eingabe.isEmpty())
         return fehler(u"batch needs an input file (see --help)"_s);
+    for (const auto& [option, pfad] : {std::pair{u"-o"_s, ausgabe}, std::pair{u"--ics"_s, ics}}) {
+        const QString problem = pfad.isEmpty() ? QString() : ausgabeNameFehler(option, pfad);
+        if (!problem.isEmpty())
+            return fehler(problem);
+    }
     QFile datei;
     if (eingabe == u"-"_s) {
         if (!datei.open(stdin, QIODevice::ReadOnly))
@@ -334,51 +439,48 @@ int batch(int argc, char* argv[]) {
         if (!datei.open(QIODevice::ReadOnly))
             return fehler(u"cannot read %1: %2"_s.arg(eingabe, datei.errorString()));
     }
-    int fehlerZahl = 0;
-    // The output is written while the register is read; a file replaces an existing one only once
-    // it is complete, and is not made at all when the run fails.
-    QSaveFile datei_;
-    QFile standardAusgabe;
-    QIODevice* ziel = &standardAusgabe;
-    if (ausgabe.isEmpty()) {
-        aus().flush();
-        if (!standardAusgabe.open(stdout, QIODevice::WriteOnly))
-            return fehler(u"cannot write to standard output"_s);
-    } else {
-        datei_.setFileName(ausgabe);
-        if (!datei_.open(QIODevice::WriteOnly))
-            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, datei_.errorString()));
-        ziel = &datei_;
-    }
-    const CliAusgabe::RegisterLauf reg = CliAusgabe::registerSchreiben(
-        datei, *ziel, {format, lauf, !ics.isEmpty(), jobs}, [&](const QString& f) {
-            err() << eingabe << ": " << f << "\n";
-            ++fehlerZahl;
-        });
+    // Without --format the output file's extension chooses a workbook.
+    if (!format)
+        format = ausgabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) ? CliAusgabe::Format::xlsx
+                                                                   : CliAusgabe::Format::csv;
+    // A file named as a workbook is never read as CSV text.
+    const QByteArray anfang = datei.peek(8);
+    if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(anfang) &&
+        !Xlsx::istOleDatei(anfang))
+        return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
+    if (*format != CliAusgabe::Format::xlsx)
+        return batchStrom(datei, eingabe, ausgabe,
+                          {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true}, ics,
+                          erinnerungTage);
+    // A workbook is made whole in memory.
+    const QByteArray inhalt = datei.readAll();
+    const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
+    for (const QString& f : reg.fehler)
+        err() << eingabe << ": " << f << "\n";
     err().flush();
-    if (!reg.schreibFehler.isEmpty()) {
-        datei_.cancelWriting();
-        return fehler(u"cannot write %1: %2"_s.arg(ausgabe.isEmpty() ? u"standard output"_s : ausgabe,
-                                                   reg.schreibFehler));
-    }
-    if (!ausgabe.isEmpty()) {
-        if (!reg.geschrieben) {
-            datei_.cancelWriting();
-        } else if (!datei_.flush() || !datei_.commit()) {
-            const QString grund = datei_.errorString();
-            datei_.cancelWriting();
-            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, grund));
+    if (!reg.ausgabeFehler.isEmpty())
+        return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);
+    const QByteArray bytes = reg.bytes();
+    if (!bytes.isEmpty()) {
+        if (ausgabe.isEmpty()) {
+            aus().flush();
+            QFile standard;
+            if (!standard.open(stdout, QIODevice::WriteOnly) || standard.write(bytes) != bytes.size() ||
+                !standard.flush())
+                return fehler(u"cannot write to standard output"_s);
+        } else {
+            const QString problem = speichereAtomar(ausgabe, bytes);
+            if (!problem.isEmpty())
+                return fehler(u"cannot write %1: %2"_s.arg(ausgabe, problem));
         }
-    } else if (!standardAusgabe.flush()) {
-        return fehler(u"cannot write to standard output"_s);
     }
     // The calendar holds the examinations of every good line, as the output does.
-    if (!ics.isEmpty() && (reg.gut > 0 || fehlerZahl == 0)) {
+    if (!ics.isEmpty() && (reg.gut > 0 || reg.fehler.isEmpty())) {
         const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
         if (!problem.isEmpty())
             return fehler(problem);
     }
-    return fehlerZahl == 0 ? 0 : 1;
+    return reg.fehler.isEmpty() ? 0 : 1;
 }
 
 } // namespace
@@ -390,17 +492,22 @@ int main(int argc, char* argv[]) {
         mitBild = mitBild || qstrncmp(argv[i], "--chart", 7) == 0;
     std::unique_ptr<QCoreApplication> app;
     if (mitBild) {
+#ifndef Q_OS_WIN
+        // Windows always has its own platform, with the system's fonts; elsewhere there may be
+        // no display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    const QString befehl = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QStringList argumente = QCoreApplication::arguments();
+    const QString befehl = argumente.size() > 1 ? argumente.at(1) : QString();
     if (befehl == u"classify"_s)
-        return classify(argc, argv);
+        return classify(argumente);
     if (befehl == u"batch"_s)
-        return batch(argc, argv);
+        return batch(argumente);
     if (befehl == u"--version"_s) {
         aus() << "kesvano " << AppInfo::version() << "\n";
         return 0;

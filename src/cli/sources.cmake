@@ -7,6 +7,8 @@ list(APPEND KESVANO_CORE_SOURCES
   cli/klassifizierung.cpp
   cli/ausgabe.cpp
   cli/pruefplan.cpp
+  cli/status_farben.h
+  cli/xlsx.cpp
   cli/kalender.cpp
 )
 list(APPEND KESVANO_UI_SOURCES

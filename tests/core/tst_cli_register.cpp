@@ -148,8 +148,11 @@ private slots:
             ein.open(QIODevice::ReadOnly);
             QBuffer aus;
             aus.open(QIODevice::WriteOnly);
-            const CliAusgabe::RegisterLauf r =
-                CliAusgabe::registerSchreiben(ein, aus, {format, lauf, false, jobs});
+            CliAusgabe::RegisterOptionen optionen;
+            optionen.format = format;
+            optionen.lauf = lauf;
+            optionen.jobs = jobs;
+            const CliAusgabe::RegisterLauf r = CliAusgabe::registerSchreiben(ein, aus, optionen);
             return std::tuple(aus.data(), r.fehler, r.gut);
         };
         const auto [bytes, fehler, gut] = lauf_(1);
@@ -223,6 +226,90 @@ private slots:
             QCOMPARE(i, ganz.size());
             QVERIFY2(gleich, qPrintable(u"records differ, shifted by %1"_s.arg(versatz)));
         }
+    }
+
+    // The output's separator and byte order mark follow the input unless an option says otherwise;
+    // our own reader reads every variant back with the same fields.
+    void csvDialect_data() {
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<QString>("trenner"); // option, "" = not given
+        QTest::addColumn<QString>("bom");     // option, "" = not given
+        QTest::addColumn<QChar>("erwarteterTrenner");
+        QTest::addColumn<bool>("erwarteteBom");
+        const QByteArray komma = "id,kind,state,group,betrsichv-group,ps,volume,special\n"
+                                 "\"B1, Nord\",vessel,gas,1,1,\"10,5\",50,none\n"
+                                 "B2,vessel,gas,1,1,10,,none\n";
+        const QByteArray semikolon = "\xEF\xBB\xBFid;kind;state;group;betrsichv-group;ps;volume;special\n"
+                                     "B1, Nord;vessel;gas;1;1;10,5;50;none\n"
+                                     "B2;vessel;gas;1;1;10;;none\n";
+        QTest::newRow("comma follows") << komma << u""_s << u""_s << QChar(u',') << false;
+        QTest::newRow("semicolon with BOM follows") << semikolon << u""_s << u""_s << QChar(u';') << true;
+        QTest::newRow("semicolon to comma") << semikolon << u"comma"_s << u""_s << QChar(u',') << true;
+        QTest::newRow("BOM dropped") << semikolon << u""_s << u"no"_s << QChar(u';') << false;
+        QTest::newRow("comma to semicolon with BOM")
+            << komma << u"semicolon"_s << u"yes"_s << QChar(u';') << true;
+    }
+    void csvDialect() {
+        QFETCH(QByteArray, eingabe);
+        QFETCH(QString, trenner);
+        QFETCH(QString, bom);
+        QFETCH(QChar, erwarteterTrenner);
+        QFETCH(bool, erwarteteBom);
+        CliAusgabe::CsvDialekt dialekt;
+        if (!trenner.isEmpty())
+            dialekt.trenner = trenner == u"comma"_s ? QLatin1Char(',') : QLatin1Char(';');
+        if (!bom.isEmpty())
+            dialekt.bom = bom == u"yes"_s;
+        const CliAusgabe::Register reg =
+            CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, {2026 * 12, 3}, false, dialekt);
+        QCOMPARE(reg.gut, 1);
+        const QByteArray bytes = reg.bytes();
+        QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), erwarteteBom);
+        const QByteArray ohneBom = erwarteteBom ? bytes.mid(3) : bytes;
+        QVERIFY(ohneBom.startsWith(QByteArray("line") + char(erwarteterTrenner.unicode()) + "id"));
+
+        const CsvDatei aus = leseCsv(bytes);
+        QVERIFY(aus.fehler.isEmpty());
+        QCOMPARE(aus.trenner, erwarteterTrenner);
+        QCOMPARE(aus.datensaetze.size(), 3);
+        const qsizetype spalten = aus.datensaetze[0].felder.size();
+        for (const CsvDatensatz& d : aus.datensaetze)
+            QCOMPARE(d.felder.size(), spalten);
+        const QStringList kopf = aus.datensaetze[0].felder;
+        QCOMPARE(aus.datensaetze[1].felder.value(1), u"B1, Nord"_s);
+        QCOMPARE(aus.datensaetze[1].felder.value(kopf.indexOf(u"kategorie"_s)), u"3"_s);
+        QCOMPARE(aus.datensaetze[2].felder.value(kopf.indexOf(u"error"_s)),
+                 u"the sizing screen asks for V for this equipment: give --volume"_s);
+    }
+
+    // Register text that a spreadsheet would run is written with a leading quote; our own numbers
+    // stay as they are.
+    void formulasAreWrittenAsText() {
+        const QByteArray eingabe = "id;kind;state;group;betrsichv-group;ps;volume;special\n"
+                                   "\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\";vessel;gas;1;1;10;50;none\n"
+                                   "-1+2;vessel;gas;1;1;10;50;none\n"
+                                   "@SUM(A1);vessel;gas;1;1;abc;50;none\n"
+                                   "+A1;vessel;gas;1;1;10;50;none\n"
+                                   "plain;vessel;gas;1;1;10;50;none\n";
+        const CliAusgabe::Register reg =
+            CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, {2026 * 12, 3});
+        QCOMPARE(reg.gut, 4);
+        // The quote goes inside the field's quotes, where a spreadsheet sees it first.
+        QVERIFY(reg.ausgabe.contains(u"\n2;\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\";;3;"_s));
+        const CsvDatei aus = leseCsv(reg.bytes());
+        QVERIFY(aus.fehler.isEmpty());
+        const QStringList kopf = aus.datensaetze[0].felder;
+        const qsizetype kat = kopf.indexOf(u"kategorie"_s);
+        const qsizetype fehler = kopf.indexOf(u"error"_s);
+        QCOMPARE(aus.datensaetze[1].felder.value(1), u"'=HYPERLINK(\"http://x\",\"y\")"_s);
+        QCOMPARE(aus.datensaetze[2].felder.value(1), u"'-1+2"_s);
+        QCOMPARE(aus.datensaetze[3].felder.value(1), u"'@SUM(A1)"_s);
+        // The error text begins with the option's dashes: a spreadsheet would take it for a formula.
+        QVERIFY(aus.datensaetze[3].felder.value(fehler).startsWith(u"'--ps: 'abc'"_s));
+        QCOMPARE(aus.datensaetze[4].felder.value(1), u"'+A1"_s);
+        QCOMPARE(aus.datensaetze[5].felder.value(1), u"plain"_s);
+        QCOMPARE(aus.datensaetze[1].felder.value(kat), u"3"_s);
+        QCOMPARE(aus.datensaetze[1].felder.value(0), u"2"_s);
     }
 
     void unknownColumnStopsBeforeClassifying() {

@@ -291,7 +291,7 @@ private slots:
         QTest::newRow("with .pdf") << u"report.pdf"_s << int(F::keiner);
         QTest::newRow("umlauts and blanks") << u"Prüfung Kessel 3"_s << int(F::keiner);
         QTest::newRow("dots inside") << u"a..b"_s << int(F::keiner);
-        QTest::newRow("three dots") << u"..."_s << int(F::keiner);
+        QTest::newRow("three dots") << u"..."_s << int(F::endePunktLeer);
         QTest::newRow("empty") << QString() << int(F::leer);
         QTest::newRow("dot") << u"."_s << int(F::nurPunkte);
         QTest::newRow("dot dot") << u".."_s << int(F::nurPunkte);
@@ -304,6 +304,25 @@ private slots:
         QTest::newRow("tab") << u"a\tb"_s << int(F::verbotenesZeichen);
         QTest::newRow("line break") << u"a\nb"_s << int(F::verbotenesZeichen);
         QTest::newRow("NUL") << QString(QChar(0)) << int(F::verbotenesZeichen);
+        // Device names on Windows, in any case, with any extension and blanks before it.
+        QTest::newRow("CON") << u"CON"_s << int(F::geraetename);
+        QTest::newRow("prn") << u"prn"_s << int(F::geraetename);
+        QTest::newRow("Aux with extension") << u"Aux.pdf"_s << int(F::geraetename);
+        QTest::newRow("nul two extensions") << u"nul.tar.gz"_s << int(F::geraetename);
+        QTest::newRow("COM1") << u"COM1"_s << int(F::geraetename);
+        QTest::newRow("com9 blank before dot") << u"com9 .txt"_s << int(F::geraetename);
+        QTest::newRow("LPT5") << u"LPT5.bericht"_s << int(F::geraetename);
+        QTest::newRow("COM superscript 2") << u"COM\u00B2"_s << int(F::geraetename);
+        QTest::newRow("CONSOLE") << u"CONSOLE"_s << int(F::keiner);
+        QTest::newRow("AUX inside") << u"Bericht AUX"_s << int(F::keiner);
+        QTest::newRow("COM0") << u"COM0"_s << int(F::keiner);
+        QTest::newRow("COM10") << u"COM10"_s << int(F::keiner);
+        QTest::newRow("LPT without digit") << u"LPT.pdf"_s << int(F::keiner);
+        QTest::newRow("device name after a dot") << u"x.con"_s << int(F::keiner);
+        // Windows drops a trailing dot or blank and would write another file.
+        QTest::newRow("trailing dot") << u"Bericht."_s << int(F::endePunktLeer);
+        QTest::newRow("trailing blank") << u"Bericht.pdf "_s << int(F::endePunktLeer);
+        QTest::newRow("dot and blank") << u"Bericht. "_s << int(F::endePunktLeer);
     }
     void fileNameCheck() {
         QFETCH(QString, name);
@@ -323,6 +342,18 @@ private slots:
                         u"The file name must not contain any of these characters: / \\ < > : \" | ? *"_s));
         QVERIFY(PdfDateiname::meldung(F::nurPunkte, 0).startsWith(u"Der Dateiname darf nicht"_s));
         QVERIFY(PdfDateiname::meldung(F::nurPunkte, 1).startsWith(u"The file name must not"_s));
+        QCOMPARE(
+            PdfDateiname::meldung(F::geraetename, 0),
+            u"Der Dateiname ist unter Windows einem Gerät vorbehalten (CON, PRN, AUX, NUL, COM1 bis COM9, "
+            u"LPT1 bis LPT9, auch mit Endung)"_s);
+        QCOMPARE(
+            PdfDateiname::meldung(F::geraetename, 1),
+            u"The file name is reserved for a device on Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to "
+            u"LPT9, also with an extension)"_s);
+        QCOMPARE(PdfDateiname::meldung(F::endePunktLeer, 0),
+                 u"Der Dateiname darf nicht auf einen Punkt oder ein Leerzeichen enden"_s);
+        QCOMPARE(PdfDateiname::meldung(F::endePunktLeer, 1),
+                 u"The file name must not end with a dot or a blank"_s);
         QVERIFY(PdfDateiname::meldung(F::keiner, 0).isEmpty());
     }
 };

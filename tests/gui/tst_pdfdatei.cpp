@@ -175,6 +175,14 @@ private slots:
         QTest::newRow("tab inside") << qint64(0) << u"a\tb"_s << zeichenDe;
         QTest::newRow(".") << qint64(0) << u" . "_s << u"Der Dateiname darf nicht \".\" oder \"..\" sein"_s;
         QTest::newRow("..") << qint64(1) << u".."_s << u"The file name must not be \".\" or \"..\""_s;
+        QTest::newRow("CON") << qint64(0) << u"CON"_s << u"Der Dateiname ist unter Windows einem Gerät"_s;
+        QTest::newRow("lpt1.x English")
+            << qint64(1) << u"lpt1.x"_s << u"The file name is reserved for a device"_s;
+        QTest::newRow("trailing dot")
+            << qint64(0) << u"Bericht."_s
+            << u"Der Dateiname darf nicht auf einen Punkt oder ein Leerzeichen enden"_s;
+        QTest::newRow("trailing dot English")
+            << qint64(1) << u"Bericht. ."_s << u"The file name must not end with a dot or a blank"_s;
     }
     void unsafeNameRefused() {
         QFETCH(qint64, sprache);

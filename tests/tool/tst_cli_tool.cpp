@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <xlsxwriter.h>
+
 #include "cli/anfrage.h"
 
 using namespace Qt::StringLiterals;
@@ -144,8 +146,27 @@ private slots:
         QTest::newRow("jobs 0") << QStringList{u"batch"_s, u"-"_s, u"--jobs"_s, u"0"_s} << register_ << 2
                                 << u"--jobs: '0' is not a number of threads from 1 to 256"_s << QString()
                                 << QStringList{};
+        // The output keeps the register's separator unless told otherwise.
         QTest::newRow("register from standard input") << QStringList{u"batch"_s, u"-"_s} << register_ << 0
-                                                      << QString() << u"\n2,a,,3,"_s << QStringList{};
+                                                      << QString() << u"\n2;a;;3;"_s << QStringList{};
+        QTest::newRow("separator comma") << QStringList{u"batch"_s, u"-"_s, u"--separator"_s, u"comma"_s}
+                                         << register_ << 0 << QString() << u"\n2,a,,3,"_s << QStringList{};
+        QTest::newRow("separator tab")
+            << QStringList{u"batch"_s, u"-"_s, u"--separator"_s, u"tab"_s} << register_ << 2
+            << u"--separator: 'tab' is not one of comma, semicolon"_s << QString() << QStringList{};
+        QTest::newRow("bom maybe") << QStringList{u"batch"_s, u"-"_s, u"--bom"_s, u"maybe"_s} << register_
+                                   << 2 << u"--bom: 'maybe' is not one of yes, no"_s << QString()
+                                   << QStringList{};
+        QTest::newRow("format ods") << QStringList{u"batch"_s, u"-"_s, u"--format"_s, u"ods"_s} << register_
+                                    << 2 << u"--format: 'ods' is not one of csv, json, xlsx"_s << QString()
+                                    << QStringList{};
+        // A workbook is written whole or not at all; the extension chooses it.
+        QTest::newRow("workbook into a file")
+            << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.xlsx"_s} << register_ << 0 << QString()
+            << QString() << QStringList{u"aus.xlsx"_s};
+        QTest::newRow("workbook into a missing folder")
+            << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/fehlt/aus.xlsx"_s} << register_ << 2
+            << u"cannot write %D/fehlt/aus.xlsx"_s << QString() << QStringList{};
         QTest::newRow("register from standard input into a file")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.csv"_s} << register_ << 0 << QString()
             << QString() << QStringList{u"aus.csv"_s};
@@ -212,8 +233,93 @@ private slots:
         QFile out(aus);
         QVERIFY(out.open(QIODevice::ReadOnly));
         const QString inhalt = QString::fromUtf8(out.readAll());
-        QVERIFY(inhalt.contains(u"\n2,a,,3,"_s));
-        QVERIFY(inhalt.contains(u"\n3,b,the sizing screen asks for V"_s));
+        QVERIFY(inhalt.contains(u"\n2;a;;3;"_s));
+        QVERIFY(inhalt.contains(u"\n3;b;the sizing screen asks for V"_s));
+    }
+
+    // A register kept as a workbook: read, classified and written as a workbook; a file named .xlsx
+    // that is none is refused before anything is read from it.
+    void workbookRegister() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.xlsx"_s);
+        const QString aus = dir.filePath(u"out.xlsx"_s);
+        lxw_workbook* wb = workbook_new(QFile::encodeName(ein).constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Anlagen");
+        const char* kopf[] = {"id", "kind", "state", "group", "betrsichv-group", "ps", "volume", "special"};
+        for (lxw_col_t c = 0; c < 8; ++c)
+            worksheet_write_string(ws, 0, c, kopf[c], nullptr);
+        for (lxw_row_t r : {1, 2}) {
+            worksheet_write_string(ws, r, 0, r == 1 ? "a" : "b", nullptr);
+            worksheet_write_string(ws, r, 1, "vessel", nullptr);
+            worksheet_write_string(ws, r, 2, "gas", nullptr);
+            worksheet_write_number(ws, r, 3, 1, nullptr);
+            worksheet_write_number(ws, r, 4, 1, nullptr);
+            worksheet_write_number(ws, r, 5, r == 1 ? 10 : 10.125, nullptr);
+            worksheet_write_number(ws, r, 6, 50, nullptr);
+            worksheet_write_string(ws, r, 7, "none", nullptr);
+        }
+        QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
+
+        Lauf l = starte({u"batch"_s, ein, u"-o"_s, aus});
+        QCOMPARE(l.code, 1);
+        QVERIFY2(l.fehler.contains(u"r.xlsx: line 3: Anlagen!F3: --ps: '10.125' is not a number"_s),
+                 qPrintable(l.fehler));
+        QFile out(aus);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QVERIFY(out.readAll().startsWith("PK\x03\x04"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"out.xlsx"_s, u"r.xlsx"_s}));
+
+        l = starte({u"batch"_s, ein, u"--format"_s, u"csv"_s});
+        QVERIFY2(l.aus.contains(u"\n2,a,,3,"_s), qPrintable(l.aus));
+
+        const QString falsch = dir.filePath(u"falsch.xlsx"_s);
+        QFile f(falsch);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind\na,vessel\n");
+        f.close();
+        l = starte({u"batch"_s, falsch});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"falsch.xlsx: the file is not an .xlsx workbook"_s),
+                 qPrintable(l.fehler));
+        QVERIFY(l.aus.isEmpty());
+    }
+
+    void outputNamesWindowsRefuses_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        const QStringList geraet{u"classify"_s,    u"--kind=vessel"_s,       u"--state=gas"_s,
+                                 u"--group=1"_s,   u"--betrsichv-group=1"_s, u"--ps=10"_s,
+                                 u"--volume=50"_s, u"--special=none"_s};
+        QTest::newRow("report named CON") << geraet + QStringList{u"--pdf"_s, u"CON.pdf"_s}
+                                          << u"--pdf 'CON.pdf': The file name is reserved for a device"_s;
+        QTest::newRow("chart with trailing dot")
+            << geraet + QStringList{u"--chart"_s, u"chart.png."_s}
+            << u"--chart 'chart.png.': The file name must not end with a dot or a blank"_s;
+        QTest::newRow("batch output aux") << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"sub/Aux.csv"_s}
+                                          << u"-o 'sub/Aux.csv': The file name is reserved for a device"_s;
+        QTest::newRow("calendar named nul") << geraet + QStringList{u"--ics"_s, u"nul.ics"_s}
+                                            << u"--ics 'nul.ics': The file name is reserved for a device"_s;
+        QTest::newRow("batch calendar with trailing blank")
+            << QStringList{u"batch"_s, u"-"_s, u"--ics"_s, u"plan.ics "_s}
+            << u"--ics 'plan.ics ': The file name must not end with a dot or a blank"_s;
+        QTest::newRow("batch output colon") << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"a:b.csv"_s}
+                                            << u"-o 'a:b.csv': The file name must not contain"_s;
+    }
+    // Refused before anything is computed or written, on Linux as on Windows.
+    void outputNamesWindowsRefuses() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QString::fromUtf8(KESVANO_CLI), argumente);
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 2);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(fehler.contains(meldung), qPrintable(fehler));
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     // One equipment planned through classify and through a register line: the same plan and the

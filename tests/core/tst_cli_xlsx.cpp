@@ -1,0 +1,334 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include <functional>
+
+#include "cli/ausgabe.h"
+#include "cli/csv.h"
+#include "cli/xlsx.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A workbook as Excel users make them, written by libxlsxwriter into a temporary file.
+QByteArray mappe(const char* blattName, const std::function<void(lxw_workbook*, lxw_worksheet*)>& fuellen) {
+    QTemporaryDir ordner;
+    const QByteArray pfad = QFile::encodeName(ordner.filePath(u"register.xlsx"_s));
+    lxw_workbook* wb = workbook_new(pfad.constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, blattName);
+    fuellen(wb, ws);
+    if (workbook_close(wb) != LXW_NO_ERROR)
+        return {};
+    QFile f(QString::fromLocal8Bit(pfad));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One part of a ZIP package, empty when it is missing.
+QByteArray teil(const QByteArray& paket, const QString& name) {
+    zip_source_t* quelle =
+        zip_source_buffer_create(paket.constData(), zip_uint64_t(paket.size()), 0, nullptr);
+    zip_t* zip = quelle ? zip_open_from_source(quelle, ZIP_RDONLY, nullptr) : nullptr;
+    if (!zip) {
+        zip_source_free(quelle);
+        return {};
+    }
+    QByteArray bytes;
+    if (zip_file_t* f = zip_fopen(zip, name.toUtf8().constData(), 0)) {
+        char puffer[4096];
+        zip_int64_t n = 0;
+        while ((n = zip_fread(f, puffer, sizeof puffer)) > 0)
+            bytes.append(puffer, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_discard(zip);
+    return bytes;
+}
+
+// A ZIP package that holds one text file and no workbook.
+QByteArray zipOhneMappe() {
+    QTemporaryDir ordner;
+    const QByteArray pfad = QFile::encodeName(ordner.filePath(u"notes.zip"_s));
+    zip_t* zip = zip_open(pfad.constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    static const char text[] = "hello";
+    zip_source_t* quelle = zip_source_buffer(zip, text, 5, 0);
+    zip_file_add(zip, "notes.txt", quelle, ZIP_FL_ENC_UTF_8);
+    if (zip_close(zip) != 0)
+        return {};
+    QFile f(QString::fromLocal8Bit(pfad));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Gelesen {
+    QList<QStringList> saetze;
+    QList<int> zeilen;
+    QString fehler;
+    int fehlerZeile = 0;
+    QString blatt;
+};
+Gelesen lies(const QByteArray& inhalt, const std::function<bool(qsizetype)>& datum = {}) {
+    Gelesen g;
+    std::tie(g.fehler, g.fehlerZeile) = Xlsx::leseSaetze(
+        inhalt,
+        [&](int zeile, const QList<QStringView>& felder) {
+            QStringList satz;
+            for (const QStringView f : felder)
+                satz.append(f.toString());
+            g.saetze.append(satz);
+            g.zeilen.append(zeile);
+            return true;
+        },
+        datum, &g.blatt);
+    return g;
+}
+
+const Pruefplan::Lauf maerz2026{2026 * 12 + 2, 3};
+
+// The same register as CSV and as a workbook (see roundTrip).
+const QByteArray registerCsv =
+    "id,kind,state,group,betrsichv-group,ps,volume,special,unstable,commissioned,lang,heated\n"
+    "\"B1\nNord\",vessel,gas,1,1,10.5,50,none,,2020-03-15,de,no\n"
+    "102,vessel,gas,1,1,10,5,none,yes,03.2021,de,yes\n"
+    "B3,vessel,gas,1,1,12.345,50,none,,,de,\n"
+    "B4,vessel,gas,1,1,10,50,none,no,2014-11-03,de,no\n";
+
+QByteArray registerMappe() {
+    return mappe("Tabelle1", [](lxw_workbook* wb, lxw_worksheet* ws) {
+        lxw_format* datum = workbook_add_format(wb);
+        format_set_num_format(datum, "dd.mm.yyyy");
+        const char* kopf[] = {"id",   "kind",   "state",   "group",    "betrsichv-group",
+                              "ps",   "volume", "special", "unstable", "commissioned",
+                              "lang", "heated"};
+        for (lxw_col_t c = 0; c < 12; ++c)
+            worksheet_write_string(ws, 0, c, kopf[c], nullptr);
+        // A formatted but empty cell right of the header, as Excel keeps them.
+        lxw_format* fett = workbook_add_format(wb);
+        format_set_bold(fett);
+        worksheet_write_blank(ws, 0, 12, fett);
+        const auto geraet = [&](lxw_row_t r) {
+            worksheet_write_string(ws, r, 1, "vessel", nullptr);
+            worksheet_write_string(ws, r, 2, "gas", nullptr);
+            worksheet_write_number(ws, r, 3, 1, nullptr);
+            worksheet_write_number(ws, r, 4, 1, nullptr);
+            worksheet_write_string(ws, r, 7, "none", nullptr);
+            worksheet_write_string(ws, r, 10, "de", nullptr);
+        };
+        // A line break in a cell, numbers, a date cell and an empty cell (unstable).
+        geraet(1);
+        worksheet_write_string(ws, 1, 0, "B1\nNord", nullptr);
+        worksheet_write_number(ws, 1, 5, 10.5, nullptr);
+        worksheet_write_number(ws, 1, 6, 50, nullptr);
+        lxw_datetime d1 = {2020, 3, 15, 0, 0, 0};
+        worksheet_write_datetime(ws, 1, 9, &d1, datum);
+        worksheet_write_string(ws, 1, 11, "no", nullptr);
+        // A number as id, a boolean, a month as text.
+        geraet(2);
+        worksheet_write_number(ws, 2, 0, 102, nullptr);
+        worksheet_write_number(ws, 2, 5, 10, nullptr);
+        worksheet_write_number(ws, 2, 6, 5, nullptr);
+        worksheet_write_boolean(ws, 2, 8, 1, nullptr);
+        worksheet_write_string(ws, 2, 9, "03.2021", nullptr);
+        worksheet_write_boolean(ws, 2, 11, 1, nullptr);
+        // Three decimals: an error naming the cell, not a rounding.
+        geraet(3);
+        worksheet_write_string(ws, 3, 0, "B3", nullptr);
+        worksheet_write_number(ws, 3, 5, 12.345, nullptr);
+        worksheet_write_number(ws, 3, 6, 50, nullptr);
+        // A blank row between is skipped; the rows keep the sheet's numbers.
+        geraet(5);
+        worksheet_write_string(ws, 5, 0, "B4", nullptr);
+        worksheet_write_number(ws, 5, 5, 10, nullptr);
+        worksheet_write_number(ws, 5, 6, 50, nullptr);
+        worksheet_write_boolean(ws, 5, 8, 0, nullptr);
+        lxw_datetime d4 = {2014, 11, 3, 0, 0, 0};
+        worksheet_write_datetime(ws, 5, 9, &d4, datum);
+        worksheet_write_boolean(ws, 5, 11, 0, nullptr);
+    });
+}
+
+} // namespace
+
+class TestCliXlsx : public QObject {
+    Q_OBJECT
+private slots:
+    // The cells as the register reader hands them on: strings, numbers, booleans, dates only in
+    // the month columns, empty cells, line breaks.
+    void readsCellsAsTheirText() {
+        const QByteArray m = registerMappe();
+        QVERIFY(!m.isEmpty());
+        const Gelesen g = lies(m, [](qsizetype s) { return s == 9; });
+        QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+        QCOMPARE(g.blatt, u"Tabelle1"_s);
+        QCOMPARE(g.zeilen, QList<int>({1, 2, 3, 4, 6}));
+        QCOMPARE(g.saetze[0].size(), 12); // the formatted empty cell after the header is no column
+        QCOMPARE(g.saetze[1], QStringList({u"B1\nNord"_s, u"vessel"_s, u"gas"_s, u"1"_s, u"1"_s, u"10.5"_s,
+                                           u"50"_s, u"none"_s, u""_s, u"2020-03-15"_s, u"de"_s, u"no"_s}));
+        QCOMPARE(g.saetze[2].value(0), u"102"_s);
+        QCOMPARE(g.saetze[2].value(8), u"yes"_s);
+        QCOMPARE(g.saetze[2].value(9), u"03.2021"_s);
+        QCOMPARE(g.saetze[3].value(5), u"12.345"_s);
+        QCOMPARE(g.saetze[4].value(8), u"no"_s);
+        QCOMPARE(g.saetze[4].value(9), u"2014-11-03"_s);
+        QCOMPARE(g.saetze[2].value(11), u"yes"_s);
+        QCOMPARE(g.saetze[4].value(11), u"no"_s);
+    }
+
+    // The workbook classifies to the same results as the same register as CSV; the error of the
+    // bad line names its cell as well as its row.
+    void roundTripMatchesCsv() {
+        const CliAusgabe::Register ausCsv =
+            CliAusgabe::register_(registerCsv, CliAusgabe::Format::csv, maerz2026);
+        const CliAusgabe::Register ausMappe =
+            CliAusgabe::register_(registerMappe(), CliAusgabe::Format::csv, maerz2026);
+        QCOMPARE(ausCsv.gut, 3);
+        QCOMPARE(ausMappe.gut, 3);
+        QCOMPARE(ausCsv.fehler.size(), 1);
+        // The CSV file's first record spans two lines; the sheet numbers rows.
+        QVERIFY(ausCsv.fehler[0].startsWith(u"line 5: --ps: '12.345'"_s));
+        QCOMPARE(ausMappe.fehler,
+                 QStringList{u"line 4: Tabelle1!F4: "_s + ausCsv.fehler[0].mid(u"line 5: "_s.size())});
+
+        const CsvDatei csv = leseCsv(ausCsv.bytes());
+        const CsvDatei xl = leseCsv(ausMappe.bytes());
+        QCOMPARE(xl.datensaetze.size(), 5);
+        QCOMPARE(xl.datensaetze[0].felder, csv.datensaetze[0].felder);
+        QCOMPARE(xl.datensaetze[1].felder, csv.datensaetze[1].felder);
+        QCOMPARE(xl.datensaetze[2].felder.mid(1), csv.datensaetze[2].felder.mid(1));
+        QCOMPARE(xl.datensaetze[4].felder, csv.datensaetze[4].felder);
+        QCOMPARE(xl.datensaetze[2].felder.value(0), u"3"_s);
+        QCOMPARE(csv.datensaetze[2].felder.value(0), u"4"_s);
+        const QStringList kopf = xl.datensaetze[0].felder;
+        QCOMPARE(xl.datensaetze[1].felder.value(1), u"B1\nNord"_s);
+        QCOMPARE(xl.datensaetze[1].felder.value(kopf.indexOf(u"kategorie"_s)), u"3"_s);
+    }
+
+    // The results workbook: read back with our reader, header frozen, autofilter, no formula
+    // anywhere, numbers and dates as such, the error sheet with the bad lines.
+    void outputWorkbook() {
+        QByteArray eingabe = registerCsv;
+        eingabe += "\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",vessel,gas,1,1,10,50,none,,,en,\n"
+                   "-1+2,vessel,gas,1,1,10,50,none,,,de,\n";
+        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::xlsx, maerz2026);
+        QVERIFY(reg.ausgabeFehler.isEmpty());
+        QVERIFY(reg.ausgabe.isEmpty());
+        QCOMPARE(reg.gut, 5);
+        const QByteArray m = reg.bytes();
+        QVERIFY(Xlsx::istZipPaket(m));
+
+        const Gelesen g = lies(m);
+        QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+        QCOMPARE(g.blatt, u"Ergebnisse"_s); // the first line classified is German
+        QCOMPARE(g.saetze.size(), 7);
+        const QStringList kopf = g.saetze[0];
+        const CsvDatei csv =
+            leseCsv(CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2026).bytes());
+        QCOMPARE(kopf, csv.datensaetze[0].felder);
+        QCOMPARE(g.saetze[1].value(1), u"B1\nNord"_s);
+        QCOMPARE(g.saetze[3].value(0), u"5"_s);
+        QCOMPARE(g.saetze[3].value(2).left(20), u"--ps: '12.345' is no"_s);
+        QCOMPARE(g.saetze[5].value(1), u"=HYPERLINK(\"http://x\",\"y\")"_s);
+        QCOMPARE(g.saetze[6].value(1), u"-1+2"_s);
+        const qsizetype kat = kopf.indexOf(u"kategorie"_s);
+        const qsizetype faellig = kopf.indexOf(u"naechsteFaelligkeitInnere"_s);
+        const qsizetype status = kopf.indexOf(u"statusInnere"_s);
+        QVERIFY(kat > 0 && faellig > 0 && status > 0);
+        QCOMPARE(g.saetze[1].value(kat), u"3"_s);
+        // Every cell of the results that is not a number or date reads as the CSV shows it (the CSV
+        // guards formulas with a quote, the workbook's string cells need none).
+        for (qsizetype z = 1; z < g.saetze.size(); ++z)
+            for (qsizetype s = 0; s < kopf.size(); ++s) {
+                QString erwartet = csv.datensaetze[z].felder.value(s);
+                if (erwartet.startsWith(u'\'') && alsFormelGelesen(QStringView(erwartet).mid(1)))
+                    erwartet = erwartet.mid(1);
+                if (s == faellig || kopf.at(s).startsWith(u"naechsteFaelligkeit"))
+                    continue;
+                QCOMPARE(g.saetze[z].value(s), erwartet);
+            }
+        // The due month is a date: read as one, it is the first of the month.
+        const Gelesen mitDatum = lies(m, [&](qsizetype s) { return s == faellig; });
+        QCOMPARE(csv.datensaetze[1].felder.value(faellig), u"2030-03"_s);
+        QCOMPARE(mitDatum.saetze[1].value(faellig), u"2030-03-01"_s);
+
+        const QString blatt = QString::fromUtf8(teil(m, u"xl/worksheets/sheet1.xml"_s));
+        QVERIFY(blatt.contains(
+            u"<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"_s));
+        QVERIFY(blatt.contains(u"<autoFilter ref=\"A1:"_s));
+        QVERIFY(!blatt.contains(u"<f>"_s));
+        QVERIFY(blatt.contains(u"<cols>"_s));
+        const QString stile = QString::fromUtf8(teil(m, u"xl/styles.xml"_s));
+        QVERIFY(stile.contains(u"formatCode=\"mm.yyyy\""_s));
+        QVERIFY(stile.contains(u"rgb=\"FFF44336\""_s)); // overdue
+        const QString status4 = g.saetze[4].value(status);
+        QCOMPARE(status4, u"ueberfaellig"_s); // commissioned 11/2014, never examined
+
+        // The error sheet: line, id and message of the bad line.
+        const QString mappenXml = QString::fromUtf8(teil(m, u"xl/workbook.xml"_s));
+        QVERIFY(mappenXml.contains(u"<sheet name=\"Fehler\""_s));
+        const QString fehlerBlatt = QString::fromUtf8(teil(m, u"xl/worksheets/sheet2.xml"_s));
+        QVERIFY(fehlerBlatt.contains(u"<c r=\"A2\" s=\""_s));
+        QVERIFY(fehlerBlatt.contains(u"<v>5</v>"_s));
+        const QString texte = QString::fromUtf8(teil(m, u"xl/sharedStrings.xml"_s));
+        QVERIFY(texte.contains(u"<t>Meldung</t>"_s));
+        QVERIFY(texte.contains(u"--ps: '12.345'"_s) || texte.contains(u"--ps: &apos;12.345&apos;"_s));
+        QCOMPARE(reg.fehler.size(), 1);
+    }
+
+    // Files that are not workbooks, or not whole ones, are refused with a clear message.
+    void brokenWorkbooks_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("fehler");
+        const QByteArray gut = registerMappe();
+        QTest::newRow("not a zip") << QByteArray("id,kind\nB1,vessel\n")
+                                   << u"the file is not an .xlsx workbook"_s;
+        QTest::newRow("truncated") << gut.left(gut.size() / 2)
+                                   << u"the workbook cannot be opened; the file is damaged or cut off"_s;
+        QTest::newRow("encrypted or .xls")
+            << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0')
+            << u"the workbook is encrypted or in the old .xls format; save it as an .xlsx workbook without a "
+               u"password"_s;
+        const QByteArray zip = zipOhneMappe();
+        QVERIFY(Xlsx::istZipPaket(zip));
+        QTest::newRow("zip without a workbook")
+            << zip << u"the file is a ZIP package but not an .xlsx workbook"_s;
+    }
+    void brokenWorkbooks() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, fehler);
+        const Gelesen g = lies(inhalt);
+        QCOMPARE(g.fehler, fehler);
+        QVERIFY(g.saetze.isEmpty());
+        // Through the register, a workbook that cannot be read is its only error.
+        if (Xlsx::istZipPaket(inhalt) || Xlsx::istOleDatei(inhalt)) {
+            const CliAusgabe::Register reg =
+                CliAusgabe::register_(inhalt, CliAusgabe::Format::csv, maerz2026);
+            QCOMPARE(reg.fehler, QStringList{fehler});
+            QVERIFY(reg.ausgabe.isEmpty());
+        }
+    }
+
+    void cellNames_data() {
+        QTest::addColumn<QString>("blatt");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("C7") << u"Tabelle1"_s << 2 << 7 << u"Tabelle1!C7"_s;
+        QTest::newRow("Z and AA") << u"S"_s << 26 << 1 << u"S!AA1"_s;
+        QTest::newRow("AZ") << u"S"_s << 51 << 2 << u"S!AZ2"_s;
+        QTest::newRow("blank in the name") << u"Plant register"_s << 0 << 3 << u"'Plant register'!A3"_s;
+        QTest::newRow("quote in the name") << u"O'Neil"_s << 1 << 3 << u"'O''Neil'!B3"_s;
+    }
+    void cellNames() {
+        QFETCH(QString, blatt);
+        QFETCH(int, spalte);
+        QFETCH(int, zeile);
+        QFETCH(QString, name);
+        QCOMPARE(Xlsx::zellName(blatt, spalte, zeile), name);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliXlsx)
+#include "tst_cli_xlsx.moc"

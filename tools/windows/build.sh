@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# Cross-builds Kesvano for Windows x86-64 on Debian 12 and packs
+# kesvano-<version>-windows-x86_64.zip. Run as root:
+#
+#   bash tools/windows/build.sh [build folder]      (default: build-windows in the repository)
+#
+# Everything comes from Debian: the MinGW-w64 compiler, zlib for MinGW, and the sources of Qt
+# and libharu (apt-get source). Qt and libharu are built once and kept in the build folder, so a
+# second run only rebuilds Kesvano. KESVANO_JOBS sets the parallel jobs (default 2).
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+out=$(mkdir -p "${1:-$repo/build-windows}" && cd "${1:-$repo/build-windows}" && pwd)
+jobs=${KESVANO_JOBS:-2}
+triple=x86_64-w64-mingw32
+toolchain=$repo/cmake/toolchain-mingw64.cmake
+sources=$out/cache/src
+qt_build=$out/cache/qt-build
+qt_prefix=$out/cache/qt
+haru_build=$out/cache/libharu-build
+haru_prefix=$out/cache/libharu
+kesvano_build=$out/kesvano
+# Debian's host Qt (moc, rcc, uic and their CMake files) drives the cross-build; it must be the
+# same Qt version as the source package, which it is when both come from the same release.
+host_qt=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+step() { printf '\n== %s (%s)\n' "$*" "$(date +%T)"; }
+started=$(date +%s)
+
+step "Debian packages"
+packages=(cmake ninja-build g++ perl dpkg-dev
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-material-design-icons-iconfont)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+export DEBIAN_FRONTEND=noninteractive
+apt_wait=(-o DPkg::Lock::Timeout=900)
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get "${apt_wait[@]}" update
+  apt-get "${apt_wait[@]}" install -y --no-install-recommends "${missing[@]}"
+fi
+
+step "Source packages"
+# apt-get source needs deb-src entries; add them next to the machine's own deb entries.
+if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+      >/etc/apt/sources.list.d/kesvano-windows-src.sources
+  else
+    grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+      >/etc/apt/sources.list.d/kesvano-windows-src.list
+  fi
+  apt-get "${apt_wait[@]}" update
+fi
+mkdir -p "$sources"
+cd "$sources"
+if ! compgen -G 'qt6-base-*/' >/dev/null; then
+  apt-get source qt6-base
+fi
+if ! compgen -G 'libharu-*/' >/dev/null; then
+  if ! apt-get source libharu; then
+    # Some mirrors lack the small Debian packaging tarball; its library source is the
+    # upstream tarball alone, which then is unpacked as it stands.
+    orig=$(compgen -G 'libharu_*.orig.tar.*' | head -n 1)
+    [ -n "$orig" ] || { echo "libharu source could not be fetched" >&2; exit 1; }
+    echo "Unpacking $orig without the Debian packaging"
+    mkdir libharu-upstream
+    tar xf "$orig" -C libharu-upstream --strip-components=1
+  fi
+fi
+qt_source=$(compgen -G "$sources/qt6-base-*/" | head -n 1)
+haru_source=$(compgen -G "$sources/libharu-*/" | head -n 1)
+
+if [ ! -f "$qt_prefix/.complete" ]; then
+  step "Qt for Windows (long; only on the first run)"
+  # Only what Kesvano links: Core, Gui, Widgets, Test (for the test tools), the windows platform
+  # plugin and the windows style. PNG, the one image format used, is built into Gui.
+  cmake -S "$qt_source" -B "$qt_build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${host_qt[@]}" "${launcher[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DBUILD_SHARED_LIBS=ON \
+    -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DQT_BUILD_MANUAL_TESTS=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_androiddeployqt=OFF \
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_freetype=OFF \
+    -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
+  nice -n 10 cmake --build "$qt_build" -j "$jobs"
+  cmake --install "$qt_build"
+  touch "$qt_prefix/.complete"
+fi
+
+if [ ! -f "$haru_prefix/.complete" ]; then
+  step "libharu for Windows"
+  # Shared, against MinGW's zlib; the report embeds no images, so no libpng.
+  cmake -S "$haru_source" -B "$haru_build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$haru_prefix" \
+    -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON \
+    -DLIBHPDF_SHARED=ON -DLIBHPDF_STATIC=OFF -DLIBHPDF_EXAMPLES=OFF
+  nice -n 10 cmake --build "$haru_build" -j "$jobs"
+  cmake --install "$haru_build"
+  touch "$haru_prefix/.complete"
+fi
+
+step "Kesvano for Windows"
+cmake -S "$repo" -B "$kesvano_build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${host_qt[@]}" "${launcher[@]}" \
+  -DKESVANO_WINDOWS_PREFIX="$qt_prefix;$haru_prefix" \
+  -DCMAKE_BUILD_TYPE=Release -DKESVANO_BUILD_TESTS=OFF -DKESVANO_BUILD_BENCHMARKS=OFF
+nice -n 10 cmake --build "$kesvano_build" -j "$jobs" --target kesvano kesvano-cli
+
+step "Packing"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$kesvano_build/CMakeCache.txt")
+name=kesvano-$version-windows-x86_64
+stage=$out/$name
+rm -rf "$stage" "$out/$name.zip"
+mkdir -p "$stage/platforms" "$stage/styles"
+cp "$kesvano_build/kesvano.exe" "$kesvano_build/kesvano-cli.exe" "$stage/"
+cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+if compgen -G "$qt_prefix/plugins/styles/*.dll" >/dev/null; then
+  cp "$qt_prefix"/plugins/styles/*.dll "$stage/styles/"
+else
+  rmdir "$stage/styles"
+fi
+
+# The DLLs to ship are the ones the programs and plugins import, followed recursively. A DLL
+# found in Qt, libharu or the MinGW runtime is copied; one for which MinGW has an import
+# library is part of Windows. Anything else stops the build rather than ship a broken zip.
+gcc_runtime=$(dirname "$("$triple-gcc-posix" -print-libgcc-file-name)")
+search=("$qt_prefix/bin" "$haru_prefix/bin" "$haru_prefix/lib" "$gcc_runtime"
+  "/usr/$triple/bin" "/usr/$triple/lib")
+declare -A seen=()
+imports() { "$triple-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr -d '\r'; }
+ship() {
+  local file=$1 dll lower found dir
+  for dll in $(imports "$file"); do
+    lower=${dll,,}
+    [ -z "${seen[$lower]:-}" ] || continue
+    seen[$lower]=1
+    found=
+    for dir in "${search[@]}"; do
+      [ -f "$dir/$dll" ] && { found=$dir/$dll; break; }
+    done
+    if [ -n "$found" ]; then
+      echo "  $dll  <- $found"
+      cp "$found" "$stage/"
+      ship "$stage/$dll"
+    elif compgen -G "/usr/$triple/lib/lib${lower%.dll}.a" >/dev/null \
+      || [[ $lower == api-ms-win-* ]]; then
+      echo "  $dll  (Windows)"
+    else
+      echo "No source for $dll, imported by $(basename "$file")" >&2
+      exit 1
+    fi
+  done
+}
+for f in "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll; do
+  [ -f "$f" ] && ship "$f"
+done
+(cd "$out" && cmake -E tar cf "$name.zip" --format=zip "$name")
+step "Done in $(( ($(date +%s) - started) / 60 )) min: $out/$name.zip ($(du -h "$out/$name.zip" | cut -f1))"
