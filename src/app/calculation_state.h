@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/begruendung.h"
+
 // The program-wide record of one calculation in progress: settings, answers, sizing values,
 // results, notes, PDF header data, layout values and the current-language views of the question
 // catalogue. One instance lives for the whole run; screens and rules read and assign its fields
@@ -48,6 +50,8 @@ struct CalculationState {
     QString besondersUnterpunkt;
     QString besondersAnmerkung;
     QString hinweisHoeherstufung;
+    // The steps that decided the results, recorded by the rules as they decide
+    Begruendung begruendung;
 
     // Flow and PDF header
     bool neuStartGewuenscht = false;

@@ -84,6 +84,11 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
             .endeObjekt();
     j.endeListe();
     pruefplanFeld(j, k);
+    // The steps that decided, in the chosen language; those under BetrSichV only when it is included.
+    j.beginListe(u"begruendung"_s);
+    for (const QString& schritt : k.st.begruendung.texte(k.st.sprache, k.st.mitBetrSichV))
+        j.wert(schritt);
+    j.endeListe();
 }
 
 } // namespace
@@ -102,6 +107,12 @@ QString text(const Klassifizierung& k) {
         out += z.bezeichnung.trimmed().leftJustified(breite) + u"  "_s + teile.first().trimmed() + u"\n"_s;
         for (qsizetype i = 1; i < teile.size(); ++i)
             out += QString(breite + 2, QLatin1Char(' ')) + teile.at(i).trimmed() + u"\n"_s;
+    }
+    const QStringList schritte = k.st.begruendung.texte(k.st.sprache, k.st.mitBetrSichV);
+    if (!schritte.isEmpty()) {
+        out += u"\n"_s + k.st.textSprache(u"Begründung"_s, u"Reasoning"_s) + u"\n"_s;
+        for (qsizetype i = 0; i < schritte.size(); ++i)
+            out += QString::number(i + 1) + u". "_s + schritte.at(i) + u"\n"_s;
     }
     if (!k.pruefplan.isEmpty())
         out += u"\n"_s + pruefplanText(k);
@@ -352,7 +363,10 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         if (!fehler.isEmpty() && kopf.mappe)
             fehler = Xlsx::zellName(kopf.blatt, s, satz.nr) + u": "_s + fehler;
     }
-    const Klassifizierung k = fehler.isEmpty() ? klassifiziere(anfrage, optionen.lauf) : Klassifizierung();
+    // Only the JSON register holds the reasoning.
+    const Klassifizierung k = fehler.isEmpty()
+                                  ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
+                                  : Klassifizierung();
     if (fehler.isEmpty())
         fehler = k.fehler;
     if (fehler.isEmpty() && optionen.mitTerminen)

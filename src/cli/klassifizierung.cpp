@@ -114,10 +114,11 @@ Klassifizierung klassifiziere(const GeraetAnfrage& a) {
     return klassifiziere(a, Pruefplan::Lauf::heute());
 }
 
-Klassifizierung klassifiziere(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
+Klassifizierung klassifiziere(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf, bool mitBegruendung) {
     Klassifizierung k;
     k.stichtag = lauf.stichtag;
     CalculationState& st = k.st;
+    st.begruendung.setAufzeichnen(mitBegruendung);
     st.sprache = a.sprache;
     st.mitBetrSichV = a.mitBetrSichV;
     if (!a.mitBetrSichV)

@@ -25,10 +25,12 @@ struct Klassifizierung {
 // window would. It starts like "neue Kalkulation" (the new-calculation reset), so every register
 // line gets the same result whatever came before. The result rows use the font sizes of the
 // window at its default width of 1000. Answers the flow does not ask for are ignored; a question
-// it asks without an answer is an error.
+// it asks without an answer is an error. Without mitBegruendung the rules record no reasoning (for
+// outputs that do not show it).
 //
 // Then plans the recurring examinations from the request's dates, as of the run's month; a wrong
 // planning input is an error of the classification too.
-Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lauf& lauf);
+Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lauf& lauf,
+                              bool mitBegruendung = true);
 // The same as of the current month.
 Klassifizierung klassifiziere(const GeraetAnfrage& anfrage);

@@ -22,6 +22,7 @@
 #include "cli/klassifizierung.h"
 #include "cli/xlsx.h"
 #include "questionnaire/question_catalogue.h"
+#include "results/begruendung_zeilen.h"
 #include "results/pdf_dateiname.h"
 #include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
@@ -268,8 +269,9 @@ int classify(const QStringList& argumente) {
 
     int code = 0;
     if (!pdf.isEmpty()) {
-        const auto seiten = PdfLayout::seiten(projekt, QFileInfo(pdf).fileName(), k.st.sprache, k.zeilen,
-                                              PdfWriter::zeilenZaehler());
+        const auto seiten =
+            PdfLayout::seiten(projekt, QFileInfo(pdf).fileName(), k.st.sprache,
+                              k.zeilen + begruendungsZeilen(k.st), PdfWriter::zeilenZaehler());
         const PdfWriter::Ergebnis bericht = PdfWriter::schreibe(seiten);
         QString problem = bericht.fehler;
         if (problem.isEmpty()) {

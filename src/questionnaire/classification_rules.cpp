@@ -1,5 +1,7 @@
 #include "questionnaire/classification_rules.h"
 
+#include "questionnaire/question_catalogue.h"
+
 using namespace Qt::StringLiterals;
 
 // The rules are ordered lists of assignments: each later rule that applies overwrites what an earlier
@@ -9,6 +11,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Int = CalculationState::Int;
+using Teil = Begruendung::Teil;
+using Art = Groesse::Art;
+namespace Text = BegruendungText;
 
 constexpr Int bP = 1;   // qualified person ("befähigte Person")
 constexpr Int zues = 2; // approved inspection body (ZÜS)
@@ -16,6 +21,101 @@ constexpr Int zues = 2; // approved inspection body (ZÜS)
 void setzePruefer(CalculationState& st, Int anlage, Int druckgeraet) {
     st.prueferAnlage = anlage;
     st.prueferDruckgeraet = druckgeraet;
+}
+
+// The special bands of the charts, said as such in the reasoning.
+const BegruendungsSchritt unterHalbemBar = {u"die Richtlinie gilt erst über 0.5 bar"_s,
+                                            u"the directive applies only above 0.5 bar"_s};
+const BegruendungsSchritt kleinstvolumenA05 = {
+    u"sehr kleines Volumen: Einstufung nach Leitlinie A-05, siehe Bemerkungen"_s,
+    u"very small volume: classification by guideline A-05, see remarks"_s};
+const BegruendungsSchritt kleinstvolumen = {u"sehr kleines Volumen"_s, u"very small volume"_s};
+const BegruendungsSchritt grosserBehaelter = {
+    u"großer Behälter mit niedrigem Druck: Kategorie III auch über PS·V = 3000"_s,
+    u"large low-pressure vessel: category III also above PS·V = 3000"_s};
+const BegruendungsSchritt ohneZusatz;
+
+// The category as the ordered assignments leave it: each assignment that is made also names the
+// quantities its condition compares, and a later one replaces both. At the end the step says in
+// which band of the chart those quantities lie, by every comparison the section made.
+class KategorieGrund {
+public:
+    explicit KategorieGrund(CalculationState& st) : m_st(st) {}
+
+    void setze(Int wert, std::initializer_list<Groesse> groessen,
+               const BegruendungsSchritt& zusatz = ohneZusatz) {
+        m_st.kategorie = wert;
+        m_groessen.clear();
+        m_groessen.append(groessen.begin(), qsizetype(groessen.size()));
+        m_zusatz = &zusatz;
+    }
+
+    void begruenden(const Vergleiche& c) const {
+        if (!m_st.begruendung.aufzeichnen())
+            return;
+        BegruendungsSchritt s = Text::folgt(c.band(m_groessen), Text::kategorie(m_st.kategorie));
+        if (m_zusatz && !m_zusatz->istLeer()) {
+            s.de += u" ("_s + m_zusatz->de + u")"_s;
+            s.en += u" ("_s + m_zusatz->en + u")"_s;
+        }
+        m_st.begruendung.schritt(Teil::dgrl, s);
+    }
+
+private:
+    CalculationState& m_st;
+    QVarLengthArray<Groesse, 3> m_groessen;
+    // One of the special bands below, which outlive every rule.
+    const BegruendungsSchritt* m_zusatz = nullptr;
+};
+
+// The examiner rules of a table: the last rule that applies decides, and its condition (the
+// comparisons that held) is the reason.
+class PrueferGrund {
+public:
+    explicit PrueferGrund(CalculationState& st) : m_st(st) {}
+
+    void setze(Int anlage, Int druckgeraet, const Vergleiche& c, const BegruendungsSchritt& zusatz = {}) {
+        setzePruefer(m_st, anlage, druckgeraet);
+        if (!m_st.begruendung.aufzeichnen())
+            return;
+        m_grund = c.erfuellt();
+        m_zusatz = zusatz;
+    }
+    // Both examiners 0 because the equipment is in no category.
+    void ohneKategorie() {
+        setzePruefer(m_st, 0, 0);
+        if (!m_st.begruendung.aufzeichnen())
+            return;
+        const BegruendungsSchritt k = Text::kategorie(m_st.kategorie);
+        m_grund = {k.de + u", keine Kategorie der DGRL"_s, k.en + u", no category of the PED"_s};
+        m_zusatz = {};
+    }
+
+    void begruenden() const {
+        if (!m_st.begruendung.aufzeichnen())
+            return;
+        BegruendungsSchritt grund = m_grund;
+        if (grund.istLeer())
+            grund = {u"keine Regel der Tabelle trifft zu"_s, u"no rule of the table applies"_s};
+        BegruendungsSchritt s =
+            Text::folgt(grund, Text::prueferPaar(m_st.prueferAnlage, m_st.prueferDruckgeraet));
+        if (!m_zusatz.istLeer()) {
+            s.de += u" ("_s + m_zusatz.de + u")"_s;
+            s.en += u" ("_s + m_zusatz.en + u")"_s;
+        }
+        m_st.begruendung.schritt(Teil::betrSichV, s);
+    }
+
+private:
+    CalculationState& m_st;
+    BegruendungsSchritt m_grund;
+    BegruendungsSchritt m_zusatz;
+};
+
+void tabelleBetrSichV(CalculationState& st, Int tabelle) {
+    st.tabelleBetrSichV = tabelle;
+    if (st.begruendung.aufzeichnen())
+        st.begruendung.schritt(Teil::betrSichV, Text::betrSichVTabelle(tabelle));
 }
 
 void notizLeitlinieA05(CalculationState& st) {
@@ -26,6 +126,7 @@ void notizLeitlinieA05(CalculationState& st) {
 // BetrSichV Annex 2 Section 4: a qualified person may set at most ten years; the ZÜS intervals of
 // vessels are those of its Table 1, row 2.
 void behaelterFristen(CalculationState& st) {
+    const Int pD = st.prueferDruckgeraet;
     if (st.prueferDruckgeraet == bP) {
         st.fristWap = 120;
         st.fristWaep = 120;
@@ -37,10 +138,13 @@ void behaelterFristen(CalculationState& st) {
         st.fristWip = 60;
         st.fristWfp = 120;
     }
+    st.begruendung.schritt(Teil::betrSichV,
+                           Text::fristenHerkunft(pD, 2, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp));
 }
 
 // Piping has no internal examination; the ZÜS intervals are those of Table 1, row 4.
 void rohrleitungsFristen(CalculationState& st) {
+    const Int pD = st.prueferDruckgeraet;
     if (st.prueferDruckgeraet == bP) {
         st.fristWap = 120;
         st.fristWaep = 120;
@@ -52,6 +156,8 @@ void rohrleitungsFristen(CalculationState& st) {
         st.fristWip = 0;
         st.fristWfp = 60;
     }
+    st.begruendung.schritt(Teil::betrSichV,
+                           Text::fristenHerkunft(pD, 4, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp));
 }
 
 // Vessels, gases of fluid group 1.
@@ -59,57 +165,65 @@ void tabelle1(CalculationState& st) {
     const double ps = st.druckPS;
     const double v = st.volumenDN;
     const double p = ps * v;
-    Int& k = st.kategorie;
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, p};
+    Vergleiche c;
+    KategorieGrund k(st);
 
-    if (v > 1) {
-        if (p <= 1000)
-            k = 3;
-        if (p <= 200)
-            k = 2;
-        if (p <= 50)
-            k = 1;
-        if (p > 1000)
-            k = 4;
-        if (ps > 1000)
-            k = 4;
-        if (p <= 25)
-            k = 0;
+    if (c.gt(V, 1)) {
+        if (c.le(P, 1000))
+            k.setze(3, {P});
+        if (c.le(P, 200))
+            k.setze(2, {P});
+        if (c.le(P, 50))
+            k.setze(1, {P});
+        if (c.gt(P, 1000))
+            k.setze(4, {P});
+        if (c.gt(PS, 1000))
+            k.setze(4, {PS});
+        if (c.le(P, 25))
+            k.setze(0, {P});
     } else {
-        if (ps <= 200)
-            k = 0;
-        if (200 < ps && ps <= 1000)
-            k = 3;
-        if (ps > 1000)
-            k = 4;
+        if (c.le(PS, 200))
+            k.setze(0, {V, PS});
+        if (c.gt(PS, 200) && c.le(PS, 1000))
+            k.setze(3, {V, PS});
+        if (c.gt(PS, 1000))
+            k.setze(4, {V, PS});
     }
-    if (v <= 0.1) {
-        if (ps > 200) {
-            k = 0;
+    if (c.le(V, 0.1)) {
+        if (c.gt(PS, 200)) {
+            k.setze(0, {V, PS}, kleinstvolumenA05);
             notizLeitlinieA05(st);
         } else {
-            k = -1;
+            k.setze(-1, {V, PS}, kleinstvolumen);
         }
     }
-    if (ps <= 0.5)
-        k = -1;
+    if (c.le(PS, 0.5))
+        k.setze(-1, {PS}, unterHalbemBar);
+    k.begruenden(c);
     st.diagrammNr = 1;
-    st.tabelleBetrSichV = 3;
+    tabelleBetrSichV(st, 3);
 
+    PrueferGrund pr(st);
     setzePruefer(st, 0, 0);
-    if (k <= 0)
+    if (st.kategorie <= 0) {
+        pr.ohneKategorie();
+        pr.begruenden();
         return;
-    if (1 < v && v <= 200 && ps > 0.5 && 25 < p && p <= 200)
-        setzePruefer(st, bP, bP);
-    if (v > 200 && 0.5 < ps && ps <= 1)
-        setzePruefer(st, bP, bP);
-    if (v <= 1 && 200 < ps && ps <= 1000)
-        setzePruefer(st, zues, bP);
-    if (v > 1 && 1 < ps && ps <= 1000 && 200 < p && p <= 1000)
-        setzePruefer(st, zues, bP);
-    if (v <= 1 && ps > 1000)
-        setzePruefer(st, zues, zues);
-    if (v > 1 && ps > 1 && p > 1000)
-        setzePruefer(st, zues, zues);
+    }
+    if (Vergleiche r; r.gt(V, 1) && r.le(V, 200) && r.gt(PS, 0.5) && r.gt(P, 25) && r.le(P, 200))
+        pr.setze(bP, bP, r);
+    if (Vergleiche r; r.gt(V, 200) && r.gt(PS, 0.5) && r.le(PS, 1))
+        pr.setze(bP, bP, r);
+    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 200) && r.le(PS, 1000))
+        pr.setze(zues, bP, r);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.le(PS, 1000) && r.gt(P, 200) && r.le(P, 1000))
+        pr.setze(zues, bP, r);
+    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000))
+        pr.setze(zues, zues, r);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
+        pr.setze(zues, zues, r);
+    pr.begruenden();
     behaelterFristen(st);
     // Stored in the language of the calculation, like every stored text.
     st.bemerkungWaep = st.textSprache(u" nur beheizte Druckbehälter"_s, u" only heated vessels"_s);
@@ -120,57 +234,65 @@ void tabelle2(CalculationState& st) {
     const double ps = st.druckPS;
     const double v = st.volumenDN;
     const double p = ps * v;
-    Int& k = st.kategorie;
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, p};
+    Vergleiche c;
+    KategorieGrund k(st);
 
-    if (v > 1) {
-        if (p > 3000)
-            k = 4;
+    if (c.gt(V, 1)) {
+        if (c.gt(P, 3000))
+            k.setze(4, {P});
         // Large low-pressure vessels stay in category III above PS·V = 3000.
-        if (ps <= 4 && v >= 750)
-            k = 3;
-        if (p <= 3000) {
-            k = 3;
-            if (p <= 1000)
-                k = 2;
-            if (p <= 200)
-                k = 1;
-            if (p <= 50)
-                k = 0;
+        if (c.le(PS, 4) && c.ge(V, 750))
+            k.setze(3, {PS, V}, grosserBehaelter);
+        if (c.le(P, 3000)) {
+            k.setze(3, {P});
+            if (c.le(P, 1000))
+                k.setze(2, {P});
+            if (c.le(P, 200))
+                k.setze(1, {P});
+            if (c.le(P, 50))
+                k.setze(0, {P});
         }
     } else {
-        if (ps <= 1000)
-            k = 0;
-        if (1000 < ps && ps <= 3000)
-            k = 3;
-        if (ps > 3000)
-            k = 4;
+        if (c.le(PS, 1000))
+            k.setze(0, {V, PS});
+        if (c.gt(PS, 1000) && c.le(PS, 3000))
+            k.setze(3, {V, PS});
+        if (c.gt(PS, 3000))
+            k.setze(4, {V, PS});
     }
-    if (v <= 0.1) {
-        if (ps > 1000) {
-            k = 0;
+    if (c.le(V, 0.1)) {
+        if (c.gt(PS, 1000)) {
+            k.setze(0, {V, PS}, kleinstvolumenA05);
             notizLeitlinieA05(st);
         } else {
-            k = -1;
+            k.setze(-1, {V, PS}, kleinstvolumen);
         }
     }
-    if (ps <= 0.5)
-        k = -1;
+    if (c.le(PS, 0.5))
+        k.setze(-1, {PS}, unterHalbemBar);
+    k.begruenden(c);
     st.diagrammNr = 2;
-    st.tabelleBetrSichV = 4;
+    tabelleBetrSichV(st, 4);
 
+    PrueferGrund pr(st);
     setzePruefer(st, 0, 0);
-    if (k <= 0)
+    if (st.kategorie <= 0) {
+        pr.ohneKategorie();
+        pr.begruenden();
         return;
-    if (1 < v && v <= 200 && ps > 0.5 && 50 < p && p <= 200)
-        setzePruefer(st, bP, bP);
-    if (v > 200 && 0.5 < ps && ps <= 1)
-        setzePruefer(st, bP, bP);
-    if (v > 1 && ps > 1 && 200 < p && p <= 1000)
-        setzePruefer(st, zues, bP);
-    if (v <= 1 && ps > 1000)
-        setzePruefer(st, zues, zues);
-    if (v > 1 && ps > 1 && p > 1000)
-        setzePruefer(st, zues, zues);
+    }
+    if (Vergleiche r; r.gt(V, 1) && r.le(V, 200) && r.gt(PS, 0.5) && r.gt(P, 50) && r.le(P, 200))
+        pr.setze(bP, bP, r);
+    if (Vergleiche r; r.gt(V, 200) && r.gt(PS, 0.5) && r.le(PS, 1))
+        pr.setze(bP, bP, r);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 200) && r.le(P, 1000))
+        pr.setze(zues, bP, r);
+    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000))
+        pr.setze(zues, zues, r);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
+        pr.setze(zues, zues, r);
+    pr.begruenden();
     behaelterFristen(st);
 }
 
@@ -179,45 +301,50 @@ void tabelle3(CalculationState& st) {
     const double ps = st.druckPS;
     const double v = st.volumenDN;
     const double p = ps * v;
-    Int& k = st.kategorie;
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, p};
+    Vergleiche c;
+    KategorieGrund k(st);
 
-    k = 0;
-    if (ps > 500)
-        k = v > 1 ? 3 : 2;
-    if (10 < ps && ps <= 500)
-        k = (v > 1 && p > 200) ? 2 : 0;
-    if (0.5 < ps && ps <= 10)
-        k = p > 200 ? 1 : 0;
-    if (ps <= 0.5)
-        k = -1;
-    if (v <= 0.1) {
-        if (ps > 500) {
-            k = 0;
+    k.setze(0, {PS, V, P});
+    if (c.gt(PS, 500))
+        k.setze(c.gt(V, 1) ? 3 : 2, {PS, V});
+    if (c.gt(PS, 10) && c.le(PS, 500))
+        k.setze((c.gt(V, 1) && c.gt(P, 200)) ? 2 : 0, {PS, V, P});
+    if (c.gt(PS, 0.5) && c.le(PS, 10))
+        k.setze(c.gt(P, 200) ? 1 : 0, {PS, P});
+    if (c.le(PS, 0.5))
+        k.setze(-1, {PS}, unterHalbemBar);
+    if (c.le(V, 0.1)) {
+        if (c.gt(PS, 500)) {
+            k.setze(0, {V, PS}, kleinstvolumenA05);
             notizLeitlinieA05(st);
         } else {
-            k = -1;
+            k.setze(-1, {V, PS}, kleinstvolumen);
         }
     }
+    k.begruenden(c);
     st.diagrammNr = 3;
-    st.tabelleBetrSichV = 5;
+    tabelleBetrSichV(st, 5);
 
     // The examination rules run whatever the category: a very small vessel at more than 500 bar keeps
     // its examinations although it is classified under Article 4(3). With a category above 0 one of
     // the rules always applies.
-    if (k <= 0)
-        setzePruefer(st, 0, 0);
-    if (0.5 < ps && ps <= 10 && p > 200)
-        setzePruefer(st, bP, bP);
-    if (v <= 1 && ps > 500 && p <= 1000)
-        setzePruefer(st, bP, bP);
-    if (v <= 1 && ps > 500 && 1000 < p && p <= 10000)
-        setzePruefer(st, zues, bP);
-    if (v > 1 && ps > 500 && p <= 10000)
-        setzePruefer(st, zues, bP);
-    if (v > 1 && 10 < ps && ps <= 500 && p > 200)
-        setzePruefer(st, zues, bP);
-    if (ps > 500 && p > 10000)
-        setzePruefer(st, zues, zues);
+    PrueferGrund pr(st);
+    if (st.kategorie <= 0)
+        pr.ohneKategorie();
+    if (Vergleiche r; r.gt(PS, 0.5) && r.le(PS, 10) && r.gt(P, 200))
+        pr.setze(bP, bP, r);
+    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 500) && r.le(P, 1000))
+        pr.setze(bP, bP, r);
+    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 500) && r.gt(P, 1000) && r.le(P, 10000))
+        pr.setze(zues, bP, r);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 500) && r.le(P, 10000))
+        pr.setze(zues, bP, r);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 10) && r.le(PS, 500) && r.gt(P, 200))
+        pr.setze(zues, bP, r);
+    if (Vergleiche r; r.gt(PS, 500) && r.gt(P, 10000))
+        pr.setze(zues, zues, r);
+    pr.begruenden();
     behaelterFristen(st);
 }
 
@@ -226,41 +353,50 @@ void tabelle4(CalculationState& st) {
     const double ps = st.druckPS;
     const double v = st.volumenDN;
     const double p = ps * v;
-    Int& k = st.kategorie;
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, p};
+    Vergleiche c;
+    KategorieGrund k(st);
 
-    k = 0;
-    if (p > 10000 && ps > 500 && v > 10)
-        k = 2;
-    if (ps > 1000 && v <= 10)
-        k = 1;
-    if (p > 10000 && 10 < ps && ps <= 500)
-        k = 1;
-    if (ps <= 0.5)
-        k = -1;
-    if (v <= 0.1) {
-        if (ps > 1000) {
-            k = 0;
+    k.setze(0, {PS, V, P});
+    if (c.gt(P, 10000) && c.gt(PS, 500) && c.gt(V, 10))
+        k.setze(2, {P, PS, V});
+    if (c.gt(PS, 1000) && c.le(V, 10))
+        k.setze(1, {PS, V});
+    if (c.gt(P, 10000) && c.gt(PS, 10) && c.le(PS, 500))
+        k.setze(1, {P, PS});
+    if (c.le(PS, 0.5))
+        k.setze(-1, {PS}, unterHalbemBar);
+    if (c.le(V, 0.1)) {
+        if (c.gt(PS, 1000)) {
+            k.setze(0, {V, PS}, kleinstvolumenA05);
             notizLeitlinieA05(st);
         } else {
-            k = -1;
+            k.setze(-1, {V, PS}, kleinstvolumen);
         }
     }
+    k.begruenden(c);
     st.diagrammNr = 4;
-    st.tabelleBetrSichV = 6;
+    tabelleBetrSichV(st, 6);
 
+    PrueferGrund pr(st);
     setzePruefer(st, 0, 0);
-    if (v <= 1 && ps > 1000 && p <= 1000)
-        setzePruefer(st, bP, bP);
-    if (10 < ps && ps <= 500 && p > 10000)
-        setzePruefer(st, zues, bP);
-    if (ps > 500 && p > 10000)
-        setzePruefer(st, zues, zues);
+    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000) && r.le(P, 1000))
+        pr.setze(bP, bP, r);
+    if (Vergleiche r; r.gt(PS, 10) && r.le(PS, 500) && r.gt(P, 10000))
+        pr.setze(zues, bP, r);
+    if (Vergleiche r; r.gt(PS, 500) && r.gt(P, 10000))
+        pr.setze(zues, zues, r);
     // Small vessels above 1000 bar between PS·V 1000 and 10000 (BetrSichV Annex 2 Section 4,
     // Table 6, row 2): the ZÜS examines the plant, a qualified person the vessel.
-    if (v <= 10 && ps > 1000 && 1000 < p && p <= 10000)
-        setzePruefer(st, zues, bP);
-    if (k <= 0)
-        setzePruefer(st, 0, 0);
+    if (Vergleiche r; r.le(V, 10) && r.gt(PS, 1000) && r.gt(P, 1000) && r.le(P, 10000))
+        pr.setze(zues, bP, r,
+                 {u"Entscheidung dieses Programms zu einer Lücke der Regeln: BetrSichV Anhang 2 Abschnitt 4 "
+                  u"Nr. 6 Tabelle 6 Zeile 2"_s,
+                  u"decision of this program on a gap in the rules: BetrSichV Annex 2 Section 4 No. 6 "
+                  u"Table 6 row 2"_s});
+    if (st.kategorie <= 0)
+        pr.ohneKategorie();
+    pr.begruenden();
     behaelterFristen(st);
 }
 
@@ -269,21 +405,24 @@ void tabelle6(CalculationState& st) {
     const double ps = st.druckPS;
     const double dn = st.volumenDN;
     const double p = ps * dn;
-    Int& k = st.kategorie;
+    const Groesse PS{Art::ps, ps}, DN{Art::dn, dn}, P{Art::psdn, p};
+    Vergleiche c;
+    KategorieGrund k(st);
 
-    k = 3;
-    if (dn <= 100)
-        k = 2;
-    else if (ps <= 10 && dn <= 350)
-        k = 2;
-    else if (10 <= ps && ps <= 35 && p <= 3500)
-        k = 2;
-    if (p <= 1000 && dn <= 100)
-        k = 1;
-    if (dn <= 25)
-        k = 0;
-    if (ps <= 0.5)
-        k = -1;
+    k.setze(3, {DN, PS, P});
+    if (c.le(DN, 100))
+        k.setze(2, {DN});
+    else if (c.le(PS, 10) && c.le(DN, 350))
+        k.setze(2, {PS, DN});
+    else if (c.ge(PS, 10) && c.le(PS, 35) && c.le(P, 3500))
+        k.setze(2, {PS, P});
+    if (c.le(P, 1000) && c.le(DN, 100))
+        k.setze(1, {P, DN});
+    if (c.le(DN, 25))
+        k.setze(0, {DN});
+    if (c.le(PS, 0.5))
+        k.setze(-1, {PS}, unterHalbemBar);
+    k.begruenden(c);
     st.diagrammNr = 6;
 }
 
@@ -292,17 +431,27 @@ void tabelle7(CalculationState& st) {
     const double ps = st.druckPS;
     const double dn = st.volumenDN;
     const double p = ps * dn;
-    Int& k = st.kategorie;
+    const Groesse PS{Art::ps, ps}, DN{Art::dn, dn}, P{Art::psdn, p};
+    Vergleiche c;
+    KategorieGrund k(st);
 
-    k = 3;
-    if (dn <= 250 || p <= 5000)
-        k = 2;
-    if (dn <= 100 || p <= 3500)
-        k = 1;
-    if (dn <= 32 || p <= 1000)
-        k = 0;
-    if (ps <= 0.5)
-        k = -1;
+    k.setze(3, {DN, P});
+    // Of an "or" only the part that held is named.
+    if (c.le(DN, 250))
+        k.setze(2, {DN});
+    else if (c.le(P, 5000))
+        k.setze(2, {P});
+    if (c.le(DN, 100))
+        k.setze(1, {DN});
+    else if (c.le(P, 3500))
+        k.setze(1, {P});
+    if (c.le(DN, 32))
+        k.setze(0, {DN});
+    else if (c.le(P, 1000))
+        k.setze(0, {P});
+    if (c.le(PS, 0.5))
+        k.setze(-1, {PS}, unterHalbemBar);
+    k.begruenden(c);
     st.diagrammNr = 7;
 }
 
@@ -311,17 +460,22 @@ void tabelle8(CalculationState& st) {
     const double ps = st.druckPS;
     const double dn = st.volumenDN;
     const double p = ps * dn;
-    Int& k = st.kategorie;
+    const Groesse PS{Art::ps, ps}, DN{Art::dn, dn}, P{Art::psdn, p};
+    Vergleiche c;
+    KategorieGrund k(st);
 
-    k = 3;
-    if (ps <= 500)
-        k = 2;
-    if (ps <= 10)
-        k = 1;
-    if (dn <= 25 || p <= 2000)
-        k = 0;
-    if (ps <= 0.5)
-        k = -1;
+    k.setze(3, {PS});
+    if (c.le(PS, 500))
+        k.setze(2, {PS});
+    if (c.le(PS, 10))
+        k.setze(1, {PS});
+    if (c.le(DN, 25))
+        k.setze(0, {DN});
+    else if (c.le(P, 2000))
+        k.setze(0, {P});
+    if (c.le(PS, 0.5))
+        k.setze(-1, {PS}, unterHalbemBar);
+    k.begruenden(c);
     st.diagrammNr = 8;
 }
 
@@ -330,16 +484,47 @@ void tabelle9(CalculationState& st) {
     const double ps = st.druckPS;
     const double dn = st.volumenDN;
     const double p = ps * dn;
-    Int& k = st.kategorie;
+    const Groesse PS{Art::ps, ps}, DN{Art::dn, dn}, P{Art::psdn, p};
+    Vergleiche c;
+    KategorieGrund k(st);
 
-    k = 2;
-    if (ps <= 500)
-        k = 1;
-    if (dn <= 200 || ps <= 10 || p <= 5000)
-        k = 0;
-    if (ps <= 0.5)
-        k = -1;
+    k.setze(2, {PS});
+    if (c.le(PS, 500))
+        k.setze(1, {PS});
+    if (c.le(DN, 200))
+        k.setze(0, {DN});
+    else if (c.le(PS, 10))
+        k.setze(0, {PS});
+    else if (c.le(P, 5000))
+        k.setze(0, {P});
+    if (c.le(PS, 0.5))
+        k.setze(-1, {PS}, unterHalbemBar);
+    k.begruenden(c);
     st.diagrammNr = 9;
+}
+
+// The danger characteristic the piping was answered with, quoted as the option reads.
+BegruendungsSchritt gefahrMerkmal(int frage, Int antwort) {
+    const KatalogFrage* f = QuestionCatalogue::frage(frage);
+    const QString de = f ? f->deutsch.labels.value(antwort).trimmed() : QString();
+    const QString en = f ? f->englisch.labels.value(antwort).trimmed() : QString();
+    return {u"Gefährlichkeitsmerkmal „"_s + de + u"“"_s, u"danger characteristic \""_s + en + u"\""_s};
+}
+
+void rohrleitungsTabelle(CalculationState& st, int frage, Int antwort, Int tabelle) {
+    st.tabelleBetrSichV = tabelle;
+    if (!st.begruendung.aufzeichnen())
+        return;
+    const BegruendungsSchritt merkmal = gefahrMerkmal(frage, antwort);
+    if (tabelle == 0)
+        st.begruendung.schritt(
+            Teil::betrSichV,
+            Text::folgt(merkmal, {u"keine Tabelle der BetrSichV: nicht überwachungsbedürftig, "
+                                  u"siehe Bemerkungen"_s,
+                                  u"no table of BetrSichV: no monitoring required, see "
+                                  u"remarks"_s}));
+    else
+        st.begruendung.schritt(Teil::betrSichV, Text::folgt(merkmal, Text::betrSichVTabelle(tabelle)));
 }
 
 // BetrSichV Annex 2 Section 4, Tables 8 and 9: piping for gases, vapours and superheated liquids,
@@ -350,35 +535,41 @@ void pruefungRohrleitungGas(CalculationState& st) {
     const double ps = st.druckPS;
     const double dn = st.volumenDN;
     const double p = ps * dn;
+    const Groesse PS{Art::ps, ps}, DN{Art::dn, dn}, P{Art::psdn, p};
+    PrueferGrund pr(st);
 
     switch (st.listenFeld[5]) {
     case 0: // flammable, or acutely toxic category 2
-        st.tabelleBetrSichV = 8;
+        rohrleitungsTabelle(st, 5, 0, 8);
         setzePruefer(st, 0, 0);
-        if (dn > 25 && ps > 0.5 && p <= 2000)
-            setzePruefer(st, bP, bP);
-        if (dn > 25 && ps > 0.5 && p > 2000)
-            setzePruefer(st, zues, zues);
+        if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.le(P, 2000))
+            pr.setze(bP, bP, r);
+        if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
+            pr.setze(zues, zues, r);
+        pr.begruenden();
         break;
     case 1: // flammable or corrosive liquid above 0.5 bar vapour pressure
-        st.tabelleBetrSichV = 9;
+        rohrleitungsTabelle(st, 5, 1, 9);
         setzePruefer(st, 0, 0);
-        if (dn > 32 && ps > 0.5 && 1000 < p && p <= 2000)
-            setzePruefer(st, bP, bP);
-        if (dn > 32 && ps > 0.5 && p > 2000)
-            setzePruefer(st, zues, zues);
+        if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 1000) && r.le(P, 2000))
+            pr.setze(bP, bP, r);
+        if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 2000))
+            pr.setze(zues, zues, r);
+        pr.begruenden();
         break;
     case 2: // acutely toxic category 1: always the ZÜS, once the piping is in a category at all
-        st.tabelleBetrSichV = 8;
+        rohrleitungsTabelle(st, 5, 2, 8);
         setzePruefer(st, 0, 0);
-        if (dn > 25 && ps > 0.5 && st.kategorie > 0) {
-            setzePruefer(st, zues, zues);
+        if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && st.kategorie > 0) {
+            pr.setze(zues, zues, r,
+                     st.begruendung.aufzeichnen() ? Text::kategorie(st.kategorie) : BegruendungsSchritt());
             st.newNote(u"Höherstufung, weil Fluid akut toxisch "_s,
                        u"Upgrading because fluid is acutely toxic"_s);
         }
+        pr.begruenden();
         break;
     case 3: // none of the danger characteristics that BetrSichV names
-        st.tabelleBetrSichV = 0;
+        rohrleitungsTabelle(st, 5, 3, 0);
         setzePruefer(st, 0, 0);
         st.newNote(u"Die Rohrleitung mit dem Fluid ist nicht überwachungsbedürftig, da das Fluid keine "
                    u"Gefährlichkeitsmerkmale nach der CLP-Verordnung aufweist, die in der BetrSichV "
@@ -397,22 +588,26 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
     const double ps = st.druckPS;
     const double dn = st.volumenDN;
     const double p = ps * dn;
+    const Groesse PS{Art::ps, ps}, DN{Art::dn, dn}, P{Art::psdn, p};
+    PrueferGrund pr(st);
 
     switch (st.listenFeld[6]) {
     case 0: // flammable above the flash point, pyrophoric, acutely toxic
-        st.tabelleBetrSichV = 10;
+        rohrleitungsTabelle(st, 6, 0, 10);
         setzePruefer(st, 0, 0);
-        if (dn > 25 && ps > 0.5 && p > 2000)
-            setzePruefer(st, zues, zues);
+        if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
+            pr.setze(zues, zues, r);
+        pr.begruenden();
         break;
     case 1: // flammable up to the flash point, or corrosive
-        st.tabelleBetrSichV = 11;
+        rohrleitungsTabelle(st, 6, 1, 11);
         setzePruefer(st, 0, 0);
-        if (dn > 200 && ps > 10 && p > 5000)
-            setzePruefer(st, zues, zues);
+        if (Vergleiche r; r.gt(DN, 200) && r.gt(PS, 10) && r.gt(P, 5000))
+            pr.setze(zues, zues, r);
+        pr.begruenden();
         break;
     case 2: // other liquids
-        st.tabelleBetrSichV = 0;
+        rohrleitungsTabelle(st, 6, 2, 0);
         setzePruefer(st, 0, 0);
         st.newNote(u"Die Rohrleitung mit dem Fluid ist nicht überwachungsbedürftig, da das Fluid keine "
                    u"Gefährlichkeitsmerkmale nach der CLP-Verordnung aufweist, die in der BetrSichV "
@@ -426,6 +621,22 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
     }
 }
 
+BegruendungsSchritt warum(Int art, Int zustand, Int gruppe) {
+    const BegruendungsSchritt a = art == 2 ? BegruendungsSchritt{u"Rohrleitung"_s, u"piping"_s}
+                                           : BegruendungsSchritt{u"Druckbehälter"_s, u"pressure vessel"_s};
+    const BegruendungsSchritt z = zustand == 0 ? BegruendungsSchritt{u"gasförmig"_s, u"gaseous"_s}
+                                               : BegruendungsSchritt{u"flüssig"_s, u"liquid"_s};
+    const QString g = QString::number(gruppe + 1);
+    return {a.de + u", "_s + z.de + u", Fluidgruppe "_s + g, a.en + u", "_s + z.en + u", fluid group "_s + g};
+}
+
+// The chart follows from the kind, the state and the fluid group.
+void diagrammWahl(CalculationState& st, Int art, Int zustand, Int gruppe, Int nr) {
+    if (!st.begruendung.aufzeichnen())
+        return;
+    st.begruendung.schritt(Teil::dgrl, Text::diagramm(warum(art, zustand, gruppe), nr));
+}
+
 void rohrleitung(CalculationState& st) {
     const Int zustand = st.listenFeld[2];
     const Int gruppe = st.listenFeld[3];
@@ -433,23 +644,32 @@ void rohrleitung(CalculationState& st) {
         return;
 
     if (zustand == 0) {
-        if (gruppe == 0)
+        if (gruppe == 0) {
+            diagrammWahl(st, 2, zustand, gruppe, 6);
             tabelle6(st);
-        else
+        } else {
+            diagrammWahl(st, 2, zustand, gruppe, 7);
             tabelle7(st);
+        }
         pruefungRohrleitungGas(st);
     } else {
-        if (gruppe == 0)
+        if (gruppe == 0) {
+            diagrammWahl(st, 2, zustand, gruppe, 8);
             tabelle8(st);
-        else
+        } else {
+            diagrammWahl(st, 2, zustand, gruppe, 9);
             tabelle9(st);
+        }
         pruefungRohrleitungFluessigkeit(st);
     }
     rohrleitungsFristen(st);
     // Outside the directive or under Article 4(3) nobody examines; the intervals just set stay, and
     // with no examiner no interval is shown.
-    if (st.kategorie <= 0)
-        setzePruefer(st, 0, 0);
+    if (st.kategorie <= 0) {
+        PrueferGrund pr(st);
+        pr.ohneKategorie();
+        pr.begruenden();
+    }
 }
 
 } // namespace
@@ -465,19 +685,25 @@ void calculationResult(CalculationState& st) {
     st.bemerkungWfp.clear();
     st.besondersNr = u"0"_s;
     st.besondersName = u"--"_s;
+    st.begruendung.leeren();
 
     const Int art = st.listenFeld[1];
     const Int zustand = st.listenFeld[2];
     const Int gruppe = st.listenFeld[3];
 
-    if (art == 0 && zustand == 0 && gruppe == 0)
+    if (art == 0 && zustand == 0 && gruppe == 0) {
+        diagrammWahl(st, art, zustand, gruppe, 1);
         tabelle1(st);
-    else if (art == 0 && zustand == 0 && gruppe == 1)
+    } else if (art == 0 && zustand == 0 && gruppe == 1) {
+        diagrammWahl(st, art, zustand, gruppe, 2);
         tabelle2(st);
-    else if (art == 0 && zustand == 1 && gruppe == 0)
+    } else if (art == 0 && zustand == 1 && gruppe == 0) {
+        diagrammWahl(st, art, zustand, gruppe, 3);
         tabelle3(st);
-    else if (art == 0 && zustand == 1 && gruppe == 1)
+    } else if (art == 0 && zustand == 1 && gruppe == 1) {
+        diagrammWahl(st, art, zustand, gruppe, 4);
         tabelle4(st);
-    else if (art == 2)
+    } else if (art == 2) {
         rohrleitung(st);
+    }
 }

@@ -145,6 +145,8 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
         neueListe = klassifizierung;
         if (i == 1)
             temperaturHoeherstufung();
+        else
+            keineHoeherstufung(u"TS höchstens 350 °C"_s, u"TS at most 350 °C"_s);
         oeffnen.append(ergebnisAnzeigen());
         break;
     case 9:
@@ -152,6 +154,8 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
         neueListe = klassifizierung;
         if (i == 1)
             instabilesGasHoeherstufung();
+        else
+            keineHoeherstufung(u"kein instabiles Gas"_s, u"no unstable gas"_s);
         oeffnen.append(ergebnisAnzeigen());
         break;
     default:
@@ -206,10 +210,27 @@ QuestionnaireFlow::NextScreen QuestionnaireFlow::klassifizieren() {
     return ergebnisAnzeigen();
 }
 
+// The raises are steps of the classification under the directive; the examinations stay as the rules
+// set them.
+void QuestionnaireFlow::hoeherstufungBegruenden(const QString& de, const QString& en, qint64 vorher) {
+    const BegruendungsSchritt von = BegruendungText::kategorie(vorher);
+    const QString nach = BegruendungText::roemisch(m_st.kategorie);
+    m_st.begruendung.schritt(Begruendung::Teil::dgrl, de + u": "_s + von.de + u" → "_s + nach,
+                             en + u": "_s + von.en + u" → "_s + nach);
+}
+
+void QuestionnaireFlow::keineHoeherstufung(const QString& de, const QString& en) {
+    const BegruendungsSchritt k = BegruendungText::kategorie(m_st.kategorie);
+    m_st.begruendung.schritt(Begruendung::Teil::dgrl, de + u": "_s + k.de + u" bleibt"_s,
+                             en + u": "_s + k.en + u" stays"_s);
+}
+
 void QuestionnaireFlow::temperaturHoeherstufung() {
+    const qint64 vorher = m_st.kategorie;
     m_st.newNote(u"Höherstufung von Kategorie 2 auf 3, da max. Betriebstemperatur TS > 350°C"_s,
                  u"Upgrading from category 2 to 3 because the max. operating temperature TS > 350°C"_s);
     m_st.kategorie = 3;
+    hoeherstufungBegruenden(u"TS über 350 °C"_s, u"TS above 350 °C"_s, vorher);
     m_historie.addString(u"TS > 350°C"_s);
     m_st.hinweisHoeherstufung = m_st.textSprache(
         u"Höherstufung von Kategorie 2 auf 3, da die maximale Betriebstemperatur TS > 350°C"_s,
@@ -217,12 +238,14 @@ void QuestionnaireFlow::temperaturHoeherstufung() {
 }
 
 void QuestionnaireFlow::instabilesGasHoeherstufung() {
+    const qint64 kategorieVorher = m_st.kategorie;
     const QString vorher = QString::number(m_st.kategorie);
     const QString deutsch = u"Höherstufung von Kategorie "_s + vorher + u" auf 3, da Gas instabil ist."_s;
     const QString englisch = u"Upgrade from Category "_s + vorher + u" to 3 because gas is unstable."_s;
     m_st.newNote(deutsch, englisch);
     m_st.hinweisHoeherstufung = m_st.sprache == 0 ? deutsch : englisch;
     m_st.kategorie = 3;
+    hoeherstufungBegruenden(u"instabiles Gas"_s, u"unstable gas"_s, kategorieVorher);
     m_historie.addString(m_st.textSprache(u"instabiles Gas"_s, u"unstable gas"_s));
 }
 
@@ -283,6 +306,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.besondersName.clear();
     m_st.besondersUnterpunkt.clear();
     m_st.hinweisHoeherstufung.clear();
+    m_st.begruendung.leeren();
 
     m_historie.clearHistorie();
 }

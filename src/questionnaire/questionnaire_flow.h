@@ -82,6 +82,8 @@ private:
     // Runs the rules, then asks the raising question that applies or leaves the questionnaire.
     NextScreen klassifizieren();
     void temperaturHoeherstufung();
+    void hoeherstufungBegruenden(const QString& de, const QString& en, qint64 vorher);
+    void keineHoeherstufung(const QString& de, const QString& en);
     void instabilesGasHoeherstufung();
     void historieErgaenzen();
 

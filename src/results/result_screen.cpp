@@ -12,6 +12,8 @@
 #include "chart/diagramm.h"
 #include "chart/page_module.h"
 #include "questionnaire/auswahl_liste.h"
+#include "results/begruendung_screen.h"
+#include "results/begruendung_zeilen.h"
 #include "results/pdf_report.h"
 #include "results/pdfdatei.h"
 #include "results/result_rows.h"
@@ -42,6 +44,9 @@ QWidget* ResultScreen::_buildMenuButton(char32_t icon, const std::function<void(
     auto* bild = new QLabel;
     bild->setPixmap(materialPixmap(icon, iconSize, Ui::braun));
     bild->setAlignment(Qt::AlignCenter);
+    // With every entry shown the shares can be a little narrower than the icon; the entries stay
+    // equal and the icon is cut at its edges rather than pushing the last entry out of the window.
+    bild->setMinimumWidth(1);
     bild->setAttribute(Qt::WA_TransparentForMouseEvents);
     spalte->addWidget(bild);
     QLabel* text = Ui::textLabel(m_ctx.state.textSprache(deutsch, englisch), fontSize(11), false, Qt::black,
@@ -162,6 +167,11 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                               [this] { m_ctx.stack.push(new DiagrammWidget(m_ctx)); }, u"DGRL-Diagramm "_s,
                               u"PED-chart"_s, u"diagrammButton"_s),
                           2);
+    menueZeile->addWidget(_buildMenuButton(
+                              MaterialIcon::factCheck,
+                              [this] { m_ctx.stack.push(new BegruendungScreen(m_ctx)); }, u"Begründung"_s,
+                              u"reasoning"_s, u"begruendungButton"_s),
+                          2);
     if (mitBesonderemDruckgeraet)
         menueZeile->addWidget(_buildMenuButton(
                                   MaterialIcon::addChart,
@@ -173,11 +183,11 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                               MaterialIcon::pictureAsPdf, [this] { m_ctx.stack.push(new PDFDatei(m_ctx)); },
                               u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s),
                           2);
-    // The report prints the rows of this build, exactly what the table shows.
+    // The report prints the rows of this build, exactly what the table shows, and the reasoning last.
     if (st.headerDatenGesetzt)
         menueZeile->addWidget(_buildMenuButton(
                                   MaterialIcon::fileOpen,
-                                  [this, zeilen = m_zeilen] {
+                                  [this, zeilen = m_zeilen + begruendungsZeilen(st)] {
                                       PdfReport::createPdf(m_ctx, m_ctx.state.projektName,
                                                            m_ctx.state.dateiName, zeilen);
                                   },

@@ -1,10 +1,12 @@
 list(APPEND KESVANO_CORE_SOURCES
   results/result_rows.cpp
+  results/begruendung_zeilen.cpp
   results/pdf_layout.cpp
   results/pdf_dateiname.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   results/result_screen.cpp
+  results/begruendung_screen.cpp
   results/pdf_writer.cpp
   results/pdf_report.cpp
   results/pdfdatei.cpp

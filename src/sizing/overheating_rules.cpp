@@ -22,50 +22,103 @@ void calculationResult5(CalculationState& st) {
     st.besondersNr = u"0"_s;
     st.besondersName = u"--"_s;
 
+    st.begruendung.leeren();
+
     if (st.listenFeld[1] != 1)
         return;
 
+    using Teil = Begruendung::Teil;
+    namespace Text = BegruendungText;
     const double ps = st.druckPS;
     const double v = st.volumenDN;
     const double p = ps * v;
+    const Groesse PS{Groesse::Art::ps, ps}, V{Groesse::Art::v, v}, P{Groesse::Art::psv, p};
 
-    if (ps <= 0.5)
+    const bool aufzeichnen = st.begruendung.aufzeichnen();
+    if (aufzeichnen)
+        st.begruendung.schritt(
+            Teil::dgrl,
+            Text::diagramm({u"Überhitzungsgefährdetes Druckgerät (Dampf oder Heißwasser über 110 °C)"_s,
+                            u"Pressure equipment at risk of overheating (steam or hot water above 110 °C)"_s},
+                           5));
+    // Each line names the quantities its condition compares; the band they lie in follows from every
+    // comparison made on the way down the table.
+    Vergleiche c;
+    QVarLengthArray<Groesse, 3> groessen;
+    bool unterHalbemBar = false;
+    if (c.le(PS, 0.5)) {
         st.kategorie = -1;
-    else if (v <= 2)
+        groessen = {PS};
+        unterHalbemBar = true;
+    } else if (c.le(V, 2)) {
         st.kategorie = 0;
-    else if (p <= 50)
+        groessen = {V};
+    } else if (c.le(P, 50)) {
         st.kategorie = 1;
-    else if (p <= 200 && ps <= 32)
+        groessen = {P};
+    } else if (c.le(P, 200) && c.le(PS, 32)) {
         st.kategorie = 2;
-    else if (p <= 3000 && ps <= 32 && v <= 1000)
+        groessen = {P, PS};
+    } else if (c.le(P, 3000) && c.le(PS, 32) && c.le(V, 1000)) {
         st.kategorie = 3;
-    else
+        groessen = {P, PS, V};
+    } else {
         st.kategorie = 4;
+        groessen = {P, PS, V};
+    }
+    if (aufzeichnen) {
+        BegruendungsSchritt kat = Text::folgt(c.band(groessen), Text::kategorie(st.kategorie));
+        if (unterHalbemBar) {
+            kat.de += u" (die Richtlinie gilt erst über 0.5 bar)"_s;
+            kat.en += u" (the directive applies only above 0.5 bar)"_s;
+        } else if (st.kategorie == 4) {
+            kat.de += u" (keine der Zeilen bis Kategorie III trifft zu)"_s;
+            kat.en += u" (none of the lines up to category III applies)"_s;
+        }
+        st.begruendung.schritt(Teil::dgrl, kat);
+    }
     st.diagrammNr = 5;
     st.tabelleBetrSichV = 2;
+    if (aufzeichnen)
+        st.begruendung.schritt(Teil::betrSichV, Text::betrSichVTabelle(2));
 
     if (st.kategorie == -1 || st.kategorie == 0) {
         st.prueferAnlage = 0;
         st.prueferDruckgeraet = 0;
+        if (!aufzeichnen)
+            return;
+        const BegruendungsSchritt k = Text::kategorie(st.kategorie);
+        st.begruendung.schritt(Teil::betrSichV, Text::folgt({k.de + u", keine Kategorie der DGRL"_s,
+                                                             k.en + u", no category of the PED"_s},
+                                                            Text::prueferPaar(0, 0)));
         return;
     }
 
-    // For every category above 0 one of the lines applies.
-    const bool m = 0.5 < ps && ps <= 32;
-    auto setze = [&st](Int anlage, Int druckgeraet) {
+    // For every category above 0 one of the lines applies. M, 0.5 < PS <= 32, is part of the
+    // conditions so that it shows in the reason.
+    const auto m = [&PS](Vergleiche& r) { return r.gt(PS, 0.5) && r.le(PS, 32); };
+    BegruendungsSchritt grund;
+    auto setze = [&st, &grund, aufzeichnen](Int anlage, Int druckgeraet, const Vergleiche& r) {
         st.prueferAnlage = anlage;
         st.prueferDruckgeraet = druckgeraet;
+        if (aufzeichnen)
+            grund = r.erfuellt();
     };
-    if (v > 2 && m && p <= 200)
-        setze(bP, bP);
-    else if (v <= 1000 && m && 200 < p && p <= 1000)
-        setze(zues, bP);
-    else if (v > 1000 && m)
-        setze(zues, zues);
-    else if (v <= 1000 && m && p > 1000)
-        setze(zues, zues);
-    else if (v > 2 && ps > 32)
-        setze(zues, zues);
+    if (Vergleiche a; a.gt(V, 2) && m(a) && a.le(P, 200))
+        setze(bP, bP, a);
+    else if (Vergleiche b; b.le(V, 1000) && m(b) && b.gt(P, 200) && b.le(P, 1000))
+        setze(zues, bP, b);
+    else if (Vergleiche c3; c3.gt(V, 1000) && m(c3))
+        setze(zues, zues, c3);
+    else if (Vergleiche d; d.le(V, 1000) && m(d) && d.gt(P, 1000))
+        setze(zues, zues, d);
+    else if (Vergleiche e; e.gt(V, 2) && e.gt(PS, 32))
+        setze(zues, zues, e);
+    if (grund.istLeer())
+        grund = {u"keine Zeile der Tabelle trifft zu"_s, u"no line of the table applies"_s};
+    if (aufzeichnen)
+        st.begruendung.schritt(
+            Teil::betrSichV, Text::folgt(grund, Text::prueferPaar(st.prueferAnlage, st.prueferDruckgeraet)));
 
     // A qualified person may set at most ten years; the ZÜS intervals of steam boilers are those of
     // BetrSichV Annex 2 Section 4, Table 1, row 1 (one, three and nine years).
@@ -80,4 +133,6 @@ void calculationResult5(CalculationState& st) {
         st.fristWip = 36;
         st.fristWfp = 108;
     }
+    st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(st.prueferDruckgeraet, 1, st.fristWap,
+                                                                  st.fristWaep, st.fristWip, st.fristWfp));
 }

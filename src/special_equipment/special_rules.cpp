@@ -47,12 +47,85 @@ Int feld(const CalculationState& st, int index) {
     return index < st.listenFeld.size() ? st.listenFeld.at(index) : 99;
 }
 
+// The examination data a special item may change, as they stood before and after its rule.
+struct Pruefdaten {
+    Int pA, pD, wap, waep, wip, wfp;
+    explicit Pruefdaten(const CalculationState& st)
+        : pA(st.prueferAnlage), pD(st.prueferDruckgeraet), wap(st.fristWap), waep(st.fristWaep),
+          wip(st.fristWip), wfp(st.fristWfp) {}
+};
+
+// "7.14 Druckbehälter für Gase, Unterpunkt e) …" in both languages.
+BegruendungsSchritt punktName(int row, int unterpunkt) {
+    const KatalogZeile& zeile = katalog().at(row);
+    BegruendungsSchritt s{zeile.nr.trimmed() + u" "_s + zeile.nameDe.trimmed(),
+                          zeile.nr.trimmed() + u" "_s + zeile.nameEn.trimmed()};
+    const QStringList de = unterpunkte(row, 0);
+    const QStringList en = unterpunkte(row, 1);
+    if (unterpunkt >= 0 && unterpunkt < de.size()) {
+        s.de += u", Unterpunkt "_s + de.at(unterpunkt).trimmed();
+        s.en += u", sub-item "_s + en.value(unterpunkt).trimmed();
+    }
+    return s;
+}
+
+// What the item's rule changed against the general rules, one examination at a time.
+void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pruefdaten& vorher,
+                         qsizetype stelle, const BegruendungsSchritt& entscheidung) {
+    if (!st.begruendung.aufzeichnen())
+        return;
+    namespace Text = BegruendungText;
+    const Pruefdaten nachher(st);
+    QStringList de, en;
+    auto pruefer = [&](const QString& wasDe, const QString& wasEn, Int alt, Int neu) {
+        if (alt == neu)
+            return;
+        de.append(wasDe + u" "_s + Text::pruefer(alt).de + u" → "_s + Text::pruefer(neu).de);
+        en.append(wasEn + u" "_s + Text::pruefer(alt).en + u" → "_s + Text::pruefer(neu).en);
+    };
+    auto frist = [&](const QString& wasDe, const QString& wasEn, Int alt, Int neu) {
+        if (alt == neu)
+            return;
+        de.append(wasDe + u" "_s + Text::frist(alt).de + u" → "_s + Text::frist(neu).de);
+        en.append(wasEn + u" "_s + Text::frist(alt).en + u" → "_s + Text::frist(neu).en);
+    };
+    pruefer(u"Prüfung der Druckanlage"_s, u"plant examination"_s, vorher.pA, nachher.pA);
+    pruefer(u"Prüfungen des Druckgeräts"_s, u"examinations of the pressure equipment"_s, vorher.pD,
+            nachher.pD);
+    frist(u"Frist der Prüfung der Druckanlage"_s, u"interval of the plant examination"_s, vorher.wap,
+          nachher.wap);
+    frist(u"Frist der äußeren Prüfung"_s, u"interval of the external examination"_s, vorher.waep,
+          nachher.waep);
+    frist(u"Frist der inneren Prüfung"_s, u"interval of the internal examination"_s, vorher.wip, nachher.wip);
+    frist(u"Frist der Festigkeitsprüfung"_s, u"interval of the strength test"_s, vorher.wfp, nachher.wfp);
+    if (de.isEmpty()) {
+        de.append(u"Prüfer und Fristen wie nach den allgemeinen Regeln"_s);
+        en.append(u"examiners and intervals as by the general rules"_s);
+    }
+    if (!entscheidung.istLeer()) {
+        de.append(entscheidung.de);
+        en.append(entscheidung.en);
+    }
+    const BegruendungsSchritt punkt = punktName(row, unterpunkt);
+    st.begruendung.einfuegen(
+        Begruendung::Teil::betrSichV, stelle,
+        u"Besonderes Druckgerät nach BetrSichV Anhang 2 Abschnitt 4 Nr. 7 Tabelle 12, "_s + punkt.de +
+            u": "_s + de.join(u"; "_s),
+        u"Special pressure equipment by BetrSichV Annex 2 Section 4 No. 7 Table 12, "_s + punkt.en + u": "_s +
+            en.join(u"; "_s));
+}
+
 } // namespace
 
 void erlaubnispflichtDampfessel(CalculationState& st) {
     if (st.kategorie == 4) {
         const TextPaar hinweis = hinweisErlaubnisDampfkessel();
         st.newNote(hinweis.de, hinweis.en);
+        if (st.begruendung.aufzeichnen())
+            st.begruendung.schritt(
+                Begruendung::Teil::betrSichV,
+                u"Kategorie IV: die Dampfkesselanlage ist erlaubnispflichtig nach § 18 BetrSichV"_s,
+                u"category IV: the steam boiler system requires a permit by § 18 BetrSichV"_s);
     }
 }
 
@@ -64,6 +137,11 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                     feld(st, 1),      feld(st, 3),           feld(st, 4)};
     const Int pD = e.pD;
     Regel r(st);
+    const Pruefdaten vorher(st);
+    // A decision of this program on an open point that the item's rule takes, said with its step.
+    BegruendungsSchritt entscheidung;
+    // The step goes before the permit note that 7.4 may add while its rule runs.
+    const qsizetype schrittStelle = st.begruendung.anzahl(Begruendung::Teil::betrSichV);
 
     // Step 1: what the general tables wrote into the remarks and the external interval never survives a
     // special item; examiners and the other intervals do unless the item sets them.
@@ -107,6 +185,11 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         // Index 3 is the same row of the regulation, kept for callers that name it directly.
         if ((unterpunkt == 2 || unterpunkt == 3) && e.fluidBetrSich == 0) {
             st.fristWap = 12;
+            entscheidung = {
+                u"Entscheidung dieses Programms: Wärmeträgermedium der Fluidgruppe 1 nach BetrSichV gilt "
+                u"als gefährlich nach Artikel 3 der Verordnung (EG) Nr. 1272/2008, Fußnote zu 7.3 c)"_s,
+                u"decision of this program: a heat-transfer medium of fluid group 1 under BetrSichV counts "
+                u"as hazardous under Article 3 of Regulation (EC) No 1272/2008, footnote to 7.3 c)"_s};
             st.besondersAnmerkung = anmerkungWaermetraegerGefaehrlich(st.sprache);
         }
         break;
@@ -450,6 +533,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         const TextPaar hinweis = hinweisSteinhaertekessel();
         st.newNote(hinweis.de, hinweis.en);
     }
+    besondersBegruenden(st, row, unterpunkt, vorher, schrittStelle, entscheidung);
     return true;
 }
 

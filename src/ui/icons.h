@@ -22,6 +22,7 @@ constexpr char32_t fileOpen = 0xeaf3;
 constexpr char32_t radioButtonChecked = 0xe837;
 constexpr char32_t radioButtonUnchecked = 0xe836;
 constexpr char32_t backspace = 0xe14a;
+constexpr char32_t factCheck = 0xf0c5;
 } // namespace MaterialIcon
 
 // The family name of the compiled-in Material Icons font (loaded on first use).

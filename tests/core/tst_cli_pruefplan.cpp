@@ -73,12 +73,14 @@ private slots:
             u"\"ok\","
             u"\"monateBisFaellig\":74}"
             u"]}"_s;
-        QVERIFY2(json.endsWith(u"\"heading\":false}],"_s + plan), qPrintable(json.right(900)));
+        // The reasoning follows as the last key.
+        QVERIFY2(json.contains(u"\"heading\":false}],"_s + plan.chopped(1) + u",\"begruendung\":[\""_s),
+                 qPrintable(json.right(900)));
     }
 
     void jsonOhnePlan() {
         const Klassifizierung k = klassifiziere(behaelter({}), maerz2030);
-        QVERIFY(CliAusgabe::json(k).endsWith(u"}],\"pruefplan\":[]}"_s));
+        QVERIFY(CliAusgabe::json(k).contains(u"}],\"pruefplan\":[],\"begruendung\":[\""_s));
         // Nothing planned: the text output is the result table alone.
         QVERIFY(!CliAusgabe::text(k).contains(u"Prüfplan"_s));
     }
