@@ -42,7 +42,7 @@ void layout(benchmark::State& state) {
     const auto zeilen = ergebnisTabelle();
     for (auto _ : state) {
         auto seiten =
-            PdfLayout::seiten(u"Projekt"_s, u"Bericht.pdf"_s, 0, zeilen, PdfWriter::zeilenZaehler());
+            PdfLayout::seiten(u"Projekt"_s, u"Bericht.pdf"_s, 0, zeilen, PdfWriter::zeilenUmbruch());
         benchmark::DoNotOptimize(seiten);
     }
 }
@@ -50,7 +50,7 @@ BENCHMARK(layout)->Unit(benchmark::kMicrosecond);
 
 void schreiben(benchmark::State& state) {
     const auto seiten =
-        PdfLayout::seiten(u"Projekt"_s, u"Bericht.pdf"_s, 0, ergebnisTabelle(), PdfWriter::zeilenZaehler());
+        PdfLayout::seiten(u"Projekt"_s, u"Bericht.pdf"_s, 0, ergebnisTabelle(), PdfWriter::zeilenUmbruch());
     for (auto _ : state) {
         auto pdf = PdfWriter::schreibe(seiten);
         benchmark::DoNotOptimize(pdf);
@@ -63,7 +63,7 @@ void layoutUndSchreiben(benchmark::State& state) {
     qsizetype groesse = 0;
     for (auto _ : state) {
         auto pdf = PdfWriter::schreibe(
-            PdfLayout::seiten(u"Projekt"_s, u"Bericht.pdf"_s, 0, zeilen, PdfWriter::zeilenZaehler()));
+            PdfLayout::seiten(u"Projekt"_s, u"Bericht.pdf"_s, 0, zeilen, PdfWriter::zeilenUmbruch()));
         groesse = pdf.bytes.size();
         benchmark::DoNotOptimize(pdf);
     }

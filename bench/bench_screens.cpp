@@ -20,6 +20,7 @@
 #include "sizing/size_screen.h"
 #include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "ui/desktop_services.h"
+#include "ui/navigator.h"
 #include "ui/screen_stack.h"
 
 namespace {
@@ -30,6 +31,8 @@ public:
     QString documentsFolder() override { return QStringLiteral("/tmp"); }
     bool openFile(const QString&) override { return true; }
     void quit(int) override {}
+    QString fileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
+    QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 // A vessel for gas of group 1 at 10 bar and 50 litres, classified through the whole flow, so that
@@ -39,7 +42,8 @@ struct Umgebung {
     ListProvider historie;
     ScreenStack stack;
     StillDesktop desktop;
-    AppContext ctx{state, historie, stack, desktop};
+    Navigator nav{ctx};
+    AppContext ctx{state, historie, stack, desktop, nav};
 
     explicit Umgebung(bool klassifiziert) {
         if (!klassifiziert)

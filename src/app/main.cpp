@@ -8,6 +8,7 @@
 #include "app/my_app.h"
 #include "app/start_optionen.h"
 #include "ui/desktop_services.h"
+#include "ui/navigator.h"
 
 namespace {
 int drucke(const QString& text, std::FILE* wohin, int code) {
@@ -45,7 +46,8 @@ int main(int argc, char* argv[]) {
     SystemDesktopServices desktop;
     MyApp fenster(state, historie, desktop);
     fenster.show();
-    // optionen.datei holds the register file given on the command line (empty when none); the
-    // register window opens it.
+    // A register file given on the command line (as a file manager or the desktop entry passes it).
+    if (!optionen.datei.isEmpty())
+        fenster.navigator().registerOeffnen(optionen.datei);
     return QApplication::exec();
 }

@@ -1,17 +1,24 @@
 #include "app/my_app.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 
-#include "app/start_screen.h"
 #include "ui/screen_stack.h"
 
+using namespace Qt::StringLiterals;
+
 MyApp::MyApp(CalculationState& state, ListProvider& historie, DesktopServices& desktop, QWidget* parent)
-    : QMainWindow(parent), m_stack(new ScreenStack(this)), m_ctx{state, historie, *m_stack, desktop} {
+    : QMainWindow(parent), m_stack(new ScreenStack(this)),
+      m_nav(m_ctx), m_ctx{state, historie, *m_stack, desktop, m_nav} {
     setWindowTitle(QStringLiteral("Kesvano"));
     setCentralWidget(m_stack);
+    setAcceptDrops(true);
     resize(anfangsGroesse());
-    m_stack->push(new StartScreen(m_ctx));
+    m_nav.oeffnen(Navigator::Ziel::start);
 }
 
 QSize MyApp::anfangsGroesse() {
@@ -22,4 +29,33 @@ QSize MyApp::anfangsGroesse() {
         groesse = groesse.boundedTo(QSize(frei.width() - 40, frei.height() - 60));
     }
     return groesse.expandedTo(QSize(300, 300));
+}
+
+QStringList MyApp::registerDateien(const QList<QUrl>& urls) {
+    QStringList dateien;
+    for (const QUrl& url : urls) {
+        const QString pfad = url.toLocalFile();
+        if (!pfad.isEmpty() && QFileInfo(pfad).suffix().compare(u"csv"_s, Qt::CaseInsensitive) == 0)
+            dateien.append(pfad);
+    }
+    return dateien;
+}
+
+void MyApp::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && !registerDateien(event->mimeData()->urls()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MyApp::dropEvent(QDropEvent* event) {
+    if (registerAblegen(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+bool MyApp::registerAblegen(const QList<QUrl>& urls) {
+    const QStringList dateien = registerDateien(urls);
+    if (dateien.isEmpty())
+        return false;
+    // One register at a time: the first file dropped.
+    m_nav.registerOeffnen(dateien.first());
+    return true;
 }

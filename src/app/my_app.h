@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QStringList>
+#include <QUrl>
 
 #include "ui/app_context.h"
+#include "ui/navigator.h"
 
 class ScreenStack;
 
@@ -16,11 +20,24 @@ public:
 
     AppContext& context() { return m_ctx; }
     ScreenStack& stack() { return *m_stack; }
+    Navigator& navigator() { return m_nav; }
 
     // A size that fits the available screen, at most 1000 x 1000.
     static QSize anfangsGroesse();
 
+    // The register files among dropped URLs (local .csv files).
+    static QStringList registerDateien(const QList<QUrl>& urls);
+    // Opens the first register file among dropped URLs; false when there is none.
+    bool registerAblegen(const QList<QUrl>& urls);
+
+protected:
+    // A .csv file dropped on the window opens as a register.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     ScreenStack* m_stack;
+    // Holds the context by reference; it is filled in the line below before anything opens.
+    Navigator m_nav;
     AppContext m_ctx;
 };

@@ -11,10 +11,9 @@
 #include "app/app_info.h"
 #include "app/calculation_state.h"
 #include "app/font_size.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -171,7 +170,7 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     sprachSpalte->addWidget(sprachTitel);
     auto* flaggen = new QHBoxLayout;
     auto flaggenKnopf = [&](const QString& asset, const QString& wort, const QString& name, int sprache) {
-        auto* knopf = new QToolButton;
+        auto* knopf = new Ui::Knopf;
         knopf->setObjectName(name);
         knopf->setAutoRaise(true);
         knopf->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -181,6 +180,10 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
         knopf->setText(wort);
         knopf->setFont(Ui::schrift(fontSize(14)));
         knopf->setProperty("bild", asset);
+        const bool gewaehlt = st.sprache == sprache || (sprache == 1 && st.sprache != 0);
+        Ui::benennen(knopf, wort,
+                     gewaehlt ? st.textSprache(u"Sprache, gewählt"_s, u"language, selected"_s)
+                              : st.textSprache(u"Sprache"_s, u"language"_s));
         knopf->setCursor(Qt::PointingHandCursor);
         connect(knopf, &QToolButton::clicked, this, [this, sprache] { _changeLanguage(sprache); });
         flaggen->addWidget(knopf, 0, Qt::AlignCenter);
@@ -197,6 +200,9 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* schalter =
         Ui::iconButton(st.iconBetrsichv[0], 40, schwarz87, QString(), u"betrSichVSchalter"_s);
     schalter->setProperty("codePoint", static_cast<uint>(st.iconBetrsichv[0]));
+    Ui::benennen(schalter, st.textSprache(u"BetrSichV einschließen"_s, u"Include BetrSichV"_s),
+                 st.mitBetrSichV ? st.textSprache(u"eingeschaltet"_s, u"switched on"_s)
+                                 : st.textSprache(u"ausgeschaltet"_s, u"switched off"_s));
     connect(schalter, &QToolButton::clicked, this, [this] { _toggleBetrSichV(); });
     schalterZeile->addWidget(schalter);
     QLabel* schalterText = Ui::textLabel(st.textSprache(u"BetrSichV einschließen"_s, u"Include BetrSichV"_s),
@@ -214,9 +220,28 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
         Ui::textLabel(m_texte[2] + u"\n"_s + m_texte[3], fontSize(18), true, Qt::black, Qt::AlignCenter);
     startText->setObjectName(u"startText"_s);
     startText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Ui::benennen(start, m_texte[2], m_texte[3]);
     startSpalte->addWidget(startText);
-    connect(start, &Ui::Flaeche::clicked, this, [this] { m_ctx.stack.push(new AuswahlListe(m_ctx)); });
+    connect(start, &Ui::Flaeche::clicked, this,
+            [this] { m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire); });
     col->addWidget(start);
+    setAnfangsFokus(start);
+
+    // The register: a second way in, lighter than the start button so the single calculation stays
+    // the main action.
+    auto* register_ = new Ui::Flaeche(u"registerButton"_s);
+    register_->setStyleSheet(
+        u"#registerButton { background: #FFF9C4; border: 2px solid #FFC107; border-radius: 12px; }"_s);
+    auto* registerSpalte = new QVBoxLayout(register_);
+    registerSpalte->setContentsMargins(12, 8, 12, 8);
+    QLabel* registerText =
+        Ui::textLabel(st.textSprache(u"Anlagenregister öffnen"_s, u"Open equipment register"_s), fontSize(16),
+                      true, Qt::black, Qt::AlignCenter);
+    registerText->setObjectName(u"registerText"_s);
+    registerText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    registerSpalte->addWidget(registerText);
+    connect(register_, &Ui::Flaeche::clicked, this, [this] { m_ctx.nav.registerOeffnen(); });
+    col->addWidget(register_);
 
     // Information section.
     QLabel* info4 = Ui::textLabel(m_texte[4], fontSize(16), false, Ui::rot);
@@ -259,13 +284,16 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     autor->setObjectName(u"autor"_s);
     QLabel* version = Ui::textLabel(u"Version "_s + m_version, fussSchrift, false, weiss70, Qt::AlignCenter);
     version->setObjectName(u"version"_s);
-    auto* datenschutz = new QToolButton;
+    auto* datenschutz = new Ui::Knopf;
     datenschutz->setObjectName(u"datenschutzButton"_s);
     datenschutz->setAutoRaise(true);
     datenschutz->setText(u"Datenschutz"_s);
     datenschutz->setFont(Ui::schrift(fussSchrift));
     datenschutz->setStyleSheet(u"QToolButton { color: #90CAF9; border: none; }"_s);
     datenschutz->setCursor(Qt::PointingHandCursor);
+    Ui::benennen(datenschutz, u"Datenschutz"_s,
+                 st.textSprache(u"öffnet die Datenschutzerklärung im Browser"_s,
+                                u"opens the privacy policy in the browser"_s));
     connect(datenschutz, &QToolButton::clicked, this, [this] { _launchUrl(); });
     fussInhalt->addWidget(autor, 1);
     fussInhalt->addWidget(version, 1);

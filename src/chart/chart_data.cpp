@@ -320,6 +320,40 @@ QString tickText(double wert) {
     return text;
 }
 
+QString diagrammBeschreibung(const Tabelleneigenschaften& e, const CalculationState& st) {
+    const bool deutsch = st.sprache == 0;
+    const auto zahl = [deutsch](double wert) {
+        QString text = formatShortest(wert);
+        if (text.endsWith(u".0"_s))
+            text.chop(2);
+        return deutsch ? text.replace(u'.', u',') : text;
+    };
+    static const QStringList roemisch = {u"I"_s, u"II"_s, u"III"_s, u"IV"_s};
+    QString kategorie;
+    if (st.kategorie == -1)
+        kategorie = st.textSprache(u"Nicht im Anwendungsbereich der Druckgeräterichtlinie"_s,
+                                   u"Not in the scope of the Pressure Equipment Directive"_s);
+    else if (st.kategorie == 0)
+        kategorie = st.textSprache(u"Artikel 4 Absatz 3, gute Ingenieurpraxis"_s,
+                                   u"Article 4(3), sound engineering practice"_s);
+    else if (st.kategorie >= 1 && st.kategorie <= 4)
+        kategorie = st.textSprache(u"Kategorie "_s, u"Category "_s) + roemisch[st.kategorie - 1];
+    // Charts 6 to 9 are those of piping, whose x axis is the nominal size.
+    const bool rohr = e.tableNumber >= 6 && e.tableNumber <= 9;
+    const QString zweiter = rohr ? u"DN "_s + zahl(e.volumenDN) + u" mm"_s
+                                 : u"V "_s + zahl(e.volumenDN) + st.textSprache(u" Liter"_s, u" litres"_s);
+    QStringList saetze;
+    saetze.append(e.subtitle.trimmed().isEmpty() ? e.title : e.title + u", "_s + e.subtitle.trimmed());
+    if (!kategorie.isEmpty())
+        saetze.append(kategorie);
+    saetze.append(st.textSprache(u"Punkt des Druckgeräts: PS "_s, u"Point of the pressure equipment: PS "_s) +
+                  zahl(e.druckPS) + u" bar, "_s + zweiter);
+    QString text = saetze.join(u". "_s) + u"."_s;
+    if (!e.scaleMessage.isEmpty())
+        text += u" "_s + e.scaleMessage;
+    return text;
+}
+
 void loadDiagramTexts(Tabelleneigenschaften& e, qint64 tableNumber, const CalculationState& st) {
     if (tableNumber < 1 || tableNumber > 9)
         return;

@@ -99,6 +99,10 @@ std::optional<QPointF> punktPosition(const Tabelleneigenschaften& e);
 QList<double> tickWerte();
 QString tickText(double wert);
 
+// What the chart shows, told in words for a screen reader, in the language of st: the table, the
+// category and the point of the equipment (PS and V or DN), and the scale message where there is one.
+QString diagrammBeschreibung(const Tabelleneigenschaften& e, const CalculationState& st);
+
 // Title, subtitle, axis titles and exception note of chart n in the language of st; for a number
 // outside 1..9 nothing is changed.
 void loadDiagramTexts(Tabelleneigenschaften& e, qint64 tableNumber, const CalculationState& st);

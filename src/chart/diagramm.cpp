@@ -1,5 +1,7 @@
 #include "chart/diagramm.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,9 +15,8 @@
 
 #include "app/font_size.h"
 #include "chart/my_painter.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,17 @@ DiagrammFlaeche::DiagrammFlaeche(std::unique_ptr<MyPainter> maler, const Tabelle
     : QWidget(parent), m_maler(std::move(maler)), m_eigenschaften(eigenschaften) {
     setObjectName(u"diagrammFlaeche"_s);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Tab reaches the chart, so that its text alternative can be read out.
+    setFocusPolicy(Qt::TabFocus);
+    static const bool fabrik = [] {
+        QAccessible::installFactory([](const QString& klasse, QObject* objekt) -> QAccessibleInterface* {
+            if (klasse == QLatin1String("DiagrammFlaeche") && objekt && objekt->isWidgetType())
+                return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Chart);
+            return nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(fabrik);
 }
 
 DiagrammFlaeche::~DiagrammFlaeche() = default;
@@ -35,16 +47,41 @@ QPointF DiagrammFlaeche::ursprung(double blockBreite, const Tabelleneigenschafte
     return {10 + (innenBreite - e.width) / 2, 10 + (innenHoehe - e.height) / 2};
 }
 
-int DiagrammFlaeche::blockHoehe(const Tabelleneigenschaften& e, double achsentitelGroesse) {
-    const double titelUnten =
-        ursprung(0, e).y() + e.height - 5 + QFontMetricsF(Ui::schrift(achsentitelGroesse)).height();
-    return std::max(qRound(e.height + 30), static_cast<int>(std::ceil(titelUnten)));
+QRectF DiagrammFlaeche::platz(double blockBreite, const Tabelleneigenschaften& e) {
+    const QPointF o = ursprung(blockBreite, e);
+    // Below, the block grows with the x-axis title; only the sides bound the texts.
+    return {-o.x(), -o.y(), blockBreite, e.height + 30 + 1e6};
+}
+
+int DiagrammFlaeche::blockHoehe(double blockBreite, const Tabelleneigenschaften& e,
+                                const CalculationState& st) {
+    MyPainter maler(e, {}, {}, st);
+    maler.setPlatz(platz(blockBreite, e));
+    double titelUnten = 0;
+    for (const MyPainter::Beschriftung& b : maler.achsenBeschriftungen())
+        titelUnten = std::max(titelUnten, b.rechteck().bottom());
+    return std::max(qRound(e.height + 30),
+                    static_cast<int>(std::ceil(ursprung(blockBreite, e).y() + titelUnten)));
+}
+
+QList<MyPainter::Beschriftung> DiagrammFlaeche::beschriftungen() const {
+    m_maler->setPlatz(platz(width(), m_eigenschaften));
+    QList<MyPainter::Beschriftung> liste = m_maler->achsenBeschriftungen();
+    const QPointF o = ursprung(width(), m_eigenschaften);
+    for (MyPainter::Beschriftung& b : liste)
+        b.obenLinks += o;
+    return liste;
 }
 
 void DiagrammFlaeche::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.translate(ursprung(width(), m_eigenschaften));
+    m_maler->setPlatz(platz(width(), m_eigenschaften));
     m_maler->paint(p, QSizeF(m_eigenschaften.width, m_eigenschaften.height));
+    if (hasFocus()) {
+        p.resetTransform();
+        Ui::fokusRingZeichnen(p, rect(), 4);
+    }
 }
 
 DiagrammWidget::DiagrammWidget(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
@@ -67,9 +104,10 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
         st.textSprache(u"zurück"_s, u"back"_s));
     connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
         m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.stack.push(new AuswahlListe(m_ctx));
+        m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
     });
-    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
+    setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);
 
     QColor schwarz87(0, 0, 0);
@@ -89,11 +127,15 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
     layout->addWidget(ueberschrift);
 
     auto* flaeche = new DiagrammFlaeche(std::make_unique<MyPainter>(e, daten.labels, daten.polygons, st), e);
-    flaeche->setFixedHeight(DiagrammFlaeche::blockHoehe(e, st.fontSize16));
+    flaeche->setFixedHeight(DiagrammFlaeche::blockHoehe(breite, e, st));
     layout->addWidget(flaeche);
+    setAnfangsFokus(flaeche);
+    Ui::benennen(flaeche, e.title, diagrammBeschreibung(e, st));
 
-    auto* scroll = new QScrollArea(inhalt);
+    auto* scroll = new Ui::ScrollBereich(inhalt);
     scroll->setObjectName(u"diagrammTexte"_s);
+    if (!m_texte.isEmpty())
+        scroll->setLesbarMitTastatur();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -125,8 +167,8 @@ DiagrammBildAufbau diagrammBildAufbau(const CalculationState& st, int breite, in
     z.fensterHoehe = hoehe;
     diagrammVorbereiten(aufbau.eigenschaften, z, breite);
     aufbau.ursprung = DiagrammFlaeche::ursprung(breite, aufbau.eigenschaften);
-    aufbau.groesse = QSize(std::max(1, breite),
-                           DiagrammFlaeche::blockHoehe(aufbau.eigenschaften, aufbau.zustand.fontSize16));
+    aufbau.groesse =
+        QSize(std::max(1, breite), DiagrammFlaeche::blockHoehe(breite, aufbau.eigenschaften, aufbau.zustand));
     return aufbau;
 }
 
@@ -138,7 +180,9 @@ QImage renderDiagrammBild(const CalculationState& st, int breite, int hoehe) {
     bild.fill(Qt::white);
     QPainter p(&bild);
     p.translate(aufbau.ursprung);
-    MyPainter(e, daten.labels, daten.polygons, aufbau.zustand).paint(p, QSizeF(e.width, e.height));
+    MyPainter maler(e, daten.labels, daten.polygons, aufbau.zustand);
+    maler.setPlatz(DiagrammFlaeche::platz(breite, e));
+    maler.paint(p, QSizeF(e.width, e.height));
     p.end();
     return bild;
 }

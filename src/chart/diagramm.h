@@ -10,9 +10,9 @@
 
 #include "app/calculation_state.h"
 #include "chart/chart_data.h"
+#include "chart/my_painter.h"
 #include "ui/screen.h"
 
-class MyPainter;
 class QToolButton;
 
 // The chart block: as wide as the screen and 30 pixels higher than the painting area, which sits
@@ -27,9 +27,15 @@ public:
 
     // Top-left corner of the painting area inside a block of the given width.
     static QPointF ursprung(double blockBreite, const Tabelleneigenschaften& e);
-    // Height of the block: the painting area + 30, or more where the x-axis title in the font of
-    // the given size would not fit into that (a widget cannot paint beyond its own rectangle).
-    static int blockHoehe(const Tabelleneigenschaften& e, double achsentitelGroesse);
+    // Height of the block: the painting area + 30, or more where the x-axis title would not fit
+    // into that (a widget cannot paint beyond its own rectangle).
+    static int blockHoehe(double blockBreite, const Tabelleneigenschaften& e, const CalculationState& st);
+    // The room of a block of that width for the painter's texts, in canvas coordinates.
+    static QRectF platz(double blockBreite, const Tabelleneigenschaften& e);
+
+    // The tick numbers and axis titles as they are painted, with their top-left corners in the
+    // coordinates of this widget.
+    QList<MyPainter::Beschriftung> beschriftungen() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "app/calculation_state.h"
 #include "ui/widgets.h"
@@ -72,28 +74,10 @@ void MyPainter::paint(QPainter& canvas, QSizeF) const {
     }
 
     _drawAxisLabels(canvas);
-    _drawText(canvas, e.yAxisTitle, QPointF(0, 0), m_state.fontSize16);
-    _drawText(canvas, e.xAxisTitle, QPointF(e.width / 2, e.height - 5), m_state.fontSize16);
 
     for (const Koordinaten& label : labels)
         _drawTextCentered(canvas, label.text, diagrammA(label.x, label.y), label.fontSize);
     canvas.restore();
-}
-
-void MyPainter::_drawAxisLabels(QPainter& canvas) const {
-    const double groesse = m_state.fontSize18;
-    for (double v : tickWerte()) {
-        const QPointF p = diagrammA(v, 0.1);
-        _drawTextCentered(canvas, tickText(v), QPointF(p.x(), p.y() + 15), groesse);
-        canvas.setPen(tickPaint);
-        canvas.drawLine(p, QPointF(p.x(), p.y() - 5));
-    }
-    for (double v : tickWerte()) {
-        const QPointF p = diagrammA(0.1, v);
-        _drawTextRightAligned(canvas, tickText(v), QPointF(p.x() - 10, p.y()), groesse);
-        canvas.setPen(tickPaint);
-        canvas.drawLine(p, QPointF(p.x() + 7, p.y()));
-    }
 }
 
 namespace {
@@ -103,10 +87,80 @@ void textZeichnen(QPainter& canvas, const QString& text, const QFont& schrift, Q
     canvas.setPen(Qt::black);
     canvas.drawText(QPointF(obenLinks.x(), obenLinks.y() + QFontMetricsF(schrift).ascent()), text);
 }
+
+// The font of the size, one pixel smaller at a time while the text is wider than the room.
+QFont passendeSchrift(const QString& text, double groesse, double raum) {
+    QFont schrift = Ui::schrift(groesse);
+    while (schrift.pixelSize() > 6 && QFontMetricsF(schrift).horizontalAdvance(text) > raum)
+        schrift.setPixelSize(schrift.pixelSize() - 1);
+    return schrift;
+}
 } // namespace
 
-void MyPainter::_drawText(QPainter& canvas, const QString& text, QPointF offset, double fontSize) const {
-    textZeichnen(canvas, text, Ui::schrift(fontSize), offset);
+QRectF MyPainter::Beschriftung::rechteck() const {
+    const QFontMetricsF masse(schrift);
+    return {obenLinks, QSizeF(masse.horizontalAdvance(text), masse.height())};
+}
+
+QList<MyPainter::Beschriftung> MyPainter::achsenBeschriftungen() const {
+    const Tabelleneigenschaften& e = eigenschaften;
+    const double unendlich = std::numeric_limits<double>::infinity();
+    const double links = m_platz.isValid() ? m_platz.left() : -unendlich;
+    const double rechts = m_platz.isValid() ? m_platz.right() : unendlich;
+    using Art = Beschriftung::Art;
+    QList<Beschriftung> liste;
+
+    // x axis: centred under the tick, its top 15 pixels below the axis.
+    double zahlenUnten = -unendlich;
+    for (double v : tickWerte()) {
+        const QPointF p = diagrammA(v, 0.1);
+        const QString text = tickText(v);
+        const QFont schrift =
+            passendeSchrift(text, m_state.fontSize18, 2 * std::min(p.x() - links, rechts - p.x()));
+        const QFontMetricsF masse(schrift);
+        liste.append(
+            {Art::xZahl, text, schrift, QPointF(p.x() - masse.horizontalAdvance(text) / 2, p.y() + 15)});
+        zahlenUnten = std::max(zahlenUnten, p.y() + 15 + masse.height());
+    }
+    // y axis: ending 10 pixels left of the axis, centred on the tick.
+    for (double v : tickWerte()) {
+        const QPointF p = diagrammA(0.1, v);
+        const QString text = tickText(v);
+        const QFont schrift = passendeSchrift(text, m_state.fontSize18, p.x() - 10 - links);
+        const QFontMetricsF masse(schrift);
+        liste.append({Art::yZahl, text, schrift,
+                      QPointF(p.x() - 10 - masse.horizontalAdvance(text), p.y() - masse.height() / 2)});
+    }
+    liste.append({Art::yTitel, e.yAxisTitle, Ui::schrift(m_state.fontSize16), QPointF(0, 0)});
+
+    // The x-axis title starts at the middle of the canvas, 5 pixels above its bottom edge; where
+    // the bottom margin is too small for that to clear the numbers, it goes just below them.
+    Beschriftung xTitel{Art::xTitel, e.xAxisTitle, Ui::schrift(m_state.fontSize16),
+                        QPointF(e.width / 2, e.height - 5)};
+    const QRectF titelRechteck = xTitel.rechteck();
+    for (const Beschriftung& b : std::as_const(liste)) {
+        if (b.art == Art::xZahl && b.rechteck().intersects(titelRechteck)) {
+            xTitel.obenLinks.setY(zahlenUnten + 2);
+            break;
+        }
+    }
+    liste.append(xTitel);
+    return liste;
+}
+
+void MyPainter::_drawAxisLabels(QPainter& canvas) const {
+    // Ticks first, then the numbers and the axis titles.
+    canvas.setPen(tickPaint);
+    for (double v : tickWerte()) {
+        const QPointF p = diagrammA(v, 0.1);
+        canvas.drawLine(p, QPointF(p.x(), p.y() - 5));
+    }
+    for (double v : tickWerte()) {
+        const QPointF p = diagrammA(0.1, v);
+        canvas.drawLine(p, QPointF(p.x() + 7, p.y()));
+    }
+    for (const Beschriftung& b : achsenBeschriftungen())
+        textZeichnen(canvas, b.text, b.schrift, b.obenLinks);
 }
 
 void MyPainter::_drawTextCentered(QPainter& canvas, const QString& text, QPointF offset,
@@ -114,12 +168,4 @@ void MyPainter::_drawTextCentered(QPainter& canvas, const QString& text, QPointF
     const QFont schrift = Ui::schrift(fontSize);
     const double breite = QFontMetricsF(schrift).horizontalAdvance(text);
     textZeichnen(canvas, text, schrift, QPointF(offset.x() - breite / 2, offset.y()));
-}
-
-void MyPainter::_drawTextRightAligned(QPainter& canvas, const QString& text, QPointF offset,
-                                      double fontSize) const {
-    const QFont schrift = Ui::schrift(fontSize);
-    const QFontMetricsF masse(schrift);
-    textZeichnen(canvas, text, schrift,
-                 QPointF(offset.x() - masse.horizontalAdvance(text), offset.y() - masse.height() / 2));
 }

@@ -2,10 +2,13 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPen>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include "chart/chart_data.h"
 
@@ -30,16 +33,35 @@ public:
     // Fill colour of a region: white outside the scope, then amber 50, 100, 300, 500 and 600.
     static QColor bereichsFarbe(int bereich);
 
+    // The room the painter may draw its axis texts into, in canvas coordinates (the widget around
+    // the painting area). Without it the room is unbounded.
+    void setPlatz(const QRectF& platz) { m_platz = platz; }
+
+    // One tick number or axis title as it is drawn: the text, its font and its top-left corner in
+    // canvas coordinates.
+    struct Beschriftung {
+        enum class Art { xZahl, yZahl, yTitel, xTitel };
+        Art art;
+        QString text;
+        QFont schrift;
+        QPointF obenLinks;
+        QRectF rechteck() const;
+    };
+    // Where the tick numbers and the axis titles go. The positions follow the placement rules
+    // relative to the measured text; a number too wide for the room left to it at the edge of the
+    // widget is drawn a few pixels smaller, and an x-axis title that would lie on the numbers of
+    // the x axis (narrow windows, where the bottom margin is small) moves down below them.
+    QList<Beschriftung> achsenBeschriftungen() const;
+
 private:
     void _drawAxisLabels(QPainter& canvas) const;
-    void _drawText(QPainter& canvas, const QString& text, QPointF offset, double fontSize) const;
     void _drawTextCentered(QPainter& canvas, const QString& text, QPointF offset, double fontSize) const;
-    void _drawTextRightAligned(QPainter& canvas, const QString& text, QPointF offset, double fontSize) const;
 
     const Tabelleneigenschaften& eigenschaften;
     QList<QList<PointInDiagramm>> polygons;
     QList<Koordinaten> labels;
     const CalculationState& m_state;
+    QRectF m_platz;
 
     QBrush fillPaint;
     QPen outlinePaint;

@@ -8,9 +8,8 @@
 
 #include "app/calculation_state.h"
 #include "chart/module_texts.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -33,15 +32,20 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
     // A new calculation leaves no way back to the old results.
     connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
         m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
+        m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
     });
-    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
+    setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);
 
+    // At most the content width: the scroll bar's width comes out of the text column.
     const Ui::ScrollSpalte bereich =
         Ui::scrollSpalte(u"modulListe"_s, u"modulSpalte"_s, qMax(1, qRound(st.inhaltsBreite)),
-                         Qt::AlignTop | Qt::AlignHCenter);
+                         Qt::AlignTop | Qt::AlignHCenter, true);
     QScrollArea* scroll = bereich.scroll;
+    bereich.scroll->setLesbarMitTastatur();
+    setAnfangsFokus(scroll);
+    Ui::benennen(scroll, st.textSprache(u"Module für die Herstellung"_s, u"Modules for manufacturing"_s));
     QVBoxLayout* spalte = bereich.layout;
     spalte->setContentsMargins(10, 10, 10, 10);
     spalte->setSpacing(5);

@@ -57,7 +57,7 @@ const QList<AnfrageOption>& anfrageOptionen() {
 namespace {
 
 QString falscherWert(const QString& name, const QString& text, const QString& erlaubt) {
-    return u"--%1: '%2' is not one of %3"_s.arg(name, text, erlaubt);
+    return u"--%1: '%2' is not one of %3"_s.arg(textImFehler(name), textImFehler(text), erlaubt);
 }
 
 // Whether the ASCII text, lower-cased, is klein (lower-case ASCII).
@@ -125,6 +125,26 @@ QString monatSetzen(std::optional<int>& ziel, const QString& name, QStringView t
 
 } // namespace
 
+QString textImFehler(QStringView text) {
+    constexpr qsizetype hoechstens = 60;
+    QString ergebnis;
+    qsizetype i = 0;
+    for (; i < text.size() && i < hoechstens; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            ergebnis += u"\\x%1"_s.arg(uint(c), 2, 16, QLatin1Char('0'));
+        else
+            ergebnis += QChar(c);
+    }
+    // A surrogate pair is not cut in two.
+    if (i < text.size() && text[i].isLowSurrogate() && !ergebnis.isEmpty() &&
+        ergebnis.back().isHighSurrogate())
+        ergebnis.chop(1);
+    if (i < text.size())
+        ergebnis += u"…"_s;
+    return ergebnis;
+}
+
 QString pruefeZahl(const QString& name, const QString& text, double* wert) {
     const QString t = text.trimmed();
     QString mitPunkt = t;
@@ -133,9 +153,10 @@ QString pruefeZahl(const QString& name, const QString& text, double* wert) {
     // no register value is silently cut.
     if (SizingFlow::filtern(t) != mitPunkt)
         return u"--%1: '%2' is not a number the sizing field accepts (digits, one decimal point or comma, "
-               u"at most two decimals, no sign)"_s.arg(name, text);
+               u"at most two decimals, no sign)"_s.arg(name, textImFehler(text));
     if (SizingFlow::fehltBeimWeiter(t))
-        return u"--%1: '%2' is refused by the sizing screen (empty, \"0\" or too large)"_s.arg(name, text);
+        return u"--%1: '%2' is refused by the sizing screen (empty, \"0\" or too large)"_s.arg(
+            name, textImFehler(text));
     *wert = SizingFlow::wert(t);
     return QString();
 }
@@ -293,5 +314,5 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
     case AngabeArt::unbekannt:
         break;
     }
-    return u"unknown option --%1"_s.arg(name);
+    return u"unknown option --%1"_s.arg(textImFehler(name));
 }

@@ -85,6 +85,11 @@ AngabeArt angabeArt(const QString& name);
 // The same as setzeAngabe(anfrage, name, text) with art = angabeArt(name).
 QString setzeAngabe(GeraetAnfrage& anfrage, AngabeArt art, const QString& name, QStringView text);
 
+// A text of the user's as an error message quotes it: at most 60 characters (then "…"), control
+// characters written as \xNN, so that a hostile register can neither flood the messages nor send
+// escape sequences to the terminal.
+QString textImFehler(QStringView text);
+
 // Checks a number as the window's sizing field takes it: a decimal point or comma, at most two
 // decimals, no sign; empty and "0" are refused as the window's forward button refuses them.
 // Returns the error or an empty text; on success the value is stored in *wert.

@@ -318,6 +318,7 @@ namespace {
 struct Satz {
     int nr = 0;
     QStringList felder;
+    QString unlesbar; // why the line is not text: it is refused, not classified
 };
 
 // The header: the option each column answers.
@@ -356,7 +357,9 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     GeraetAnfrage anfrage;
     const QStringList& felder = satz.felder;
     const QStringList& namen = kopf.namen;
-    if (felder.size() > namen.size())
+    if (!satz.unlesbar.isEmpty())
+        fehler = satz.unlesbar;
+    else if (felder.size() > namen.size())
         fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
     for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s) {
         fehler = setzeAngabe(anfrage, kopf.arten.at(s), namen.at(s), felder.at(s));
@@ -605,19 +608,33 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
 
     const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
         kopfGelesen = true;
+        static const QRegularExpression striche(u"^-+"_s);
         for (const QStringView n : felder) {
-            kopf.namen.append(n.trimmed().toString().toLower().remove(QRegularExpression(u"^-+"_s)));
+            kopf.namen.append(n.trimmed().toString().toLower().remove(striche));
             kopf.arten.append(angabeArt(kopf.namen.last()));
         }
         // A column the tool does not know is an error of every line, so it is reported once and no
-        // line is classified with a silently ignored answer.
-        for (const QString& n : std::as_const(kopf.namen)) {
+        // line is classified with a silently ignored answer. So is a column named twice: one of its
+        // two answers would be dropped.
+        QHash<QString, qsizetype> spalteVon;
+        for (qsizetype s = 0; s < kopf.namen.size(); ++s) {
+            const QString& n = kopf.namen.at(s);
             GeraetAnfrage probe;
-            if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s)) {
-                melden(u"line %1: unknown column '%2'"_s.arg(nr).arg(n));
+            QString problem;
+            if (n.isEmpty())
+                problem = u"column %1 has no name"_s.arg(s + 1);
+            else if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
+                problem = u"unknown column '%1'"_s.arg(textImFehler(n));
+            else if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
+                problem = u"column '%1' is named twice (columns %2 and %3)"_s.arg(textImFehler(n))
+                              .arg(*frueher + 1)
+                              .arg(s + 1);
+            if (!problem.isEmpty()) {
+                melden(u"line %1: %2"_s.arg(nr).arg(problem));
                 abgebrochen = true;
                 return false;
             }
+            spalteVon.insert(n, s);
         }
         if (alsJson) {
             jsonPuffer.append('[');
@@ -639,7 +656,7 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
             kopf.t = optionen.trenner.value_or(trenner);
             return kopfLesen(nr, felder);
         }
-        Satz satz{nr, {}};
+        Satz satz{nr, {}, {}};
         satz.felder.reserve(felder.size());
         for (const QStringView f : felder)
             satz.felder.append(f.toString());
@@ -648,13 +665,29 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
             abgeben();
         return lauf.schreibFehler.isEmpty();
     };
+    // A record on a line that is not text: an error of that line like any other, unless it is the
+    // header, without which no line can be read.
+    const auto unlesbareZeile = [&](int nr, const QString& problem) {
+        if (!kopfGelesen) {
+            melden(u"line %1: %2"_s.arg(nr).arg(problem));
+            abgebrochen = true;
+            return false;
+        }
+        stueck->saetze.append(Satz{nr, {}, problem});
+        if (stueck->saetze.size() >= stueckGroesse)
+            abgeben();
+        return lauf.schreibFehler.isEmpty();
+    };
     // A date in a workbook is a number: it reads as a date in the columns that take a month.
     const auto datumsSpalte = [&](qsizetype s) {
         return s < kopf.arten.size() && istMonatsSpalte(kopf.arten.at(s));
     };
-    const auto [dateiFehler, fehlerZeile] =
+    // Named variables, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+    const std::pair<QString, int> dateiStand =
         kopf.mappe ? Xlsx::leseSaetze(eingabe.readAll(), satz, datumsSpalte, &kopf.blatt)
-                   : leseCsvSaetze(eingabe, trenner, satz);
+                   : leseCsvSaetze(eingabe, trenner, satz, unlesbareZeile);
+    const QString& dateiFehler = dateiStand.first;
+    const int fehlerZeile = dateiStand.second;
     // A workbook that cannot be opened has no line to name.
     const auto dateiMeldung = [&]() {
         return fehlerZeile > 0 ? u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler) : dateiFehler;

@@ -1,5 +1,8 @@
 #include "cli/csv.h"
 
+#include <QIODevice>
+#include <QStringDecoder>
+
 #include <utility>
 
 #include "cli/zeichen_suche.h"
@@ -37,11 +40,113 @@ bool nurLeer(const QList<QStringView>& felder) {
 
 } // namespace
 
+namespace {
+
+// Where in a line of bytes its text is broken: the 1-based byte of the first NUL or of the first
+// byte that is not UTF-8, with what is wrong; an empty text when the line is UTF-8 text.
+QString zeilenProblem(QByteArrayView zeile) {
+    const qsizetype nul = zeile.indexOf('\0');
+    // The shortest start of the line that the decoder refuses ends with the first bad byte; a
+    // start that merely cuts a character in two is not refused, so the search may halve.
+    const auto fehlerIn = [&](qsizetype laenge) {
+        QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        [[maybe_unused]] const QString text = dekoder.decode(zeile.first(laenge));
+        return dekoder.hasError();
+    };
+    qsizetype kaputt = -1;
+    const qsizetype bis = nul >= 0 ? nul : zeile.size();
+    if (fehlerIn(bis)) {
+        qsizetype gut = 0;
+        qsizetype schlecht = bis;
+        while (schlecht - gut > 1) {
+            const qsizetype mitte = gut + (schlecht - gut) / 2;
+            (fehlerIn(mitte) ? schlecht : gut) = mitte;
+        }
+        kaputt = schlecht - 1;
+        // The byte that shows the fault may only end a character begun before it; then that
+        // character's first byte is the one to name.
+        for (qsizetype j = kaputt - 1; j >= 0 && j >= kaputt - 3; --j) {
+            const auto b = uchar(zeile[j]);
+            if ((b & 0xC0) == 0x80)
+                continue; // a continuation byte
+            const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+            if (laenge > kaputt - j)
+                kaputt = j;
+            break;
+        }
+    } else if (nul < 0) {
+        QStringDecoder dekoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString text = dekoder.decode(zeile);
+        if (!dekoder.hasError())
+            return QString();
+        kaputt = zeile.size() - 1; // the line ends inside a character
+    }
+    if (kaputt < 0)
+        return QStringLiteral("a NUL byte (byte %1 of the line): a register is UTF-8 text").arg(nul + 1);
+    return QStringLiteral("not valid UTF-8 (byte %1 of the line is 0x%2): save the register as UTF-8 text")
+        .arg(kaputt + 1)
+        .arg(uint(uchar(zeile[kaputt])), 2, 16, QLatin1Char('0'));
+}
+
+// The lines that are not text, counted as the reader counts them: LF, CRLF and a lone CR each end a
+// The lines that are not text, counted as the reader counts them: LF, CRLF and a lone CR each end a
+// line. A line break byte never occurs inside a UTF-8 character, so the lines can be cut first.
+// The lines are numbered from ersteZeile; returns the number of the last line.
+int unlesbareZeilen(QByteArrayView bytes, QList<std::pair<int, QString>>& ergebnis, int ersteZeile = 1) {
+    int zeile = ersteZeile;
+    qsizetype anfang = 0;
+    const qsizetype n = bytes.size();
+    while (true) {
+        qsizetype ende = anfang;
+        while (ende < n && bytes[ende] != '\n' && bytes[ende] != '\r')
+            ++ende;
+        QString problem = zeilenProblem(bytes.sliced(anfang, ende - anfang));
+        if (!problem.isEmpty())
+            ergebnis.append({zeile, std::move(problem)});
+        if (ende >= n)
+            return zeile;
+        anfang = ende + (bytes[ende] == '\r' && ende + 1 < n && bytes[ende + 1] == '\n' ? 2 : 1);
+        ++zeile;
+    }
+}
+
+// The number of line breaks in bytes, counted as unlesbareZeilen counts them.
+int zeilenUmbrueche(QByteArrayView bytes) {
+    int umbrueche = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bytes[i] == '\n')
+            ++umbrueche;
+        else if (bytes[i] == '\r' && (i + 1 >= n || bytes[i + 1] != '\n'))
+            ++umbrueche;
+    }
+    return umbrueche;
+}
+
+// Spreadsheets also save "Unicode text", which is UTF-16; say so rather than name a byte.
+bool istUtf16(QByteArrayView bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+QString utf16Problem() {
+    return QStringLiteral("the register is UTF-16 text: save it as UTF-8 text (\"CSV UTF-8\")");
+}
+
+} // namespace
+
 CsvText csvText(const QByteArray& inhalt) {
-    QByteArray bytes = inhalt;
+    QByteArrayView bytes = inhalt;
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    CsvText datei{QString::fromUtf8(bytes), QLatin1Char(',')};
+        bytes = bytes.sliced(3);
+    // Decoded in one go; only a file with a fault is looked at line by line.
+    QStringDecoder dekoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    CsvText datei{dekoder.decode(bytes), QLatin1Char(','), {}};
+    if (dekoder.hasError() || bytes.contains('\0')) {
+        unlesbareZeilen(bytes, datei.unlesbar);
+        if (istUtf16(bytes))
+            datei.unlesbar.first().second = utf16Problem();
+    }
     datei.trenner = erkenneTrenner(datei.text);
     return datei;
 }
@@ -64,15 +169,18 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
 
 namespace {
 
-using SatzFunktion = std::function<bool(int zeile, const QList<QStringView>& felder)>;
+using Unlesbar = QList<std::pair<int, QString>>;
 
-// The reader. mehr, when set, appends the next block of the file to the text and returns false at
-// its end; the records already read are then dropped from the text.
-std::pair<QString, int> leseSaetze(QString& text, QChar trenner, const std::function<bool(QString&)>& mehr,
-                                   const SatzFunktion& satz) {
+// The reader. mehr, when set, appends the next lines of the file to the text (and their lines that
+// are not text to unlesbar) and returns false at the file's end; the records already read are then
+// dropped from the text, and the lines of unlesbar they passed.
+std::pair<QString, int> leseSaetze(QString& text, QChar trenner, Unlesbar& unlesbar,
+                                   const std::function<bool(QString&)>& mehr, const CsvSatz& satz,
+                                   const CsvUnlesbarerSatz& unlesbarerSatz) {
     bool nochMehr = bool(mehr);
     QString fehler;
     int fehlerZeile = 0;
+    qsizetype naechstesUnlesbar = 0; // the first line of unlesbar not yet passed
     // An unquoted field is a view of the text; only a quoted field, whose doubled quotes and line
     // breaks change, is collected character by character.
     int zeile = 1;
@@ -96,20 +204,34 @@ std::pair<QString, int> leseSaetze(QString& text, QChar trenner, const std::func
         }
         feldWarZitiert = false;
     };
-    auto satzAbschliessen = [&](qsizetype ende) {
+    // letzteZeile: the line on which the record ends.
+    auto satzAbschliessen = [&](qsizetype ende, int letzteZeile) {
         feldAbschliessen(ende);
-        if (!nurLeer(felder))
+        while (naechstesUnlesbar < unlesbar.size() && unlesbar.at(naechstesUnlesbar).first < satzZeile)
+            ++naechstesUnlesbar;
+        if (naechstesUnlesbar < unlesbar.size() && unlesbar.at(naechstesUnlesbar).first <= letzteZeile) {
+            const auto& [zeile_, problem] = unlesbar.at(naechstesUnlesbar);
+            if (unlesbarerSatz) {
+                weiter = unlesbarerSatz(zeile_, problem);
+            } else if (fehler.isEmpty()) {
+                fehler = problem;
+                fehlerZeile = zeile_;
+            }
+        } else if (!nurLeer(felder)) {
             weiter = satz(satzZeile, felder);
+        }
         felder.clear();
         zitierte.clear();
         satzZeile = zeile;
     };
     for (qsizetype i = 0; weiter; ++i) {
-        // Every character is read with the one after it in view, so the next block is fetched
+        // Every character is read with the one after it in view, so the next lines are fetched
         // first; the record begun is then read again from its start, with its fields pointing into
         // the new text.
         if (nochMehr && i + 1 >= n) {
             text.remove(0, satzAnfang);
+            unlesbar.remove(0, naechstesUnlesbar);
+            naechstesUnlesbar = 0;
             nochMehr = mehr(text);
             n = text.size();
             satzAnfang = 0;
@@ -158,7 +280,7 @@ std::pair<QString, int> leseSaetze(QString& text, QChar trenner, const std::func
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             ++zeile;
-            satzAbschliessen(ende);
+            satzAbschliessen(ende, zeile - 1);
             feldAnfang = i + 1;
             satzAnfang = i + 1;
         } else if (feldWarZitiert) {
@@ -170,52 +292,86 @@ std::pair<QString, int> leseSaetze(QString& text, QChar trenner, const std::func
     }
     if (!weiter)
         return {fehler, fehlerZeile};
+    // A field whose quote is never closed has swallowed the rest of the file; its record would be
+    // read with whatever followed, so it is reported instead.
     if (inAnfuehrung) {
-        fehler = QStringLiteral("a quoted field is not closed");
-        fehlerZeile = anfuehrungsZeile;
+        if (fehler.isEmpty() || fehlerZeile > anfuehrungsZeile) {
+            fehler = QStringLiteral("a quoted field is not closed");
+            fehlerZeile = anfuehrungsZeile;
+        }
+        return {fehler, fehlerZeile};
     }
-    satzAbschliessen(n);
+    satzAbschliessen(n, zeile);
     return {fehler, fehlerZeile};
 }
 
 } // namespace
 
-std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const SatzFunktion& satz) {
+std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
+                                      const CsvUnlesbarerSatz& unlesbarerSatz) {
     QString text = datei.text;
-    return leseSaetze(text, datei.trenner, {}, satz);
+    Unlesbar unlesbar = datei.unlesbar;
+    return leseSaetze(text, datei.trenner, unlesbar, {}, satz, unlesbarerSatz);
 }
 
-std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const SatzFunktion& satz) {
+std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
+                                      const CsvUnlesbarerSatz& unlesbarerSatz) {
     constexpr qsizetype block = 1 << 16;
-    // Each block is decoded up to its last whole character; the bytes of a character cut by the end
-    // of a block go with the next one. The byte order mark is dropped, as for a whole file.
+    // Only whole lines are decoded: a line break byte never sits inside a UTF-8 character, so each
+    // piece decodes on its own and its lines are checked as those of a whole file. The bytes after
+    // the last line break wait for the next block.
     QByteArray rest;
-    bool ersterBlock = true;
+    bool anfangGeprueft = false;
+    bool utf16 = false;
+    bool schonUnlesbar = false;
+    int zeile = 1; // the line the next piece begins with
+    Unlesbar unlesbar;
     const auto mehr = [&](QString& text) {
-        // Only an empty read ends the file: a pipe may have nothing waiting yet.
-        const QByteArray neu = quelle.read(block);
-        const bool ende = neu.isEmpty();
-        QByteArray bytes = rest + neu;
-        rest.clear();
-        if (ersterBlock) {
-            ersterBlock = false;
-            if (bytes.startsWith("\xEF\xBB\xBF"))
-                bytes.remove(0, 3);
-        }
-        if (!ende) {
-            qsizetype anfang = bytes.size();
-            while (anfang > 0 && bytes.size() - anfang < 4 && (uchar(bytes.at(anfang - 1)) & 0xC0) == 0x80)
-                --anfang;
-            if (anfang > 0) {
-                const uchar b = uchar(bytes.at(anfang - 1));
-                const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-                if (laenge > bytes.size() - (anfang - 1)) {
-                    rest = bytes.sliced(anfang - 1);
-                    bytes.truncate(anfang - 1);
+        bool ende = false;
+        qsizetype schnitt = -1;
+        while (schnitt < 0) {
+            qsizetype bisher = rest.size();
+            // A record larger than a block is read in ever larger pieces, so that reading it again
+            // from its start after each piece costs no more than reading it twice.
+            const QByteArray neu = quelle.read(qMax(block, 2 * text.size()));
+            // Only an empty read ends the file: a pipe may have nothing waiting yet.
+            ende = neu.isEmpty();
+            rest.append(neu);
+            // The byte order mark is dropped, as for a whole file.
+            if (!anfangGeprueft && (rest.size() >= 3 || ende)) {
+                anfangGeprueft = true;
+                if (rest.startsWith("\xEF\xBB\xBF"))
+                    rest.remove(0, 3);
+                utf16 = istUtf16(rest);
+                bisher = 0;
+            }
+            if (ende) {
+                schnitt = rest.size();
+                break;
+            }
+            // The piece ends after a line break; a CR at the very end may yet be the first half of
+            // a CRLF.
+            for (qsizetype p = rest.size() - 1; p >= qMax(qsizetype(0), bisher - 1); --p) {
+                const char b = rest.at(p);
+                if (b == '\n' || (b == '\r' && p + 1 < rest.size())) {
+                    schnitt = p + 1;
+                    break;
                 }
             }
         }
-        text += QString::fromUtf8(bytes);
+        const QByteArrayView stueck = QByteArrayView(rest).first(schnitt);
+        QStringDecoder dekoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+        text += QString(dekoder.decode(stueck));
+        if (dekoder.hasError() || stueck.contains('\0')) {
+            const qsizetype vorher = unlesbar.size();
+            unlesbareZeilen(stueck, unlesbar, zeile);
+            if (utf16 && !schonUnlesbar && unlesbar.size() > vorher)
+                unlesbar[vorher].second = utf16Problem();
+            schonUnlesbar = schonUnlesbar || unlesbar.size() > vorher;
+        }
+        zeile += zeilenUmbrueche(stueck);
+        rest.remove(0, schnitt);
         return !ende;
     };
     // The separator is decided by the whole header line.
@@ -228,7 +384,8 @@ std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const S
         if (ganzeZeile)
             break;
     }
-    return leseSaetze(text, trenner, weiter ? std::function<bool(QString&)>(mehr) : nullptr, satz);
+    return leseSaetze(text, trenner, unlesbar, weiter ? std::function<bool(QString&)>(mehr) : nullptr, satz,
+                      unlesbarerSatz);
 }
 
 namespace {

@@ -25,29 +25,37 @@ struct CsvDatei {
 
 // Reads CSV text as spreadsheets write it: UTF-8 with or without BOM, comma or semicolon separated
 // (decided by the header line: whichever occurs more often outside quotes), fields in double quotes
-// with embedded separators, doubled quotes and line breaks, CRLF or LF line ends. Empty lines are
-// skipped.
+// with embedded separators, doubled quotes and line breaks, CRLF, LF or CR line ends. Empty lines are
+// skipped. A record on a line that is not UTF-8 text (see CsvText::unlesbar) is left out, and so is a
+// record whose quoted field is not closed at the end; the first such problem is the file's error.
 CsvDatei leseCsv(const QByteArray& inhalt);
 
 // The same record by record, for a register of many thousand lines: the text of the file (UTF-8
 // without BOM), its separator, and every record that is not empty, handed to satz with the line it
 // starts on and its fields. A field that was not quoted is a view of text, a quoted one a view of
 // the reader's copy; both are valid only during the call. satz returns false to stop reading.
-// Returns the error of the file and its line, as CsvDatei holds them.
+// A record that reaches a line of unlesbar is not handed to satz but to unlesbarerSatz, with that
+// line and its problem (without one, it counts as the file's error). Returns the error of the file
+// and its line, as CsvDatei holds them.
 struct CsvText {
     QString text;
     QChar trenner;
+    // The lines (1-based, ascending) that are not text: invalid UTF-8 or a NUL byte, with what is
+    // wrong in the user's terms. Their bytes are not replaced silently; their records are refused.
+    QList<std::pair<int, QString>> unlesbar{};
 };
 CsvText csvText(const QByteArray& inhalt);
-std::pair<QString, int>
-leseCsvSaetze(const CsvText& datei,
-              const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz);
+using CsvSatz = std::function<bool(int zeile, const QList<QStringView>& felder)>;
+using CsvUnlesbarerSatz = std::function<bool(int zeile, const QString& problem)>;
+std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
+                                      const CsvUnlesbarerSatz& unlesbarerSatz = {});
 
 // The same read from a device block by block, for a register too large to hold as text: only the
 // record being read is kept. trenner receives the separator the header line shows.
-std::pair<QString, int>
-leseCsvSaetze(QIODevice& quelle, QChar& trenner,
-              const std::function<bool(int zeile, const QList<QStringView>& felder)>& satz);
+// The lines that are not text are found block by block and handed over as for a whole file, with
+// the lines counted across blocks.
+std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
+                                      const CsvUnlesbarerSatz& unlesbarerSatz = {});
 
 // One CSV field, quoted when it holds the separator, a quote or a line break.
 QString csvFeld(const QString& wert, QChar trenner = QLatin1Char(','));

@@ -17,6 +17,7 @@
 #include "app/atomic_file.h"
 #include "chart/diagramm.h"
 #include "cli/anfrage.h"
+#include "cli/aufruf.h"
 #include "cli/ausgabe.h"
 #include "cli/kalender.h"
 #include "cli/klassifizierung.h"
@@ -142,136 +143,44 @@ QString schreibeKalender(const QString& pfad, const QList<KalenderTermin>& termi
     return QString();
 }
 
-bool erinnerungOption(const QString& wert, int& tage, QString& problem) {
-    bool ok = false;
-    const int n = wert.trimmed().toInt(&ok);
-    if (!ok || n < 0 || n > 3650)
-        problem = u"--remind-days: '%1' is not a number of days from 0 to 3650"_s.arg(wert);
-    else
-        tage = n;
-    return true;
-}
-
-// The run's planning options, shared by classify and batch. Returns true when name is one of them;
-// problem then holds the error, if any.
-bool planOption(const QString& name, const QString& wert, Pruefplan::Lauf& lauf, QString& problem) {
-    if (name == u"as-of"_s) {
-        const auto monat = Pruefplan::leseMonat(wert);
-        if (!monat)
-            problem =
-                u"--as-of: '%1' is not a month (accepted: %2)"_s.arg(wert, Pruefplan::akzeptierteFormen());
-        else
-            lauf.stichtag = *monat;
-        return true;
-    }
-    if (name == u"soon"_s) {
-        bool ok = false;
-        const int monate = wert.trimmed().toInt(&ok);
-        if (!ok || monate < 0 || monate > 1200)
-            problem = u"--soon: '%1' is not a number of months from 0 to 1200"_s.arg(wert);
-        else
-            lauf.bald = monate;
-        return true;
-    }
-    return false;
-}
-
 // The arguments come from the application, not argv: on Windows argv holds only what the code
 // page can spell.
 int classify(const QStringList& argumente) {
-    const qsizetype argc = argumente.size();
-    GeraetAnfrage anfrage;
-    QString format = u"text"_s;
-    QString pdf;
-    QString projekt;
-    QString chart;
-    int breite = 1000;
-    int hoehe = 1000;
     // One month for the whole run, taken once.
-    Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
-    QString ics;
-    int erinnerungTage = 30;
-    for (qsizetype i = 2; i < argc; ++i) {
-        QString arg = argumente.at(i);
-        if (!arg.startsWith(u"--"_s))
-            return fehler(u"unexpected argument '%1' (see --help)"_s.arg(arg));
-        QString name = arg.mid(2);
-        QString wert;
-        const qsizetype gleich = name.indexOf(QLatin1Char('='));
-        const bool hatGleich = gleich >= 0;
-        if (hatGleich) {
-            wert = name.mid(gleich + 1);
-            name = name.left(gleich);
-        }
-        if (name == u"help"_s) {
-            aus() << hilfe();
-            return 0;
-        }
-        if (name == u"no-betrsichv"_s) {
-            anfrage.mitBetrSichV = false;
-            continue;
-        }
-        if (!hatGleich) {
-            if (i + 1 >= argc)
-                return fehler(u"--%1 needs a value"_s.arg(name));
-            wert = argumente.at(++i);
-        }
-        QString planProblem;
-        if (planOption(name, wert, lauf, planProblem)) {
-            if (!planProblem.isEmpty())
-                return fehler(planProblem);
-        } else if (name == u"format"_s) {
-            if (wert != u"text"_s && wert != u"json"_s && wert != u"csv"_s)
-                return fehler(u"--format: '%1' is not one of text, json, csv"_s.arg(wert));
-            format = wert;
-        } else if (name == u"ics"_s) {
-            ics = wert;
-        } else if (name == u"remind-days"_s) {
-            erinnerungOption(wert, erinnerungTage, planProblem);
-            if (!planProblem.isEmpty())
-                return fehler(planProblem);
-        } else if (name == u"pdf"_s) {
-            pdf = wert;
-        } else if (name == u"project"_s) {
-            projekt = wert;
-        } else if (name == u"chart"_s) {
-            chart = wert;
-        } else if (name == u"width"_s || name == u"height"_s) {
-            bool ok = false;
-            const int n = wert.toInt(&ok);
-            if (!ok || n < 100 || n > 10000)
-                return fehler(u"--%1: '%2' is not a whole number from 100 to 10000"_s.arg(name, wert));
-            (name == u"width"_s ? breite : hoehe) = n;
-        } else if (name == u"id"_s) {
-            anfrage.id = wert;
-        } else {
-            const QString problem = setzeAngabe(anfrage, name, wert);
-            if (!problem.isEmpty())
-                return fehler(problem);
-        }
+    const CliAufruf::Classify aufruf = CliAufruf::classify(argumente.mid(2), Pruefplan::Lauf::heute());
+    if (aufruf.hilfe) {
+        aus() << hilfe();
+        return 0;
     }
+    if (!aufruf.fehler.isEmpty())
+        return fehler(aufruf.fehler);
     for (const auto& [option, pfad] :
-         {std::pair{u"--pdf"_s, pdf}, std::pair{u"--chart"_s, chart}, std::pair{u"--ics"_s, ics}}) {
+         {std::pair{u"--pdf"_s, aufruf.pdf}, std::pair{u"--chart"_s, aufruf.chart},
+          std::pair{u"--ics"_s, aufruf.ics}}) {
         const QString problem = pfad.isEmpty() ? QString() : ausgabeNameFehler(option, pfad);
         if (!problem.isEmpty())
             return fehler(problem);
     }
-    const Klassifizierung k = klassifiziere(anfrage, lauf);
-    if (!k.fehler.isEmpty())
-        return fehler(k.fehler);
-    if (format == u"json"_s)
-        aus() << CliAusgabe::json(k) << "\n";
-    else if (format == u"csv"_s)
-        aus() << CliAusgabe::csv(k);
-    else
-        aus() << CliAusgabe::text(k);
+    const CliAufruf::Ergebnis ergebnis = CliAufruf::fuehreAus(aufruf);
+    if (ergebnis.code != 0)
+        return fehler(ergebnis.fehler, ergebnis.code);
+    aus() << ergebnis.ausgabe;
     aus().flush();
+    const Klassifizierung& k = ergebnis.k;
+    const GeraetAnfrage& anfrage = aufruf.anfrage;
+    const QString& pdf = aufruf.pdf;
+    const QString& projekt = aufruf.projekt;
+    const QString& chart = aufruf.chart;
+    const QString& ics = aufruf.ics;
+    const int erinnerungTage = aufruf.erinnerungTage;
+    const int breite = aufruf.breite;
+    const int hoehe = aufruf.hoehe;
 
     int code = 0;
     if (!pdf.isEmpty()) {
         const auto seiten =
             PdfLayout::seiten(projekt, QFileInfo(pdf).fileName(), k.st.sprache,
-                              k.zeilen + begruendungsZeilen(k.st), PdfWriter::zeilenZaehler());
+                              k.zeilen + begruendungsZeilen(k.st), PdfWriter::zeilenUmbruch());
         const PdfWriter::Ergebnis bericht = PdfWriter::schreibe(seiten);
         QString problem = bericht.fehler;
         if (problem.isEmpty()) {
@@ -295,8 +204,6 @@ int classify(const QStringList& argumente) {
     return code;
 }
 
-// The arguments come from the application, not argv: on Windows argv holds only what the code
-// page can spell.
 // CSV and JSON are written while the register is read; a file replaces an existing one only once it
 // is complete, and is not made at all when the run fails.
 int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
@@ -346,6 +253,8 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
     return fehlerZahl == 0 ? 0 : 1;
 }
 
+// The arguments come from the application, not argv: on Windows argv holds only what the code
+// page can spell.
 int batch(const QStringList& argumente) {
     const qsizetype argc = argumente.size();
     QString eingabe;
@@ -386,9 +295,9 @@ int batch(const QStringList& argumente) {
                     if (!ok || jobs < 1 || jobs > 256)
                         problem = u"--jobs: '%1' is not a number of threads from 1 to 256"_s.arg(wert);
                 } else if (name == u"remind-days"_s) {
-                    erinnerungOption(wert, erinnerungTage, problem);
+                    CliAufruf::erinnerungOption(wert, erinnerungTage, problem);
                 } else {
-                    planOption(name, wert, lauf, problem);
+                    CliAufruf::planOption(name, wert, lauf, problem);
                 }
                 if (!problem.isEmpty())
                     return fehler(problem);

@@ -6,6 +6,8 @@ list(APPEND KESVANO_CORE_SOURCES
   cli/anfrage.cpp
   cli/klassifizierung.cpp
   cli/ausgabe.cpp
+  cli/register_leser.cpp
+  cli/aufruf.cpp
   cli/pruefplan.cpp
   cli/status_farben.h
   cli/xlsx.cpp

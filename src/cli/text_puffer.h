@@ -16,7 +16,8 @@ public:
     TextPuffer() = default;
     // Keeps room for a head of up to vorspann characters before the text, to be written when the
     // text is complete (a register's header names the columns its lines met).
-    explicit TextPuffer(qsizetype vorspann) : m_vorspann(vorspann) { platz(0); }
+    // The room is made at once, so that the head has somewhere to go even when no text follows.
+    explicit TextPuffer(qsizetype vorspann) : m_vorspann(vorspann) { wachsen(0); }
 
     void anhaengen(QChar c) {
         platz(1);

@@ -8,14 +8,10 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "questionnaire/help_screen.h"
-#include "results/result_screen.h"
-#include "sizing/size_screen.h"
-#include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "ui/desktop_services.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -45,6 +41,7 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* schliessen =
         Ui::iconButton(MaterialIcon::close, fontSize(36), Qt::black, u"exit"_s, u"schliessenButton"_s);
     connect(schliessen, &QToolButton::clicked, this, [this] { this->schliessen(); });
+    Ui::benennen(schliessen, st.textSprache(u"Programm beenden"_s, u"exit program"_s));
     titel.links->addWidget(schliessen);
     Ui::laengstesWortPasst(titel.titel, qRound(fensterBreite()) - 2 * schliessen->sizeHint().width() - 16);
     layout->addWidget(titel.leiste);
@@ -69,7 +66,7 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     col->setSpacing(0);
 
     // 1. The option area.
-    auto* optionen = new QScrollArea;
+    auto* optionen = new Ui::ScrollBereich;
     optionen->setObjectName(u"optionen"_s);
     optionen->setWidgetResizable(true);
     optionen->setFrameShape(QFrame::NoFrame);
@@ -101,11 +98,17 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
         knopfSpalte->addWidget(label);
         knopfSpalte->addWidget(kurz);
         connect(knopf, &Ui::Flaeche::clicked, this, [this, i] { selectNew(i); });
+        Ui::benennen(knopf, m_flow.auswahlTexte.value(i), m_flow.kurzTexte.value(i));
+        if (i == 0)
+            setAnfangsFokus(knopf);
         zeile->addWidget(knopf, 6);
 
         QToolButton* hilfe =
             Ui::iconButton(MaterialIcon::help, 50, Qt::black, u"nächste Seite"_s, u"hilfe%1"_s.arg(i));
         connect(hilfe, &QToolButton::clicked, this, [this, i] { hilfeZeigen(i); });
+        Ui::benennen(hilfe, st.textSprache(u"Hilfe"_s, u"help"_s),
+                     st.textSprache(u"Erläuterung zu "_s, u"explanation of "_s) +
+                         m_flow.auswahlTexte.value(i));
         zeile->addWidget(hilfe, 1, Qt::AlignCenter);
         zeilen->addLayout(zeile);
     }
@@ -122,6 +125,7 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* neuStart =
         Ui::iconButton(MaterialIcon::fastRewind, 50, Qt::black, QString(), u"neuStartButton"_s);
     connect(neuStart, &QToolButton::clicked, this, [this] { neuStartKnopf(); });
+    Ui::benennen(neuStart, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
     neuStartZeile->addWidget(neuStart);
     col->addWidget(neuStartLeiste);
 
@@ -137,6 +141,8 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
 
 void AuswahlListe::selectNew(int i) {
     QList<QuestionnaireFlow::NextScreen> ziele;
+    // The next question starts at its first option.
+    fokusVergessen();
     setState([&] { ziele = m_flow.selectNew(i); });
     // The screens open once the answer has been handled completely.
     for (QuestionnaireFlow::NextScreen ziel : std::as_const(ziele))
@@ -156,24 +162,5 @@ void AuswahlListe::schliessen() {
 }
 
 void AuswahlListe::oeffnen(QuestionnaireFlow::NextScreen ziel) {
-    using Ziel = QuestionnaireFlow::NextScreen;
-    switch (ziel) {
-    case Ziel::none:
-        break;
-    case Ziel::sizing:
-        m_ctx.stack.push(new SizeInput(m_ctx));
-        break;
-    case Ziel::help:
-        m_ctx.stack.push(new HelpScreen(m_ctx));
-        break;
-    case Ziel::specialEquipment:
-        m_ctx.stack.push(new BesonderesDruckgeraetScreen(m_ctx));
-        break;
-    case Ziel::result:
-        m_ctx.stack.push(new ResultScreen(m_ctx));
-        break;
-    case Ziel::questionnaire:
-        m_ctx.stack.push(new AuswahlListe(m_ctx));
-        break;
-    }
+    m_ctx.nav.oeffnen(ziel);
 }

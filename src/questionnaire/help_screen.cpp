@@ -7,9 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -20,11 +19,11 @@ HelpScreen::HelpScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
 
 void HelpScreen::zurueckZumAnfang() {
     // No new-calculation request: the answers, the state and the history stay as they are.
-    m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
+    m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
 }
 
 void HelpScreen::zurueck() {
-    m_ctx.stack.pop();
+    m_ctx.nav.schliessen();
 }
 
 void HelpScreen::build(QWidget*, QVBoxLayout* layout) {
@@ -48,15 +47,23 @@ void HelpScreen::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* zurueckKnopf =
         Ui::iconButton(MaterialIcon::arrowBack, 60, Qt::black, QString(), u"zurueckButton"_s);
     connect(zurueckKnopf, &QToolButton::clicked, this, [this] { zurueck(); });
+    Ui::benennen(anfang, st.textSprache(u"zur ersten Frage"_s, u"to the first question"_s));
+    Ui::benennen(zurueckKnopf, st.textSprache(u"zurück"_s, u"back"_s));
+    setEscapeKnopf(zurueckKnopf);
     knoepfe->addWidget(anfang);
     knoepfe->addWidget(zurueckKnopf);
     knoepfe->addStretch(1);
     layout->addWidget(navigation, 0, Qt::AlignHCenter);
 
     // The three sections, scrolling.
+    // At most the content width: the scroll bar's width comes out of the text column.
     const Ui::ScrollSpalte bereich =
-        Ui::scrollSpalte(u"hilfeScroll"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter);
+        Ui::scrollSpalte(u"hilfeScroll"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter, true);
     QScrollArea* scroll = bereich.scroll;
+    // The explanation is read first; the arrow and page keys scroll it.
+    bereich.scroll->setLesbarMitTastatur();
+    setAnfangsFokus(scroll);
+    Ui::benennen(scroll, st.textSprache(u"Erläuterung zu den Kriterien"_s, u"Explanation of the criteria"_s));
     QVBoxLayout* col = bereich.layout;
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(0);

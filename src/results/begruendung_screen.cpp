@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "questionnaire/auswahl_liste.h"
+#include "ui/navigator.h"
 #include "ui/screen_stack.h"
 #include "ui/widgets.h"
 
@@ -29,14 +29,19 @@ void BegruendungScreen::build(QWidget*, QVBoxLayout* layout) {
     // A new calculation leaves no way back to the old results.
     connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
         m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
+        m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
     });
-    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
+    setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);
 
     const Ui::ScrollSpalte bereich =
         Ui::scrollSpalte(u"begruendungListe"_s, u"begruendungSpalte"_s, qMax(1, qRound(st.inhaltsBreite)),
-                         Qt::AlignTop | Qt::AlignHCenter);
+                         Qt::AlignTop | Qt::AlignHCenter, true);
+    // The steps are read first; the arrow and page keys scroll them.
+    bereich.scroll->setLesbarMitTastatur();
+    setAnfangsFokus(bereich.scroll);
+    Ui::benennen(bereich.scroll, st.textSprache(u"Begründung"_s, u"Reasoning"_s));
     QVBoxLayout* spalte = bereich.layout;
     spalte->setContentsMargins(10, 10, 10, 10);
     spalte->setSpacing(8);

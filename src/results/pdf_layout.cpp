@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -37,8 +38,95 @@ double benoetigteHoehe(int zeilen, double schriftgroesse) {
     return std::ceil(zeilen * schriftgroesse * zeilenAbstand + schriftgroesse * 0.3);
 }
 
+SeitenFluss::SeitenFluss(QList<PdfSeite>& seiten, double y, ZeilenUmbruch umbruch, double unten,
+                         double obenNeueSeite)
+    : m_seiten(seiten), m_y(y), m_umbruch(std::move(umbruch)), m_unten(unten),
+      m_obenNeueSeite(obenNeueSeite) {
+    if (m_seiten.isEmpty())
+        m_seiten.append(PdfSeite{});
+}
+
+void SeitenFluss::neueSeite() {
+    m_seiten.append(PdfSeite{});
+    m_y = m_obenNeueSeite;
+}
+
+double SeitenFluss::hoeheFuer(const QList<Zelle>& zellen, double mindestens) const {
+    double h = mindestens;
+    if (m_umbruch) {
+        for (const Zelle& z : zellen) {
+            const auto zeilen = int(m_umbruch(z.text, z.schriftgroesse, z.rechts - z.links).size());
+            h = std::max(h, benoetigteHoehe(zeilen, z.schriftgroesse));
+        }
+    }
+    return h;
+}
+
+void SeitenFluss::setzen(const QList<Zelle>& zellen, double hoehe) {
+    for (const Zelle& z : zellen)
+        m_seiten.last().texte.append(
+            PdfText{z.art, z.text, z.links, m_y, z.rechts, m_y + hoehe, z.schriftgroesse});
+    m_y += hoehe;
+}
+
+double SeitenFluss::zeile(const QList<Zelle>& zellen, double hoehe) {
+    if (m_y + hoehe <= m_unten) {
+        setzen(zellen, hoehe);
+        return hoehe;
+    }
+    const bool obenAufSeite = m_y <= m_obenNeueSeite;
+    if (hoehe <= m_unten - m_obenNeueSeite || !m_umbruch) {
+        if (!obenAufSeite)
+            neueSeite();
+        setzen(zellen, hoehe);
+        return hoehe;
+    }
+
+    // Taller than a page: each text keeps as many of its lines as the room left holds, the rest
+    // goes on.
+    QList<QStringList> rest;
+    for (const Zelle& z : zellen)
+        rest.append(m_umbruch(z.text, z.schriftgroesse, z.rechts - z.links));
+    while (true) {
+        const double platz = m_unten - m_y;
+        bool allesPasst = true;
+        bool etwasPasst = false;
+        QList<qsizetype> anzahl;
+        for (qsizetype i = 0; i < zellen.size(); ++i) {
+            const double groesse = zellen.at(i).schriftgroesse;
+            qsizetype n = rest.at(i).size();
+            while (n > 0 && benoetigteHoehe(int(n), groesse) > platz)
+                --n;
+            // A page too small for a single line still takes one, or the row would never end.
+            if (n == 0 && !rest.at(i).isEmpty() && m_y <= m_obenNeueSeite)
+                n = 1;
+            allesPasst = allesPasst && n == rest.at(i).size();
+            etwasPasst = etwasPasst || n > 0;
+            anzahl.append(n);
+        }
+        if (!etwasPasst && !allesPasst) {
+            neueSeite();
+            continue;
+        }
+        QList<Zelle> stueck = zellen;
+        double h = 0.0;
+        for (qsizetype i = 0; i < zellen.size(); ++i) {
+            stueck[i].text = rest.at(i).first(anzahl.at(i)).join(QLatin1Char('\n'));
+            rest[i].remove(0, anzahl.at(i));
+            h = std::max(
+                h, benoetigteHoehe(int(std::max<qsizetype>(anzahl.at(i), 1)), zellen.at(i).schriftgroesse));
+        }
+        if (allesPasst) {
+            setzen(stueck, h);
+            return h;
+        }
+        setzen(stueck, platz);
+        neueSeite();
+    }
+}
+
 QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen, const ZeilenZaehler& zaehler) {
+                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch) {
     QList<PdfSeite> ergebnis(1);
     auto setze = [&](PdfText::Art art, const QString& text, double links, double oben, double rechts,
                      double unten, double groesse) {
@@ -64,31 +152,22 @@ QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qin
     drawMeta(sprachText(sprache, u"Projektname"_s, u"Project name"_s), projektName);
     drawMeta(sprachText(sprache, u"Dateiname"_s, u"File name"_s), dateiName);
 
-    double y = ersteZeileY;
+    SeitenFluss fluss(ergebnis, ersteZeileY, umbruch);
     double h = anfangsHoehe;
     for (const AusgabeZeile& zeile : zeilen) {
         // The position plus the previous row's height guesses where this row would end.
-        bool neueSeite = y + h > seitenUmbruchAb;
-        const double wertGroesse = zeile.schriftgroesse > 14 ? 11 : 10;
-        h = zeilenHoehe(zeile);
-        // The height above only estimates the wrapped lines (one for every 60 characters, one for
-        // any number of line breaks); notes with several lines would lose their last ones.
-        if (zaehler) {
-            h = std::max(
-                {h, benoetigteHoehe(zaehler(zeile.bezeichnung, labelGroesse, labelBreite), labelGroesse),
-                 benoetigteHoehe(zaehler(zeile.wert, wertGroesse, wertBreite), wertGroesse)});
-        }
-        // A row much taller than the one before could still run into the bottom margin or off the
-        // page; it begins a new page too, unless it already stands at the top of one.
-        if (!neueSeite && y + h > druckHoehe && y > neueSeiteY)
-            neueSeite = true;
-        if (neueSeite) {
-            ergebnis.append(PdfSeite{});
-            y = neueSeiteY;
-        }
-        setze(PdfText::Art::zeilenLabel, zeile.bezeichnung, 0, y, 180, y + h, labelGroesse);
-        setze(PdfText::Art::zeilenWert, zeile.wert, 190, y, 510, y + h, wertGroesse);
-        y += h;
+        if (fluss.y() + h > seitenUmbruchAb)
+            fluss.neueSeite();
+        const QList<Zelle> zellen{
+            {PdfText::Art::zeilenLabel, zeile.bezeichnung, 0, labelBreite, labelGroesse},
+            {PdfText::Art::zeilenWert, zeile.wert, 190, 190 + wertBreite,
+             zeile.schriftgroesse > 14 ? 11.0 : 10.0},
+        };
+        // The estimated height only guesses the wrapped lines (one for every 60 characters, one for
+        // any number of line breaks); notes with several lines would lose their last ones. A row
+        // that would run into the bottom margin begins a new page, and one taller than a page goes
+        // on over the next.
+        h = fluss.zeile(zellen, fluss.hoeheFuer(zellen, zeilenHoehe(zeile)));
     }
     return ergebnis;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,6 +27,7 @@ struct PdfText {
 
 struct PdfSeite {
     QList<PdfText> texte;
+    bool quer = false; // A4 landscape instead of portrait
 };
 
 namespace PdfLayout {
@@ -56,15 +58,58 @@ inline constexpr double zeilenAbstand = 1.1;
 // width (points); "\n" starts a new line. Given by the PDF writer, which knows the font's metrics.
 using ZeilenZaehler = std::function<int(const QString& text, double schriftgroesse, double breite)>;
 
+// The same lines themselves, as the writer will draw them: a text made of some of them joined by
+// "\n" is drawn as exactly those lines. Lets a row be split between two lines.
+using ZeilenUmbruch = std::function<QStringList(const QString& text, double schriftgroesse, double breite)>;
+
 // The height a text of so many lines needs in its rectangle: the line distances and room for the
 // descenders of the last line.
 double benoetigteHoehe(int zeilen, double schriftgroesse);
 
+// One text of a row: where it stands across the page and how large.
+struct Zelle {
+    PdfText::Art art = PdfText::Art::zeilenWert;
+    QString text;
+    double links = 0.0;
+    double rechts = 0.0;
+    double schriftgroesse = 0.0;
+};
+
+// Places rows of texts one below the other onto pages, for any page format. A row that does not
+// fit into the room left on the page begins the next page when it fits on one; a row taller than
+// that is split between its lines (never inside one) and continues on the following pages, so
+// nothing is cut. Without a line breaker no row can be split.
+class SeitenFluss {
+public:
+    // seiten gets the pages (its last page is written on, from y); a row ends at unten at most;
+    // on a new page the rows begin at obenNeueSeite.
+    SeitenFluss(QList<PdfSeite>& seiten, double y, ZeilenUmbruch umbruch, double unten = druckHoehe,
+                double obenNeueSeite = neueSeiteY);
+
+    // Places one row of at least the height hoehe; returns the height of its last piece (the
+    // whole row unless it was split).
+    double zeile(const QList<Zelle>& zellen, double hoehe);
+    void neueSeite();
+    double y() const { return m_y; }
+    // The height the texts need, at least mindestens: every cell's lines in its font.
+    double hoeheFuer(const QList<Zelle>& zellen, double mindestens) const;
+
+private:
+    void setzen(const QList<Zelle>& zellen, double hoehe);
+
+    QList<PdfSeite>& m_seiten;
+    double m_y;
+    ZeilenUmbruch m_umbruch;
+    double m_unten;
+    double m_obenNeueSeite;
+};
+
 // Lays out the whole report: title, subtitle, the two header lines and every row, page by page.
-// sprache chooses the fixed texts (0 German, anything else English). With a line counter, a row
-// whose label or value needs more room than its height gives grows to hold it, so no text of the
-// table is cut off; without one, the heights are those of zeilenHoehe alone.
+// sprache chooses the fixed texts (0 German, anything else English). With a line breaker, a row
+// whose label or value needs more room than its height gives grows to hold it, and a row taller
+// than a page continues on the next, so no text of the table is cut off; without one, the heights
+// are those of zeilenHoehe alone.
 QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen, const ZeilenZaehler& zaehler = {});
+                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch = {});
 
 } // namespace PdfLayout

@@ -91,7 +91,7 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
                const QList<AusgabeZeile>& rows) {
     const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
-        PdfLayout::seiten(projektName, dateiName, ctx.state.sprache, rows, PdfWriter::zeilenZaehler()));
+        PdfLayout::seiten(projektName, dateiName, ctx.state.sprache, rows, PdfWriter::zeilenUmbruch()));
     if (!pdf.ok()) {
         const QString ordner = ctx.desktop.documentsFolder();
         melden(ctx, Schritt::speichern, ordner.isEmpty() ? dateiName : ordner + u"/"_s + dateiName,

@@ -60,38 +60,51 @@ struct DokumentFreigabe {
 };
 using Dokument = std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, DokumentFreigabe>;
 
-// Lines of one text as HPDF_Page_TextRect breaks them: at "\n" and, inside a paragraph, at the last
-// blank before the width is reached (a word wider than the line is broken where it must be).
-int zaehleZeilen(HPDF_Font font, const QByteArray& text, double groesse, double breite) {
-    int zeilen = 0;
-    for (const QByteArray& absatz : text.split('\n')) {
-        const char* p = absatz.constData();
-        auto rest = static_cast<HPDF_UINT>(absatz.size());
-        ++zeilen;
-        bool ersteZeile = true;
-        while (rest > 0) {
-            if (!ersteZeile)
-                ++zeilen;
-            ersteZeile = false;
+// The lines of one text as the writer draws them: broken at "\n" and, inside a paragraph, after the
+// last blank before the width is reached; a word wider than the line is broken where it must be.
+// The blanks at a break are dropped. Measured on the WinAnsi bytes, one for every character.
+QStringList zerlegeZeilen(HPDF_Font font, const QString& text, double groesse, double breite) {
+    const QList<uint> zeichen = text.toUcs4();
+    QByteArray bytes;
+    bytes.reserve(zeichen.size());
+    for (const uint c : zeichen)
+        bytes.append(winAnsiZeichen(c));
+    const auto stueck = [&](qsizetype von, qsizetype bis) {
+        while (bis > von && bytes[bis - 1] == ' ')
+            --bis;
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(zeichen.constData()) + von, bis - von);
+    };
+    QStringList zeilen;
+    const auto n = bytes.size();
+    qsizetype p = 0;
+    while (true) {
+        qsizetype absatzEnde = bytes.indexOf('\n', p);
+        if (absatzEnde < 0)
+            absatzEnde = n;
+        if (p == absatzEnde)
+            zeilen.append(QString());
+        while (p < absatzEnde) {
+            const auto rest = static_cast<HPDF_UINT>(absatzEnde - p);
+            const auto* anfang = reinterpret_cast<const HPDF_BYTE*>(bytes.constData() + p);
             HPDF_REAL breiteGenutzt = 0;
-            HPDF_UINT passt = HPDF_Font_MeasureText(
-                font, reinterpret_cast<const HPDF_BYTE*>(p), rest, static_cast<HPDF_REAL>(breite),
-                static_cast<HPDF_REAL>(groesse), 0, 0, HPDF_TRUE, &breiteGenutzt);
+            HPDF_UINT passt =
+                HPDF_Font_MeasureText(font, anfang, rest, static_cast<HPDF_REAL>(breite),
+                                      static_cast<HPDF_REAL>(groesse), 0, 0, HPDF_TRUE, &breiteGenutzt);
             if (passt == 0)
-                passt = HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(p), rest,
-                                              static_cast<HPDF_REAL>(breite), static_cast<HPDF_REAL>(groesse),
-                                              0, 0, HPDF_FALSE, &breiteGenutzt);
+                passt =
+                    HPDF_Font_MeasureText(font, anfang, rest, static_cast<HPDF_REAL>(breite),
+                                          static_cast<HPDF_REAL>(groesse), 0, 0, HPDF_FALSE, &breiteGenutzt);
             if (passt == 0)
                 passt = 1;
+            zeilen.append(stueck(p, p + passt));
             p += passt;
-            rest -= passt;
-            while (rest > 0 && *p == ' ') {
+            while (p < absatzEnde && bytes[p] == ' ')
                 ++p;
-                --rest;
-            }
         }
+        if (absatzEnde >= n)
+            return zeilen;
+        p = absatzEnde + 1;
     }
-    return zeilen;
 }
 
 } // namespace
@@ -105,7 +118,19 @@ PdfLayout::ZeilenZaehler zeilenZaehler() {
     if (!font || stand->fehler != HPDF_OK)
         return {}; // the writer will report the failure; the rows keep their estimated heights
     return [dokument, stand, font](const QString& text, double groesse, double breite) {
-        return zaehleZeilen(font, winAnsi(text), groesse, breite);
+        return int(zerlegeZeilen(font, text, groesse, breite).size());
+    };
+}
+
+PdfLayout::ZeilenUmbruch zeilenUmbruch() {
+    auto stand = std::make_shared<Fehlerstand>();
+    std::shared_ptr<std::remove_pointer_t<HPDF_Doc>> dokument(HPDF_New(fehlerMelden, stand.get()),
+                                                              DokumentFreigabe{});
+    HPDF_Font font = dokument ? HPDF_GetFont(dokument.get(), "Helvetica", "WinAnsiEncoding") : nullptr;
+    if (!font || stand->fehler != HPDF_OK)
+        return {};
+    return [dokument, stand, font](const QString& text, double groesse, double breite) {
+        return zerlegeZeilen(font, text, groesse, breite);
     };
 }
 
@@ -142,8 +167,9 @@ Ergebnis schreibe(const QList<PdfSeite>& seiten) {
     using PdfLayout::seitenHoehe;
     for (const PdfSeite& seite : seiten) {
         HPDF_Page page = HPDF_AddPage(pdf);
-        HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(seitenBreite));
-        HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(seitenHoehe));
+        const double hoehe = seite.quer ? seitenBreite : seitenHoehe;
+        HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(seite.quer ? seitenHoehe : seitenBreite));
+        HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(hoehe));
         HPDF_Page_BeginText(page);
         for (const PdfText& t : seite.texte) {
             // Layout positions run downwards from the top left of the printable area; PDF runs
@@ -152,13 +178,16 @@ Ergebnis schreibe(const QList<PdfSeite>& seiten) {
             // The line distance the layout reckoned with.
             HPDF_Page_SetTextLeading(page,
                                      static_cast<HPDF_REAL>(t.schriftgroesse * PdfLayout::zeilenAbstand));
-            const QByteArray text = winAnsi(t.text);
+            // Broken into lines here, as the layout counted them: HPDF_Page_TextRect itself would
+            // stop at a word wider than the rectangle and drop the rest of the text.
+            const QByteArray text =
+                winAnsi(zerlegeZeilen(helvetica, t.text, t.schriftgroesse, t.rechts - t.links).join(u'\n'));
             HPDF_UINT gezeichnet = 0;
             const HPDF_STATUS status =
                 HPDF_Page_TextRect(page, static_cast<HPDF_REAL>(PdfLayout::rand + t.links),
-                                   static_cast<HPDF_REAL>(seitenHoehe - PdfLayout::rand - t.oben),
+                                   static_cast<HPDF_REAL>(hoehe - PdfLayout::rand - t.oben),
                                    static_cast<HPDF_REAL>(PdfLayout::rand + t.rechts),
-                                   static_cast<HPDF_REAL>(seitenHoehe - PdfLayout::rand - t.unten),
+                                   static_cast<HPDF_REAL>(hoehe - PdfLayout::rand - t.unten),
                                    text.constData(), HPDF_TALIGN_LEFT, &gezeichnet);
             if (status == HPDF_PAGE_INSUFFICIENT_SPACE)
                 ++ergebnis.gekuerzt;

@@ -19,9 +19,11 @@ struct Ergebnis {
 
 Ergebnis schreibe(const QList<PdfSeite>& seiten);
 
-// Counts wrapped lines with the metrics of the standard Helvetica, as the writer will wrap them;
-// for PdfLayout::seiten.
+// Counts wrapped lines with the metrics of the standard Helvetica, as the writer will wrap them.
 PdfLayout::ZeilenZaehler zeilenZaehler();
+// The wrapped lines themselves, as the writer will draw them; for PdfLayout::seiten and
+// PdfLayout::SeitenFluss, which split a tall row between them.
+PdfLayout::ZeilenUmbruch zeilenUmbruch();
 
 // The text as WinAnsi (Windows-1252) bytes; a character the encoding lacks becomes "?". Line breaks
 // stay, other control characters become "?".

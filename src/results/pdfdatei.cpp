@@ -9,9 +9,8 @@
 
 #include "app/calculation_state.h"
 #include "results/pdf_dateiname.h"
-#include "results/result_screen.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -36,13 +35,7 @@ void PDFDatei::_validiereEingabe() {
         st.dateiName = name + u".pdf"_s;
         st.headerDatenGesetzt = true;
         // The dialog leaves the stack; a fresh result screen takes its place.
-        ScreenStack& stack = m_ctx.stack;
-        if (stack.top() == this && stack.depth() > 1) {
-            stack.pop();
-            stack.push(new ResultScreen(m_ctx));
-        } else {
-            stack.replaceAll(new ResultScreen(m_ctx));
-        }
+        m_ctx.nav.ersetzen(this, Navigator::Ziel::result);
         return;
     }
     // Nothing is stored; the dialog stays with the message.
@@ -53,12 +46,12 @@ void PDFDatei::_validiereEingabe() {
 }
 
 void PDFDatei::_zurErgebnisseite() {
-    m_ctx.stack.push(new ResultScreen(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::result);
 }
 
 void PDFDatei::_schnellZurueck() {
     m_ctx.state.headerDatenGesetzt = true;
-    m_ctx.stack.push(new ResultScreen(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::result);
 }
 
 void PDFDatei::build(QWidget*, QVBoxLayout* layout) {
@@ -75,6 +68,9 @@ void PDFDatei::build(QWidget*, QVBoxLayout* layout) {
         Ui::iconButton(MaterialIcon::backspace, 30, Qt::black,
                        st.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s), u"ergebnisButton"_s);
     connect(ergebnis, &QToolButton::clicked, this, [this] { _zurErgebnisseite(); });
+    // Escape leaves the dialog as the title bar's button does: nothing is stored.
+    setEscapeKnopf(ergebnis);
+    Ui::benennen(ergebnis, st.textSprache(u"zurück zu den Prüfkriterien"_s, u"back to the test criteria"_s));
     titel.links->addWidget(ergebnis);
     layout->addWidget(titel.leiste);
 
@@ -104,12 +100,14 @@ void PDFDatei::build(QWidget*, QVBoxLayout* layout) {
     // Input block: label (one share) beside the field (two shares).
     auto* eingabe = new QVBoxLayout;
     eingabe->setSpacing(15);
-    auto feld = [&](const QString& beschriftung, QString& text, const QString& name) {
+    auto feld = [&](const QString& beschriftung, QString& text, const QString& name) -> QLineEdit* {
         auto* zeile = new QHBoxLayout;
         QLabel* label = Ui::textLabel(beschriftung, fs18);
         label->setObjectName(name + u"Label"_s);
         auto* edit = new QLineEdit(text);
         edit->setObjectName(name);
+        edit->setAccessibleName(QString(beschriftung).replace(u'\n', u' '));
+        label->setBuddy(edit);
         edit->setFont(Ui::schrift(fs18, true));
         edit->setStyleSheet(
             u"QLineEdit { background: #FFF9C4; border: 1px solid #9E9E9E; border-radius: 8px; "
@@ -118,10 +116,16 @@ void PDFDatei::build(QWidget*, QVBoxLayout* layout) {
         zeile->addWidget(label, 1);
         zeile->addWidget(edit, 2);
         eingabe->addLayout(zeile);
+        return edit;
     };
-    feld(st.textSprache(u"Projektname"_s, u"Project name"_s), _projektController, u"projektFeld"_s);
-    feld(st.textSprache(u"Dateiname\nohne .pdf"_s, u"File name\nwithout .pdf"_s), _fileController,
-         u"dateiFeld"_s);
+    QLineEdit* projekt =
+        feld(st.textSprache(u"Projektname"_s, u"Project name"_s), _projektController, u"projektFeld"_s);
+    QLineEdit* datei = feld(st.textSprache(u"Dateiname\nohne .pdf"_s, u"File name\nwithout .pdf"_s),
+                            _fileController, u"dateiFeld"_s);
+    // Enter moves from the project name to the file name; in the file name it is the forward arrow.
+    connect(projekt, &QLineEdit::returnPressed, datei, [datei] { datei->setFocus(Qt::TabFocusReason); });
+    connect(datei, &QLineEdit::returnPressed, this, [this] { _validiereEingabe(); });
+    setAnfangsFokus(projekt);
     col->addLayout(eingabe);
 
     // Button bar: fast rewind at the left end, forward at the right end.
@@ -132,6 +136,8 @@ void PDFDatei::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* weiter = Ui::iconButton(MaterialIcon::arrowForward, 50, Ui::braun,
                                          st.textSprache(u"weiter"_s, u"forward"_s), u"weiterButton"_s);
     connect(weiter, &QToolButton::clicked, this, [this] { _validiereEingabe(); });
+    Ui::benennen(rueck, st.textSprache(u"zurück"_s, u"back"_s));
+    Ui::benennen(weiter, st.textSprache(u"weiter"_s, u"forward"_s));
     knoepfe->addWidget(rueck);
     knoepfe->addStretch(1);
     knoepfe->addWidget(weiter);

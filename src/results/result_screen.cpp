@@ -4,23 +4,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "app/start_screen.h"
-#include "chart/diagramm.h"
-#include "chart/page_module.h"
-#include "questionnaire/auswahl_liste.h"
-#include "results/begruendung_screen.h"
 #include "results/begruendung_zeilen.h"
 #include "results/pdf_report.h"
-#include "results/pdfdatei.h"
 #include "results/result_rows.h"
-#include "special_equipment/anmerkungBesondereDruckgeraete_screen.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -29,9 +23,9 @@ ResultScreen::ResultScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, paren
     setObjectName(u"ResultScreen"_s);
 }
 
-void ResultScreen::_navigateAndClear(Screen* target) {
+void ResultScreen::_navigateAndClear(Navigator::Ziel target) {
     ergebnisVerlassen(m_ctx.state, m_ctx.historie);
-    m_ctx.stack.replaceAll(target);
+    m_ctx.nav.alleinOeffnen(target);
 }
 
 QWidget* ResultScreen::_buildMenuButton(char32_t icon, const std::function<void()>& aktion,
@@ -53,15 +47,22 @@ QWidget* ResultScreen::_buildMenuButton(char32_t icon, const std::function<void(
                                  Qt::AlignHCenter | Qt::AlignTop);
     text->setObjectName(name + u"Text"_s);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_menueTexte.append(text);
     spalte->addWidget(text);
     spalte->addStretch(1);
     connect(eintrag, &Ui::Flaeche::clicked, this, [aktion] { aktion(); });
+    Ui::benennen(eintrag, m_ctx.state.textSprache(deutsch, englisch).trimmed());
     return eintrag;
 }
 
 QWidget* ResultScreen::_buildTabelle(double breite) {
-    auto* scroll = new QScrollArea;
+    auto* scroll = new Ui::ScrollBereich;
     scroll->setObjectName(u"ergebnisTabelle"_s);
+    // The table is what the screen is read for: it takes the focus first, and the arrow and
+    // page keys scroll it.
+    scroll->setLesbarMitTastatur();
+    setAnfangsFokus(scroll);
+    Ui::benennen(scroll, m_ctx.state.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -74,6 +75,9 @@ QWidget* ResultScreen::_buildTabelle(double breite) {
 
     const int labelBreite = qMax(1, qRound(breite * 0.35));
     const double labelGroesse = fontSize(12);
+    const int wertBreite = qRound(breite) - 8 - labelBreite -
+                           qMax(6, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing)) -
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (qsizetype i = 0; i < m_zeilen.size(); ++i) {
         const AusgabeZeile& z = m_zeilen[i];
         if (i > 0) {
@@ -86,6 +90,11 @@ QWidget* ResultScreen::_buildTabelle(double breite) {
         const QColor farbe = QColor::fromRgba(z.farbe);
         auto* reihe = new QWidget;
         reihe->setObjectName(u"zeile"_s + QString::number(i));
+        // Read out as label and value; a heading has no label of its own.
+        if (z.bezeichnung.trimmed().isEmpty())
+            Ui::benennen(reihe, z.wert);
+        else
+            Ui::benennen(reihe, z.bezeichnung.trimmed(), z.wert);
         auto* zeile = new QHBoxLayout(reihe);
         zeile->setContentsMargins(0, 4, 0, 4);
         QLabel* bezeichnung =
@@ -97,6 +106,10 @@ QWidget* ResultScreen::_buildTabelle(double breite) {
         wert->setFont(Ui::schrift(z.schriftgroesse, false, z.schriftstaerke));
         wert->setObjectName(u"wert"_s + QString::number(i));
         wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // In a narrow window a long word (a heading's "Betriebssicherheitsverordnung") takes a
+        // smaller font rather than running under the scroll bar.
+        Ui::laengstesWortPasst(bezeichnung, labelBreite);
+        Ui::laengstesWortPasst(wert, wertBreite);
         zeile->addWidget(bezeichnung, 0, Qt::AlignTop);
         zeile->addWidget(wert, 1);
         spalte->addWidget(reihe);
@@ -116,12 +129,14 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     // The content width the questionnaire keeps, never wider than the window.
     const double breite = qMax(1.0, qMin(st.inhaltsBreite, fensterBreite()));
     iconSize = qMax(1.0, (breite - 3 * breite / 15) / 7 - 2);
+    m_menueTexte.clear();
 
     Ui::TitelLeiste titel =
         Ui::titelLeiste(st.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s), fontSize(20));
     QToolButton* schliessen =
         Ui::iconButton(MaterialIcon::cancel, fontSize(36), Qt::black, u"exit"_s, u"closeButton"_s);
     connect(schliessen, &QToolButton::clicked, this, [this] { m_ctx.desktop.quit(0); });
+    Ui::benennen(schliessen, st.textSprache(u"Programm beenden"_s, u"exit program"_s));
     titel.links->addWidget(schliessen);
     // As wide as the close button, so the title stays centred.
     titel.rechts->addSpacing(schliessen->sizeHint().width());
@@ -150,37 +165,43 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     bild->setMinimumWidth(1);
     menueZeile->addWidget(bild, 3);
     menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::home, [this] { _navigateAndClear(new StartScreen(m_ctx)); },
+                              MaterialIcon::home, [this] { _navigateAndClear(Navigator::Ziel::start); },
                               u"Startseite"_s, u"Start page"_s, u"startseiteButton"_s),
                           2);
     menueZeile->addWidget(_buildMenuButton(
                               MaterialIcon::fastRewind,
-                              [this] { _navigateAndClear(new AuswahlListe(m_ctx)); }, u"neue Kalkulation"_s,
-                              u"new calculation"_s, u"neueKalkulationButton"_s),
+                              [this] {
+                                  // Opened from a register, the new calculation is the next line.
+                                  ergebnisVerlassen(m_ctx.state, m_ctx.historie);
+                                  m_ctx.nav.neueKalkulation();
+                              },
+                              u"neue Kalkulation"_s, u"new calculation"_s, u"neueKalkulationButton"_s),
                           2);
     menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::assignment, [this] { m_ctx.stack.push(new PageModule(m_ctx)); },
-                              u"Module"_s, u"modules"_s, u"moduleButton"_s),
+                              MaterialIcon::assignment,
+                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); }, u"Module"_s,
+                              u"modules"_s, u"moduleButton"_s),
                           2);
     menueZeile->addWidget(_buildMenuButton(
                               MaterialIcon::waterfallChart,
-                              [this] { m_ctx.stack.push(new DiagrammWidget(m_ctx)); }, u"DGRL-Diagramm "_s,
+                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); }, u"DGRL-Diagramm "_s,
                               u"PED-chart"_s, u"diagrammButton"_s),
                           2);
     menueZeile->addWidget(_buildMenuButton(
                               MaterialIcon::factCheck,
-                              [this] { m_ctx.stack.push(new BegruendungScreen(m_ctx)); }, u"Begründung"_s,
+                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::reasoning); }, u"Begründung"_s,
                               u"reasoning"_s, u"begruendungButton"_s),
                           2);
     if (mitBesonderemDruckgeraet)
         menueZeile->addWidget(_buildMenuButton(
                                   MaterialIcon::addChart,
-                                  [this] { m_ctx.stack.push(new AnmerkungBesondDruckbeh(m_ctx)); },
+                                  [this] { m_ctx.nav.oeffnen(Navigator::Ziel::specialNotes); },
                                   u"Anmerkung besondere Druckgeräte"_s, u" note special pressure equipment"_s,
                                   u"anmerkungButton"_s),
                               2);
     menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::pictureAsPdf, [this] { m_ctx.stack.push(new PDFDatei(m_ctx)); },
+                              MaterialIcon::pictureAsPdf,
+                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
                               u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s),
                           2);
     // The report prints the rows of this build, exactly what the table shows, and the reasoning last.
@@ -193,6 +214,12 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                                   },
                                   u"pdf-Datei zeigen"_s, u"show pdf-file"_s, u"pdfZeigenButton"_s),
                               2);
+    // Three shares for the picture, two for each entry. The entries are narrow in a small window:
+    // a long word takes a smaller font rather than losing its end.
+    const int eintragsBreite =
+        static_cast<int>(breite * 2 / (3 + 2 * static_cast<double>(m_menueTexte.size())));
+    for (QLabel* text : std::as_const(m_menueTexte))
+        Ui::laengstesWortPasst(text, eintragsBreite - 2);
     spalte->addWidget(menue);
     spalte->addWidget(_buildTabelle(breite), 1);
 

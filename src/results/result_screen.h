@@ -1,10 +1,13 @@
 #pragma once
 
+class QLabel;
+
 #include <QList>
 
 #include <functional>
 
 #include "results/ausgabe_zeile.h"
+#include "ui/navigator.h"
 #include "ui/screen.h"
 
 // The result screen: the result table of the calculation and the menu that leads on from it.
@@ -19,7 +22,7 @@ public:
     double menueIconGroesse() const { return iconSize; }
 
     // Opens the target as the only screen, after emptying the history and asking for a new calculation.
-    void _navigateAndClear(Screen* target);
+    void _navigateAndClear(Navigator::Ziel target);
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
@@ -33,4 +36,5 @@ private:
     bool mitBesonderemDruckgeraet = false;
     double iconSize = 0.0;
     QList<AusgabeZeile> m_zeilen;
+    QList<QLabel*> m_menueTexte; // the entries' texts of the current build
 };

@@ -8,13 +8,10 @@
 #include <QValidator>
 
 #include "app/calculation_state.h"
-#include "questionnaire/auswahl_liste.h"
-#include "results/result_screen.h"
 #include "sizing/sizing_flow.h"
-#include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -49,6 +46,9 @@ void SizeInput::_markieren(QLineEdit* feld, bool invalid) {
                             ? u"QLineEdit { background: #FFC107; border: none; padding: 4px; }"_s
                             : u"QLineEdit { background: rgba(0, 0, 0, 31); border: none; padding: 4px; }"_s);
     feld->setProperty("invalid", invalid);
+    feld->setAccessibleDescription(invalid ? SizingFlow::texte(m_ctx.state).hinweis : QString());
+    if (m_hinweis)
+        m_hinweis->setVisible(pressureInvalid || volumeInvalid);
 }
 
 // While typing only the field's colour changes; rebuilding the whole screen would take the field
@@ -74,24 +74,12 @@ void SizeInput::_weiter() {
         pressureInvalid = v.pressureInvalid;
         volumeInvalid = v.volumeInvalid;
     });
-    switch (v.weiter) {
-    case SizingFlow::Weiter::Bleiben:
-        break;
-    case SizingFlow::Weiter::Schliessen:
-        m_ctx.stack.pop();
-        break;
-    case SizingFlow::Weiter::BesonderesDruckgeraet:
-        m_ctx.stack.push(new BesonderesDruckgeraetScreen(m_ctx));
-        break;
-    case SizingFlow::Weiter::Ergebnis:
-        m_ctx.stack.push(new ResultScreen(m_ctx));
-        break;
-    }
+    m_ctx.nav.oeffnen(v.weiter);
 }
 
 void SizeInput::_neuStart() {
     SizingFlow::neuStart(m_ctx.state, m_ctx.historie);
-    m_ctx.stack.push(new AuswahlListe(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
 }
 
 QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit, const QString& text,
@@ -107,6 +95,8 @@ QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit,
 
     auto* eingabe = new QLineEdit;
     eingabe->setObjectName(name + u"Feld"_s);
+    eingabe->setAccessibleName(label + u" ("_s + einheit + u")"_s);
+    bezeichnung->setBuddy(eingabe);
     eingabe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     eingabe->setFont(Ui::schrift(fontSize(24), true));
     // Digits with a decimal point, no sign.
@@ -115,6 +105,8 @@ QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit,
     eingabe->setText(text);
     _markieren(eingabe, invalid);
     connect(eingabe, &QLineEdit::textChanged, this, onChanged);
+    // Enter in either field is the forward arrow.
+    connect(eingabe, &QLineEdit::returnPressed, this, [this] { _weiter(); });
     zeile->addWidget(eingabe, 6);
 
     QLabel* einheitLabel = Ui::textLabel(einheit, fontSize(20));
@@ -126,6 +118,7 @@ QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit,
 
 void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     const SizingFlow::Texte t = SizingFlow::texte(m_ctx.state);
+    m_hinweis = nullptr; // the old one goes with the old content
 
     layout->addWidget(Ui::titelLeiste(t.titel, fontSize(20)).leiste);
 
@@ -138,6 +131,12 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     spalte->addWidget(_buildInputRow(
         t.volumenLabel, t.volumenEinheit, volumeController, [this](const QString& s) { _updateVolume(s); },
         volumeInvalid, u"volumen"_s, &m_volumenFeld));
+    // What a value must look like, while one is missing or refused (besides the amber marks).
+    m_hinweis = Ui::textLabel(t.hinweis, fontSize(14), false, Ui::rot);
+    m_hinweis->setObjectName(u"hinweis"_s);
+    m_hinweis->setContentsMargins(8, 0, 8, 0);
+    m_hinweis->setVisible(pressureInvalid || volumeInvalid);
+    spalte->addWidget(m_hinweis);
     spalte->addStretch(1);
     layout->addWidget(eingaben, 1);
 
@@ -150,6 +149,10 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     QToolButton* weiter =
         Ui::iconButton(MaterialIcon::arrowForward, 50, Ui::braun, QString(), u"forwardButton"_s);
     connect(weiter, &QToolButton::clicked, this, [this] { _weiter(); });
+    setAnfangsFokus(m_druckFeld);
+    Ui::benennen(neu, m_ctx.state.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
+    Ui::benennen(weiter, m_ctx.state.textSprache(u"weiter"_s, u"forward"_s));
+    setEscapeKnopf(neu);
     leiste->addWidget(neu);
     leiste->addStretch(1);
     leiste->addWidget(weiter);

@@ -4,6 +4,7 @@
 
 #include "ui/screen.h"
 
+class QLabel;
 class QLineEdit;
 
 // The sizing screen: PS and V or DN, the forward and the restart button, and the history.
@@ -40,4 +41,5 @@ private:
     double volumeValue = 0.0;
     QLineEdit* m_druckFeld = nullptr;
     QLineEdit* m_volumenFeld = nullptr;
+    QLabel* m_hinweis = nullptr; // the hint line of the current build
 };

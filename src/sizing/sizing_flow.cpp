@@ -78,6 +78,8 @@ Texte texte(const CalculationState& st) {
                 : st.textSprache(u"Durchmesser"_s, u"diameter"_s),
         volumen ? st.textSprache(u"Liter"_s, u"liter"_s) : u"mm"_s,
         st.textSprache(u"Historie:"_s, u"History:"_s),
+        st.textSprache(u"Bitte einen Wert größer 0 eingeben, höchstens zwei Nachkommastellen"_s,
+                       u"Please enter a value above 0, at most two decimals"_s),
     };
 }
 

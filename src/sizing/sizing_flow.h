@@ -18,6 +18,7 @@ struct Texte {
     QString volumenLabel; // volume for vessels and equipment at risk of overheating, diameter for piping
     QString volumenEinheit;
     QString historie;
+    QString hinweis; // the line under the fields while a value is missing or refused
 };
 Texte texte(const CalculationState& st);
 

@@ -7,9 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "questionnaire/auswahl_liste.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -47,13 +46,19 @@ void AnmerkungBesondDruckbeh::build(QWidget* inhalt, QVBoxLayout* layout) {
     connect(neuStart, &QToolButton::clicked, this, [this] {
         // The questionnaire's first build sees the flag and starts a new calculation.
         m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.stack.replaceAll(new AuswahlListe(m_ctx));
+        m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
     });
-    connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.stack.pop(); });
+    connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
+    setEscapeKnopf(zurueck);
+    Ui::benennen(neuStart, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
+    Ui::benennen(zurueck, st.textSprache(u"zurück"_s, u"back"_s));
     layout->addWidget(navigation);
 
-    auto* scroll = new QScrollArea(inhalt);
+    auto* scroll = new Ui::ScrollBereich(inhalt);
     scroll->setObjectName(u"anmerkungScroll"_s);
+    scroll->setLesbarMitTastatur();
+    setAnfangsFokus(scroll);
+    Ui::benennen(scroll, st.textSprache(u"Besondere Druckgeräte"_s, u"Special pressure devices"_s));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,7 +94,13 @@ void AnmerkungBesondDruckbeh::build(QWidget* inhalt, QVBoxLayout* layout) {
         label(u"unterpunkt"_s, st.besondersUnterpunkt, fontSize(16), QFont::Bold, Qt::black);
     }
     spalte->addSpacing(15);
-    label(u"anmerkung"_s, st.besondersAnmerkung, fontSize(16), QFont::Normal, Qt::black);
+    // An item without a note says so, rather than leaving the place empty.
+    const bool ohneAnmerkung = st.besondersAnmerkung.trimmed().isEmpty();
+    label(u"anmerkung"_s,
+          ohneAnmerkung ? st.textSprache(u"Zu diesem Druckgerät gibt es keine Anmerkungen."_s,
+                                         u"There are no notes for this pressure equipment."_s)
+                        : st.besondersAnmerkung,
+          fontSize(16), QFont::Normal, Qt::black);
     spalte->addStretch(1);
 
     scroll->setWidget(flaeche);

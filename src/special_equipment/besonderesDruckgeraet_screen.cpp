@@ -8,11 +8,9 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
-#include "questionnaire/auswahl_liste.h"
-#include "results/result_screen.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
-#include "ui/screen_stack.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -31,13 +29,13 @@ void BesonderesDruckgeraetScreen::_listeWeg(int index) {
 }
 
 void BesonderesDruckgeraetScreen::endRoutine() {
-    m_ctx.stack.push(new ResultScreen(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::result);
 }
 
 void BesonderesDruckgeraetScreen::_neuStart() {
     m_ctx.state.neuStartGewuenscht = true;
     m_ctx.historie.clearHistorie();
-    m_ctx.stack.push(new AuswahlListe(m_ctx));
+    m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
 }
 
 void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
@@ -52,7 +50,7 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     layout->addWidget(Ui::titelLeiste(titel, fontSize(20)).leiste);
 
     // 2. The offered items or sub-items on a light yellow ground.
-    auto* liste = new QScrollArea(inhalt);
+    auto* liste = new Ui::ScrollBereich(inhalt);
     liste->setObjectName(u"auswahlListe"_s);
     liste->setWidgetResizable(true);
     liste->setFrameShape(QFrame::NoFrame);
@@ -79,6 +77,9 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         spalte->addWidget(text);
         connect(knopf, &Ui::Flaeche::clicked, this, [this, index] { _listeWeg(index); });
+        Ui::benennen(knopf, m_auswahl.anzeigeListe.at(i).trimmed());
+        if (i == 0)
+            setAnfangsFokus(knopf);
         knoepfe->addWidget(knopf);
     }
     knoepfe->addStretch(1);
@@ -93,6 +94,8 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     QToolButton* neuStart =
         Ui::iconButton(MaterialIcon::fastRewind, 60, Ui::braun, QString(), u"neuStartButton"_s);
     connect(neuStart, &QToolButton::clicked, this, [this] { _neuStart(); });
+    setEscapeKnopf(neuStart);
+    Ui::benennen(neuStart, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
     leisteZeile->addWidget(neuStart, 0, Qt::AlignLeft | Qt::AlignBottom);
     leisteZeile->addStretch(1);
     layout->addWidget(leiste);

@@ -22,6 +22,11 @@ public:
     QString documentsFolder() override { return QStringLiteral("/tmp"); }
     bool openFile(const QString&) override { return true; }
     void quit(int) override {}
+    // KESVANO_SCREENSHOT_OPEN names the register the open control loads.
+    QString fileToOpen(QWidget*, const QString&, const QString&) override {
+        return qEnvironmentVariable("KESVANO_SCREENSHOT_OPEN");
+    }
+    QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 void warten() {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QStandardPaths>
 
 bool SystemDesktopServices::openUrl(const QUrl& adresse) {
@@ -18,4 +19,13 @@ bool SystemDesktopServices::openFile(const QString& pfad) {
 
 void SystemDesktopServices::quit(int exitCode) {
     QCoreApplication::exit(exitCode);
+}
+
+QString SystemDesktopServices::fileToOpen(QWidget* parent, const QString& titel, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, titel, documentsFolder(), filter);
+}
+
+QString SystemDesktopServices::fileToSave(QWidget* parent, const QString& titel, const QString& vorschlag,
+                                          const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, titel, vorschlag, filter);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+
 // The platform services the program uses, behind one interface so tests can substitute them.
 class DesktopServices {
 public:
@@ -16,6 +18,10 @@ public:
     virtual bool openFile(const QString& pfad) = 0;
     // Ends the program with the exit code.
     virtual void quit(int exitCode) = 0;
+    // Asks the user for a file to open or a path to save to; empty when the user cancelled.
+    virtual QString fileToOpen(QWidget* parent, const QString& titel, const QString& filter) = 0;
+    virtual QString fileToSave(QWidget* parent, const QString& titel, const QString& vorschlag,
+                               const QString& filter) = 0;
 };
 
 class SystemDesktopServices : public DesktopServices {
@@ -24,4 +30,7 @@ public:
     QString documentsFolder() override;
     bool openFile(const QString& pfad) override;
     void quit(int exitCode) override;
+    QString fileToOpen(QWidget* parent, const QString& titel, const QString& filter) override;
+    QString fileToSave(QWidget* parent, const QString& titel, const QString& vorschlag,
+                       const QString& filter) override;
 };

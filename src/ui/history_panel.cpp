@@ -12,7 +12,8 @@
 using namespace Qt::StringLiterals;
 
 HistoryPanel::HistoryPanel(ListProvider& historie, double iconGroesse, double textGroesse, QWidget* parent)
-    : QScrollArea(parent), m_historie(historie), m_iconGroesse(iconGroesse), m_textGroesse(textGroesse) {
+    : Ui::ScrollBereich(parent), m_historie(historie), m_iconGroesse(iconGroesse),
+      m_textGroesse(textGroesse) {
     setObjectName(u"historie"_s);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

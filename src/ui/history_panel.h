@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QScrollArea>
+
+#include "ui/widgets.h"
 #include <QStringList>
 
 class ListProvider;
@@ -10,7 +12,7 @@ struct CalculationState;
 // The history at the foot of the questionnaire, sizing and special-equipment screens: one row per
 // line of the history list, each a pointer-click icon, a gap of 12 and the wrapping line. The panel
 // watches the list and redraws its rows after every change, whether or not its screen rebuilds.
-class HistoryPanel : public QScrollArea {
+class HistoryPanel : public Ui::ScrollBereich {
     Q_OBJECT
 public:
     // iconGroesse and textGroesse are already scaled to the window (getFontSize of 16 and 14).

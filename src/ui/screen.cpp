@@ -1,5 +1,8 @@
 #include "ui/screen.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -14,6 +17,58 @@ Screen::Screen(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
     // The content follows the window, never the other way round: a screen built for a wide window
     // must not keep the window from becoming narrower.
     setMinimumSize(1, 1);
+    // Remembers where the focus was, so that a rebuild or a return to this screen keeps it there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (neu && m_inhalt && m_inhalt->isAncestorOf(neu) && !neu->objectName().isEmpty())
+            m_letzterFokus = neu->objectName();
+    });
+}
+
+void Screen::setAnfangsFokus(QWidget* w) {
+    m_anfangsFokus = w ? w->objectName() : QString();
+}
+
+void Screen::setEscapeKnopf(QAbstractButton* knopf) {
+    m_escapeKnopf = knopf;
+}
+
+void Screen::fokusSetzen() {
+    if (!m_inhalt)
+        return;
+    const auto nimmt = [this](QWidget* w) {
+        return w && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* ziel = nullptr;
+    for (const QString& name : {m_letzterFokus, m_anfangsFokus}) {
+        if (name.isEmpty())
+            continue;
+        QWidget* w = m_inhalt->findChild<QWidget*>(name);
+        if (nimmt(w)) {
+            ziel = w;
+            break;
+        }
+    }
+    if (!ziel) {
+        int schritte = 0;
+        for (QWidget* w = m_inhalt->nextInFocusChain(); w && w != m_inhalt && schritte < 10000;
+             w = w->nextInFocusChain(), ++schritte) {
+            if (m_inhalt->isAncestorOf(w) && nimmt(w)) {
+                ziel = w;
+                break;
+            }
+        }
+    }
+    if (ziel)
+        ziel->setFocus(Qt::TabFocusReason);
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && m_escapeKnopf && m_escapeKnopf->isVisibleTo(this) &&
+        !event->isAutoRepeat()) {
+        m_escapeKnopf->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 double Screen::fensterBreite() const {
@@ -30,6 +85,13 @@ void Screen::rebuild() {
     if (m_imBau)
         return; // a build that triggers itself (a history line added while building) runs once
     m_imBau = true;
+    // The control with the focus goes with the old content; its namesake in the new one gets it.
+    // (Before the window is active, its focus widget is the one that will get the focus.)
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus)
+        fokus = window()->focusWidget();
+    const bool fokusHier = fokus && m_inhalt && m_inhalt->isAncestorOf(fokus);
+    const QString fokusName = m_letzterFokus;
     if (m_inhalt) {
         // The old content may hold the button whose handler is running: detach it now, so that
         // nothing finds it any more, and delete it once control is back in the event loop.
@@ -46,7 +108,14 @@ void Screen::rebuild() {
     ++m_buildCount;
     build(m_inhalt, layout);
     m_rahmen->addWidget(m_inhalt);
+    // Shown at once (not only once the event loop runs), so that it can take the focus now.
+    if (isVisible())
+        m_inhalt->show();
     m_imBau = false;
+    if (fokusHier) {
+        m_letzterFokus = fokusName;
+        fokusSetzen();
+    }
 }
 
 void Screen::setState(const std::function<void()>& aenderung) {

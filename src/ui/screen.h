@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -7,6 +8,7 @@
 
 #include "ui/app_context.h"
 
+class QAbstractButton;
 class QVBoxLayout;
 
 // A screen of the program. Its content is produced by build() from the calculation state; every
@@ -30,12 +32,27 @@ public:
     // getFontSize at the current window width.
     double fontSize(double groesse) const;
 
+    // Gives the keyboard focus to the control that had it last on this screen, or else to the
+    // screen's first control (the one it names, or the first in the Tab order).
+    void fokusSetzen();
+    // The name of the control that had the focus last; cleared, the focus starts afresh at the
+    // screen's first control (a new question on screen, a screen just opened).
+    QString letzterFokus() const { return m_letzterFokus; }
+    void setLetzterFokus(const QString& name) { m_letzterFokus = name; }
+    void fokusVergessen() { m_letzterFokus.clear(); }
+
 protected:
     // Fills the fresh, empty content widget. Its layout is a QVBoxLayout without margins.
     virtual void build(QWidget* inhalt, QVBoxLayout* layout) = 0;
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Called by build(): the control that takes the focus when the screen opens, and the control
+    // that Escape presses (the back or fast-rewind control of a screen opened on top).
+    void setAnfangsFokus(QWidget* w);
+    void setEscapeKnopf(QAbstractButton* knopf);
 
     AppContext& m_ctx;
 
@@ -43,6 +60,9 @@ private:
     QVBoxLayout* m_rahmen = nullptr;
     QWidget* m_inhalt = nullptr;
     QSize m_gebautFuer;
+    QString m_anfangsFokus;
+    QString m_letzterFokus;
+    QPointer<QAbstractButton> m_escapeKnopf;
     int m_buildCount = 0;
     bool m_imBau = false;
 };

@@ -5,4 +5,5 @@ list(APPEND KESVANO_UI_SOURCES
   ui/widgets.cpp
   ui/desktop_services.cpp
   ui/history_panel.cpp
+  ui/navigator.cpp
 )

@@ -39,8 +39,9 @@ void laengstesWortPasst(QLabel* label, int breite) {
     if (breite <= 0)
         return;
     QFont f = label->font();
+    // A line may also break after a hyphen ("DGRL-Diagramm").
     const QStringList woerter =
-        label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        label->text().split(QRegularExpression(QStringLiteral("\\s+|(?<=-)(?=\\D)")), Qt::SkipEmptyParts);
     for (int versuch = 0; versuch < 20 && f.pixelSize() > 6; ++versuch) {
         const QFontMetrics fm(f);
         int laengstes = 0;
@@ -55,7 +56,7 @@ void laengstesWortPasst(QLabel* label, int breite) {
 
 QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,
                         const QString& objectName) {
-    auto* knopf = new QToolButton;
+    auto* knopf = new Knopf;
     knopf->setObjectName(objectName);
     knopf->setAutoRaise(true);
     const int seite = qMax(1, qRound(groesse));
@@ -69,25 +70,12 @@ QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe,
 ScrollSpalte scrollSpalte(const QString& scrollName, const QString& spaltenName, int breite,
                           Qt::Alignment ausrichtung, bool hoechstens) {
     ScrollSpalte s;
-    s.scroll = new QScrollArea;
+    s.scroll = new ScrollBereich;
     s.scroll->setObjectName(scrollName);
-    s.scroll->setWidgetResizable(true);
-    s.scroll->setFrameShape(QFrame::NoFrame);
-    s.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* flaeche = new QWidget;
-    auto* zentriert = new QHBoxLayout(flaeche);
-    zentriert->setContentsMargins(0, 0, 0, 0);
     s.spalte = new QWidget;
     s.spalte->setObjectName(spaltenName);
-    if (hoechstens) {
-        s.spalte->setMaximumWidth(breite);
-        s.spalte->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    } else {
-        s.spalte->setFixedWidth(breite);
-    }
-    zentriert->addWidget(s.spalte, 0, ausrichtung);
     s.layout = new QVBoxLayout(s.spalte);
-    s.flaeche = flaeche;
+    s.flaeche = new SpaltenTraeger(s.spalte, breite, hoechstens, ausrichtung);
     return s;
 }
 
@@ -108,6 +96,8 @@ NavigationsLeiste navigationsLeiste(int hoehe, double iconGroesse, QSize knopfGr
                             QStringLiteral("neuStartButton"));
     n.zurueck = iconButton(MaterialIcon::arrowBack, iconGroesse, Qt::black, zurueckTooltip,
                            QStringLiteral("zurueckButton"));
+    benennen(n.neuStart, neuTooltip);
+    benennen(n.zurueck, zurueckTooltip);
     for (QToolButton* knopf : {n.neuStart, n.zurueck}) {
         knopf->setFixedSize(knopfGroesse);
         knoepfe->addWidget(knopf);
@@ -139,15 +129,192 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {
 
 } // namespace Ui
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 namespace Ui {
+
+void benennen(QWidget* w, const QString& name, const QString& beschreibung) {
+    w->setAccessibleName(name);
+    w->setAccessibleDescription(beschreibung);
+}
+
+namespace {
+
+// A clickable surface is a button to a screen reader, with the press action.
+class FlaecheZugang : public QAccessibleWidget {
+public:
+    explicit FlaecheZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion == pressAction())
+            static_cast<Flaeche*>(widget())->druecken();
+        else
+            QAccessibleWidget::doAction(aktion);
+    }
+};
+
+QAccessibleInterface* flaecheFabrik(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("Ui::Flaeche") && objekt && objekt->isWidgetType())
+        return new FlaecheZugang(static_cast<QWidget*>(objekt));
+    return nullptr;
+}
+
+} // namespace
+
+void fokusRingZeichnen(QPainter& painter, const QRect& rechteck, int radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(fokusFarbe, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rechteck).adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
+    painter.restore();
+}
+
+Knopf::Knopf(QWidget* parent) : QToolButton(parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Knopf::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        fokusRingZeichnen(painter, rect());
+    }
+}
+
+void Knopf::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
+ScrollBereich::ScrollBereich(QWidget* parent) : QScrollArea(parent) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Reached through the controls it holds; only a text to read takes the focus itself.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ScrollBereich::setLesbarMitTastatur() {
+    setFocusPolicy(Qt::TabFocus);
+    setViewportMargins(3, 3, 3, 3);
+}
+
+bool ScrollBereich::event(QEvent* event) {
+    // The area paints its own edge in event(), not through paintEvent() (that one serves the
+    // viewport): the focus mark goes on top of it, in the edge the viewport leaves free.
+    const bool ergebnis = QScrollArea::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        fokusRingZeichnen(painter, rect(), 2);
+    }
+    return ergebnis;
+}
+
+void ScrollBereich::focusInEvent(QFocusEvent* event) {
+    QScrollArea::focusInEvent(event);
+    update();
+}
+
+void ScrollBereich::focusOutEvent(QFocusEvent* event) {
+    QScrollArea::focusOutEvent(event);
+    update();
+}
+
+bool ScrollBereich::viewportEvent(QEvent* event) {
+    // The viewport changed its width (the scroll bar came or went): let the area size its content
+    // for the new width.
+    if (event->type() == QEvent::Resize && widget() && widget()->width() != viewport()->width())
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    return QScrollArea::viewportEvent(event);
+}
+
+SpaltenTraeger::SpaltenTraeger(QWidget* spalte, int breite, bool hoechstens, Qt::Alignment ausrichtung,
+                               QWidget* parent)
+    : QWidget(parent), m_spalte(spalte), m_breite(qMax(1, breite)), m_hoechstens(hoechstens),
+      m_ausrichtung(ausrichtung) {
+    m_spalte->setParent(this);
+    if (m_hoechstens)
+        m_spalte->setMaximumWidth(m_breite);
+    else
+        m_spalte->setFixedWidth(m_breite);
+    QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politik.setHeightForWidth(true);
+    setSizePolicy(politik);
+}
+
+int SpaltenTraeger::spaltenBreite(int platz) const {
+    return m_hoechstens ? qMax(1, qMin(platz, m_breite)) : m_breite;
+}
+
+int SpaltenTraeger::heightForWidth(int breite) const {
+    const int b = spaltenBreite(breite);
+    return m_spalte->hasHeightForWidth() ? m_spalte->heightForWidth(b) : m_spalte->sizeHint().height();
+}
+
+QSize SpaltenTraeger::sizeHint() const {
+    return {m_hoechstens ? qMin(m_breite, m_spalte->sizeHint().width()) : m_breite, heightForWidth(m_breite)};
+}
+
+QSize SpaltenTraeger::minimumSizeHint() const {
+    // Narrower than the column's longest word only where the column has a fixed width.
+    return {m_hoechstens ? qMin(m_breite, m_spalte->minimumSizeHint().width()) : m_breite, 0};
+}
+
+bool SpaltenTraeger::event(QEvent* event) {
+    // The column's content changed: its height for the width may have changed too.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        anordnen();
+    }
+    return QWidget::event(event);
+}
+
+void SpaltenTraeger::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    anordnen();
+}
+
+void SpaltenTraeger::anordnen() {
+    const int b = spaltenBreite(width());
+    int x = 0;
+    if (m_ausrichtung & Qt::AlignHCenter)
+        x = (width() - b) / 2;
+    else if (m_ausrichtung & Qt::AlignRight)
+        x = width() - b;
+    m_spalte->setGeometry(qMax(0, x), 0, b, qMax(height(), heightForWidth(width())));
+}
 
 Flaeche::Flaeche(const QString& objectName, QWidget* parent) : QFrame(parent) {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it; a mouse press does not leave a focus mark behind.
+    setFocusPolicy(Qt::TabFocus);
+    static const bool fabrik = [] {
+        QAccessible::installFactory(flaecheFabrik);
+        return true;
+    }();
+    Q_UNUSED(fabrik);
+}
+
+void Flaeche::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        fokusRingZeichnen(painter, rect(), 8);
+    }
 }
 
 void Flaeche::mousePressEvent(QMouseEvent* event) {
@@ -167,7 +334,12 @@ void Flaeche::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Flaeche::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    const bool druecken =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A held key must not answer one question after the other.
+    if (druecken && event->isAutoRepeat())
+        return;
+    if (druecken)
         emit clicked();
     else
         QFrame::keyPressEvent(event);

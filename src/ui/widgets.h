@@ -35,6 +35,9 @@ QLabel* textLabel(const QString& text, double groesse, bool fett = false, const 
 // is never cut off in a narrow window.
 void laengstesWortPasst(QLabel* label, int breite);
 
+// The name and description a screen reader announces for the control, in the current language.
+void benennen(QWidget* w, const QString& name, const QString& beschreibung = QString());
+
 // A flat button showing one Material icon.
 QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,
                         const QString& objectName);
@@ -42,8 +45,9 @@ QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe,
 // A vertical scroll area holding one centred column: fixed at `breite`, or at most `breite` when
 // `hoechstens` is set (the column then narrows when the scroll bar takes its share).
 // Call fertig() once the column is filled, so the scroll area sizes itself to the full content.
+class ScrollBereich;
 struct ScrollSpalte {
-    QScrollArea* scroll = nullptr;
+    ScrollBereich* scroll = nullptr;
     QWidget* spalte = nullptr;
     QVBoxLayout* layout = nullptr;
     QWidget* flaeche = nullptr;
@@ -74,8 +78,75 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert = t
 } // namespace Ui
 
 #include <QFrame>
+#include <QScrollArea>
+#include <QToolButton>
+
+class QPainter;
 
 namespace Ui {
+
+// The mark of the control that has the keyboard focus: a dark blue ring inside its edge, visible
+// on amber, yellow and grey alike.
+const QColor fokusFarbe = QColor(0x15, 0x65, 0xC0);
+void fokusRingZeichnen(QPainter& painter, const QRect& rechteck, int radius = 6);
+
+// A flat tool button that marks the keyboard focus and is pressed by Enter as well as by Space.
+class Knopf : public QToolButton {
+    Q_OBJECT
+public:
+    explicit Knopf(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A vertical scroll area whose content always takes the viewport's width, also once the scroll
+// bar has appeared: QScrollArea sizes its content when the area itself is resized, not when its
+// scroll bar takes a share of the viewport, and text would then run under the scroll bar.
+class ScrollBereich : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit ScrollBereich(QWidget* parent = nullptr);
+
+    // Takes the keyboard focus (Tab), so that a text without controls can be scrolled with the
+    // arrow and page keys; keeps a thin edge for the focus mark.
+    void setLesbarMitTastatur();
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// Holds one column inside a scroll area: fixed at a width, or as wide as the room but at most that
+// width, placed left or centred. Gives the scroll area the column's height for a width, so that
+// wrapping texts are never squeezed.
+class SpaltenTraeger : public QWidget {
+    Q_OBJECT
+public:
+    SpaltenTraeger(QWidget* spalte, int breite, bool hoechstens, Qt::Alignment ausrichtung,
+                   QWidget* parent = nullptr);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int spaltenBreite(int platz) const;
+    void anordnen();
+
+    QWidget* m_spalte;
+    int m_breite;
+    bool m_hoechstens;
+    Qt::Alignment m_ausrichtung;
+};
 
 // A clickable surface that holds other widgets (wrapping labels, pictures): used where a button
 // must show more than one line of text that wraps with the window width. Space and Enter press it too.
@@ -84,6 +155,9 @@ class Flaeche : public QFrame {
 public:
     explicit Flaeche(const QString& objectName, QWidget* parent = nullptr);
 
+    // Presses the surface as a click does (Space, Enter, a screen reader's press action).
+    void druecken() { emit clicked(); }
+
 signals:
     void clicked();
 
@@ -91,6 +165,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_gedrueckt = false;

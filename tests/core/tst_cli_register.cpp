@@ -1,4 +1,7 @@
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QTest>
 
 #include <tuple>
@@ -225,6 +228,191 @@ private slots:
             QCOMPARE(trenner, QLatin1Char(';'));
             QCOMPARE(i, ganz.size());
             QVERIFY2(gleich, qPrintable(u"records differ, shifted by %1"_s.arg(versatz)));
+        }
+    }
+
+    // Lines that are not text are found block by block with the same line numbers and messages
+    // as in the whole file, wherever a block ends: in a bad character, in a quoted field that
+    // spans lines with a bad byte, after a CR.
+    void unreadableLinesAcrossBlocks() {
+        QByteArray text = "id,name,wert\n";
+        int zeile = 2;
+        QList<int> erwartet; // the lines made unreadable
+        for (int i = 0; text.size() < 400000; ++i) {
+            QByteArray satz = QByteArray::number(i) + ",";
+            if (i % 97 == 5) {
+                satz += "a\xFF" + QByteArray(i % 13, 'x'); // invalid UTF-8
+                erwartet.append(zeile);
+            } else if (i % 89 == 7) {
+                satz += QByteArray("b\0c", 3); // NUL byte
+                erwartet.append(zeile);
+            } else if (i % 83 == 11) {
+                satz += "\"eins\r\nzw\xC3\""; // a character cut by the quote, on the field's second line
+                erwartet.append(zeile + 1);
+                ++zeile;
+            } else {
+                satz += "Ma\xC3\x9F " + QByteArray(i % 41, 'y');
+            }
+            satz += "," + QByteArray::number(i * 3);
+            text += satz + (i % 4 == 0 ? "\r" : i % 4 == 1 ? "\r\n" : "\n");
+            ++zeile;
+        }
+        using Satz = std::pair<int, QString>; // line, fields or problem
+        const auto sammeln = [](QList<Satz>& ziel) {
+            return std::pair{[&ziel](int nr, const QList<QStringView>& felder) {
+                                 QStringList f;
+                                 for (const QStringView v : felder)
+                                     f.append(v.toString());
+                                 ziel.append({nr, f.join(u'|')});
+                                 return true;
+                             },
+                             [&ziel](int nr, const QString& problem) {
+                                 ziel.append({nr, u"!"_s + problem});
+                                 return true;
+                             }};
+        };
+        QList<Satz> ganz;
+        const auto [satzGanz, unlesbarGanz] = sammeln(ganz);
+        const auto [fehler, fehlerZeile] = leseCsvSaetze(csvText(text), satzGanz, unlesbarGanz);
+        QVERIFY(fehler.isEmpty());
+        QList<int> gefunden;
+        for (const Satz& s : std::as_const(ganz))
+            if (s.second.startsWith(u'!'))
+                gefunden.append(s.first);
+        QCOMPARE(gefunden, erwartet);
+        QVERIFY(erwartet.size() > 30);
+        QVERIFY(erwartet.last() > 4000); // far beyond the first block
+        for (int versatz = 0; versatz < 4; ++versatz) {
+            QByteArray verschoben = text;
+            verschoben.insert(1, QByteArray(versatz, 'd'));
+            QBuffer quelle;
+            quelle.setData(verschoben);
+            quelle.open(QIODevice::ReadOnly);
+            QChar trenner;
+            QList<Satz> bloecke;
+            const auto [satzBlock, unlesbarBlock] = sammeln(bloecke);
+            const auto [fehler2, zeile2] = leseCsvSaetze(quelle, trenner, satzBlock, unlesbarBlock);
+            QVERIFY(fehler2.isEmpty());
+            QCOMPARE(bloecke.size(), ganz.size());
+            // The header differs by the inserted bytes only.
+            for (qsizetype i = 1; i < ganz.size(); ++i)
+                QCOMPARE(bloecke.at(i), ganz.at(i));
+        }
+    }
+
+    // Registers that other programs or people spoil: each ends in a clear message with its line, or
+    // in a clean result, and every line that was read has its record in the output.
+    void hostileRegisters_data() {
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("gut");
+        QTest::addColumn<QStringList>("fehler");
+        QTest::addColumn<QList<int>>("ausgabeZeilen"); // the "line" column of the output, in order
+
+        const QByteArray kopf = "id,kind,state,group,betrsichv-group,ps,volume,special\n";
+        const QByteArray gut = ",vessel,gas,1,1,10,50,none";
+        QTest::newRow("invalid UTF-8 on one line")
+            << kopf + "a" + gut + "\nb\xFF" + gut + "\nc" + gut + "\n"
+            << 2
+            << QStringList{u"line 3: not valid UTF-8 (byte 2 of the line is 0xff): save the register as "
+                           u"UTF-8 "
+                           u"text"_s}
+            << QList<int>{2, 3, 4};
+        QTest::newRow("line ends inside a character")
+            << kopf + "a" + gut + "\xC3\n"
+            << 0
+            << QStringList{u"line 2: not valid UTF-8 (byte 28 of the line is 0xc3): save the register as "
+                           u"UTF-8 "
+                           u"text"_s}
+            << QList<int>{2};
+        QTest::newRow("invalid UTF-8 inside a quoted field names its own line")
+            << kopf + "\"a\nb\xE4\"" + gut + "\nc" + gut + "\n"
+            << 1
+            << QStringList{u"line 3: not valid UTF-8 (byte 2 of the line is 0xe4): save the register as "
+                           u"UTF-8 "
+                           u"text"_s}
+            << QList<int>{3, 4};
+        QTest::newRow("invalid UTF-8 in the header")
+            << QByteArray("id,k\xC0\xAFnd\n1,vessel\n") << 0
+            << QStringList{u"line 1: not valid UTF-8 (byte 5 of the line is 0xc0): save the register as "
+                           u"UTF-8 "
+                           u"text"_s}
+            << QList<int>{};
+        QTest::newRow("NUL byte")
+            << kopf + QByteArray("a\0b", 3) + gut + "\nc" + gut + "\n"
+            << 1 << QStringList{u"line 2: a NUL byte (byte 2 of the line): a register is UTF-8 text"_s}
+            << QList<int>{2, 3};
+        QTest::newRow("UTF-16 file")
+            << QByteArray("\xFF\xFEi\0d\0,\0k\0i\0n\0d\0\n\0", 18) << 0
+            << QStringList{u"line 1: the register is UTF-16 text: save it as UTF-8 text (\"CSV UTF-8\")"_s}
+            << QList<int>{};
+        QTest::newRow("10 MiB id") << kopf + QByteArray(10 << 20, 'x') + gut + "\n"
+                                   << 1 << QStringList{} << QList<int>{2};
+        QTest::newRow("10 MiB quoted number is quoted short in the message")
+            << kopf + "a,vessel,gas,1,1,\"" + QByteArray(10 << 20, '7') + "\",50,none\n"
+            << 0
+            << QStringList{u"line 2: --ps: '"_s + QString(60, u'7') +
+                           u"…' is refused by the sizing screen (empty, \"0\" or too large)"_s}
+            << QList<int>{2};
+        QTest::newRow("10000 fields on a line")
+            << kopf + "a" + gut + QByteArray(10000 - 8, ',') + "\n"
+            << 0 << QStringList{u"line 2: 10000 fields, but the header names 8"_s} << QList<int>{2};
+        QTest::newRow("10000 columns, one without a name")
+            << QByteArray("id") + QByteArray(9999, ',') + "\n1\n"
+            << 0 << QStringList{u"line 1: column 2 has no name"_s} << QList<int>{};
+        QTest::newRow("unclosed quote at the end")
+            << kopf + "a" + gut + "\n\"b" + gut + "\n"
+            << 1 << QStringList{u"line 3: a quoted field is not closed"_s} << QList<int>{2};
+        QTest::newRow("only a header") << kopf << 0 << QStringList{} << QList<int>{};
+        QTest::newRow("only a header and an unclosed quote")
+            << kopf + "\"a" + gut << 0 << QStringList{u"line 2: a quoted field is not closed"_s}
+            << QList<int>{};
+        QTest::newRow("only a BOM") << QByteArray("\xEF\xBB\xBF") << 0
+                                    << QStringList{u"line 1: the register is empty"_s} << QList<int>{};
+        QTest::newRow("CR line ends")
+            << QByteArray(kopf).replace('\n', '\r') + "a" + gut + "\rb,vessel\r\rc" + gut << 2
+            << QStringList{u"line 3: the sizing screen asks for PS for this equipment: give --ps"_s}
+            << QList<int>{2, 3, 5};
+        QTest::newRow("CR inside a quoted field counts a line")
+            << QByteArray("id,kind\r\"a\rb\",vessel,x\r") << 0
+            << QStringList{u"line 2: 3 fields, but the header names 2"_s} << QList<int>{2};
+        QTest::newRow("column named twice")
+            << QByteArray("id,kind,PS,volume,--ps\n1,vessel,1,2,3\n") << 0
+            << QStringList{u"line 1: column 'ps' is named twice (columns 3 and 5)"_s} << QList<int>{};
+        QTest::newRow("id named twice")
+            << QByteArray("id,kind,id\n1,vessel,2\n") << 0
+            << QStringList{u"line 1: column 'id' is named twice (columns 1 and 3)"_s} << QList<int>{};
+        QTest::newRow("escape sequence in a value")
+            << kopf + "a,vessel,\x1B[2J,1,1,10,50,none\n"
+            << 0 << QStringList{u"line 2: --state: '\\x1b[2J' is not one of gas, liquid"_s} << QList<int>{2};
+    }
+
+    void hostileRegisters() {
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, gut);
+        QFETCH(QStringList, fehler);
+        QFETCH(QList<int>, ausgabeZeilen);
+        for (const auto format : {CliAusgabe::Format::csv, CliAusgabe::Format::json}) {
+            const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, format);
+            QCOMPARE(reg.fehler, fehler);
+            QCOMPARE(reg.gut, gut);
+            // The output grows with the input, not beyond: a line's results are a few kilobytes.
+            QVERIFY(reg.ausgabe.size() <= 2 * eingabe.size() + 20000);
+            QList<int> zeilen;
+            if (format == CliAusgabe::Format::csv) {
+                const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
+                QVERIFY(aus.fehler.isEmpty());
+                for (qsizetype i = 1; i < aus.datensaetze.size(); ++i) {
+                    zeilen.append(aus.datensaetze[i].felder.first().toInt());
+                    QCOMPARE(aus.datensaetze[i].felder.size(), aus.datensaetze[0].felder.size());
+                }
+            } else if (!reg.ausgabe.isEmpty()) {
+                QJsonParseError problem;
+                const QJsonDocument doc = QJsonDocument::fromJson(reg.ausgabe.toUtf8(), &problem);
+                QCOMPARE(problem.error, QJsonParseError::NoError);
+                for (const QJsonValue v : doc.array())
+                    zeilen.append(v[u"line"_s].toInt());
+            }
+            QCOMPARE(zeilen, ausgabeZeilen);
         }
     }
 

@@ -258,10 +258,10 @@ private slots:
 
     // With a line counter a row grows to hold all its lines; rows that fit keep the estimated height.
     void lineCounterOnlyEverGrowsRows() {
-        const PdfLayout::ZeilenZaehler zaehler = [](const QString& text, double, double breite) {
+        const PdfLayout::ZeilenUmbruch zaehler = [](const QString& text, double, double breite) {
             if (breite == 180)
-                return 1; // labels
-            return text.startsWith(u"lang"_s) ? 18 : 1;
+                return QStringList{text}; // labels
+            return text.startsWith(u"lang"_s) ? QStringList(18, text) : QStringList{text};
         };
         const QList<AusgabeZeile> zeilen{zeile(u"kurz"_s, 18.2), zeile(u"lang\nnotes"_s, 18.2),
                                          zeile(u"kurz"_s, 14)};
@@ -281,6 +281,104 @@ private slots:
         QCOMPARE(PdfLayout::benoetigteHoehe(2, 11), 28.0);
         QCOMPARE(PdfLayout::benoetigteHoehe(1, 9), 13.0);
         QCOMPARE(PdfLayout::benoetigteHoehe(18, 11), 222.0);
+    }
+
+    // A row taller than a page is split between its lines and goes on over the next pages; a row
+    // that fits on a page of its own begins one instead. Lines here are the text's "\n" lines.
+    void tallRowsAreSplitBetweenLines_data() {
+        QTest::addColumn<int>("kurzeDavor"); // short rows before the tall one
+        QTest::addColumn<int>("wertZeilen");
+        QTest::addColumn<int>("labelZeilen");
+        QTest::addColumn<QList<int>>("seitenDerStuecke");
+        // 60 lines of 10 points take 661 points: a new page holds them (732 from 30 to 762).
+        QTest::newRow("fits a page of its own") << 30 << 60 << 1 << QList<int>{1};
+        // 200 lines of 10 points: 66 to a page (66 * 11 + 3 = 729 <= 732).
+        QTest::newRow("200 lines at the top") << 0 << 200 << 1 << QList<int>{0, 1, 2, 3};
+        QTest::newRow("200 lines after short rows") << 30 << 200 << 1 << QList<int>{0, 1, 2, 3};
+        QTest::newRow("label of 300 lines")
+            << 0 << 1 << 300 << QList<int>{0, 1, 2, 3, 4}; // 62, 73, 73, 73, 19 lines
+    }
+    void tallRowsAreSplitBetweenLines() {
+        QFETCH(int, kurzeDavor);
+        QFETCH(int, wertZeilen);
+        QFETCH(int, labelZeilen);
+        QFETCH(QList<int>, seitenDerStuecke);
+        const PdfLayout::ZeilenUmbruch umbruch = [](const QString& text, double, double) {
+            return text.split(u'\n');
+        };
+        const auto zeilenText = [](const QString& was, int n) {
+            QStringList z;
+            for (int i = 1; i <= n; ++i)
+                z.append(u"%1 %2"_s.arg(was).arg(i));
+            return z;
+        };
+        QList<AusgabeZeile> zeilen;
+        for (int i = 0; i < kurzeDavor; ++i)
+            zeilen.append(zeile(u"kurz"_s, 14));
+        zeilen.append(zeile(zeilenText(u"Wert"_s, wertZeilen).join(u'\n'), 14,
+                            zeilenText(u"Marke"_s, labelZeilen).join(u'\n')));
+        zeilen.append(zeile(u"danach"_s, 14));
+        const auto seiten = PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen, umbruch);
+
+        QList<int> seitenDerWerte; // the pages on which pieces of the tall row stand
+        QStringList wert;
+        QStringList label;
+        double vorigesUnten = 0; // where the last piece of the tall row ends, and on which page
+        int letzteSeite = 0;
+        for (int s = 0; s < seiten.size(); ++s) {
+            for (const PdfText& t : seiten[s].texte) {
+                QVERIFY(t.oben >= 0 && t.oben < t.unten && t.unten <= PdfLayout::druckHoehe);
+                if (t.art == PdfText::Art::zeilenWert && t.text.startsWith(u"Wert"_s)) {
+                    if (seitenDerWerte.isEmpty() || seitenDerWerte.last() != s)
+                        seitenDerWerte.append(s);
+                    // Each piece holds whole lines and gets the room its lines need.
+                    const auto n = t.text.split(u'\n').size();
+                    QVERIFY(t.unten - t.oben >= PdfLayout::benoetigteHoehe(int(n), 10));
+                    wert += t.text.split(u'\n');
+                    if (seitenDerWerte.size() > 1)
+                        QCOMPARE(t.oben, PdfLayout::neueSeiteY);
+                    vorigesUnten = t.unten;
+                    letzteSeite = s;
+                }
+                if (t.art == PdfText::Art::zeilenLabel && t.text.startsWith(u"Marke"_s)) {
+                    label += t.text.split(u'\n');
+                    vorigesUnten = t.unten; // the label and value pieces of a page end alike
+                    letzteSeite = s;
+                    if (seitenDerWerte.isEmpty() || seitenDerWerte.last() != s)
+                        seitenDerWerte.append(s);
+                }
+                // The next row follows right below, or at the top of the next page when the last
+                // piece was tall (position plus previous height beyond 750).
+                if (t.text == u"danach"_s && t.art == PdfText::Art::zeilenWert) {
+                    QCOMPARE(s, seiten.size() - 1);
+                    QVERIFY(t.oben == vorigesUnten || (t.oben == PdfLayout::neueSeiteY && s > letzteSeite));
+                }
+            }
+        }
+        QCOMPARE(seitenDerWerte, seitenDerStuecke);
+        QCOMPARE(wert, zeilenText(u"Wert"_s, wertZeilen)); // every line once, in order
+        QCOMPARE(label, zeilenText(u"Marke"_s, labelZeilen));
+    }
+
+    // The flow serves any page: a landscape page of 515 points height begins new pages at 20.
+    void pageFlowForOtherPageFormats() {
+        QList<PdfSeite> seiten;
+        PdfLayout::SeitenFluss fluss(
+            seiten, 100, [](const QString& text, double, double) { return text.split(u'\n'); }, 515, 20);
+        QStringList zeilen;
+        for (int i = 0; i < 100; ++i)
+            zeilen.append(u"z%1"_s.arg(i));
+        const QList<PdfLayout::Zelle> zellen{{PdfText::Art::zeilenWert, zeilen.join(u'\n'), 0, 700, 10}};
+        const double h = fluss.hoeheFuer(zellen, 15);
+        QCOMPARE(h, PdfLayout::benoetigteHoehe(100, 10));
+        fluss.zeile(zellen, h);
+        QCOMPARE(seiten.size(), 3);
+        // 37 lines fit from 100 to 515 (37 * 11 + 3 = 410), 44 from 20 (487), 19 remain.
+        QCOMPARE(seiten[0].texte[0].text.count(u'\n') + 1, 37);
+        QCOMPARE(seiten[1].texte[0].text.count(u'\n') + 1, 44);
+        QCOMPARE(seiten[1].texte[0].oben, 20.0);
+        QCOMPARE(seiten[2].texte[0].text.count(u'\n') + 1, 19);
+        QCOMPARE(fluss.y(), 20 + PdfLayout::benoetigteHoehe(19, 10));
     }
 
     void fileNameCheck_data() {

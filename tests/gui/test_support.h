@@ -27,6 +27,11 @@ public:
         return oeffnenGelingt;
     }
     void quit(int exitCode) override { beendetMit = exitCode; }
+    QString fileToOpen(QWidget*, const QString&, const QString&) override { return zuOeffnen; }
+    QString fileToSave(QWidget*, const QString&, const QString& vorschlag, const QString&) override {
+        vorschlaege.append(vorschlag);
+        return zuSpeichern;
+    }
 
     QList<QUrl> urls;
     bool urlGelingt = true;
@@ -34,6 +39,9 @@ public:
     QStringList geoeffnet;
     bool oeffnenGelingt = true;
     int beendetMit = -1;
+    QString zuOeffnen;       // what the open dialog answers
+    QString zuSpeichern;     // what the save dialog answers
+    QStringList vorschlaege; // the paths the save dialog was offered
 };
 
 // The whole program in a window of the given size on the offscreen platform.

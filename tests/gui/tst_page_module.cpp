@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -96,7 +97,11 @@ private slots:
         auto* seite = moduleOeffnen(t);
         QCOMPARE(finde<QLabel>(seite, u"titel"_s)->font().pixelSize(), 20);
         QVERIFY(finde<QLabel>(seite, u"titel"_s)->font().bold());
-        QCOMPARE(finde<QWidget>(seite, u"modulSpalte"_s)->width(), 640);
+        // The content width, less the scroll bar where the window is narrower than that.
+        const int platz = finde<QScrollArea>(seite, u"modulListe"_s)->viewport()->width();
+        QCOMPARE(finde<QWidget>(seite, u"modulSpalte"_s)->width(), qMin(640, platz));
+        if (breite < 640)
+            QVERIFY(platz < breite);
         QCOMPARE(finde<QWidget>(seite, u"navigation"_s)->height(), 70);
         QCOMPARE(finde<QToolButton>(seite, u"zurueckButton"_s)->size(), QSize(70, 70));
         QCOMPARE(finde<QToolButton>(seite, u"zurueckButton"_s)->iconSize(), QSize(50, 50));

@@ -155,7 +155,7 @@ private slots:
 
         const QList<AusgabeZeile> zeilen = ergebnisTabelle(sprache, 6);
         const auto seiten = PdfLayout::seiten(u"Kessel Süd – Halle 3"_s, u"Prüfbericht.pdf"_s, sprache,
-                                              zeilen, PdfWriter::zeilenZaehler());
+                                              zeilen, PdfWriter::zeilenUmbruch());
         QCOMPARE(seiten.size(), 2);
         const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(seiten);
         QVERIFY2(pdf.ok(), qPrintable(pdf.fehler));
@@ -195,9 +195,53 @@ private slots:
         const QList<AusgabeZeile> zeilen = ergebnisTabelle(0, 6);
         QVERIFY(PdfWriter::schreibe(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen)).gekuerzt > 0);
         QCOMPARE(
-            PdfWriter::schreibe(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen, PdfWriter::zeilenZaehler()))
+            PdfWriter::schreibe(PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen, PdfWriter::zeilenUmbruch()))
                 .gekuerzt,
             0);
+    }
+
+    // A row far taller than a page continues over the following pages, split between its lines:
+    // every line is in the document, once and in order, and nothing is cut.
+    void rowOfTwoHundredLinesIsNotCut_data() {
+        QTest::addColumn<QString>("zeilenTrenner");
+        QTest::newRow("line breaks") << u"\n"_s;
+        QTest::newRow("wrapped words") << u" "_s;
+    }
+    void rowOfTwoHundredLinesIsNotCut() {
+        QFETCH(QString, zeilenTrenner);
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QStringList teile;
+        for (int i = 1; i <= 200; ++i)
+            teile.append(u"Zeile%1 Prüfung über 1 °C"_s.arg(i, 3, 10, QLatin1Char('0')));
+        QList<AusgabeZeile> zeilen = ergebnisTabelle(0);
+        zeilen.insert(3, zeile(u"Notizen"_s, teile.join(zeilenTrenner)));
+        const auto seiten = PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, zeilen, PdfWriter::zeilenUmbruch());
+        QVERIFY(seiten.size() >= 3);
+        const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(seiten);
+        QVERIFY2(pdf.ok(), qPrintable(pdf.fehler));
+        QCOMPARE(pdf.gekuerzt, 0);
+        const QString text = einfacheLeerzeichen(poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s}, pdf.bytes));
+        QStringList gefunden;
+        for (const auto& treffer : QRegularExpression(u"Zeile\\d{3} Prüfung über 1 °C"_s).globalMatch(text))
+            gefunden.append(treffer.captured());
+        QCOMPARE(gefunden, teile);
+        // The rows after it are there too.
+        QVERIFY(text.contains(u"Druckinhaltsprodukt PS*V"_s));
+        QVERIFY(text.contains(u"Innere Prüfung"_s));
+    }
+
+    // A word wider than its rectangle is broken inside, not dropped.
+    void overlongWordIsBrokenNotCut() {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        const QString wort = QString(150, u'x') + u"Ende"_s;
+        const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
+            PdfLayout::seiten(u"P"_s, u"D.pdf"_s, 0, {zeile(u"Wort"_s, wort)}, PdfWriter::zeilenUmbruch()));
+        QCOMPARE(pdf.gekuerzt, 0);
+        QString text = poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s}, pdf.bytes);
+        text.remove(QRegularExpression(u"\\s"_s));
+        QVERIFY2(text.contains(wort), qPrintable(text));
     }
 
     void lineCounterMatchesWrapping() {

@@ -240,7 +240,9 @@ private slots:
                  u"Test requirements for specific pressure systems and system parts"_s);
         QCOMPARE(text(screen, u"punkt"_s), u"7.1  Tube furnaces in process engineering plants "_s);
         QVERIFY(!screen->findChild<QLabel*>(u"unterpunkt"_s));
-        QCOMPARE(text(screen, u"anmerkung"_s), QString());
+        // 7.1 has no note: the screen says so.
+        QCOMPARE(text(screen, u"anmerkung"_s), u"There are no notes for this pressure equipment."_s);
+        QCOMPARE(st.besondersAnmerkung, QString());
 
         klick(screen, u"neuStartButton"_s);
         QVERIFY(t.topAs<AuswahlListe>());

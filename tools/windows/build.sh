@@ -5,8 +5,8 @@
 #   bash tools/windows/build.sh [build folder]      (default: build-windows in the repository)
 #
 # Everything comes from Debian: the MinGW-w64 compiler, zlib for MinGW, and the sources of Qt
-# and libharu (apt-get source). Qt and libharu are built once and kept in the build folder, so a
-# second run only rebuilds Kesvano. KESVANO_JOBS sets the parallel jobs (default 2).
+# libharu, libical, libzip and libxlsxwriter (apt-get source). These are built once and kept in the
+# build folder, so a second run only rebuilds Kesvano. KESVANO_JOBS sets the parallel jobs (default 2).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -17,8 +17,10 @@ toolchain=$repo/cmake/toolchain-mingw64.cmake
 sources=$out/cache/src
 qt_build=$out/cache/qt-build
 qt_prefix=$out/cache/qt
-haru_build=$out/cache/libharu-build
 haru_prefix=$out/cache/libharu
+ical_prefix=$out/cache/libical
+zip_prefix=$out/cache/libzip
+xlsx_prefix=$out/cache/libxlsxwriter
 kesvano_build=$out/kesvano
 # Debian's host Qt (moc, rcc, uic and their CMake files) drives the cross-build; it must be the
 # same Qt version as the source package, which it is when both come from the same release.
@@ -30,7 +32,7 @@ step() { printf '\n== %s (%s)\n' "$*" "$(date +%T)"; }
 started=$(date +%s)
 
 step "Debian packages"
-packages=(cmake ninja-build g++ perl dpkg-dev
+packages=(cmake ninja-build g++ perl dpkg-dev pkg-config
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-material-design-icons-iconfont)
 missing=()
@@ -61,19 +63,28 @@ cd "$sources"
 if ! compgen -G 'qt6-base-*/' >/dev/null; then
   apt-get source qt6-base
 fi
-if ! compgen -G 'libharu-*/' >/dev/null; then
-  if ! apt-get source libharu; then
-    # Some mirrors lack the small Debian packaging tarball; its library source is the
-    # upstream tarball alone, which then is unpacked as it stands.
-    orig=$(compgen -G 'libharu_*.orig.tar.*' | head -n 1)
-    [ -n "$orig" ] || { echo "libharu source could not be fetched" >&2; exit 1; }
-    echo "Unpacking $orig without the Debian packaging"
-    mkdir libharu-upstream
-    tar xf "$orig" -C libharu-upstream --strip-components=1
-  fi
-fi
+# fetch_source PACKAGE: unpacks the Debian source package once, into PACKAGE-<version>.
+fetch_source() {
+  compgen -G "$1-*/" >/dev/null && return
+  apt-get source "$1" && return
+  # Some mirrors lack the small Debian packaging tarball; the library source is the upstream
+  # tarball alone, which then is unpacked as it stands.
+  local orig
+  orig=$(compgen -G "${1}_*.orig.tar.*" | head -n 1)
+  [ -n "$orig" ] || { echo "the source of $1 could not be fetched" >&2; exit 1; }
+  echo "Unpacking $orig without the Debian packaging"
+  mkdir "$1-upstream"
+  tar xf "$orig" -C "$1-upstream" --strip-components=1
+}
+fetch_source libharu
+fetch_source libical3
+fetch_source libzip
+fetch_source libxlsxwriter
 qt_source=$(compgen -G "$sources/qt6-base-*/" | head -n 1)
 haru_source=$(compgen -G "$sources/libharu-*/" | head -n 1)
+ical_source=$(compgen -G "$sources/libical3-*/" | head -n 1)
+zip_source=$(compgen -G "$sources/libzip-*/" | head -n 1)
+xlsx_source=$(compgen -G "$sources/libxlsxwriter-*/" | head -n 1)
 
 if [ ! -f "$qt_prefix/.complete" ]; then
   step "Qt for Windows (long; only on the first run)"
@@ -96,23 +107,39 @@ if [ ! -f "$qt_prefix/.complete" ]; then
   touch "$qt_prefix/.complete"
 fi
 
-if [ ! -f "$haru_prefix/.complete" ]; then
-  step "libharu for Windows"
-  # Shared, against MinGW's zlib; the report embeds no images, so no libpng.
-  cmake -S "$haru_source" -B "$haru_build" -G Ninja \
+# library NAME SOURCE [CMake options]: cross-builds a C library once and installs it into
+# cache/NAME.
+library() {
+  local name=$1 source=$2
+  shift 2
+  [ ! -f "$out/cache/$name/.complete" ] || return 0
+  step "$name for Windows"
+  cmake -S "$source" -B "$out/cache/$name-build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$haru_prefix" \
-    -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON \
-    -DLIBHPDF_SHARED=ON -DLIBHPDF_STATIC=OFF -DLIBHPDF_EXAMPLES=OFF
-  nice -n 10 cmake --build "$haru_build" -j "$jobs"
-  cmake --install "$haru_build"
-  touch "$haru_prefix/.complete"
-fi
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/cache/$name" "$@"
+  nice -n 10 cmake --build "$out/cache/$name-build" -j "$jobs"
+  cmake --install "$out/cache/$name-build"
+  touch "$out/cache/$name/.complete"
+}
+# Shared, against MinGW's zlib; the report embeds no images, so no libpng.
+library libharu "$haru_source" -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON \
+  -DLIBHPDF_SHARED=ON -DLIBHPDF_STATIC=OFF -DLIBHPDF_EXAMPLES=OFF
+# The C library alone; on Windows it carries its own time-zone data.
+library libical "$ical_source" -DSHARED_ONLY=ON -DICAL_GLIB=OFF -DGOBJECT_INTROSPECTION=OFF \
+  -DICAL_BUILD_DOCS=OFF -DLIBICAL_BUILD_TESTING=OFF -DWITH_CXX_BINDINGS=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_ICU=ON -DCMAKE_DISABLE_FIND_PACKAGE_BDB=ON
+# Reading workbooks needs deflate only: no encryption, no bzip2, lzma or zstd.
+library libzip "$zip_source" -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF \
+  -DENABLE_OPENSSL=OFF -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF \
+  -DENABLE_ZSTD=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
+# With its own copy of minizip, as upstream builds it.
+library libxlsxwriter "$xlsx_source" -DBUILD_SHARED_LIBS=ON -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
 
 step "Kesvano for Windows"
-cmake -S "$repo" -B "$kesvano_build" -G Ninja \
+# pkg-config must see the Windows libical only, never the build machine's.
+PKG_CONFIG_LIBDIR=$ical_prefix/lib/pkgconfig cmake -S "$repo" -B "$kesvano_build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${host_qt[@]}" "${launcher[@]}" \
-  -DKESVANO_WINDOWS_PREFIX="$qt_prefix;$haru_prefix" \
+  -DKESVANO_WINDOWS_PREFIX="$qt_prefix;$haru_prefix;$ical_prefix;$zip_prefix;$xlsx_prefix" \
   -DCMAKE_BUILD_TYPE=Release -DKESVANO_BUILD_TESTS=OFF -DKESVANO_BUILD_BENCHMARKS=OFF
 nice -n 10 cmake --build "$kesvano_build" -j "$jobs" --target kesvano kesvano-cli
 
@@ -134,7 +161,8 @@ fi
 # found in Qt, libharu or the MinGW runtime is copied; one for which MinGW has an import
 # library is part of Windows. Anything else stops the build rather than ship a broken zip.
 gcc_runtime=$(dirname "$("$triple-gcc-posix" -print-libgcc-file-name)")
-search=("$qt_prefix/bin" "$haru_prefix/bin" "$haru_prefix/lib" "$gcc_runtime"
+search=("$qt_prefix/bin" "$haru_prefix/bin" "$ical_prefix/bin" "$zip_prefix/bin" "$xlsx_prefix/bin"
+  "$gcc_runtime"
   "/usr/$triple/bin" "/usr/$triple/lib")
 declare -A seen=()
 imports() { "$triple-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr -d '\r'; }

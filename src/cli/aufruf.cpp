@@ -1,0 +1,127 @@
+#include "cli/aufruf.h"
+
+#include "cli/ausgabe.h"
+
+using namespace Qt::StringLiterals;
+
+namespace CliAufruf {
+
+bool planOption(const QString& name, const QString& wert, Pruefplan::Lauf& lauf, QString& problem) {
+    if (name == u"as-of"_s) {
+        const auto monat = Pruefplan::leseMonat(wert);
+        if (!monat)
+            problem =
+                u"--as-of: '%1' is not a month (accepted: %2)"_s.arg(wert, Pruefplan::akzeptierteFormen());
+        else
+            lauf.stichtag = *monat;
+        return true;
+    }
+    if (name == u"soon"_s) {
+        bool ok = false;
+        const int monate = wert.trimmed().toInt(&ok);
+        if (!ok || monate < 0 || monate > 1200)
+            problem = u"--soon: '%1' is not a number of months from 0 to 1200"_s.arg(wert);
+        else
+            lauf.bald = monate;
+        return true;
+    }
+    return false;
+}
+
+bool erinnerungOption(const QString& wert, int& tage, QString& problem) {
+    bool ok = false;
+    const int n = wert.trimmed().toInt(&ok);
+    if (!ok || n < 0 || n > 3650)
+        problem = u"--remind-days: '%1' is not a number of days from 0 to 3650"_s.arg(wert);
+    else
+        tage = n;
+    return true;
+}
+
+Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
+    Classify a;
+    a.lauf = lauf;
+    const auto fehler = [&](const QString& text) {
+        a.fehler = text;
+        return a;
+    };
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& arg = argumente.at(i);
+        if (!arg.startsWith(u"--"_s))
+            return fehler(u"unexpected argument '%1' (see --help)"_s.arg(arg));
+        QString name = arg.mid(2);
+        QString wert;
+        const qsizetype gleich = name.indexOf(QLatin1Char('='));
+        const bool hatGleich = gleich >= 0;
+        if (hatGleich) {
+            wert = name.mid(gleich + 1);
+            name = name.left(gleich);
+        }
+        if (name == u"help"_s) {
+            a.hilfe = true;
+            return a;
+        }
+        if (name == u"no-betrsichv"_s) {
+            a.anfrage.mitBetrSichV = false;
+            continue;
+        }
+        if (!hatGleich) {
+            if (i + 1 >= argumente.size())
+                return fehler(u"--%1 needs a value"_s.arg(name));
+            wert = argumente.at(++i);
+        }
+        QString planProblem;
+        if (planOption(name, wert, a.lauf, planProblem)) {
+            if (!planProblem.isEmpty())
+                return fehler(planProblem);
+        } else if (name == u"format"_s) {
+            if (wert != u"text"_s && wert != u"json"_s && wert != u"csv"_s)
+                return fehler(u"--format: '%1' is not one of text, json, csv"_s.arg(wert));
+            a.format = wert;
+        } else if (name == u"ics"_s) {
+            a.ics = wert;
+        } else if (name == u"remind-days"_s) {
+            erinnerungOption(wert, a.erinnerungTage, planProblem);
+            if (!planProblem.isEmpty())
+                return fehler(planProblem);
+        } else if (name == u"pdf"_s) {
+            a.pdf = wert;
+        } else if (name == u"project"_s) {
+            a.projekt = wert;
+        } else if (name == u"chart"_s) {
+            a.chart = wert;
+        } else if (name == u"width"_s || name == u"height"_s) {
+            bool ok = false;
+            const int n = wert.toInt(&ok);
+            if (!ok || n < 100 || n > 10000)
+                return fehler(u"--%1: '%2' is not a whole number from 100 to 10000"_s.arg(name, wert));
+            (name == u"width"_s ? a.breite : a.hoehe) = n;
+        } else if (name == u"id"_s) {
+            a.anfrage.id = wert;
+        } else {
+            const QString problem = setzeAngabe(a.anfrage, name, wert);
+            if (!problem.isEmpty())
+                return fehler(problem);
+        }
+    }
+    return a;
+}
+
+Ergebnis fuehreAus(const Classify& aufruf) {
+    Ergebnis e;
+    e.k = klassifiziere(aufruf.anfrage, aufruf.lauf);
+    if (!e.k.fehler.isEmpty()) {
+        e.fehler = e.k.fehler;
+        e.code = 2;
+        return e;
+    }
+    if (aufruf.format == u"json"_s)
+        e.ausgabe = CliAusgabe::json(e.k) + u"\n"_s;
+    else if (aufruf.format == u"csv"_s)
+        e.ausgabe = CliAusgabe::csv(e.k);
+    else
+        e.ausgabe = CliAusgabe::text(e.k);
+    return e;
+}
+
+} // namespace CliAufruf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "register/register_posten.h"
+#include "results/pdf_layout.h"
+
+// The PDF report of a register: A4 landscape, a header with the register's file name and the
+// as-of month, one table row per line with its id, category, BetrSichV table, and per examination
+// kind the examiner, the interval and the next due month with its status; lines that could not be
+// classified with their message. The table head is repeated on every page; pages are numbered.
+namespace RegisterBericht {
+
+inline constexpr double seitenBreite = PdfLayout::seitenHoehe; // landscape: 842
+inline constexpr double seitenHoehe = PdfLayout::seitenBreite; // 595
+inline constexpr double druckBreite = seitenBreite - 2 * PdfLayout::rand;
+inline constexpr double druckHoehe = seitenHoehe - 2 * PdfLayout::rand;
+
+QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
+                       const QList<RegisterPosten>& posten, const PdfLayout::ZeilenZaehler& zaehler = {});
+
+} // namespace RegisterBericht

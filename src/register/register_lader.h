@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+
+#include "cli/pruefplan.h"
+#include "register/register_posten.h"
+
+class QThread;
+
+// Reads and classifies a register on a worker thread, so the window stays responsive: every line
+// runs the window's flow on its own calculation state. The result comes back by signal on the
+// thread that started the load.
+class RegisterLader : public QObject {
+    Q_OBJECT
+public:
+    explicit RegisterLader(QObject* parent = nullptr);
+    ~RegisterLader() override;
+
+    // Starts reading the file's bytes; a load still running is cancelled first. Lines are
+    // classified in the language sprache and planned as of the run.
+    void starte(const QByteArray& daten, int sprache, const Pruefplan::Lauf& lauf);
+    // Asks the worker to stop after the line it is on; fertig follows with abgebrochen set.
+    void abbrechen();
+    bool laeuft() const { return m_thread != nullptr; }
+
+    // Progress: the line reached and the lines of the file.
+    int erreicht() const { return m_erreicht.load(std::memory_order_relaxed); }
+    int gesamt() const { return m_gesamt; }
+
+signals:
+    // posten in file order; dateiFehler are errors of the file itself ("line N: …").
+    void fertig(const QList<RegisterPosten>& posten, const QStringList& dateiFehler, bool abgebrochen);
+
+private:
+    void warteAufEnde();
+
+    QThread* m_thread = nullptr;
+    int m_generation = 0; // which load a finished signal belongs to
+    std::atomic<bool> m_abbrechen{false};
+    std::atomic<int> m_erreicht{0};
+    int m_gesamt = 0;
+    // Written by the worker only, read here only after it finished.
+    QList<RegisterPosten> m_posten;
+    QStringList m_dateiFehler;
+    bool m_abgebrochen = false;
+};

@@ -1,0 +1,281 @@
+#include "register/register_modell.h"
+
+#include <limits>
+
+#include "app/number_format.h"
+
+using namespace Qt::StringLiterals;
+
+const QColor RegisterModell::farbeUeberfaellig = QColor(0xEF, 0x9A, 0x9A); // red 200
+const QColor RegisterModell::farbeFaellig = QColor(0xFF, 0xC1, 0x07);      // amber
+const QColor RegisterModell::farbeBald = QColor(0xFF, 0xEC, 0xB3);         // amber 100
+
+namespace {
+
+QString sprachText(int sprache, const QString& deutsch, const QString& englisch) {
+    return sprache == 0 ? deutsch : englisch;
+}
+
+QString kurzName(Pruefplan::Pruefung p, int sprache) {
+    switch (p) {
+    case Pruefplan::Pruefung::anlage:
+        return sprachText(sprache, u"Anlage"_s, u"plant"_s);
+    case Pruefplan::Pruefung::aeussere:
+        return sprachText(sprache, u"äußere"_s, u"external"_s);
+    case Pruefplan::Pruefung::innere:
+        return sprachText(sprache, u"innere"_s, u"internal"_s);
+    case Pruefplan::Pruefung::festigkeit:
+        break;
+    }
+    return sprachText(sprache, u"Festigkeit"_s, u"strength"_s);
+}
+
+// Cells without a value sort after every value, in either direction of the numbers.
+constexpr double ohneWert = std::numeric_limits<double>::max();
+
+} // namespace
+
+RegisterModell::RegisterModell(QObject* parent)
+    : QAbstractTableModel(parent), m_lauf(Pruefplan::Lauf::heute()) {}
+
+void RegisterModell::setzen(QList<RegisterPosten> posten, int sprache, const Pruefplan::Lauf& lauf) {
+    beginResetModel();
+    m_posten = std::move(posten);
+    m_sprache = sprache;
+    m_lauf = lauf;
+    endResetModel();
+}
+
+void RegisterModell::stichtagSetzen(const Pruefplan::Lauf& lauf) {
+    m_lauf = lauf;
+    for (RegisterPosten& p : m_posten)
+        p.stichtagSetzen(lauf);
+    if (!m_posten.isEmpty())
+        emit dataChanged(index(0, erstePruefung), index(int(m_posten.size()) - 1, meldung - 1));
+}
+
+void RegisterModell::spracheSetzen(int sprache) {
+    if (sprache == m_sprache)
+        return;
+    m_sprache = sprache;
+    emit headerDataChanged(Qt::Horizontal, 0, anzahl - 1);
+    if (!m_posten.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_posten.size()) - 1, anzahl - 1));
+}
+
+int RegisterModell::fehlerAnzahl() const {
+    int n = 0;
+    for (const RegisterPosten& p : m_posten)
+        n += p.fehler.isEmpty() ? 0 : 1;
+    return n;
+}
+
+int RegisterModell::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_posten.size());
+}
+
+int RegisterModell::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(anzahl);
+}
+
+QColor RegisterModell::statusFarbe(Pruefplan::Status s) {
+    switch (s) {
+    case Pruefplan::Status::ueberfaellig:
+        return farbeUeberfaellig;
+    case Pruefplan::Status::nachfrist:
+    case Pruefplan::Status::faellig:
+        return farbeFaellig;
+    case Pruefplan::Status::bald:
+        return farbeBald;
+    case Pruefplan::Status::ok:
+        break;
+    }
+    return QColor();
+}
+
+QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
+    switch (s) {
+    case zeile:
+        return p.zeile;
+    case id:
+        return p.anfrage.id;
+    case meldung:
+        return p.fehler;
+    default:
+        break;
+    }
+    if (!p.fehler.isEmpty())
+        return QVariant();
+    switch (s) {
+    case art:
+        return p.artText;
+    case ps:
+        return formatFixed(p.ps, 2);
+    case volumenDN:
+        return (p.art == 2 ? u"DN "_s : u"V "_s) + formatFixed(p.volumenDN, 2);
+    case kategorie:
+        return p.kategorieText;
+    case tabelle:
+        return p.tabelleBetrSichV > 0 ? QVariant(p.tabelleBetrSichV) : QVariant();
+    default:
+        break;
+    }
+    const auto pruefung = Pruefplan::Pruefung((s - erstePruefung) / 4);
+    const auto teil = Teil((s - erstePruefung) % 4);
+    const Pruefplan::Eintrag* e = p.eintrag(pruefung);
+    const Pruefplan::Vorgabe* v = p.vorgabe(pruefung);
+    switch (teil) {
+    case Teil::pruefer:
+        return e   ? Pruefplan::name(e->pruefer, m_sprache)
+               : v ? Pruefplan::name(v->pruefer, m_sprache)
+                   : QString();
+    case Teil::intervall: {
+        const int monate = e ? e->intervallMonate : v ? v->hoechstfrist : 0;
+        return monate > 0 ? sprachText(m_sprache, u"%1 Monate"_s, u"%1 months"_s).arg(monate) : QString();
+    }
+    case Teil::naechste:
+        return e ? Pruefplan::monatAnzeige(e->naechsteFaelligkeit) : QString();
+    case Teil::status:
+        return e ? Pruefplan::name(e->status, m_sprache) : QString();
+    }
+    return QVariant();
+}
+
+QVariant RegisterModell::sortWert(const RegisterPosten& p, int s) const {
+    switch (s) {
+    case zeile:
+        return p.zeile;
+    case id:
+    case meldung:
+        return anzeige(p, s);
+    default:
+        break;
+    }
+    if (!p.fehler.isEmpty())
+        return ohneWert;
+    switch (s) {
+    case art:
+        return double(p.art);
+    case ps:
+        return p.ps;
+    case volumenDN:
+        return p.volumenDN;
+    case kategorie:
+        return double(p.kategorie);
+    case tabelle:
+        return p.tabelleBetrSichV > 0 ? double(p.tabelleBetrSichV) : ohneWert;
+    default:
+        break;
+    }
+    const auto pruefung = Pruefplan::Pruefung((s - erstePruefung) / 4);
+    const auto teil = Teil((s - erstePruefung) % 4);
+    const Pruefplan::Eintrag* e = p.eintrag(pruefung);
+    const Pruefplan::Vorgabe* v = p.vorgabe(pruefung);
+    switch (teil) {
+    case Teil::pruefer:
+        return e ? double(e->pruefer) : v ? double(v->pruefer) : ohneWert;
+    case Teil::intervall:
+        return e ? double(e->intervallMonate) : v ? double(v->hoechstfrist) : ohneWert;
+    case Teil::naechste:
+        return e ? double(e->naechsteFaelligkeit) : ohneWert;
+    case Teil::status:
+        // The most urgent first when sorted ascending.
+        return e ? double(int(Pruefplan::Status::ueberfaellig) - int(e->status)) : ohneWert;
+    }
+    return ohneWert;
+}
+
+QVariant RegisterModell::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_posten.size() || index.column() >= anzahl)
+        return QVariant();
+    const RegisterPosten& p = m_posten.at(index.row());
+    const int s = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return anzeige(p, s);
+    case Qt::UserRole:
+        return sortWert(p, s);
+    case Qt::ToolTipRole:
+        if (!p.fehler.isEmpty())
+            return sprachText(m_sprache, u"Zeile %1: %2"_s, u"line %1: %2"_s).arg(p.zeile).arg(p.fehler);
+        return QVariant();
+    case Qt::ForegroundRole:
+        if (!p.fehler.isEmpty())
+            return QColor(0xC6, 0x28, 0x28); // red 800: readable on white
+        return QVariant();
+    case Qt::BackgroundRole:
+        if (s >= erstePruefung && s < meldung && Teil((s - erstePruefung) % 4) == Teil::status) {
+            if (const Pruefplan::Eintrag* e = p.eintrag(Pruefplan::Pruefung((s - erstePruefung) / 4))) {
+                const QColor farbe = statusFarbe(e->status);
+                if (farbe.isValid())
+                    return farbe;
+            }
+        }
+        return QVariant();
+    case Qt::TextAlignmentRole:
+        if (s == zeile || s == ps || s == volumenDN || s == tabelle)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant RegisterModell::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= anzahl)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case zeile:
+        return sprachText(m_sprache, u"Zeile"_s, u"line"_s);
+    case id:
+        return u"ID"_s;
+    case art:
+        return sprachText(m_sprache, u"Art"_s, u"kind"_s);
+    case ps:
+        return u"PS [bar]"_s;
+    case volumenDN:
+        return sprachText(m_sprache, u"V [ltr.] / DN [mm]"_s, u"V [ltr.] / DN [mm]"_s);
+    case kategorie:
+        return sprachText(m_sprache, u"Kategorie"_s, u"category"_s);
+    case tabelle:
+        return sprachText(m_sprache, u"Tabelle BetrSichV"_s, u"table BetrSichV"_s);
+    case meldung:
+        return sprachText(m_sprache, u"Fehler"_s, u"error"_s);
+    default:
+        break;
+    }
+    const auto pruefung = Pruefplan::Pruefung((section - erstePruefung) / 4);
+    const QString kind = kurzName(pruefung, m_sprache);
+    switch (Teil((section - erstePruefung) % 4)) {
+    case Teil::pruefer:
+        return kind + sprachText(m_sprache, u": Prüfer"_s, u": examiner"_s);
+    case Teil::intervall:
+        return kind + sprachText(m_sprache, u": Frist"_s, u": interval"_s);
+    case Teil::naechste:
+        return kind + sprachText(m_sprache, u": nächste Fälligkeit"_s, u": next due"_s);
+    case Teil::status:
+        return kind + u": Status"_s;
+    }
+    return QVariant();
+}
+
+RegisterFilter::RegisterFilter(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(Qt::UserRole);
+}
+
+void RegisterFilter::artSetzen(Art art) {
+    if (art == m_art)
+        return;
+    m_art = art;
+    invalidateFilter();
+}
+
+bool RegisterFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    const auto* modell = qobject_cast<const RegisterModell*>(sourceModel());
+    if (!modell || m_art == Art::alle)
+        return true;
+    const RegisterPosten& p = modell->posten().at(sourceRow);
+    if (m_art == Art::fehler)
+        return !p.fehler.isEmpty();
+    return p.fehler.isEmpty() && p.faelligOderUeberfaellig();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QList>
+#include <QSortFilterProxyModel>
+
+#include "cli/pruefplan.h"
+#include "register/register_posten.h"
+
+// The register as a table: one row per register line, in file order. Columns: line, id, kind,
+// PS, V or DN, category, BetrSichV table, then per examination kind the examiner, the interval,
+// the next due month and the status, and last the message of a line that could not be classified.
+// Qt::UserRole gives the value to sort by (numbers as numbers, months as months; a cell without a
+// value sorts after every value).
+class RegisterModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Spalte {
+        zeile,
+        id,
+        art,
+        ps,
+        volumenDN,
+        kategorie,
+        tabelle,
+        erstePruefung, // four columns per examination kind, in the order of allePruefungen
+        meldung = erstePruefung + 16,
+        anzahl,
+    };
+    enum class Teil { pruefer, intervall, naechste, status };
+    static int spalte(Pruefplan::Pruefung p, Teil t) { return erstePruefung + 4 * int(p) + int(t); }
+
+    static const QColor farbeUeberfaellig;
+    static const QColor farbeFaellig; // due and in the grace months
+    static const QColor farbeBald;
+
+    explicit RegisterModell(QObject* parent = nullptr);
+
+    void setzen(QList<RegisterPosten> posten, int sprache, const Pruefplan::Lauf& lauf);
+    // Another month for the status; the due months stay.
+    void stichtagSetzen(const Pruefplan::Lauf& lauf);
+    void spracheSetzen(int sprache);
+
+    const QList<RegisterPosten>& posten() const { return m_posten; }
+    const Pruefplan::Lauf& lauf() const { return m_lauf; }
+    int fehlerAnzahl() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    static QColor statusFarbe(Pruefplan::Status s);
+
+private:
+    QVariant anzeige(const RegisterPosten& p, int spalte) const;
+    QVariant sortWert(const RegisterPosten& p, int spalte) const;
+
+    QList<RegisterPosten> m_posten;
+    int m_sprache = 0;
+    Pruefplan::Lauf m_lauf;
+};
+
+// Which rows the register shows.
+class RegisterFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    enum class Art { alle, faellig, fehler };
+    explicit RegisterFilter(QObject* parent = nullptr);
+    void artSetzen(Art art);
+    Art art() const { return m_art; }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    Art m_art = Art::alle;
+};

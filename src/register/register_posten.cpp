@@ -1,0 +1,98 @@
+#include "register/register_posten.h"
+
+#include "cli/register_leser.h"
+
+#include "app/calculation_state.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The value of the result row with one of the labels (German or English), trimmed.
+QString zeilenWert(const QList<AusgabeZeile>& zeilen, const QString& deutsch, const QString& englisch) {
+    for (const AusgabeZeile& z : zeilen)
+        if (z.bezeichnung == deutsch || z.bezeichnung == englisch)
+            return z.wert.trimmed();
+    return QString();
+}
+
+} // namespace
+
+const Pruefplan::Vorgabe* RegisterPosten::vorgabe(Pruefplan::Pruefung p) const {
+    for (const Pruefplan::Vorgabe& v : vorgaben)
+        if (v.pruefung == p)
+            return &v;
+    return nullptr;
+}
+
+const Pruefplan::Eintrag* RegisterPosten::eintrag(Pruefplan::Pruefung p) const {
+    for (const Pruefplan::Eintrag& e : plan)
+        if (e.pruefung == p)
+            return &e;
+    return nullptr;
+}
+
+bool RegisterPosten::faelligOderUeberfaellig() const {
+    for (const Pruefplan::Eintrag& e : plan)
+        if (e.status == Pruefplan::Status::faellig || e.status == Pruefplan::Status::nachfrist ||
+            e.status == Pruefplan::Status::ueberfaellig)
+            return true;
+    return false;
+}
+
+RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
+    RegisterPosten p;
+    p.zeile = z.nr;
+    p.fehler = z.fehler;
+    p.anfrage = z.anfrage;
+    if (!z.k)
+        return p;
+    const CalculationState& st = z.k->st;
+    p.art = st.listenFeld.value(1, 99);
+    p.ps = st.druckPS;
+    p.volumenDN = st.volumenDN;
+    p.kategorie = st.kategorie;
+    p.tabelleBetrSichV = st.mitBetrSichV ? st.tabelleBetrSichV : 0;
+    p.artText = zeilenWert(z.k->zeilen, u"Druckgeräteart"_s, u"classification of pressure device"_s);
+    p.kategorieText = zeilenWert(z.k->zeilen, u"Kategorie nach der DGRL"_s, u"category acc. PED"_s);
+    p.vorgaben = Pruefplan::vorgaben(st);
+    p.plan = z.k->pruefplan;
+    return p;
+}
+
+void RegisterPosten::stichtagSetzen(const Pruefplan::Lauf& lauf) {
+    for (Pruefplan::Eintrag& e : plan) {
+        e.status = Pruefplan::status(e.naechsteFaelligkeit, lauf.stichtag, lauf.bald);
+        e.monateBisFaellig = e.naechsteFaelligkeit - lauf.stichtag;
+    }
+}
+
+void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& quelle) {
+    ziel.mitBetrSichV = quelle.mitBetrSichV;
+    ziel.iconBetrsichv = quelle.iconBetrsichv;
+    ziel.listenFeld = quelle.listenFeld;
+    ziel.item1Text = quelle.item1Text;
+    ziel.item2Text = quelle.item2Text;
+    ziel.druckPS = quelle.druckPS;
+    ziel.volumenDN = quelle.volumenDN;
+    ziel.kategorie = quelle.kategorie;
+    ziel.diagrammNr = quelle.diagrammNr;
+    ziel.tabelleBetrSichV = quelle.tabelleBetrSichV;
+    ziel.prueferAnlage = quelle.prueferAnlage;
+    ziel.prueferDruckgeraet = quelle.prueferDruckgeraet;
+    ziel.fristWap = quelle.fristWap;
+    ziel.fristWaep = quelle.fristWaep;
+    ziel.fristWip = quelle.fristWip;
+    ziel.fristWfp = quelle.fristWfp;
+    ziel.bemerkungWap = quelle.bemerkungWap;
+    ziel.bemerkungWaep = quelle.bemerkungWaep;
+    ziel.bemerkungWip = quelle.bemerkungWip;
+    ziel.bemerkungWfp = quelle.bemerkungWfp;
+    ziel.datanote1 = quelle.datanote1;
+    ziel.besondersNr = quelle.besondersNr;
+    ziel.besondersName = quelle.besondersName;
+    ziel.besondersUnterpunkt = quelle.besondersUnterpunkt;
+    ziel.besondersAnmerkung = quelle.besondersAnmerkung;
+    ziel.hinweisHoeherstufung = quelle.hinweisHoeherstufung;
+    ziel.neuStartGewuenscht = false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "cli/anfrage.h"
+#include "cli/pruefplan.h"
+
+namespace RegisterLeser {
+struct Zeile;
+}
+
+// What the register screen keeps of one register line: enough to show its row, sort and filter
+// it, and the answers to classify it again when it is opened. A register of many thousand lines
+// keeps no calculation state per line.
+struct RegisterPosten {
+    int zeile = 0;  // line of the file
+    QString fehler; // empty when the line was classified
+    GeraetAnfrage anfrage;
+
+    qint64 art = -1; // 0 vessel, 1 overheating, 2 piping
+    double ps = 0.0;
+    double volumenDN = 0.0;
+    qint64 kategorie = 0;
+    qint64 tabelleBetrSichV = 0;
+    QString artText;       // as the result table writes it, in the language of the load
+    QString kategorieText; // likewise
+
+    // The recurring examinations the classification requires (examiner, maximum interval) and,
+    // where dates were given, their plan.
+    QList<Pruefplan::Vorgabe> vorgaben;
+    QList<Pruefplan::Eintrag> plan;
+
+    const Pruefplan::Vorgabe* vorgabe(Pruefplan::Pruefung p) const;
+    const Pruefplan::Eintrag* eintrag(Pruefplan::Pruefung p) const;
+    // Due, in the grace months or overdue for any planned examination.
+    bool faelligOderUeberfaellig() const;
+
+    // Takes what it needs from a line as the register reader handed it.
+    static RegisterPosten aus(const RegisterLeser::Zeile& z);
+
+    // The status of every planned examination as of another month (the due months stay).
+    void stichtagSetzen(const Pruefplan::Lauf& lauf);
+};
+
+struct CalculationState;
+
+// Puts the answers and results of a register line's classification into the window's calculation
+// state, so the result screen and everything opened from it show that line. The settings of the
+// start screen other than BetrSichV (which the line decides), the PDF header and the layout values
+// stay.
+void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& quelle);

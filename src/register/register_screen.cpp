@@ -1,0 +1,424 @@
+#include "register/register_screen.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+#include "app/atomic_file.h"
+#include "app/calculation_state.h"
+#include "app/list_provider.h"
+#include "cli/ausgabe.h"
+#include "cli/kalender.h"
+#include "cli/klassifizierung.h"
+#include "register/register_bericht.h"
+#include "register/register_lader.h"
+#include "register/register_modell.h"
+#include "results/pdf_writer.h"
+#include "ui/desktop_services.h"
+#include "ui/icons.h"
+#include "ui/navigator.h"
+#include "ui/widgets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char32_t iconDownload = 0xf090;
+constexpr char32_t iconEvent = 0xe878;
+
+// A register larger than this is refused before it is read into memory.
+constexpr qint64 hoechstGroesse = qint64(512) * 1024 * 1024;
+
+} // namespace
+
+RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
+    : Screen(ctx, parent), m_modell(new RegisterModell(this)), m_filter(new RegisterFilter(this)),
+      m_lader(new RegisterLader(this)), m_fortschrittTakt(new QTimer(this)) {
+    setObjectName(u"RegisterScreen"_s);
+    setAcceptDrops(false); // the window takes drops
+    m_filter->setSourceModel(m_modell);
+    m_fortschrittTakt->setInterval(100);
+    connect(m_fortschrittTakt, &QTimer::timeout, this, [this] { fortschrittZeigen(); });
+    connect(m_lader, &RegisterLader::fertig, this,
+            [this](const QList<RegisterPosten>& posten, const QStringList& fehler, bool abgebrochen) {
+                m_fortschrittTakt->stop();
+                m_dateiFehler = fehler;
+                if (abgebrochen) {
+                    statusSetzen(m_ctx.state.textSprache(u"Laden abgebrochen."_s, u"Loading cancelled."_s));
+                } else {
+                    m_modell->setzen(posten, int(m_ctx.state.sprache), m_modell->lauf());
+                    m_tabelle->sortByColumn(m_filter->sortColumn(), m_filter->sortOrder());
+                    m_status.clear();
+                }
+                geladen();
+            });
+
+    m_kopf = new QWidget(this);
+    m_kopf->setObjectName(u"registerKopf"_s);
+    m_werkzeuge = new QToolBar(this);
+    m_werkzeuge->setObjectName(u"registerWerkzeuge"_s);
+    m_werkzeuge->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_werkzeuge->setIconSize(QSize(28, 28));
+    m_werkzeuge->setStyleSheet(u"QToolBar { background: #FFF9C4; border: none; spacing: 4px; }"_s);
+    const auto knopf = [this](char32_t icon, const QString& name, const std::function<void()>& aktion) {
+        QAction* a = m_werkzeuge->addAction(materialIcon(icon, 28, Ui::braun), QString());
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [aktion] { aktion(); });
+        if (QWidget* w = m_werkzeuge->widgetForAction(a))
+            w->setObjectName(name + u"Button"_s);
+        return a;
+    };
+    knopf(MaterialIcon::fileOpen, u"oeffnen"_s, [this] { oeffnenFragen(); });
+    knopf(iconDownload, u"exportCsv"_s, [this] { exportFragen(u"csv"_s); });
+    knopf(iconDownload, u"exportJson"_s, [this] { exportFragen(u"json"_s); });
+    knopf(MaterialIcon::pictureAsPdf, u"exportPdf"_s, [this] { exportFragen(u"pdf"_s); });
+    knopf(iconEvent, u"exportIcs"_s, [this] { exportFragen(u"ics"_s); });
+
+    m_stichtagLabel = new QLabel(this);
+    m_stichtagLabel->setObjectName(u"stichtagLabel"_s);
+    m_stichtag = new QLineEdit(Pruefplan::monatAnzeige(m_modell->lauf().stichtag), this);
+    m_stichtag->setObjectName(u"stichtag"_s);
+    m_stichtag->setMaximumWidth(110);
+    connect(m_stichtag, &QLineEdit::textChanged, this, [this](const QString& t) { stichtagGeaendert(t); });
+    m_filterWahl = new QComboBox(this);
+    m_filterWahl->setObjectName(u"filterWahl"_s);
+    connect(m_filterWahl, &QComboBox::currentIndexChanged, this,
+            [this](int i) { m_filter->artSetzen(RegisterFilter::Art(qBound(0, i, 2))); });
+
+    m_ladeZeile = new QWidget(this);
+    m_ladeZeile->setObjectName(u"ladeZeile"_s);
+    auto* lade = new QHBoxLayout(m_ladeZeile);
+    lade->setContentsMargins(8, 2, 8, 2);
+    m_fortschritt = new QProgressBar(m_ladeZeile);
+    m_fortschritt->setObjectName(u"fortschritt"_s);
+    m_abbrechen = Ui::iconButton(MaterialIcon::cancel, 28, Ui::braun, QString(), u"abbrechenButton"_s);
+    connect(m_abbrechen, &QToolButton::clicked, this, [this] { m_lader->abbrechen(); });
+    lade->addWidget(m_fortschritt, 1);
+    lade->addWidget(m_abbrechen);
+    m_ladeZeile->hide();
+
+    m_statusZeile = new QLabel(this);
+    m_statusZeile->setObjectName(u"statusZeile"_s);
+    m_statusZeile->setWordWrap(true);
+
+    m_tabelle = new QTableView(this);
+    m_tabelle->setObjectName(u"registerTabelle"_s);
+    m_tabelle->setModel(m_filter);
+    m_tabelle->setSortingEnabled(true);
+    m_tabelle->sortByColumn(RegisterModell::zeile, Qt::AscendingOrder);
+    m_tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabelle->setAlternatingRowColors(true);
+    m_tabelle->verticalHeader()->hide();
+    m_tabelle->verticalHeader()->setDefaultSectionSize(24);
+    m_tabelle->horizontalHeader()->setDefaultSectionSize(110);
+    m_tabelle->horizontalHeader()->resizeSection(RegisterModell::zeile, 50);
+    m_tabelle->horizontalHeader()->setStretchLastSection(true);
+    connect(m_tabelle, &QTableView::activated, this,
+            [this](const QModelIndex& i) { postenOeffnen(m_filter->mapToSource(i).row()); });
+
+    m_fehlerListe = new QListWidget(this);
+    m_fehlerListe->setObjectName(u"fehlerListe"_s);
+    m_fehlerListe->setMaximumHeight(110);
+    m_fehlerListe->setStyleSheet(u"QListWidget { color: #C62828; }"_s);
+    m_fehlerListe->hide();
+}
+
+RegisterScreen::~RegisterScreen() {
+    // The loader waits for its worker in its own destructor; the model it fills dies after it.
+    delete m_lader;
+}
+
+QString RegisterScreen::fensterTitel(const QString& pfad) {
+    return QFileInfo(pfad).fileName() + u" – Kesvano"_s;
+}
+
+bool RegisterScreen::laedt() const {
+    return m_lader->laeuft();
+}
+
+void RegisterScreen::oeffnenFragen() {
+    const QString pfad = m_ctx.desktop.fileToOpen(
+        this, m_ctx.state.textSprache(u"Anlagenregister öffnen"_s, u"Open equipment register"_s),
+        m_ctx.state.textSprache(u"CSV-Dateien (*.csv);;Alle Dateien (*)"_s,
+                                u"CSV files (*.csv);;All files (*)"_s));
+    if (!pfad.isEmpty())
+        oeffnen(pfad);
+}
+
+void RegisterScreen::oeffnen(const QString& pfad) {
+    const CalculationState& st = m_ctx.state;
+    QFile datei(pfad);
+    if (QFileInfo(pfad).size() > hoechstGroesse) {
+        melden(pfad,
+               st.textSprache(u"Die Datei ist größer als 512 MB."_s, u"The file is larger than 512 MB."_s));
+        return;
+    }
+    if (!datei.open(QIODevice::ReadOnly)) {
+        melden(pfad, datei.errorString());
+        return;
+    }
+    m_daten = datei.readAll();
+    m_pfad = pfad;
+    m_dateiFehler.clear();
+    m_modell->setzen({}, int(st.sprache), m_modell->lauf());
+    if (isVisible())
+        window()->setWindowTitle(fensterTitel(m_pfad));
+    m_lader->starte(m_daten, int(st.sprache), m_modell->lauf());
+    m_fortschritt->setRange(0, qMax(1, m_lader->gesamt()));
+    m_fortschritt->setValue(0);
+    m_fortschrittTakt->start();
+    m_status.clear();
+    geladen();
+}
+
+void RegisterScreen::fortschrittZeigen() {
+    m_fortschritt->setValue(qMin(m_lader->erreicht(), m_fortschritt->maximum()));
+}
+
+void RegisterScreen::geladen() {
+    const CalculationState& st = m_ctx.state;
+    m_ladeZeile->setVisible(m_lader->laeuft());
+    m_fehlerListe->clear();
+    for (const QString& f : std::as_const(m_dateiFehler))
+        m_fehlerListe->addItem(f);
+    for (const RegisterPosten& p : m_modell->posten())
+        if (!p.fehler.isEmpty())
+            m_fehlerListe->addItem(
+                st.textSprache(u"Zeile %1: %2"_s, u"line %1: %2"_s).arg(p.zeile).arg(p.fehler));
+    m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
+    texteSetzen();
+}
+
+void RegisterScreen::statusSetzen(const QString& text) {
+    m_status = text;
+    texteSetzen();
+}
+
+void RegisterScreen::texteSetzen() {
+    const CalculationState& st = m_ctx.state;
+    const auto setze = [this](const QString& name, const QString& text) {
+        if (QAction* a = m_werkzeuge->findChild<QAction*>(name)) {
+            a->setText(text);
+            a->setToolTip(text);
+        }
+    };
+    setze(u"oeffnen"_s, st.textSprache(u"öffnen"_s, u"open"_s));
+    setze(u"exportCsv"_s, u"CSV"_s);
+    setze(u"exportJson"_s, u"JSON"_s);
+    setze(u"exportIcs"_s, st.textSprache(u"Kalender"_s, u"calendar"_s));
+    setze(u"exportPdf"_s, st.textSprache(u"PDF-Bericht"_s, u"PDF report"_s));
+    const bool geladenUndFertig = !m_pfad.isEmpty() && !m_lader->laeuft();
+    for (const QString& name : {u"exportCsv"_s, u"exportJson"_s, u"exportIcs"_s, u"exportPdf"_s})
+        if (QAction* a = m_werkzeuge->findChild<QAction*>(name))
+            a->setEnabled(geladenUndFertig);
+
+    m_stichtagLabel->setText(st.textSprache(u"Stichtag"_s, u"as of"_s));
+    m_stichtag->setToolTip(Pruefplan::akzeptierteFormen());
+    m_stichtag->setStyleSheet(m_stichtagUngueltig ? u"QLineEdit { background: #FFC107; }"_s : QString());
+    const int filter = m_filterWahl->currentIndex();
+    {
+        const QSignalBlocker sperre(m_filterWahl);
+        m_filterWahl->clear();
+        m_filterWahl->addItem(st.textSprache(u"alle"_s, u"all"_s));
+        m_filterWahl->addItem(st.textSprache(u"überfällig und fällig"_s, u"overdue and due"_s));
+        m_filterWahl->addItem(st.textSprache(u"nur Fehler"_s, u"errors only"_s));
+        m_filterWahl->setCurrentIndex(qMax(0, filter));
+    }
+    m_abbrechen->setToolTip(st.textSprache(u"Laden abbrechen"_s, u"cancel loading"_s));
+    m_fortschritt->setFormat(st.textSprache(u"Zeile %v von %m"_s, u"line %v of %m"_s));
+    m_modell->spracheSetzen(int(st.sprache));
+
+    QString text = m_status;
+    if (text.isEmpty()) {
+        if (m_pfad.isEmpty())
+            text = st.textSprache(
+                u"Kein Register geladen. Öffnen Sie eine CSV-Datei oder ziehen Sie sie in das Fenster."_s,
+                u"No register loaded. Open a CSV file or drop it on the window."_s);
+        else if (m_lader->laeuft())
+            text =
+                st.textSprache(u"%1 wird geladen …"_s, u"Loading %1 …"_s).arg(QFileInfo(m_pfad).fileName());
+        else
+            text = st.textSprache(u"%1: %2 Zeilen, davon %3 mit Fehlern"_s, u"%1: %2 lines, %3 with errors"_s)
+                       .arg(QFileInfo(m_pfad).fileName())
+                       .arg(m_modell->posten().size())
+                       .arg(m_modell->fehlerAnzahl() + m_dateiFehler.size());
+    }
+    m_statusZeile->setText(text);
+}
+
+void RegisterScreen::stichtagGeaendert(const QString& text) {
+    const std::optional<int> monat = Pruefplan::leseMonat(text);
+    m_stichtagUngueltig = !monat;
+    if (monat) {
+        Pruefplan::Lauf lauf = m_modell->lauf();
+        lauf.stichtag = *monat;
+        m_modell->stichtagSetzen(lauf);
+        m_filter->invalidate();
+    }
+    texteSetzen();
+}
+
+void RegisterScreen::postenOeffnen(int modellZeile) {
+    if (modellZeile < 0 || modellZeile >= m_modell->posten().size())
+        return;
+    CalculationState& st = m_ctx.state;
+    const RegisterPosten& p = m_modell->posten().at(modellZeile);
+    if (!p.fehler.isEmpty())
+        return; // its message is in the table and the error list
+    GeraetAnfrage anfrage = p.anfrage;
+    anfrage.sprache = int(st.sprache);
+    const Klassifizierung k = klassifiziere(anfrage, m_modell->lauf());
+    if (!k.fehler.isEmpty()) {
+        melden(m_pfad, k.fehler);
+        return;
+    }
+    uebernehmeKlassifizierung(st, k.st);
+    m_ctx.historie.clearHistorie();
+    for (const QString& zeile : k.historie)
+        m_ctx.historie.addString(zeile);
+    m_ctx.nav.oeffnen(Navigator::Ziel::result);
+}
+
+QString RegisterScreen::vorschlag(const QString& endung) const {
+    const QString ordner = m_ctx.desktop.documentsFolder();
+    const QString name = QFileInfo(m_pfad).completeBaseName() + u"-kesvano."_s + endung;
+    return ordner.isEmpty() ? name : ordner + u"/"_s + name;
+}
+
+void RegisterScreen::exportFragen(const QString& endung) {
+    const CalculationState& st = m_ctx.state;
+    const QString ziel =
+        m_ctx.desktop.fileToSave(this, st.textSprache(u"Register exportieren"_s, u"Export register"_s),
+                                 vorschlag(endung), u"*."_s + endung);
+    if (ziel.isEmpty())
+        return;
+    if (endung == u"pdf"_s) {
+        if (exportPdf(ziel))
+            m_ctx.desktop.openFile(ziel);
+    } else if (endung == u"ics"_s) {
+        exportIcs(ziel);
+    } else {
+        exportCsvJson(ziel, endung == u"json"_s);
+    }
+}
+
+bool RegisterScreen::exportCsvJson(const QString& ziel, bool json) {
+    // The same output as the command line's batch run over the same file and month.
+    const CliAusgabe::Register reg = CliAusgabe::register_(
+        m_daten, json ? CliAusgabe::Format::json : CliAusgabe::Format::csv, m_modell->lauf());
+    const QString grund = speichereAtomar(ziel, reg.ausgabe.toUtf8());
+    if (!grund.isEmpty()) {
+        melden(ziel, grund);
+        return false;
+    }
+    statusSetzen(
+        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
+    return true;
+}
+
+bool RegisterScreen::exportIcs(const QString& ziel) {
+    // The command line's calendar of the same file and month: one event per planned examination.
+    const CliAusgabe::Register reg =
+        CliAusgabe::register_(m_daten, CliAusgabe::Format::csv, m_modell->lauf(), true);
+    const IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
+    const QString grund = ics.fehler.isEmpty() ? speichereAtomar(ziel, ics.bytes) : ics.fehler;
+    if (!grund.isEmpty()) {
+        melden(ziel, grund);
+        return false;
+    }
+    statusSetzen(
+        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
+    return true;
+}
+
+bool RegisterScreen::exportPdf(const QString& ziel) {
+    const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
+        RegisterBericht::seiten(QFileInfo(m_pfad).fileName(), m_modell->lauf().stichtag,
+                                int(m_ctx.state.sprache), m_modell->posten(), PdfWriter::zeilenZaehler()));
+    const QString grund = pdf.ok() ? speichereAtomar(ziel, pdf.bytes) : pdf.fehler;
+    if (!grund.isEmpty()) {
+        melden(ziel, grund);
+        return false;
+    }
+    statusSetzen(
+        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
+    return true;
+}
+
+void RegisterScreen::melden(const QString& pfad, const QString& grund) {
+    qWarning().noquote() << u"Register: "_s + pfad + u": "_s + grund;
+    const CalculationState& st = m_ctx.state;
+    const QString text = st.textSprache(u"Das hat nicht geklappt."_s, u"That did not work."_s) + u"\n\n"_s +
+                         st.textSprache(u"Datei: "_s, u"File: "_s) + QDir::toNativeSeparators(pfad) +
+                         u"\n"_s + st.textSprache(u"Grund: "_s, u"Reason: "_s) + grund;
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, st.textSprache(u"Anlagenregister"_s, u"Equipment register"_s),
+                        text, QMessageBox::Ok, this);
+    box->setObjectName(u"registerMeldung"_s);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void RegisterScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    window()->setWindowTitle(m_pfad.isEmpty() ? u"Kesvano"_s : fensterTitel(m_pfad));
+}
+
+void RegisterScreen::hideEvent(QHideEvent* event) {
+    Screen::hideEvent(event);
+    window()->setWindowTitle(u"Kesvano"_s);
+}
+
+void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
+    const CalculationState& st = m_ctx.state;
+    Ui::TitelLeiste titel =
+        Ui::titelLeiste(st.textSprache(u"Anlagenregister"_s, u"Equipment register"_s), fontSize(20));
+    QToolButton* zurueck = Ui::iconButton(MaterialIcon::arrowBack, fontSize(30), Qt::black,
+                                          st.textSprache(u"zurück"_s, u"back"_s), u"zurueckButton"_s);
+    connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
+    titel.links->addWidget(zurueck);
+    titel.rechts->addSpacing(zurueck->sizeHint().width());
+    layout->addWidget(titel.leiste);
+
+    layout->addWidget(m_werkzeuge);
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(8, 4, 8, 4);
+    zeile->addWidget(m_stichtagLabel);
+    zeile->addWidget(m_stichtag);
+    zeile->addSpacing(12);
+    zeile->addWidget(m_filterWahl, 1);
+    layout->addLayout(zeile);
+    layout->addWidget(m_ladeZeile);
+    auto* statusRand = new QHBoxLayout;
+    statusRand->setContentsMargins(8, 2, 8, 2);
+    statusRand->addWidget(m_statusZeile);
+    layout->addLayout(statusRand);
+    layout->addWidget(m_tabelle, 1);
+    layout->addWidget(m_fehlerListe);
+    m_kopf->hide();
+    const QFont schrift = Ui::schrift(fontSize(14));
+    m_stichtagLabel->setFont(schrift);
+    m_statusZeile->setFont(schrift);
+    texteSetzen();
+    m_ladeZeile->setVisible(m_lader->laeuft());
+    m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
+}

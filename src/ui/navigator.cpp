@@ -1,0 +1,150 @@
+#include "ui/navigator.h"
+
+#include "app/start_screen.h"
+#include "chart/diagramm.h"
+#include "chart/page_module.h"
+#include "questionnaire/auswahl_liste.h"
+#include "questionnaire/help_screen.h"
+#include "register/register_screen.h"
+#include "results/begruendung_screen.h"
+#include "results/pdfdatei.h"
+#include "results/result_screen.h"
+#include "sizing/size_screen.h"
+#include "special_equipment/anmerkungBesondereDruckgeraete_screen.h"
+#include "special_equipment/besonderesDruckgeraet_screen.h"
+#include "ui/app_context.h"
+#include "ui/screen_stack.h"
+
+Screen* Navigator::erzeugen(Ziel ziel) {
+    switch (ziel) {
+    case Ziel::start:
+        return new StartScreen(m_ctx);
+    case Ziel::questionnaire:
+        return new AuswahlListe(m_ctx);
+    case Ziel::help:
+        return new HelpScreen(m_ctx);
+    case Ziel::sizing:
+        return new SizeInput(m_ctx);
+    case Ziel::specialEquipment:
+        return new BesonderesDruckgeraetScreen(m_ctx);
+    case Ziel::result:
+        return new ResultScreen(m_ctx);
+    case Ziel::modules:
+        return new PageModule(m_ctx);
+    case Ziel::chart:
+        return new DiagrammWidget(m_ctx);
+    case Ziel::specialNotes:
+        return new AnmerkungBesondDruckbeh(m_ctx);
+    case Ziel::pdfHeader:
+        return new PDFDatei(m_ctx);
+    case Ziel::register_:
+        return new RegisterScreen(m_ctx);
+    case Ziel::reasoning:
+        return new BegruendungScreen(m_ctx);
+    }
+    return new StartScreen(m_ctx);
+}
+
+void Navigator::oeffnen(Ziel ziel) {
+    m_ctx.stack.push(erzeugen(ziel));
+}
+
+void Navigator::alleinOeffnen(Ziel ziel) {
+    m_ctx.stack.replaceAll(erzeugen(ziel));
+}
+
+void Navigator::schliessen() {
+    m_ctx.stack.pop();
+}
+
+void Navigator::ersetzen(const Screen* bisher, Ziel ziel) {
+    ScreenStack& stack = m_ctx.stack;
+    if (stack.top() == bisher && stack.depth() > 1) {
+        stack.pop();
+        stack.push(erzeugen(ziel));
+    } else {
+        stack.replaceAll(erzeugen(ziel));
+    }
+}
+
+namespace {
+
+// The register screen on the stack, the topmost when there were several.
+RegisterScreen* registerAufStapel(const ScreenStack& stack, int* stelle = nullptr) {
+    for (int i = stack.count() - 1; i >= 0; --i)
+        if (auto* r = qobject_cast<RegisterScreen*>(stack.widget(i))) {
+            if (stelle)
+                *stelle = i;
+            return r;
+        }
+    return nullptr;
+}
+
+} // namespace
+
+void Navigator::registerOeffnen(const QString& pfad) {
+    ScreenStack& stack = m_ctx.stack;
+    int stelle = 0;
+    RegisterScreen* r = registerAufStapel(stack, &stelle);
+    if (r) {
+        while (stack.count() - 1 > stelle)
+            stack.pop();
+    } else {
+        r = new RegisterScreen(m_ctx);
+        stack.push(r);
+    }
+    if (!pfad.isEmpty())
+        r->oeffnen(pfad);
+    else
+        r->oeffnenFragen();
+}
+
+void Navigator::neueKalkulation() {
+    ScreenStack& stack = m_ctx.stack;
+    int stelle = 0;
+    if (registerAufStapel(stack, &stelle)) {
+        while (stack.count() - 1 > stelle)
+            stack.pop();
+        return;
+    }
+    alleinOeffnen(Ziel::questionnaire);
+}
+
+void Navigator::oeffnen(QuestionnaireFlow::NextScreen ziel) {
+    using Next = QuestionnaireFlow::NextScreen;
+    switch (ziel) {
+    case Next::none:
+        break;
+    case Next::sizing:
+        oeffnen(Ziel::sizing);
+        break;
+    case Next::help:
+        oeffnen(Ziel::help);
+        break;
+    case Next::specialEquipment:
+        oeffnen(Ziel::specialEquipment);
+        break;
+    case Next::result:
+        oeffnen(Ziel::result);
+        break;
+    case Next::questionnaire:
+        oeffnen(Ziel::questionnaire);
+        break;
+    }
+}
+
+void Navigator::oeffnen(SizingFlow::Weiter weiter) {
+    switch (weiter) {
+    case SizingFlow::Weiter::Bleiben:
+        break;
+    case SizingFlow::Weiter::Schliessen:
+        schliessen();
+        break;
+    case SizingFlow::Weiter::BesonderesDruckgeraet:
+        oeffnen(Ziel::specialEquipment);
+        break;
+    case SizingFlow::Weiter::Ergebnis:
+        oeffnen(Ziel::result);
+        break;
+    }
+}

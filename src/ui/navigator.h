@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include "questionnaire/questionnaire_flow.h"
+#include "sizing/sizing_flow.h"
+
+struct AppContext;
+class Screen;
+
+// The one place that knows which screen class stands for which target. Screens ask the navigator
+// for a target (or hand it what a core flow answered) and never include each other.
+class Navigator {
+public:
+    enum class Ziel {
+        start,
+        questionnaire,
+        help,
+        sizing,
+        specialEquipment,
+        result,
+        modules,
+        chart,
+        specialNotes,
+        pdfHeader,
+        register_,
+        reasoning,
+    };
+
+    explicit Navigator(AppContext& ctx) : m_ctx(ctx) {}
+    Navigator(const Navigator&) = delete;
+    Navigator& operator=(const Navigator&) = delete;
+
+    // A new screen of the target's class.
+    Screen* erzeugen(Ziel ziel);
+
+    // Opens the target on top of the stack.
+    void oeffnen(Ziel ziel);
+    // Opens the target as the only screen.
+    void alleinOeffnen(Ziel ziel);
+    // Closes the top screen (never the last one).
+    void schliessen();
+    // Puts the target in place of the given screen when it is on top; otherwise the target becomes
+    // the only screen.
+    void ersetzen(const Screen* bisher, Ziel ziel);
+
+    // Opens the register screen (the one on the stack, or a new one on top) and loads the file;
+    // without a file it asks the user for one.
+    void registerOeffnen(const QString& pfad = QString());
+    // "neue Kalkulation" on a result screen: back to the register the result was opened from, or
+    // a new questionnaire as the only screen.
+    void neueKalkulation();
+
+    // What the questionnaire asked for.
+    void oeffnen(QuestionnaireFlow::NextScreen ziel);
+    // What the sizing screen's forward step asked for.
+    void oeffnen(SizingFlow::Weiter weiter);
+
+private:
+    AppContext& m_ctx;
+};
