@@ -27,6 +27,7 @@
 #include "cli/ausgabe.h"
 #include "cli/kalender.h"
 #include "cli/klassifizierung.h"
+#include "cli/register_leser.h"
 #include "register/register_bericht.h"
 #include "register/register_lader.h"
 #include "register/register_modell.h"
@@ -42,6 +43,10 @@ namespace {
 
 constexpr char32_t iconDownload = 0xf090;
 constexpr char32_t iconEvent = 0xe878;
+constexpr char32_t iconTabelle = 0xe265; // table_chart
+
+// The widest a column is made for its contents, in pixels.
+constexpr int hoechstBreite = 280;
 
 // A register larger than this is refused before it is read into memory.
 constexpr qint64 hoechstGroesse = qint64(512) * 1024 * 1024;
@@ -65,6 +70,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 } else {
                     m_modell->setzen(posten, int(m_ctx.state.sprache), m_modell->lauf());
                     m_tabelle->sortByColumn(m_filter->sortColumn(), m_filter->sortOrder());
+                    spaltenBreitenSetzen();
                     m_status.clear();
                 }
                 geladen();
@@ -88,6 +94,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     knopf(MaterialIcon::fileOpen, u"oeffnen"_s, [this] { oeffnenFragen(); });
     knopf(iconDownload, u"exportCsv"_s, [this] { exportFragen(u"csv"_s); });
     knopf(iconDownload, u"exportJson"_s, [this] { exportFragen(u"json"_s); });
+    knopf(iconTabelle, u"exportXlsx"_s, [this] { exportFragen(u"xlsx"_s); });
     knopf(MaterialIcon::pictureAsPdf, u"exportPdf"_s, [this] { exportFragen(u"pdf"_s); });
     knopf(iconEvent, u"exportIcs"_s, [this] { exportFragen(u"ics"_s); });
 
@@ -158,8 +165,9 @@ bool RegisterScreen::laedt() const {
 void RegisterScreen::oeffnenFragen() {
     const QString pfad = m_ctx.desktop.fileToOpen(
         this, m_ctx.state.textSprache(u"Anlagenregister öffnen"_s, u"Open equipment register"_s),
-        m_ctx.state.textSprache(u"CSV-Dateien (*.csv);;Alle Dateien (*)"_s,
-                                u"CSV files (*.csv);;All files (*)"_s));
+        m_ctx.state.textSprache(
+            u"Register (*.csv *.xlsx);;CSV-Dateien (*.csv);;Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)"_s,
+            u"Registers (*.csv *.xlsx);;CSV files (*.csv);;Excel workbooks (*.xlsx);;All files (*)"_s));
     if (!pfad.isEmpty())
         oeffnen(pfad);
 }
@@ -176,22 +184,43 @@ void RegisterScreen::oeffnen(const QString& pfad) {
         melden(pfad, datei.errorString());
         return;
     }
-    m_daten = datei.readAll();
+    QByteArray daten = datei.readAll();
+    // As the command line: a file named as a workbook is never read as CSV text.
+    if (QFileInfo(pfad).suffix().compare(u"xlsx"_s, Qt::CaseInsensitive) == 0 &&
+        !RegisterLeser::istMappe(daten)) {
+        melden(pfad, st.textSprache(u"Die Datei ist keine .xlsx-Arbeitsmappe."_s,
+                                    u"The file is not an .xlsx workbook."_s));
+        return;
+    }
+    m_daten = std::move(daten);
     m_pfad = pfad;
     m_dateiFehler.clear();
     m_modell->setzen({}, int(st.sprache), m_modell->lauf());
     if (isVisible())
         window()->setWindowTitle(fensterTitel(m_pfad));
     m_lader->starte(m_daten, int(st.sprache), m_modell->lauf());
-    m_fortschritt->setRange(0, qMax(1, m_lader->gesamt()));
+    // A workbook's rows are not known before it is unpacked: the bar shows that work goes on.
+    m_fortschritt->setRange(0, m_lader->gesamt() > 0 ? m_lader->gesamt() : 0);
     m_fortschritt->setValue(0);
     m_fortschrittTakt->start();
     m_status.clear();
     geladen();
 }
 
+void RegisterScreen::spaltenBreitenSetzen() {
+    // Wide enough for what the first rows hold (ids run from "B1" to long plant codes), but no
+    // column takes the whole window: longer texts are elided and shown in full in their tool tip.
+    QHeaderView* kopf = m_tabelle->horizontalHeader();
+    kopf->setResizeContentsPrecision(200);
+    for (int s = 0; s < RegisterModell::meldung; ++s) {
+        m_tabelle->resizeColumnToContents(s);
+        kopf->resizeSection(s, qBound(40, kopf->sectionSize(s), hoechstBreite));
+    }
+}
+
 void RegisterScreen::fortschrittZeigen() {
-    m_fortschritt->setValue(qMin(m_lader->erreicht(), m_fortschritt->maximum()));
+    if (m_fortschritt->maximum() > 0)
+        m_fortschritt->setValue(qMin(m_lader->erreicht(), m_fortschritt->maximum()));
 }
 
 void RegisterScreen::geladen() {
@@ -224,10 +253,12 @@ void RegisterScreen::texteSetzen() {
     setze(u"oeffnen"_s, st.textSprache(u"öffnen"_s, u"open"_s));
     setze(u"exportCsv"_s, u"CSV"_s);
     setze(u"exportJson"_s, u"JSON"_s);
+    setze(u"exportXlsx"_s, u"Excel"_s);
     setze(u"exportIcs"_s, st.textSprache(u"Kalender"_s, u"calendar"_s));
     setze(u"exportPdf"_s, st.textSprache(u"PDF-Bericht"_s, u"PDF report"_s));
     const bool geladenUndFertig = !m_pfad.isEmpty() && !m_lader->laeuft();
-    for (const QString& name : {u"exportCsv"_s, u"exportJson"_s, u"exportIcs"_s, u"exportPdf"_s})
+    for (const QString& name :
+         {u"exportCsv"_s, u"exportJson"_s, u"exportXlsx"_s, u"exportIcs"_s, u"exportPdf"_s})
         if (QAction* a = m_werkzeuge->findChild<QAction*>(name))
             a->setEnabled(geladenUndFertig);
 
@@ -251,8 +282,10 @@ void RegisterScreen::texteSetzen() {
     if (text.isEmpty()) {
         if (m_pfad.isEmpty())
             text = st.textSprache(
-                u"Kein Register geladen. Öffnen Sie eine CSV-Datei oder ziehen Sie sie in das Fenster."_s,
-                u"No register loaded. Open a CSV file or drop it on the window."_s);
+                u"Kein Register geladen. Öffnen Sie eine CSV-Datei oder Excel-Arbeitsmappe (.xlsx) oder "
+                u"ziehen "
+                u"Sie sie in das Fenster."_s,
+                u"No register loaded. Open a CSV file or Excel workbook (.xlsx) or drop it on the window."_s);
         else if (m_lader->laeuft())
             text =
                 st.textSprache(u"%1 wird geladen …"_s, u"Loading %1 …"_s).arg(QFileInfo(m_pfad).fileName());
@@ -316,6 +349,8 @@ void RegisterScreen::exportFragen(const QString& endung) {
             m_ctx.desktop.openFile(ziel);
     } else if (endung == u"ics"_s) {
         exportIcs(ziel);
+    } else if (endung == u"xlsx"_s) {
+        exportXlsx(ziel);
     } else {
         exportCsvJson(ziel, endung == u"json"_s);
     }
@@ -326,6 +361,25 @@ bool RegisterScreen::exportCsvJson(const QString& ziel, bool json) {
     const CliAusgabe::Register reg = CliAusgabe::register_(
         m_daten, json ? CliAusgabe::Format::json : CliAusgabe::Format::csv, m_modell->lauf());
     const QString grund = speichereAtomar(ziel, reg.ausgabe.toUtf8());
+    if (!grund.isEmpty()) {
+        melden(ziel, grund);
+        return false;
+    }
+    statusSetzen(
+        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
+    return true;
+}
+
+bool RegisterScreen::exportXlsx(const QString& ziel) {
+    // The command line's workbook of the same file and month.
+    const CliAusgabe::Register reg =
+        CliAusgabe::register_(m_daten, CliAusgabe::Format::xlsx, m_modell->lauf());
+    QString grund = reg.ausgabeFehler;
+    if (grund.isEmpty() && reg.arbeitsmappe.isEmpty())
+        grund = reg.fehler.value(
+            0, m_ctx.state.textSprache(u"Das Register hat keine Zeilen."_s, u"The register has no lines."_s));
+    if (grund.isEmpty())
+        grund = speichereAtomar(ziel, reg.arbeitsmappe);
     if (!grund.isEmpty()) {
         melden(ziel, grund);
         return false;

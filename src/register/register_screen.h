@@ -46,6 +46,7 @@ public:
 
     // The exports, written to the path given (the buttons ask for it). True when written.
     bool exportCsvJson(const QString& ziel, bool json);
+    bool exportXlsx(const QString& ziel);
     bool exportPdf(const QString& ziel);
     bool exportIcs(const QString& ziel);
     // The file name the save dialog offers: the register's name with the new ending, in the
@@ -62,6 +63,7 @@ protected:
 private:
     void geladen();
     void fortschrittZeigen();
+    void spaltenBreitenSetzen();
     void stichtagGeaendert(const QString& text);
     void exportFragen(const QString& endung);
     void melden(const QString& pfad, const QString& grund);
