@@ -56,21 +56,23 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
             return {{}, reg.ausgabeFehler};
         QByteArray b = reg.bytes();
         if (b.isEmpty()) // no header the lines could be read with
-            return {{}, reg.fehler.value(0, sprachText(u"Das Register hat keine Zeilen."_s,
-                                                       u"The register has no lines."_s))};
+            return {{},
+                    reg.fehler.value(
+                        0, sprachText(u"Das Register hat keine Zeilen."_s, u"The register has no lines."_s))};
         return {std::move(b), QString()};
     }
     case Art::ics: {
         // The command line's calendar of the same file and month: one event per planned examination.
-        const CliAusgabe::Register reg = CliAusgabe::register_(a.daten, CliAusgabe::Format::csv, a.lauf, true);
+        const CliAusgabe::Register reg =
+            CliAusgabe::register_(a.daten, CliAusgabe::Format::csv, a.lauf, true);
         IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
         return {std::move(ics.bytes), ics.fehler};
     }
     case Art::pdf:
         break;
     }
-    PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
-        RegisterBericht::seiten(a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler()));
+    PdfWriter::Ergebnis pdf = PdfWriter::schreibe(RegisterBericht::seiten(
+        a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler()));
     return pdf.ok() ? std::pair{std::move(pdf.bytes), QString()} : std::pair{QByteArray(), pdf.fehler};
 }
 

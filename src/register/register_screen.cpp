@@ -28,7 +28,7 @@
 #include "cli/kalender.h"
 #include "cli/klassifizierung.h"
 #include "cli/register_leser.h"
-#include "register/register_bericht.h"
+#include "register/register_export.h"
 #include "register/register_lader.h"
 #include "register/register_modell.h"
 #include "results/pdf_writer.h"
@@ -55,7 +55,8 @@ constexpr qint64 hoechstGroesse = qint64(512) * 1024 * 1024;
 
 RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     : Screen(ctx, parent), m_modell(new RegisterModell(this)), m_filter(new RegisterFilter(this)),
-      m_lader(new RegisterLader(this)), m_fortschrittTakt(new QTimer(this)) {
+      m_lader(new RegisterLader(this)), m_export(new RegisterExportLauf(this)),
+      m_fortschrittTakt(new QTimer(this)) {
     setObjectName(u"RegisterScreen"_s);
     setAcceptDrops(false); // the window takes drops
     m_filter->setSourceModel(m_modell);
@@ -76,6 +77,8 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 geladen();
             });
 
+    connect(m_export, &RegisterExportLauf::fertig, this, &RegisterScreen::exportFertig);
+
     m_kopf = new QWidget(this);
     m_kopf->setObjectName(u"registerKopf"_s);
     m_werkzeuge = new QToolBar(this);
@@ -92,11 +95,12 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
         return a;
     };
     knopf(MaterialIcon::fileOpen, u"oeffnen"_s, [this] { oeffnenFragen(); });
-    knopf(iconDownload, u"exportCsv"_s, [this] { exportFragen(u"csv"_s); });
-    knopf(iconDownload, u"exportJson"_s, [this] { exportFragen(u"json"_s); });
-    knopf(iconTabelle, u"exportXlsx"_s, [this] { exportFragen(u"xlsx"_s); });
-    knopf(MaterialIcon::pictureAsPdf, u"exportPdf"_s, [this] { exportFragen(u"pdf"_s); });
-    knopf(iconEvent, u"exportIcs"_s, [this] { exportFragen(u"ics"_s); });
+    using RegisterExport::Art;
+    knopf(iconDownload, u"exportCsv"_s, [this] { exportFragen(Art::csv); });
+    knopf(iconDownload, u"exportJson"_s, [this] { exportFragen(Art::json); });
+    knopf(iconTabelle, u"exportXlsx"_s, [this] { exportFragen(Art::xlsx); });
+    knopf(MaterialIcon::pictureAsPdf, u"exportPdf"_s, [this] { exportFragen(Art::pdf); });
+    knopf(iconEvent, u"exportIcs"_s, [this] { exportFragen(Art::ics); });
 
     m_stichtagLabel = new QLabel(this);
     m_stichtagLabel->setObjectName(u"stichtagLabel"_s);
@@ -116,7 +120,10 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_fortschritt = new QProgressBar(m_ladeZeile);
     m_fortschritt->setObjectName(u"fortschritt"_s);
     m_abbrechen = Ui::iconButton(MaterialIcon::cancel, 28, Ui::braun, QString(), u"abbrechenButton"_s);
-    connect(m_abbrechen, &QToolButton::clicked, this, [this] { m_lader->abbrechen(); });
+    connect(m_abbrechen, &QToolButton::clicked, this, [this] {
+        m_lader->abbrechen();
+        m_export->abbrechen();
+    });
     lade->addWidget(m_fortschritt, 1);
     lade->addWidget(m_abbrechen);
     m_ladeZeile->hide();
@@ -150,8 +157,10 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
 }
 
 RegisterScreen::~RegisterScreen() {
-    // The loader waits for its worker in its own destructor; the model it fills dies after it.
+    // The loader and the export wait for their workers in their own destructors; the model the
+    // loader fills dies after it.
     delete m_lader;
+    delete m_export;
 }
 
 QString RegisterScreen::fensterTitel(const QString& pfad) {
@@ -225,7 +234,7 @@ void RegisterScreen::fortschrittZeigen() {
 
 void RegisterScreen::geladen() {
     const CalculationState& st = m_ctx.state;
-    m_ladeZeile->setVisible(m_lader->laeuft());
+    m_ladeZeile->setVisible(m_lader->laeuft() || m_export->laeuft());
     m_fehlerListe->clear();
     for (const QString& f : std::as_const(m_dateiFehler))
         m_fehlerListe->addItem(f);
@@ -256,7 +265,7 @@ void RegisterScreen::texteSetzen() {
     setze(u"exportXlsx"_s, u"Excel"_s);
     setze(u"exportIcs"_s, st.textSprache(u"Kalender"_s, u"calendar"_s));
     setze(u"exportPdf"_s, st.textSprache(u"PDF-Bericht"_s, u"PDF report"_s));
-    const bool geladenUndFertig = !m_pfad.isEmpty() && !m_lader->laeuft();
+    const bool geladenUndFertig = !m_pfad.isEmpty() && !m_lader->laeuft() && !m_export->laeuft();
     for (const QString& name :
          {u"exportCsv"_s, u"exportJson"_s, u"exportXlsx"_s, u"exportIcs"_s, u"exportPdf"_s})
         if (QAction* a = m_werkzeuge->findChild<QAction*>(name))
@@ -274,7 +283,9 @@ void RegisterScreen::texteSetzen() {
         m_filterWahl->addItem(st.textSprache(u"nur Fehler"_s, u"errors only"_s));
         m_filterWahl->setCurrentIndex(qMax(0, filter));
     }
-    m_abbrechen->setToolTip(st.textSprache(u"Laden abbrechen"_s, u"cancel loading"_s));
+    m_abbrechen->setToolTip(m_lader->laeuft() || !m_export->laeuft()
+                                ? st.textSprache(u"Laden abbrechen"_s, u"cancel loading"_s)
+                                : st.textSprache(u"Export abbrechen"_s, u"cancel export"_s));
     m_fortschritt->setFormat(st.textSprache(u"Zeile %v von %m"_s, u"line %v of %m"_s));
     m_modell->spracheSetzen(int(st.sprache));
 
@@ -337,85 +348,57 @@ QString RegisterScreen::vorschlag(const QString& endung) const {
     return ordner.isEmpty() ? name : ordner + u"/"_s + name;
 }
 
-void RegisterScreen::exportFragen(const QString& endung) {
+void RegisterScreen::exportFragen(RegisterExport::Art art) {
     const CalculationState& st = m_ctx.state;
+    const QString endung = RegisterExport::endung(art);
     const QString ziel =
         m_ctx.desktop.fileToSave(this, st.textSprache(u"Register exportieren"_s, u"Export register"_s),
                                  vorschlag(endung), u"*."_s + endung);
-    if (ziel.isEmpty())
-        return;
-    if (endung == u"pdf"_s) {
-        if (exportPdf(ziel))
-            m_ctx.desktop.openFile(ziel);
-    } else if (endung == u"ics"_s) {
-        exportIcs(ziel);
-    } else if (endung == u"xlsx"_s) {
-        exportXlsx(ziel);
+    if (!ziel.isEmpty())
+        exportStarten(art, ziel);
+}
+
+bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel) {
+    if (m_pfad.isEmpty() || m_lader->laeuft() || m_export->laeuft())
+        return false;
+    RegisterExport::Auftrag a;
+    a.art = art;
+    a.ziel = ziel;
+    a.daten = m_daten;
+    a.dateiName = QFileInfo(m_pfad).fileName();
+    a.lauf = m_modell->lauf();
+    a.sprache = int(m_ctx.state.sprache);
+    if (art == RegisterExport::Art::pdf)
+        a.posten = m_modell->posten();
+    if (!m_export->starte(std::move(a)))
+        return false;
+    m_status = m_ctx.state.textSprache(u"Export nach %1 läuft …"_s, u"Exporting to %1 …"_s)
+                   .arg(QDir::toNativeSeparators(ziel));
+    m_fortschritt->setRange(0, 0); // how far the batch run is, is not known: the bar shows it works
+    geladen();
+    return true;
+}
+
+bool RegisterScreen::exportLaeuft() const {
+    return m_export->laeuft();
+}
+
+void RegisterScreen::exportFertig(RegisterExport::Art art, const QString& ziel, const QString& grund,
+                                  bool abgebrochen) {
+    const CalculationState& st = m_ctx.state;
+    if (abgebrochen) {
+        m_status = st.textSprache(u"Export abgebrochen, %1 nicht geschrieben."_s,
+                                  u"Export cancelled, %1 not written."_s)
+                       .arg(QDir::toNativeSeparators(ziel));
+    } else if (!grund.isEmpty()) {
+        m_status.clear();
+        melden(ziel, grund);
     } else {
-        exportCsvJson(ziel, endung == u"json"_s);
+        m_status = st.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel));
+        if (art == RegisterExport::Art::pdf)
+            m_ctx.desktop.openFile(ziel);
     }
-}
-
-bool RegisterScreen::exportCsvJson(const QString& ziel, bool json) {
-    // The same output as the command line's batch run over the same file and month.
-    const CliAusgabe::Register reg = CliAusgabe::register_(
-        m_daten, json ? CliAusgabe::Format::json : CliAusgabe::Format::csv, m_modell->lauf());
-    const QString grund = speichereAtomar(ziel, reg.ausgabe.toUtf8());
-    if (!grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    statusSetzen(
-        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
-    return true;
-}
-
-bool RegisterScreen::exportXlsx(const QString& ziel) {
-    // The command line's workbook of the same file and month.
-    const CliAusgabe::Register reg =
-        CliAusgabe::register_(m_daten, CliAusgabe::Format::xlsx, m_modell->lauf());
-    QString grund = reg.ausgabeFehler;
-    if (grund.isEmpty() && reg.arbeitsmappe.isEmpty())
-        grund = reg.fehler.value(
-            0, m_ctx.state.textSprache(u"Das Register hat keine Zeilen."_s, u"The register has no lines."_s));
-    if (grund.isEmpty())
-        grund = speichereAtomar(ziel, reg.arbeitsmappe);
-    if (!grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    statusSetzen(
-        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
-    return true;
-}
-
-bool RegisterScreen::exportIcs(const QString& ziel) {
-    // The command line's calendar of the same file and month: one event per planned examination.
-    const CliAusgabe::Register reg =
-        CliAusgabe::register_(m_daten, CliAusgabe::Format::csv, m_modell->lauf(), true);
-    const IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
-    const QString grund = ics.fehler.isEmpty() ? speichereAtomar(ziel, ics.bytes) : ics.fehler;
-    if (!grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    statusSetzen(
-        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
-    return true;
-}
-
-bool RegisterScreen::exportPdf(const QString& ziel) {
-    const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
-        RegisterBericht::seiten(QFileInfo(m_pfad).fileName(), m_modell->lauf().stichtag,
-                                int(m_ctx.state.sprache), m_modell->posten(), PdfWriter::zeilenZaehler()));
-    const QString grund = pdf.ok() ? speichereAtomar(ziel, pdf.bytes) : pdf.fehler;
-    if (!grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    statusSetzen(
-        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
-    return true;
+    geladen();
 }
 
 void RegisterScreen::melden(const QString& pfad, const QString& grund) {
@@ -473,6 +456,6 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     m_stichtagLabel->setFont(schrift);
     m_statusZeile->setFont(schrift);
     texteSetzen();
-    m_ladeZeile->setVisible(m_lader->laeuft());
+    m_ladeZeile->setVisible(m_lader->laeuft() || m_export->laeuft());
     m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
 }

@@ -1,9 +1,12 @@
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -21,6 +24,7 @@
 #include "cli/csv.h"
 #include "cli/klassifizierung.h"
 #include "cli/xlsx.h"
+#include "register/register_export.h"
 #include "register/register_modell.h"
 #include "register/register_screen.h"
 #include "results/result_screen.h"
@@ -108,6 +112,16 @@ RegisterScreen* geladen(TestApp& t, const QString& pfad) {
         qWarning("register did not finish loading");
     TestApp::verarbeiten();
     return r;
+}
+
+// Starts an export and waits for its end; true when it was written and no message came up.
+bool exportiere(RegisterScreen* r, RegisterExport::Art art, const QString& ziel) {
+    if (!r->exportStarten(art, ziel))
+        return false;
+    if (!QTest::qWaitFor([r] { return !r->exportLaeuft(); }, 60000))
+        return false;
+    TestApp::verarbeiten();
+    return !r->findChild<QMessageBox*>(u"registerMeldung"_s);
 }
 
 // Every cell of the model as shown, row by row.
@@ -397,7 +411,7 @@ private slots:
         RegisterScreen* r = geladen(t, schreibe(m_ordner, u"export.csv"_s, kRegister));
         QVERIFY(r);
         const QString csv = m_ordner.filePath(u"aus.csv"_s);
-        QVERIFY(r->exportCsvJson(csv, false));
+        QVERIFY(exportiere(r, RegisterExport::Art::csv, csv));
         QFile c(csv);
         QVERIFY(c.open(QIODevice::ReadOnly));
         const CsvDatei gelesen = leseCsv(c.readAll());
@@ -407,7 +421,7 @@ private slots:
         QCOMPARE(gelesen.datensaetze[2].felder.value(1), u"B-2"_s);
 
         const QString json = m_ordner.filePath(u"aus.json"_s);
-        QVERIFY(r->exportCsvJson(json, true));
+        QVERIFY(exportiere(r, RegisterExport::Art::json, json));
         QFile j(json);
         QVERIFY(j.open(QIODevice::ReadOnly));
         const QJsonArray liste = QJsonDocument::fromJson(j.readAll()).array();
@@ -418,7 +432,7 @@ private slots:
 
         // The workbook: read back with the register reader, numbers as numbers, errors on their sheet.
         const QString xlsx = m_ordner.filePath(u"aus.xlsx"_s);
-        QVERIFY(r->exportXlsx(xlsx));
+        QVERIFY(exportiere(r, RegisterExport::Art::xlsx, xlsx));
         QFile x(xlsx);
         QVERIFY(x.open(QIODevice::ReadOnly));
         QList<QStringList> blatt;
@@ -441,13 +455,13 @@ private slots:
         QVERIFY(blatt[4].value(2).startsWith(u"--ps: '10.123'"_s));
 
         const QString pdf = m_ordner.filePath(u"aus.pdf"_s);
-        QVERIFY(r->exportPdf(pdf));
+        QVERIFY(exportiere(r, RegisterExport::Art::pdf, pdf));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.readAll().startsWith("%PDF-"));
 
         const QString ics = m_ordner.filePath(u"aus.ics"_s);
-        QVERIFY(r->exportIcs(ics));
+        QVERIFY(exportiere(r, RegisterExport::Art::ics, ics));
         QFile k(ics);
         QVERIFY(k.open(QIODevice::ReadOnly));
         const QByteArray kalender = k.readAll();
@@ -455,10 +469,74 @@ private slots:
         QCOMPARE(kalender.count("BEGIN:VEVENT"), 2); // the plant examinations of B-1 and B-2
         QVERIFY(kalender.contains("DTSTART;VALUE=DATE:20300601"));
 
-        // A folder that does not exist: nothing written, the reason shown.
-        QVERIFY(!r->exportCsvJson(m_ordner.filePath(u"fehlt/aus.csv"_s), false));
+        QCOMPARE(t.desktop.geoeffnet, QStringList{pdf}); // the report is opened once written
+    }
+
+    // A failed export writes nothing and says why, whatever the kind.
+    void exportFehlerGezeigt_data() {
+        QTest::addColumn<int>("nr");
+        QTest::newRow("csv") << int(RegisterExport::Art::csv);
+        QTest::newRow("json") << int(RegisterExport::Art::json);
+        QTest::newRow("xlsx") << int(RegisterExport::Art::xlsx);
+        QTest::newRow("ics") << int(RegisterExport::Art::ics);
+        QTest::newRow("pdf") << int(RegisterExport::Art::pdf);
+    }
+    void exportFehlerGezeigt() {
+        QFETCH(int, nr);
+        const auto art = RegisterExport::Art(nr);
+        TestApp t;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"fehler.csv"_s, kRegister));
+        QVERIFY(r);
+        const QString ziel = m_ordner.filePath(u"fehlt/aus."_s + RegisterExport::endung(art));
+        QVERIFY(!exportiere(r, art, ziel));
+        QVERIFY(!QFile::exists(ziel));
+        auto* box = r->findChild<QMessageBox*>(u"registerMeldung"_s);
+        QVERIFY(box);
+        QVERIFY(box->text().contains(QDir::toNativeSeparators(ziel)));
+        QVERIFY(!finde<QLabel>(r, u"statusZeile"_s)->text().startsWith(u"Gespeichert"_s));
+        QVERIFY(t.desktop.geoeffnet.isEmpty());
+    }
+
+    // An export runs on a worker thread: the event loop keeps running, the export buttons wait
+    // for it, and it can be cancelled without writing anything.
+    void exportBlockiertNicht() {
+        QByteArray inhalt = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n";
+        for (int i = 0; i < 20000; ++i)
+            inhalt += "E-" + QByteArray::number(i) + ",vessel,gas,1,1,no," + QByteArray::number(1 + i % 90) +
+                      ",50,none\n";
+        TestApp t;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"export-gross.csv"_s, inhalt));
+        QVERIFY(r);
+        QCOMPARE(r->modell()->rowCount(), 20000);
+
+        int takte = 0;
+        QTimer takt;
+        connect(&takt, &QTimer::timeout, [&] { ++takte; });
+        takt.start(5);
+        const QString csv = m_ordner.filePath(u"gross.csv"_s);
+        QVERIFY(r->exportStarten(RegisterExport::Art::csv, csv));
+        QVERIFY(r->exportLaeuft());
+        QVERIFY(!r->exportStarten(RegisterExport::Art::json, m_ordner.filePath(u"zweiter.json"_s)));
+        QVERIFY(!r->findChild<QAction*>(u"exportJson"_s)->isEnabled());
+        QVERIFY(finde<QWidget>(r, u"ladeZeile"_s)->isVisibleTo(r));
+        QVERIFY(QTest::qWaitFor([r] { return !r->exportLaeuft(); }, 120000));
+        QVERIFY2(takte >= 3, qPrintable(QString::number(takte)));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const CsvDatei gelesen = leseCsv(f.readAll());
+        QCOMPARE(gelesen.datensaetze.size(), 20001);
+        QCOMPARE(gelesen.datensaetze.last().felder.value(1), u"E-19999"_s);
+        QVERIFY(r->findChild<QAction*>(u"exportJson"_s)->isEnabled());
+        QVERIFY(!finde<QWidget>(r, u"ladeZeile"_s)->isVisibleTo(r));
+
+        const QString abgebrochen = m_ordner.filePath(u"abgebrochen.xlsx"_s);
+        QVERIFY(r->exportStarten(RegisterExport::Art::xlsx, abgebrochen));
+        finde<QToolButton>(r, u"abbrechenButton"_s)->click();
+        QVERIFY(QTest::qWaitFor([r] { return !r->exportLaeuft(); }, 120000));
         TestApp::verarbeiten();
-        QVERIFY(r->findChild<QMessageBox*>(u"registerMeldung"_s));
+        QVERIFY(!QFile::exists(abgebrochen));
+        QVERIFY(!r->findChild<QMessageBox*>(u"registerMeldung"_s));
+        QVERIFY(finde<QLabel>(r, u"statusZeile"_s)->text().startsWith(u"Export abgebrochen"_s));
     }
 
     // A large register loads on a worker thread: the event loop keeps running meanwhile.
