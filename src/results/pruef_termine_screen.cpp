@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +59,24 @@ QString feldCode(PruefTermine::Feld f) {
     return u"intervall"_s;
 }
 
+// The rows of a block: label beside its field where there is room, above it in a narrow window;
+// a lone widget takes the whole width.
+struct Zeilen {
+    QGridLayout* gitter;
+    bool schmal;
+    int n = 0;
+    void zeile(QWidget* label, QWidget* feld) {
+        if (schmal) {
+            gitter->addWidget(label, n++, 0, 1, 2);
+            gitter->addWidget(feld, n++, 0, 1, 2);
+        } else {
+            gitter->addWidget(label, n, 0, Qt::AlignTop);
+            gitter->addWidget(feld, n++, 1);
+        }
+    }
+    void zeile(QWidget* ganz) { gitter->addWidget(ganz, n++, 0, 1, 2); }
+};
+
 } // namespace
 
 PruefTermineScreen::PruefTermineScreen(AppContext& ctx, QWidget* parent)
@@ -110,15 +128,14 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
         QLabel* titel = Ui::textLabel(ueberschrift, kopf, true);
         titel->setObjectName(name + u"Titel"_s);
         innen->addWidget(titel);
-        auto* form = new QFormLayout;
-        form->setRowWrapPolicy(schmal ? QFormLayout::WrapAllRows : QFormLayout::DontWrapRows);
-        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        form->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
-        form->setHorizontalSpacing(10);
-        form->setVerticalSpacing(6);
-        innen->addLayout(form);
+        auto* gitter = new QGridLayout;
+        gitter->setContentsMargins(0, 0, 0, 0);
+        gitter->setHorizontalSpacing(10);
+        gitter->setVerticalSpacing(6);
+        gitter->setColumnStretch(1, 1);
+        innen->addLayout(gitter);
         spalte->addWidget(rahmen);
-        return form;
+        return Zeilen{gitter, schmal};
     };
     const auto beschriftung = [&](const QString& t) {
         QLabel* l = Ui::textLabel(t, text);
@@ -127,7 +144,7 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
             l->setFixedWidth(qMax(1, qRound(breite * 0.4)));
         return l;
     };
-    const auto feld = [&](QFormLayout* form, const QString& label, QString& wert, PruefTermine::Feld f,
+    const auto feld = [&](Zeilen& form, const QString& label, QString& wert, PruefTermine::Feld f,
                           std::optional<Pruefplan::Pruefung> p, const QString& hinweis) {
         auto* halter = new QWidget;
         auto* senkrecht = new QVBoxLayout(halter);
@@ -147,7 +164,7 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
         senkrecht->addWidget(meldung);
         QLabel* l = beschriftung(label);
         l->setBuddy(edit);
-        form->addRow(l, halter);
+        form.zeile(l, halter);
         connect(edit, &QLineEdit::textChanged, this, [this, &wert](const QString& neu) {
             wert = neu;
             aktualisieren();
@@ -160,8 +177,7 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
     const PruefTermine::Auswertung aus = PruefTermine::auswerten(st, m_heute);
 
     // The general entries.
-    QFormLayout* allgemein =
-        block(u"allgemeinBlock"_s, st.textSprache(u"Druckgerät"_s, u"Pressure equipment"_s));
+    Zeilen allgemein = block(u"allgemeinBlock"_s, st.textSprache(u"Druckgerät"_s, u"Pressure equipment"_s));
     // The as-of month starts at this month; it stays empty in the state, so a report made in a later
     // month counts from that month.
     auto* stichtag = feld(allgemein, st.textSprache(u"Stichtag"_s, u"as of"_s), ein.stichtag,
@@ -178,12 +194,14 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
                                                 u"out of service at the last due month"_s));
     ausser->setObjectName(u"ausserBetriebFeld"_s);
     ausser->setFont(Ui::schrift(text));
+    // The box as large as the text beside it.
+    ausser->setStyleSheet(u"QCheckBox::indicator { width: %1px; height: %1px; }"_s.arg(qRound(text)));
     ausser->setChecked(ein.ausserBetrieb);
     connect(ausser, &QCheckBox::toggled, this, [this](bool an) {
         m_ctx.state.pruefTermine.ausserBetrieb = an;
         aktualisieren();
     });
-    allgemein->addRow(ausser);
+    allgemein.zeile(ausser);
 
     if (aus.beheiztGefragt) {
         auto* halter = new QWidget;
@@ -214,7 +232,7 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
         QLabel* l = beschriftung(label);
         l->setBuddy(beheizt);
         beheizt->setAccessibleName(label);
-        allgemein->addRow(l, halter);
+        allgemein.zeile(l, halter);
         m_beheizt = beheizt;
         m_beheiztMeldung = meldung;
     } else {
@@ -226,7 +244,7 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
     for (const PruefTermine::Art& art : aus.arten) {
         const Pruefplan::Pruefung p = art.vorgabe.pruefung;
         PruefTerminEingaben::Je& je = ein.je[size_t(p)];
-        QFormLayout* form = block(u"block_"_s + Pruefplan::code(p), PruefTermine::artTitel(art.vorgabe, sp));
+        Zeilen form = block(u"block_"_s + Pruefplan::code(p), PruefTermine::artTitel(art.vorgabe, sp));
         feld(form, st.textSprache(u"letzte Fälligkeit"_s, u"last due month"_s), je.faellig,
              PruefTermine::Feld::faellig, p, monatHinweis);
         feld(form, st.textSprache(u"durchgeführt im Monat"_s, u"month performed"_s), je.durchgefuehrt,
@@ -238,7 +256,7 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
         status->setObjectName(u"status_"_s + Pruefplan::code(p));
         status->setTextInteractionFlags(Qt::TextSelectableByMouse);
         status->setFocusPolicy(Qt::NoFocus);
-        form->addRow(beschriftung(st.textSprache(u"nächste Fälligkeit"_s, u"next due"_s)), status);
+        form.zeile(beschriftung(st.textSprache(u"nächste Fälligkeit"_s, u"next due"_s)), status);
         m_ergebnisse.append({p, status});
     }
     if (aus.arten.isEmpty()) {
@@ -252,7 +270,7 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
     }
 
     // Calendar export: the file name is asked as for the report, and goes to the documents folder.
-    QFormLayout* export_ = block(u"exportBlock"_s, st.textSprache(u"Kalenderdatei"_s, u"Calendar file"_s));
+    Zeilen export_ = block(u"exportBlock"_s, st.textSprache(u"Kalenderdatei"_s, u"Calendar file"_s));
     auto* name = new QLineEdit(m_kalenderName);
     name->setObjectName(u"kalenderNameFeld"_s);
     name->setFont(Ui::schrift(text, true));
@@ -264,21 +282,22 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
     connect(name, &QLineEdit::returnPressed, this, [this] { kalenderExportieren(); });
     QLabel* nameBeschriftung = beschriftung(nameLabel);
     nameBeschriftung->setBuddy(name);
-    export_->addRow(nameBeschriftung, name);
+    export_.zeile(nameBeschriftung, name);
     auto* knopf =
         new QPushButton(materialIcon(MaterialIcon::event, text * 1.4, Ui::braun),
                         st.textSprache(u"als iCalendar-Datei speichern"_s, u"save as iCalendar file"_s));
     knopf->setObjectName(u"kalenderExportButton"_s);
+    knopf->setIconSize(QSize(qRound(text * 1.4), qRound(text * 1.4)));
     knopf->setFont(Ui::schrift(text, true));
     knopf->setStyleSheet(u"QPushButton { background: #FFF59D; border: 2px solid #FFC107; border-radius: 8px; "
                          u"padding: 6px 10px; } QPushButton:focus { border-color: #1565C0; }"_s);
     connect(knopf, &QPushButton::clicked, this, [this] { kalenderExportieren(); });
-    export_->addRow(knopf);
+    export_.zeile(knopf);
     m_exportMeldung = Ui::textLabel(QString(), fontSize(12), true);
     m_exportMeldung->setObjectName(u"exportMeldung"_s);
     m_exportMeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_exportMeldung->setVisible(false);
-    export_->addRow(m_exportMeldung);
+    export_.zeile(m_exportMeldung);
 
     spalte->addStretch(1);
     bereich.fertig();
