@@ -26,8 +26,14 @@ struct Spalten {
 // Reads the header. Returns an error ("unknown column 'x'") or an empty text.
 QString kopfLesen(const QList<QStringView>& felder, Spalten& spalten);
 
-// Fills the answers of one line from its fields. Returns an error or an empty text.
-QString anfrageLesen(const Spalten& spalten, const QList<QStringView>& felder, GeraetAnfrage& anfrage);
+// Fills the answers of one line from its fields. Returns an error or an empty text; *fehlerSpalte
+// receives the column of the field that was refused.
+QString anfrageLesen(const Spalten& spalten, const QList<QStringView>& felder, GeraetAnfrage& anfrage,
+                     qsizetype* fehlerSpalte = nullptr);
+
+// Whether the bytes are an Excel workbook (or an encrypted one / an old .xls file, which the
+// workbook reader refuses with its own message) rather than CSV text.
+bool istMappe(const QByteArray& eingabe);
 
 // One line as read and classified.
 struct Zeile {
@@ -43,13 +49,14 @@ struct Ergebnis {
     bool abgebrochen = false; // the caller stopped the reading
 };
 
-// Reads the register record by record and hands each classified and planned line to zeile (which
-// returns false to stop). With a language, every line is classified in that language whatever its
-// "lang" column says.
+// Reads the register (CSV, or the first sheet of an .xlsx workbook) record by record and hands each
+// classified and planned line to zeile (which returns false to stop). With a language, every line is
+// classified in that language whatever its "lang" column says.
 Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
                std::optional<int> sprache, const Pruefplan::Lauf& lauf);
 
-// Lines of the file (line breaks, plus one for a last line without one), for a progress bar.
+// Lines of the file (line breaks, plus one for a last line without one), for a progress bar; 0 for a
+// workbook, whose rows are known only once it is unpacked.
 int zeilenAnzahl(const QByteArray& eingabe);
 
 } // namespace RegisterLeser

@@ -198,6 +198,8 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (!p.fehler.isEmpty())
             return sprachText(m_sprache, u"Zeile %1: %2"_s, u"line %1: %2"_s).arg(p.zeile).arg(p.fehler);
+        if (s == id || s == art) // may be elided in a narrow column
+            return anzeige(p, s);
         return QVariant();
     case Qt::ForegroundRole:
         if (!p.fehler.isEmpty())
