@@ -264,7 +264,7 @@ private slots:
             geladen(t, schreibe(m_ordner, u"breit.csv"_s,
                                 "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n"
                                 "Werk-Nord/Halle-7/Behälter-0815,vessel,gas,1,1,no,10,3,none\n"
-                                "X,vessel,gas,1,1,no,10,3,none\n" +
+                                "\"X\nHalle 2\",vessel,gas,1,1,no,10,3,none\n" +
                                     QByteArray(400, 'L') + ",vessel,gas,1,1,no,10,3,none\n"));
         QVERIFY(r);
         QTableView* tabelle = r->tabelle();
@@ -273,6 +273,9 @@ private slots:
         QVERIFY2(breite > fm.horizontalAdvance(u"Werk-Nord/Halle-7/Behälter-0815"_s),
                  qPrintable(QString::number(breite)));
         QVERIFY2(breite < 400, qPrintable(QString::number(breite))); // the long one is elided
+        // Line breaks of an id are shown as blanks on its one table line; the tool tip keeps them.
+        QCOMPARE(r->modell()->index(1, RegisterModell::id).data().toString(), u"X Halle 2"_s);
+        QCOMPARE(r->modell()->index(1, RegisterModell::id).data(Qt::ToolTipRole).toString(), u"X\nHalle 2"_s);
         QCOMPARE(r->modell()->index(2, RegisterModell::id).data(Qt::ToolTipRole).toString(),
                  QString(400, u'L'));
     }
