@@ -140,8 +140,10 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
     const auto beschriftung = [&](const QString& t) {
         QLabel* l = Ui::textLabel(t, text);
         l->setMinimumWidth(1);
-        if (!schmal)
+        if (!schmal) {
             l->setFixedWidth(qMax(1, qRound(breite * 0.4)));
+            l->setContentsMargins(0, 4, 0, 0); // level with the text in the field beside it
+        }
         return l;
     };
     const auto feld = [&](Zeilen& form, const QString& label, QString& wert, PruefTermine::Feld f,

@@ -316,7 +316,9 @@ private slots:
         QVERIFY(s);
         bekannteDatenTippen(s);
         finde<QCheckBox>(s, u"ausserBetriebFeld"_s)->setChecked(true);
-        druecken(finde<QToolButton>(s, u"zurueckButton"_s));
+        // Escape in a field goes back, as on the other pages opened from the result screen.
+        QTest::keyClick(finde<QLineEdit>(s, u"intervallFeld_festigkeit"_s), Qt::Key_Escape);
+        TestApp::verarbeiten();
         QCOMPARE(t.top(), r);
 
         s = termineOeffnen(t);
