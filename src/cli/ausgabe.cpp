@@ -13,6 +13,7 @@
 
 #include "cli/csv.h"
 #include "cli/json_text.h"
+#include "cli/register_leser.h"
 #include "cli/xlsx.h"
 
 using namespace Qt::StringLiterals;
@@ -305,10 +306,6 @@ void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& pu
     text(puffer);
 }
 
-bool istMonatsSpalte(AngabeArt art) {
-    return art == AngabeArt::commissioned || (art >= AngabeArt::duePlant && art <= AngabeArt::doneStrength);
-}
-
 } // namespace
 
 namespace {
@@ -321,14 +318,11 @@ struct Satz {
     QString unlesbar; // why the line is not text: it is refused, not classified
 };
 
-// The header: the option each column answers.
+// The header: the option each column answers, and how the output is written.
 struct Kopf {
-    QStringList namen;
-    QList<AngabeArt> arten;
+    RegisterLeser::Spalten spalten;
     QChar t = QLatin1Char(','); // the CSV separator written
     bool schutz = true;         // register text guarded against formulas
-    bool mappe = false;         // read from a workbook: errors name the cell
-    QString blatt;              // the workbook's sheet
 };
 
 // One line classified and written as far as it can be without the other lines. Only the result-row
@@ -355,17 +349,9 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     e.nr = satz.nr;
     QString& fehler = e.fehler;
     GeraetAnfrage anfrage;
-    const QStringList& felder = satz.felder;
-    const QStringList& namen = kopf.namen;
-    if (!satz.unlesbar.isEmpty())
-        fehler = satz.unlesbar;
-    else if (felder.size() > namen.size())
-        fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
-    for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s) {
-        fehler = setzeAngabe(anfrage, kopf.arten.at(s), namen.at(s), felder.at(s));
-        if (!fehler.isEmpty() && kopf.mappe)
-            fehler = Xlsx::zellName(kopf.blatt, s, satz.nr) + u": "_s + fehler;
-    }
+    fehler = satz.unlesbar.isEmpty()
+                 ? RegisterLeser::anfrageLesen(kopf.spalten, satz.nr, satz.felder, anfrage)
+                 : satz.unlesbar;
     // Only the JSON register holds the reasoning.
     const Klassifizierung k = fehler.isEmpty()
                                   ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
@@ -505,8 +491,6 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
             lauf.fehler.append(f);
     };
     const bool alsJson = optionen.format == Format::json;
-    bool kopfGelesen = false;
-    bool abgebrochen = false;
     Kopf kopf;
 
     // JSON goes straight to the output; CSV through the store, and the output gets it at the end.
@@ -606,36 +590,9 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
         }
     };
 
-    const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
-        kopfGelesen = true;
-        static const QRegularExpression striche(u"^-+"_s);
-        for (const QStringView n : felder) {
-            kopf.namen.append(n.trimmed().toString().toLower().remove(striche));
-            kopf.arten.append(angabeArt(kopf.namen.last()));
-        }
-        // A column the tool does not know is an error of every line, so it is reported once and no
-        // line is classified with a silently ignored answer. So is a column named twice: one of its
-        // two answers would be dropped.
-        QHash<QString, qsizetype> spalteVon;
-        for (qsizetype s = 0; s < kopf.namen.size(); ++s) {
-            const QString& n = kopf.namen.at(s);
-            GeraetAnfrage probe;
-            QString problem;
-            if (n.isEmpty())
-                problem = u"column %1 has no name"_s.arg(s + 1);
-            else if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
-                problem = u"unknown column '%1'"_s.arg(textImFehler(n));
-            else if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
-                problem = u"column '%1' is named twice (columns %2 and %3)"_s.arg(textImFehler(n))
-                              .arg(*frueher + 1)
-                              .arg(s + 1);
-            if (!problem.isEmpty()) {
-                melden(u"line %1: %2"_s.arg(nr).arg(problem));
-                abgebrochen = true;
-                return false;
-            }
-            spalteVon.insert(n, s);
-        }
+    // The header was read: the output can begin.
+    const auto kopfGelesen = [&](int) {
+        kopf.t = optionen.trenner.value_or(kopf.spalten.trenner);
         if (alsJson) {
             jsonPuffer.append('[');
         } else if (!lager.oeffnen()) {
@@ -644,18 +601,10 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
         }
         return true;
     };
-
-    // A workbook is read whole; CSV text block by block.
-    const QByteArray anfang = eingabe.peek(8);
-    kopf.mappe = Xlsx::istZipPaket(anfang) || Xlsx::istOleDatei(anfang);
     kopf.schutz = optionen.schutz;
-    const bool bom = optionen.bom.value_or(!kopf.mappe && anfang.startsWith("\xEF\xBB\xBF"));
-    QChar trenner = QLatin1Char(',');
-    const auto satz = [&](int nr, const QList<QStringView>& felder) {
-        if (!kopfGelesen) {
-            kopf.t = optionen.trenner.value_or(trenner);
-            return kopfLesen(nr, felder);
-        }
+    RegisterLeser::Empfaenger empfaenger;
+    empfaenger.kopf = kopfGelesen;
+    empfaenger.satz = [&](int nr, const QList<QStringView>& felder) {
         Satz satz{nr, {}, {}};
         satz.felder.reserve(felder.size());
         for (const QStringView f : felder)
@@ -665,47 +614,26 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
             abgeben();
         return lauf.schreibFehler.isEmpty();
     };
-    // A record on a line that is not text: an error of that line like any other, unless it is the
-    // header, without which no line can be read.
-    const auto unlesbareZeile = [&](int nr, const QString& problem) {
-        if (!kopfGelesen) {
-            melden(u"line %1: %2"_s.arg(nr).arg(problem));
-            abgebrochen = true;
-            return false;
-        }
+    empfaenger.unlesbar = [&](int nr, const QString& problem) {
         stueck->saetze.append(Satz{nr, {}, problem});
         if (stueck->saetze.size() >= stueckGroesse)
             abgeben();
         return lauf.schreibFehler.isEmpty();
     };
-    // A date in a workbook is a number: it reads as a date in the columns that take a month.
-    const auto datumsSpalte = [&](qsizetype s) {
-        return s < kopf.arten.size() && istMonatsSpalte(kopf.arten.at(s));
-    };
-    // Named variables, not a structured binding: clang 14 (the fuzz build) cannot capture those.
-    const std::pair<QString, int> dateiStand =
-        kopf.mappe ? Xlsx::leseSaetze(eingabe.readAll(), satz, datumsSpalte, &kopf.blatt)
-                   : leseCsvSaetze(eingabe, trenner, satz, unlesbareZeile);
-    const QString& dateiFehler = dateiStand.first;
-    const int fehlerZeile = dateiStand.second;
-    // A workbook that cannot be opened has no line to name.
-    const auto dateiMeldung = [&]() {
-        return fehlerZeile > 0 ? u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler) : dateiFehler;
-    };
+    // A workbook is read whole; CSV text block by block.
+    const bool bom =
+        optionen.bom.value_or(!RegisterLeser::istMappe(eingabe.peek(8)) && eingabe.peek(3) == "\xEF\xBB\xBF");
+    const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(eingabe, kopf.spalten, empfaenger);
     abgeben();
     while (!unterwegs.empty()) {
         unterwegs.front()->fertig.acquire();
         fertigSchreiben(*unterwegs.front());
         unterwegs.pop_front();
     }
-    if (abgebrochen)
+    if (!stand.fehler.isEmpty())
+        melden(stand.fehler);
+    if (!stand.kopfGelesen)
         return lauf;
-    if (!kopfGelesen) {
-        melden(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s : dateiMeldung());
-        return lauf;
-    }
-    if (!dateiFehler.isEmpty())
-        melden(dateiMeldung());
     lauf.geschrieben = true;
     if (!lauf.schreibFehler.isEmpty())
         return lauf;

@@ -99,5 +99,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
     ziel.besondersUnterpunkt = quelle.besondersUnterpunkt;
     ziel.besondersAnmerkung = quelle.besondersAnmerkung;
     ziel.hinweisHoeherstufung = quelle.hinweisHoeherstufung;
+    // Another line is another calculation: no dates of the one shown before.
+    ziel.pruefTermine = PruefTerminEingaben();
     ziel.neuStartGewuenscht = false;
 }

@@ -45,7 +45,7 @@ constexpr char32_t iconDownload = 0xf090;
 constexpr char32_t iconEvent = 0xe878;
 constexpr char32_t iconTabelle = 0xe265; // table_chart
 
-// The widest a column is made for its contents, in pixels.
+// The widest a column is made for its contents, in pixels (at most half the table's width).
 constexpr int hoechstBreite = 280;
 
 // A register larger than this is refused before it is read into memory.
@@ -221,9 +221,10 @@ void RegisterScreen::spaltenBreitenSetzen() {
     // column takes the whole window: longer texts are elided and shown in full in their tool tip.
     QHeaderView* kopf = m_tabelle->horizontalHeader();
     kopf->setResizeContentsPrecision(200);
+    const int hoechst = qBound(120, m_tabelle->viewport()->width() / 2, hoechstBreite);
     for (int s = 0; s < RegisterModell::meldung; ++s) {
         m_tabelle->resizeColumnToContents(s);
-        kopf->resizeSection(s, qBound(40, kopf->sectionSize(s), hoechstBreite));
+        kopf->resizeSection(s, qBound(40, kopf->sectionSize(s), hoechst));
     }
 }
 
@@ -440,6 +441,7 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     auto* zeile = new QHBoxLayout;
     zeile->setContentsMargins(8, 4, 8, 4);
     zeile->addWidget(m_stichtagLabel);
+    zeile->addSpacing(6);
     zeile->addWidget(m_stichtag);
     zeile->addSpacing(12);
     zeile->addWidget(m_filterWahl, 1);

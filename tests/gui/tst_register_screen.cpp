@@ -21,6 +21,7 @@
 
 #include <functional>
 
+#include "cli/ausgabe.h"
 #include "cli/csv.h"
 #include "cli/klassifizierung.h"
 #include "cli/xlsx.h"
@@ -264,7 +265,7 @@ private slots:
             geladen(t, schreibe(m_ordner, u"breit.csv"_s,
                                 "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n"
                                 "Werk-Nord/Halle-7/Behälter-0815,vessel,gas,1,1,no,10,3,none\n"
-                                "X,vessel,gas,1,1,no,10,3,none\n" +
+                                "\"X\nHalle 2\",vessel,gas,1,1,no,10,3,none\n" +
                                     QByteArray(400, 'L') + ",vessel,gas,1,1,no,10,3,none\n"));
         QVERIFY(r);
         QTableView* tabelle = r->tabelle();
@@ -273,6 +274,9 @@ private slots:
         QVERIFY2(breite > fm.horizontalAdvance(u"Werk-Nord/Halle-7/Behälter-0815"_s),
                  qPrintable(QString::number(breite)));
         QVERIFY2(breite < 400, qPrintable(QString::number(breite))); // the long one is elided
+        // Line breaks of an id are shown as blanks on its one table line; the tool tip keeps them.
+        QCOMPARE(r->modell()->index(1, RegisterModell::id).data().toString(), u"X Halle 2"_s);
+        QCOMPARE(r->modell()->index(1, RegisterModell::id).data(Qt::ToolTipRole).toString(), u"X\nHalle 2"_s);
         QCOMPARE(r->modell()->index(2, RegisterModell::id).data(Qt::ToolTipRole).toString(),
                  QString(400, u'L'));
     }
@@ -371,6 +375,44 @@ private slots:
         auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
         QVERIFY(liste);
         QVERIFY(liste->item(1)->text().startsWith(u"Zeile 5: Tabelle1!G5: --ps: "_s));
+    }
+
+    // The window reads a register as the command line does: the same lines fail with the same
+    // messages, whatever is wrong with the file.
+    void meldungenWieBatch_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        const QByteArray kopf = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n";
+        const QByteArray gut = "G,vessel,gas,1,1,no,10,50,none\n";
+        QTest::newRow("unknown column") << QByteArray("id,kind,colour\nA,vessel,red\n");
+        QTest::newRow("column named twice") << QByteArray("id,ps,kind,--PS\nA,10,vessel,12\n");
+        QTest::newRow("column without a name") << QByteArray("id,,kind\nA,x,vessel\n");
+        QTest::newRow("line not UTF-8") << kopf + gut + "N\xff,vessel,gas,1,1,no,10,50,none\n" + gut;
+        QTest::newRow("header not UTF-8") << QByteArray("id\xfe,kind\n") + gut;
+        QTest::newRow("too many fields") << kopf + gut + "T,vessel,gas,1,1,no,10,50,none,extra\n";
+        QTest::newRow("unclosed quote") << kopf + gut + "\"Q,vessel,gas,1,1,no,10,50,none\n";
+        QTest::newRow("bad values") << kopf +
+                                           "B,vessel,gas,1,1,no,10.123,50,none\nC,boat,gas,1,1,no,1,1,none\n";
+        QTest::newRow("workbook") << registerMappe();
+        QTest::newRow("empty") << QByteArray();
+    }
+    void meldungenWieBatch() {
+        QFETCH(QByteArray, inhalt);
+        TestApp t;
+        t.state.sprache = 1; // the window's list then words the line errors as the command line
+        const QString name = inhalt.startsWith("PK") ? u"wie-batch.xlsx"_s : u"wie-batch.csv"_s;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, name, inhalt));
+        QVERIFY(r);
+        auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
+        QVERIFY(liste);
+        QStringList imFenster;
+        for (int i = 0; i < liste->count(); ++i)
+            imFenster.append(liste->item(i)->text());
+        QStringList batch =
+            CliAusgabe::register_(inhalt, CliAusgabe::Format::csv, r->modell()->lauf()).fehler;
+        QVERIFY(!batch.isEmpty());
+        imFenster.sort();
+        batch.sort();
+        QCOMPARE(imFenster, batch);
     }
 
     // A file that is not a usable workbook is refused with the reader's reason, never read as CSV.
