@@ -6,7 +6,9 @@ kesvano-startup-baseline (a bare QMainWindow, quits the same way) alternately, N
 prints per program the minimum and median of wall time, CPU time (user + system) and peak RSS,
 then the ratios of the minima. Needs a display (run under xvfb-run or with DISPLAY set).
 
-    python3 bench/startup.py build/src [runs]
+    python3 bench/startup.py build/src [runs] [other-probe]
+
+other-probe, when given, is timed in the same rounds as "other" (an older build's probe, say).
 """
 import os
 import statistics
@@ -33,6 +35,8 @@ def main():
         "probe": os.path.join(ordner, "kesvano-startup-probe"),
         "baseline": os.path.join(ordner, "kesvano-startup-baseline"),
     }
+    if len(sys.argv) > 3:
+        programme["other"] = sys.argv[3]
     werte = {name: [] for name in programme}
     # One warm-up run each, so that both start from a warm file cache.
     for programm in programme.values():
@@ -47,12 +51,16 @@ def main():
         wand = [w for w, _, _ in reihe]
         cpu = [c for _, c, _ in reihe]
         rss = [r for _, _, r in reihe]
-        minima[name] = (min(wand), min(cpu), max(rss))
+        minima[name] = (min(wand), min(cpu), statistics.median(rss), statistics.median(wand))
         print(f"{name:10} {min(wand)*1000:7.1f}ms {statistics.median(wand)*1000:7.1f}ms "
               f"{min(cpu)*1000:7.1f}ms {statistics.median(cpu)*1000:7.1f}ms "
               f"{min(rss)/1024:7.1f}MB {max(rss)/1024:7.1f}MB")
-    p, b = minima["probe"], minima["baseline"]
-    print(f"ratio      wall {p[0]/b[0]:.2f}x   CPU {p[1]/b[1]:.2f}x   peak RSS {p[2]/b[2]:.2f}x")
+    b = minima["baseline"]
+    for name in minima:
+        if name != "baseline":
+            p = minima[name]
+            print(f"{name} / baseline: wall min {p[0]/b[0]:.2f}x, median {p[3]/b[3]:.2f}x   "
+                  f"CPU min {p[1]/b[1]:.2f}x   peak RSS median {p[2]/b[2]:.2f}x")
 
 
 if __name__ == "__main__":
