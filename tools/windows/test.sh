@@ -171,11 +171,14 @@ if [ -f "$pdf" ] && head -c 5 "$pdf" | grep -q '%PDF-' && tail -c 7 "$pdf" | gre
   cmp -s "$work/windows/report.txt" "$work/linux/report.txt" \
     && pass "report text equals the Linux report's ($(wc -l <"$work/linux/report.txt") lines)" \
     || { fail "report text differs from Linux"; diff "$work/linux/report.txt" "$work/windows/report.txt" | head; }
-  # The two files differ only in the creation date libharu writes.
-  if cmp -s <(grep -av 'CreationDate' "$pdf") <(grep -av 'CreationDate' "$work/linux/Prüfbericht.pdf"); then
-    pass "PDF bytes equal the Linux report's except the creation date"
+  # The files may differ in the creation date, in the version libharu names as producer (the
+  # Debian source builds as "2.3.0RC2", Debian's binary package says "2.3.0") and so in the byte
+  # offsets of the cross-reference table; everything else must be the same.
+  same_pdf() { grep -av -e CreationDate -e '^/Producer' -e '^[0-9]\{10\} [0-9]\{5\} [nf]' -e '^startxref' -A0 "$1" | grep -av '^[0-9]*$'; }
+  if cmp -s <(same_pdf "$pdf") <(same_pdf "$work/linux/Prüfbericht.pdf"); then
+    pass "PDF bytes equal the Linux report's except creation date, producer version and offsets"
   else
-    echo "      note: the PDF bytes differ from the Linux report's beyond the creation date"
+    fail "the PDF differs from the Linux report's beyond creation date, producer version and offsets"
   fi
 else
   fail "no complete PDF report"
