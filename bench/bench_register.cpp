@@ -1,7 +1,9 @@
 // Classifying a register end to end (parse, classify, format) with the command-line tool's code.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QTemporaryFile>
 
 #include "cli/ausgabe.h"
 
@@ -54,6 +56,27 @@ void BM_RegisterJson(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_RegisterJson)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The streamed run as kesvano-cli batch does it, CSV into a temporary file, on 1 and 2 threads.
+void BM_RegisterStreamCsv(benchmark::State& state) {
+    const int n = 100000;
+    QBuffer eingabe;
+    eingabe.setData(register_(n));
+    for (auto _ : state) {
+        eingabe.open(QIODevice::ReadOnly);
+        QTemporaryFile ausgabe;
+        if (!ausgabe.open())
+            state.SkipWithError("no temporary file");
+        CliAusgabe::RegisterOptionen optionen;
+        optionen.jobs = static_cast<int>(state.range(0));
+        const CliAusgabe::RegisterLauf lauf = CliAusgabe::registerSchreiben(eingabe, ausgabe, optionen);
+        if (!lauf.fehler.isEmpty())
+            state.SkipWithError(lauf.fehler.first().toUtf8().constData());
+        eingabe.close();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RegisterStreamCsv)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/begruendung.h"
+#include "app/pruef_termin_eingaben.h"
 
 // The program-wide record of one calculation in progress: settings, answers, sizing values,
 // results, notes, PDF header data, layout values and the current-language views of the question
@@ -52,6 +53,8 @@ struct CalculationState {
     QString hinweisHoeherstufung;
     // The steps that decided the results, recorded by the rules as they decide
     Begruendung begruendung;
+    // The examination dates entered for this calculation (kept until a new calculation)
+    PruefTerminEingaben pruefTermine;
 
     // Flow and PDF header
     bool neuStartGewuenscht = false;

@@ -35,7 +35,9 @@ QStringList MyApp::registerDateien(const QList<QUrl>& urls) {
     QStringList dateien;
     for (const QUrl& url : urls) {
         const QString pfad = url.toLocalFile();
-        if (!pfad.isEmpty() && QFileInfo(pfad).suffix().compare(u"csv"_s, Qt::CaseInsensitive) == 0)
+        const QString endung = QFileInfo(pfad).suffix();
+        if (!pfad.isEmpty() && (endung.compare(u"csv"_s, Qt::CaseInsensitive) == 0 ||
+                                endung.compare(u"xlsx"_s, Qt::CaseInsensitive) == 0))
             dateien.append(pfad);
     }
     return dateien;

@@ -25,7 +25,7 @@ public:
     // A size that fits the available screen, at most 1000 x 1000.
     static QSize anfangsGroesse();
 
-    // The register files among dropped URLs (local .csv files).
+    // The register files among dropped URLs (local .csv and .xlsx files).
     static QStringList registerDateien(const QList<QUrl>& urls);
     // Opens the first register file among dropped URLs; false when there is none.
     bool registerAblegen(const QList<QUrl>& urls);

@@ -1,10 +1,19 @@
 #include "cli/ausgabe.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+#include <QThreadPool>
+
+#include <deque>
+#include <memory>
 
 #include "cli/csv.h"
 #include "cli/json_text.h"
+#include "cli/register_leser.h"
 #include "cli/xlsx.h"
 
 using namespace Qt::StringLiterals;
@@ -297,15 +306,356 @@ void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& pu
     text(puffer);
 }
 
-bool istMonatsSpalte(AngabeArt art) {
-    return art == AngabeArt::commissioned || (art >= AngabeArt::duePlant && art <= AngabeArt::doneStrength);
+} // namespace
+
+namespace {
+
+// One line of the register as the reader hands it over, copied so that a worker can classify it
+// later.
+struct Satz {
+    int nr = 0;
+    QStringList felder;
+    QString unlesbar; // why the line is not text: it is refused, not classified
+};
+
+// The header: the option each column answers, and how the output is written.
+struct Kopf {
+    RegisterLeser::Spalten spalten;
+    QChar t = QLatin1Char(','); // the CSV separator written
+    bool schutz = true;         // register text guarded against formulas
+};
+
+// One line classified and written as far as it can be without the other lines. Only the result-row
+// columns depend on the lines before (the order in which the columns were first met); they are
+// placed when the line is written.
+struct Ergebnis {
+    int nr = 0;
+    int sprache = 0;
+    QString fehler; // empty when the line was classified
+    QString text;   // JSON: the line's object; CSV: the line up to its result-row columns
+    // CSV: per result row its column name and its field (quoted as needed), one after the other;
+    // grenzen holds where each of them ends. A few large texts rather than many small ones keep
+    // the memory of the worker threads from fragmenting.
+    QString zeilen;
+    QList<qsizetype> grenzen;
+    QString plan; // CSV: the plan's fields, each after its separator
+    QList<KalenderTermin> termine;
+};
+
+// A pure function of the line and the run's options, so that lines can be classified on any
+// thread in any order.
+Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOptionen& optionen) {
+    Ergebnis e;
+    e.nr = satz.nr;
+    QString& fehler = e.fehler;
+    GeraetAnfrage anfrage;
+    fehler = satz.unlesbar.isEmpty()
+                 ? RegisterLeser::anfrageLesen(kopf.spalten, satz.nr, satz.felder, anfrage)
+                 : satz.unlesbar;
+    // Only the JSON register holds the reasoning.
+    const Klassifizierung k = fehler.isEmpty()
+                                  ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
+                                  : Klassifizierung();
+    if (fehler.isEmpty())
+        fehler = k.fehler;
+    if (fehler.isEmpty() && optionen.mitTerminen)
+        e.termine = kalenderTermine(k, anfrage.id, satz.nr);
+    e.sprache = k.st.sprache;
+
+    if (optionen.format == Format::json) {
+        JsonText json;
+        json.beginObjekt().feld(u"line"_s, qint64(satz.nr)).feld(u"id"_s, anfrage.id);
+        if (!fehler.isEmpty())
+            json.feld(u"error"_s, fehler);
+        else
+            rohFelder(json, k);
+        json.endeObjekt();
+        e.text = json.nimmText();
+        return e;
+    }
+
+    const QChar t = kopf.t;
+    const auto textFeld = [&](TextPuffer& out, QStringView wert) {
+        if (kopf.schutz)
+            csvTextFeldAnhaengen(out, wert, t);
+        else
+            csvFeldAnhaengen(out, wert, t);
+    };
+    TextPuffer text;
+    JsonText::zahlAnhaengen(text, satz.nr);
+    text.anhaengen(t);
+    textFeld(text, anfrage.id);
+    text.anhaengen(t);
+    textFeld(text, fehler);
+    if (fehler.isEmpty()) {
+        QString puffer;
+        csvRohWerteAnhaengen(text, k, puffer, t);
+        TextPuffer zeilen;
+        for (const AusgabeZeile& z : k.zeilen) {
+            if (istUeberschrift(z))
+                continue;
+            zeilen.anhaengen(spaltenName(z));
+            e.grenzen.append(zeilen.laenge());
+            csvFeldAnhaengen(zeilen, z.wert, t);
+            e.grenzen.append(zeilen.laenge());
+        }
+        e.zeilen = zeilen.nimmText();
+        TextPuffer plan;
+        for (const QString& wert : pruefplanWerte(k)) {
+            plan.anhaengen(t);
+            plan.anhaengen(QStringView(wert)); // months and status codes need no quotes
+        }
+        e.plan = plan.nimmText();
+    } else {
+        // A failed line has no results, but as many (empty) fields as the header names, so that
+        // a spreadsheet keeps every column of it in place.
+        for (qsizetype s = 0; s < rohSpalten().size(); ++s)
+            text.anhaengen(t);
+        e.plan = QString(pruefplanSpalten().size(), t);
+    }
+    e.text = text.nimmText();
+    return e;
 }
+
+// Lines handed to the workers together: few enough to keep memory small, enough to make the
+// hand-over cheap against the classification.
+constexpr qsizetype stueckGroesse = 256;
+// Output is handed to the device in pieces of this size.
+constexpr qsizetype schreibBlock = 1 << 16;
+
+struct Stueck {
+    QList<Satz> saetze;
+    QList<Ergebnis> ergebnisse;
+    QSemaphore fertig;
+};
+
+// The CSV lines wait in a temporary file until the header, which names the result-row columns met
+// on all lines, is known. Each line is stored as the number of result-row columns it has, its text
+// up to where missing columns are filled in, and the rest.
+class CsvZwischenlager {
+public:
+    bool oeffnen() { return m_datei.open(); }
+    QString fehler() const { return m_datei.errorString(); }
+    bool ablegen(qsizetype spalten, QStringView vorn, QStringView hinten) {
+        const QByteArray a = vorn.toUtf8();
+        const QByteArray b = hinten.toUtf8();
+        const qint64 kopf[3] = {spalten, a.size(), b.size() + 1};
+        m_puffer.append(reinterpret_cast<const char*>(kopf), sizeof kopf);
+        m_puffer.append(a);
+        m_puffer.append(b);
+        m_puffer.append('\n');
+        return m_puffer.size() < schreibBlock || leeren();
+    }
+    // Writes the header and every line, filled up to alle result-row columns.
+    bool ausgeben(QIODevice& ziel, const QByteArray& kopfZeile, qsizetype alle, char t) {
+        if (!leeren() || !m_datei.seek(0))
+            return false;
+        QByteArray aus = kopfZeile;
+        while (!m_datei.atEnd()) {
+            qint64 kopf[3];
+            if (m_datei.read(reinterpret_cast<char*>(kopf), sizeof kopf) != qint64(sizeof kopf))
+                return false;
+            const QByteArray a = m_datei.read(kopf[1]);
+            aus += a;
+            if (kopf[0] < alle)
+                aus += QByteArray(alle - kopf[0], t);
+            aus += m_datei.read(kopf[2]);
+            if (aus.size() >= schreibBlock) {
+                if (ziel.write(aus) != aus.size())
+                    return false;
+                aus.clear();
+            }
+        }
+        return ziel.write(aus) == aus.size();
+    }
+
+private:
+    bool leeren() {
+        const bool ok = m_datei.write(m_puffer) == m_puffer.size();
+        m_puffer.clear();
+        return ok;
+    }
+    QTemporaryFile m_datei;
+    QByteArray m_puffer;
+};
 
 } // namespace
 
-// Room kept before the CSV lines for the header, which is known only when all lines are written:
-// far more than the names of all result rows in both languages take.
-constexpr qsizetype kopfRaum = 16384;
+RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
+                               const std::function<void(const QString&)>& fehlerMelden) {
+    RegisterLauf lauf;
+    const auto melden = [&](const QString& f) {
+        if (fehlerMelden)
+            fehlerMelden(f);
+        else
+            lauf.fehler.append(f);
+    };
+    const bool alsJson = optionen.format == Format::json;
+    Kopf kopf;
+
+    // JSON goes straight to the output; CSV through the store, and the output gets it at the end.
+    CsvZwischenlager lager;
+    QByteArray jsonPuffer;
+    bool ersterEintrag = true;
+    const auto schreibeJson = [&](bool fertig) {
+        if (lauf.schreibFehler.isEmpty() && (fertig || jsonPuffer.size() >= schreibBlock)) {
+            if (ausgabe.write(jsonPuffer) != jsonPuffer.size())
+                lauf.schreibFehler = ausgabe.errorString();
+            jsonPuffer.clear();
+        }
+    };
+
+    ZeilenSpalten zeilenSpalten;
+    QList<QStringView> werte; // per result-row column of the line being written (null: none)
+    TextPuffer zeile;
+    const auto schreibe = [&](const Ergebnis& e) {
+        if (e.fehler.isEmpty()) {
+            if (lauf.gut == 0)
+                lauf.sprache = e.sprache;
+            ++lauf.gut;
+            lauf.termine += e.termine;
+        } else {
+            melden(u"line %1: %2"_s.arg(e.nr).arg(e.fehler));
+        }
+        if (!lauf.schreibFehler.isEmpty())
+            return;
+        if (alsJson) {
+            if (!ersterEintrag)
+                jsonPuffer.append(',');
+            ersterEintrag = false;
+            jsonPuffer.append(e.text.toUtf8());
+            schreibeJson(false);
+            return;
+        }
+        werte.fill(QStringView(), e.fehler.isEmpty() ? zeilenSpalten.anzahl() : 0);
+        zeilenSpalten.neueZeile();
+        const QStringView zeilen(e.zeilen);
+        for (qsizetype i = 0, anfang = 0; i + 1 < e.grenzen.size(); i += 2) {
+            const qsizetype mitte = e.grenzen.at(i);
+            const qsizetype ende = e.grenzen.at(i + 1);
+            const int s = zeilenSpalten.spalte(i / 2, zeilen.sliced(anfang, mitte - anfang));
+            if (s >= werte.size())
+                werte.resize(s + 1, QStringView());
+            werte[s] = zeilen.sliced(mitte, ende - mitte);
+            anfang = ende;
+        }
+        zeile.leeren();
+        zeile.anhaengen(QStringView(e.text));
+        // A failed line gets all its result-row columns at the end.
+        if (e.fehler.isEmpty()) {
+            for (const QStringView wert : std::as_const(werte)) {
+                zeile.anhaengen(kopf.t);
+                zeile.anhaengen(wert);
+            }
+        }
+        const qsizetype spalten = e.fehler.isEmpty() ? werte.size() : 0;
+        if (!lager.ablegen(spalten, zeile.text(), e.plan))
+            lauf.schreibFehler = lager.fehler();
+    };
+
+    // The chunks being classified, oldest first; written in this order as they are done.
+    QThreadPool arbeiter;
+    arbeiter.setMaxThreadCount(qMax(1, optionen.jobs));
+    std::deque<std::shared_ptr<Stueck>> unterwegs;
+    auto stueck = std::make_shared<Stueck>();
+    const auto fertigSchreiben = [&](Stueck& st) {
+        for (const Ergebnis& e : std::as_const(st.ergebnisse))
+            schreibe(e);
+    };
+    const auto abgeben = [&]() {
+        if (stueck->saetze.isEmpty())
+            return;
+        std::shared_ptr<Stueck> st = std::exchange(stueck, std::make_shared<Stueck>());
+        const auto bearbeiten = [st, &kopf, &optionen]() {
+            st->ergebnisse.reserve(st->saetze.size());
+            for (const Satz& satz : std::as_const(st->saetze))
+                st->ergebnisse.append(klassifiziereSatz(satz, kopf, optionen));
+            st->saetze.clear();
+        };
+        if (optionen.jobs <= 1) {
+            bearbeiten();
+            fertigSchreiben(*st);
+            return;
+        }
+        arbeiter.start([st, bearbeiten]() {
+            bearbeiten();
+            st->fertig.release();
+        });
+        unterwegs.push_back(st);
+        // Two chunks per worker keep every worker busy while the oldest is written.
+        while (qsizetype(unterwegs.size()) > 2 * qsizetype(optionen.jobs)) {
+            unterwegs.front()->fertig.acquire();
+            fertigSchreiben(*unterwegs.front());
+            unterwegs.pop_front();
+        }
+    };
+
+    // The header was read: the output can begin.
+    const auto kopfGelesen = [&](int) {
+        kopf.t = optionen.trenner.value_or(kopf.spalten.trenner);
+        if (alsJson) {
+            jsonPuffer.append('[');
+        } else if (!lager.oeffnen()) {
+            lauf.schreibFehler = lager.fehler();
+            return false;
+        }
+        return true;
+    };
+    kopf.schutz = optionen.schutz;
+    RegisterLeser::Empfaenger empfaenger;
+    empfaenger.kopf = kopfGelesen;
+    empfaenger.satz = [&](int nr, const QList<QStringView>& felder) {
+        Satz satz{nr, {}, {}};
+        satz.felder.reserve(felder.size());
+        for (const QStringView f : felder)
+            satz.felder.append(f.toString());
+        stueck->saetze.append(std::move(satz));
+        if (stueck->saetze.size() >= stueckGroesse)
+            abgeben();
+        return lauf.schreibFehler.isEmpty();
+    };
+    empfaenger.unlesbar = [&](int nr, const QString& problem) {
+        stueck->saetze.append(Satz{nr, {}, problem});
+        if (stueck->saetze.size() >= stueckGroesse)
+            abgeben();
+        return lauf.schreibFehler.isEmpty();
+    };
+    // A workbook is read whole; CSV text block by block.
+    const bool bom =
+        optionen.bom.value_or(!RegisterLeser::istMappe(eingabe.peek(8)) && eingabe.peek(3) == "\xEF\xBB\xBF");
+    const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(eingabe, kopf.spalten, empfaenger);
+    abgeben();
+    while (!unterwegs.empty()) {
+        unterwegs.front()->fertig.acquire();
+        fertigSchreiben(*unterwegs.front());
+        unterwegs.pop_front();
+    }
+    if (!stand.fehler.isEmpty())
+        melden(stand.fehler);
+    if (!stand.kopfGelesen)
+        return lauf;
+    lauf.geschrieben = true;
+    if (!lauf.schreibFehler.isEmpty())
+        return lauf;
+
+    if (alsJson) {
+        jsonPuffer.append("]\n");
+        schreibeJson(true);
+        return lauf;
+    }
+
+    // CSV: the raw results, then one column per result row label in the order first met, so lines
+    // with and without BetrSichV rows share one header.
+    QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
+    kopfSpalten += rohSpalten();
+    kopfSpalten += zeilenSpalten.namen();
+    kopfSpalten += pruefplanSpalten();
+    const QString kopfZeile =
+        (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, kopf.t) + u"\n"_s;
+    if (!lager.ausgeben(ausgabe, kopfZeile.toUtf8(), zeilenSpalten.anzahl(), char(kopf.t.unicode())))
+        lauf.schreibFehler = ausgabe.errorString().isEmpty() ? lager.fehler() : ausgabe.errorString();
+    return lauf;
+}
 
 Register register_(const QByteArray& eingabe, Format format) {
     return register_(eingabe, format, Pruefplan::Lauf::heute());
@@ -313,243 +663,24 @@ Register register_(const QByteArray& eingabe, Format format) {
 
 namespace {
 
-// The register as CSV or JSON text, with the CSV separator t, a byte order mark when bom, and the
-// fields that carry register text (the id, and the error that quotes the register) guarded against
-// formulas when schutz; the results are the program's own texts and numbers and stay as they are.
-// *sprache receives the language of the first line classified.
-Register registerText(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
-                      std::optional<QChar> trennerWahl, std::optional<bool> bomWahl, bool schutz,
-                      int* sprache) {
+// The register as CSV or JSON text in memory: the streamed run over buffers.
+Register registerText(const QByteArray& eingabe, const RegisterOptionen& optionen, int* sprache) {
+    QBuffer quelle;
+    quelle.setData(eingabe);
+    quelle.open(QIODevice::ReadOnly);
+    QBuffer ziel;
+    ziel.open(QIODevice::WriteOnly);
+    RegisterLauf r = registerSchreiben(quelle, ziel, optionen);
     Register reg;
-    const bool mappe = Xlsx::istZipPaket(eingabe) || Xlsx::istOleDatei(eingabe);
-    const CsvText csvEingabe = mappe ? CsvText{QString(), QLatin1Char(',')} : csvText(eingabe);
-    const QChar t = trennerWahl.value_or(csvEingabe.trenner);
-    const bool bom = bomWahl.value_or(!mappe && eingabe.startsWith("\xEF\xBB\xBF"));
-    QString blatt;
-    bool ersteGut = true;
-    const auto textFeld = [&](TextPuffer& out, QStringView wert) {
-        if (schutz)
-            csvTextFeldAnhaengen(out, wert, t);
-        else
-            csvFeldAnhaengen(out, wert, t);
-    };
-    // Each line is classified and written while the file is read, so that neither the records nor
-    // the classifications are kept. A CSV line can only name the result-row columns known so far;
-    // a column first met later is empty on the lines before it, which get their trailing
-    // separators at the end.
-    bool kopfGelesen = false;
-    bool abgebrochen = false;
-    QStringList namen;
-    QList<AngabeArt> arten;
-    JsonText json;
-    if (format == Format::json)
-        json.beginListe();
-    TextPuffer csvZeilen(kopfRaum);
-    struct Offen {
-        qsizetype ende;    // where the line ends in csvZeilen (before its line break)
-        qsizetype spalten; // result-row columns written on it
-    };
-    QList<Offen> offen;
-    ZeilenSpalten zeilenSpalten;
-    QList<const QString*> werte; // per result-row column of the line being written
-    QString puffer;
-    const qsizetype rohAnzahl = rohSpalten().size();
-    const qsizetype planAnzahl = pruefplanSpalten().size();
-
-    const auto kopfLesen = [&](int nr, const QList<QStringView>& felder) {
-        kopfGelesen = true;
-        static const QRegularExpression striche(u"^-+"_s);
-        for (const QStringView n : felder) {
-            namen.append(n.trimmed().toString().toLower().remove(striche));
-            arten.append(angabeArt(namen.last()));
-        }
-        // A column the tool does not know is an error of every line, so it is reported once and no
-        // line is classified with a silently ignored answer. So is a column named twice: one of its
-        // two answers would be dropped.
-        QHash<QString, qsizetype> spalteVon;
-        for (qsizetype s = 0; s < namen.size(); ++s) {
-            const QString& n = namen.at(s);
-            GeraetAnfrage probe;
-            QString problem;
-            if (n.isEmpty())
-                problem = u"column %1 has no name"_s.arg(s + 1);
-            else if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
-                problem = u"unknown column '%1'"_s.arg(textImFehler(n));
-            else if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
-                problem = u"column '%1' is named twice (columns %2 and %3)"_s.arg(textImFehler(n))
-                              .arg(*frueher + 1)
-                              .arg(s + 1);
-            if (!problem.isEmpty()) {
-                reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(problem));
-                abgebrochen = true;
-                return false;
-            }
-            spalteVon.insert(n, s);
-        }
-        return true;
-    };
-
-    // A failed line has no results, but as many (empty) fields as the header names, so that a
-    // spreadsheet keeps every column of it in place.
-    const auto leereFelder = [&] {
-        for (qsizetype s = 0; s < rohAnzahl; ++s)
-            csvZeilen.anhaengen(t);
-        offen.append({csvZeilen.laenge(), 0});
-        for (qsizetype s = 0; s < planAnzahl; ++s)
-            csvZeilen.anhaengen(t);
-    };
-
-    // A record on a line that is not text: an error of that line like any other, unless it is the
-    // header, without which no line can be read.
-    const auto unlesbareZeile = [&](int nr, const QString& problem) {
-        reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(problem));
-        if (!kopfGelesen) {
-            abgebrochen = true;
-            return false;
-        }
-        if (format == Format::json) {
-            json.beginObjekt().feld(u"line"_s, qint64(nr)).feld(u"id"_s, QString()).feld(u"error"_s, problem);
-            json.endeObjekt();
-            return true;
-        }
-        JsonText::zahlAnhaengen(csvZeilen, nr);
-        csvZeilen.anhaengen(t);
-        csvZeilen.anhaengen(t);
-        csvFeldAnhaengen(csvZeilen, problem, t);
-        leereFelder();
-        csvZeilen.anhaengen(QLatin1Char('\n'));
-        return true;
-    };
-
-    const auto zeile = [&](int nr, const QList<QStringView>& felder) {
-        QString fehler;
-        GeraetAnfrage anfrage;
-        if (felder.size() > namen.size())
-            fehler = u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
-        for (qsizetype s = 0; s < felder.size() && s < namen.size() && fehler.isEmpty(); ++s) {
-            fehler = setzeAngabe(anfrage, arten.at(s), namen.at(s), felder.at(s));
-            if (!fehler.isEmpty() && mappe)
-                fehler = Xlsx::zellName(blatt, s, nr) + u": "_s + fehler;
-        }
-        // Only the JSON register holds the reasoning.
-        const Klassifizierung k =
-            fehler.isEmpty() ? klassifiziere(anfrage, lauf, format == Format::json) : Klassifizierung();
-        if (fehler.isEmpty())
-            fehler = k.fehler;
-        if (fehler.isEmpty()) {
-            ++reg.gut;
-            if (ersteGut && sprache)
-                *sprache = k.st.sprache;
-            ersteGut = false;
-            if (mitTerminen)
-                reg.termine += kalenderTermine(k, anfrage.id, nr);
-        } else {
-            reg.fehler.append(u"line %1: %2"_s.arg(nr).arg(fehler));
-        }
-
-        if (format == Format::json) {
-            json.beginObjekt().feld(u"line"_s, qint64(nr)).feld(u"id"_s, anfrage.id);
-            if (!fehler.isEmpty())
-                json.feld(u"error"_s, fehler);
-            else
-                rohFelder(json, k);
-            json.endeObjekt();
-            return true;
-        }
-
-        JsonText::zahlAnhaengen(csvZeilen, nr);
-        csvZeilen.anhaengen(t);
-        textFeld(csvZeilen, anfrage.id);
-        csvZeilen.anhaengen(t);
-        textFeld(csvZeilen, fehler);
-        if (fehler.isEmpty()) {
-            csvRohWerteAnhaengen(csvZeilen, k, puffer, t);
-            werte.fill(nullptr, zeilenSpalten.anzahl());
-            zeilenSpalten.neueZeile();
-            qsizetype zeile = 0;
-            for (const AusgabeZeile& z : k.zeilen) {
-                if (istUeberschrift(z))
-                    continue;
-                const int s = zeilenSpalten.spalte(zeile++, spaltenName(z));
-                if (s >= werte.size())
-                    werte.resize(s + 1, nullptr);
-                werte[s] = &z.wert;
-            }
-            for (const QString* wert : std::as_const(werte)) {
-                csvZeilen.anhaengen(t);
-                if (wert)
-                    csvFeldAnhaengen(csvZeilen, *wert, t);
-            }
-            offen.append({csvZeilen.laenge(), werte.size()});
-            // The plan's columns follow every result-row column; a line that names fewer rows is
-            // filled up before them at the end.
-            for (const QString& wert : pruefplanWerte(k)) {
-                csvZeilen.anhaengen(t);
-                csvZeilen.anhaengen(QStringView(wert)); // months and status codes need no quotes
-            }
-        } else {
-            leereFelder();
-        }
-        csvZeilen.anhaengen(QLatin1Char('\n'));
-        return true;
-    };
-
-    const auto satz = [&](int nr, const QList<QStringView>& felder) {
-        return kopfGelesen ? zeile(nr, felder) : kopfLesen(nr, felder);
-    };
-    // A date in a workbook is a number: it reads as a date in the columns that take a month.
-    const auto datumsSpalte = [&](qsizetype s) { return s < arten.size() && istMonatsSpalte(arten.at(s)); };
-    // Named variables, not a structured binding: clang 14 (the fuzz build) cannot capture those.
-    const std::pair<QString, int> dateiStand = mappe ? Xlsx::leseSaetze(eingabe, satz, datumsSpalte, &blatt)
-                                                     : leseCsvSaetze(csvEingabe, satz, unlesbareZeile);
-    const QString& dateiFehler = dateiStand.first;
-    const int fehlerZeile = dateiStand.second;
-    // A workbook that cannot be opened has no line to name.
-    const auto dateiMeldung = [&]() {
-        return fehlerZeile > 0 ? u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler) : dateiFehler;
-    };
-    if (abgebrochen)
-        return reg;
-    if (!kopfGelesen) {
-        reg.fehler.append(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s : dateiMeldung());
-        return reg;
-    }
-    if (!dateiFehler.isEmpty())
-        reg.fehler.append(dateiMeldung());
-
-    if (format == Format::json) {
-        json.endeListe();
-        reg.ausgabe = json.nimmText();
-        reg.ausgabe.append(QLatin1Char('\n'));
-        return reg;
-    }
-
-    // CSV: the raw results, then one column per result row label in the order first met, so lines
-    // with and without BetrSichV rows share one header.
-    QStringList kopf = {u"line"_s, u"id"_s, u"error"_s};
-    kopf += rohSpalten();
-    kopf += zeilenSpalten.namen();
-    kopf += pruefplanSpalten();
-    const QString kopfZeile = (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopf, t) + u"\n"_s;
-    const qsizetype alle = zeilenSpalten.anzahl();
-    bool aufzufuellen = false;
-    for (const Offen& o : std::as_const(offen))
-        aufzufuellen = aufzufuellen || o.spalten < alle;
-    if (!aufzufuellen) {
-        reg.ausgabe = csvZeilen.nimmText(kopfZeile);
-        return reg;
-    }
-    const QStringView zeilen = csvZeilen.text();
-    reg.ausgabe.reserve(kopfZeile.size() + zeilen.size() + offen.size() * alle);
-    reg.ausgabe.append(kopfZeile);
-    qsizetype anfang = 0;
-    for (const Offen& o : std::as_const(offen)) {
-        reg.ausgabe.append(zeilen.sliced(anfang, o.ende - anfang));
-        for (qsizetype s = o.spalten; s < alle; ++s)
-            reg.ausgabe.append(t);
-        anfang = o.ende;
-    }
-    reg.ausgabe.append(zeilen.sliced(anfang));
+    reg.fehler = std::move(r.fehler);
+    reg.gut = r.gut;
+    reg.termine = std::move(r.termine);
+    if (sprache)
+        *sprache = r.sprache;
+    // The byte order mark, when written, is part of the text.
+    if (r.geschrieben)
+        reg.ausgabe =
+            QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(ziel.data());
     return reg;
 }
 
@@ -611,10 +742,11 @@ QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
                    const CsvDialekt& dialekt) {
     if (format != Format::xlsx)
-        return registerText(eingabe, format, lauf, mitTerminen, dialekt.trenner, dialekt.bom, true, nullptr);
+        return registerText(eingabe, {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true},
+                            nullptr);
     int sprache = 0;
     Register reg =
-        registerText(eingabe, Format::csv, lauf, mitTerminen, QLatin1Char(','), false, false, &sprache);
+        registerText(eingabe, {Format::csv, lauf, mitTerminen, 1, QLatin1Char(','), false, false}, &sprache);
     if (reg.ausgabe.isEmpty())
         return reg;
     auto [bytes, problem] = Xlsx::schreibe(registerBlaetter(reg, sprache), sprache);

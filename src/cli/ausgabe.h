@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 #include "cli/kalender.h"
@@ -57,6 +59,37 @@ struct CsvDialekt {
     std::optional<QChar> trenner;
     std::optional<bool> bom;
 };
+
+// How a register is run: the output format (CSV or JSON; a workbook is made from the CSV text), the
+// month the examinations are planned as of, whether the examinations are collected for a calendar,
+// how many worker threads classify its lines, and the CSV dialect (unset: as the input's) with the
+// register text guarded against formulas when schutz.
+struct RegisterOptionen {
+    Format format = Format::csv;
+    Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
+    bool mitTerminen = false;
+    int jobs = 1; // 1: everything on the calling thread
+    std::optional<QChar> trenner;
+    std::optional<bool> bom;
+    bool schutz = true;
+};
+// What a streamed register run did, besides the output it wrote.
+struct RegisterLauf {
+    QStringList fehler;            // as Register::fehler, unless they were handed to a callback
+    int gut = 0;                   // lines classified
+    QList<KalenderTermin> termine; // as Register::termine
+    int sprache = 0;               // the language of the first line classified
+    bool geschrieben = false;      // false: the register had no usable header, nothing was written
+    QString schreibFehler;         // why writing the output failed, else empty
+};
+// Reads the register from eingabe and writes the output to ausgabe while the lines are classified,
+// so that neither the lines nor their results are kept: memory does not grow with a CSV register
+// (a workbook is read whole). With jobs > 1 the lines are classified in chunks on worker threads
+// and written in input order; the output is the same byte for byte. Every failed line is handed to
+// fehlerMelden as it is met (when set; else collected in RegisterLauf::fehler).
+RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
+                               const std::function<void(const QString&)>& fehlerMelden = {});
+
 // The examinations are planned as of the run's month.
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
                    bool mitTerminen = false, const CsvDialekt& dialekt = {});

@@ -1,5 +1,6 @@
 #include "cli/csv.h"
 
+#include <QIODevice>
 #include <QStringDecoder>
 
 #include <utility>
@@ -8,16 +9,21 @@
 
 namespace {
 
-QChar erkenneTrenner(const QString& text) {
+// ganzeZeile, when given, tells whether the header line ended within text.
+QChar erkenneTrenner(const QString& text, bool* ganzeZeile = nullptr) {
     int kommas = 0;
     int semikolons = 0;
     bool inAnfuehrung = false;
+    if (ganzeZeile)
+        *ganzeZeile = false;
     for (QChar c : text) {
         if (c == QLatin1Char('"'))
             inAnfuehrung = !inAnfuehrung;
-        else if (!inAnfuehrung && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+        else if (!inAnfuehrung && (c == QLatin1Char('\n') || c == QLatin1Char('\r'))) {
+            if (ganzeZeile)
+                *ganzeZeile = true;
             break;
-        else if (!inAnfuehrung && c == QLatin1Char(','))
+        } else if (!inAnfuehrung && c == QLatin1Char(','))
             ++kommas;
         else if (!inAnfuehrung && c == QLatin1Char(';'))
             ++semikolons;
@@ -84,10 +90,11 @@ QString zeilenProblem(QByteArrayView zeile) {
 }
 
 // The lines that are not text, counted as the reader counts them: LF, CRLF and a lone CR each end a
+// The lines that are not text, counted as the reader counts them: LF, CRLF and a lone CR each end a
 // line. A line break byte never occurs inside a UTF-8 character, so the lines can be cut first.
-QList<std::pair<int, QString>> unlesbareZeilen(QByteArrayView bytes) {
-    QList<std::pair<int, QString>> ergebnis;
-    int zeile = 1;
+// The lines are numbered from ersteZeile; returns the number of the last line.
+int unlesbareZeilen(QByteArrayView bytes, QList<std::pair<int, QString>>& ergebnis, int ersteZeile = 1) {
+    int zeile = ersteZeile;
     qsizetype anfang = 0;
     const qsizetype n = bytes.size();
     while (true) {
@@ -98,10 +105,31 @@ QList<std::pair<int, QString>> unlesbareZeilen(QByteArrayView bytes) {
         if (!problem.isEmpty())
             ergebnis.append({zeile, std::move(problem)});
         if (ende >= n)
-            return ergebnis;
+            return zeile;
         anfang = ende + (bytes[ende] == '\r' && ende + 1 < n && bytes[ende + 1] == '\n' ? 2 : 1);
         ++zeile;
     }
+}
+
+// The number of line breaks in bytes, counted as unlesbareZeilen counts them.
+int zeilenUmbrueche(QByteArrayView bytes) {
+    int umbrueche = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bytes[i] == '\n')
+            ++umbrueche;
+        else if (bytes[i] == '\r' && (i + 1 >= n || bytes[i + 1] != '\n'))
+            ++umbrueche;
+    }
+    return umbrueche;
+}
+
+// Spreadsheets also save "Unicode text", which is UTF-16; say so rather than name a byte.
+bool istUtf16(QByteArrayView bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+QString utf16Problem() {
+    return QStringLiteral("the register is UTF-16 text: save it as UTF-8 text (\"CSV UTF-8\")");
 }
 
 } // namespace
@@ -115,11 +143,9 @@ CsvText csvText(const QByteArray& inhalt) {
                            QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     CsvText datei{dekoder.decode(bytes), QLatin1Char(','), {}};
     if (dekoder.hasError() || bytes.contains('\0')) {
-        datei.unlesbar = unlesbareZeilen(bytes);
-        // Spreadsheets also save "Unicode text", which is UTF-16; say so rather than name a byte.
-        if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-            datei.unlesbar.first().second =
-                QStringLiteral("the register is UTF-16 text: save it as UTF-8 text (\"CSV UTF-8\")");
+        unlesbareZeilen(bytes, datei.unlesbar);
+        if (istUtf16(bytes))
+            datei.unlesbar.first().second = utf16Problem();
     }
     datei.trenner = erkenneTrenner(datei.text);
     return datei;
@@ -141,12 +167,20 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
     return datei;
 }
 
-std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
-                                      const CsvUnlesbarerSatz& unlesbarerSatz) {
-    const QString& text = datei.text;
+namespace {
+
+using Unlesbar = QList<std::pair<int, QString>>;
+
+// The reader. mehr, when set, appends the next lines of the file to the text (and their lines that
+// are not text to unlesbar) and returns false at the file's end; the records already read are then
+// dropped from the text, and the lines of unlesbar they passed.
+std::pair<QString, int> leseSaetze(QString& text, QChar trenner, Unlesbar& unlesbar,
+                                   const std::function<bool(QString&)>& mehr, const CsvSatz& satz,
+                                   const CsvUnlesbarerSatz& unlesbarerSatz) {
+    bool nochMehr = bool(mehr);
     QString fehler;
     int fehlerZeile = 0;
-    qsizetype naechstesUnlesbar = 0; // the first line of datei.unlesbar not yet passed
+    qsizetype naechstesUnlesbar = 0; // the first line of unlesbar not yet passed
     // An unquoted field is a view of the text; only a quoted field, whose doubled quotes and line
     // breaks change, is collected character by character.
     int zeile = 1;
@@ -159,7 +193,8 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
     bool feldWarZitiert = false;
     bool weiter = true;
     int anfuehrungsZeile = 0;
-    const qsizetype n = text.size();
+    qsizetype satzAnfang = 0; // where the record being read starts
+    qsizetype n = text.size();
     auto feldAbschliessen = [&](qsizetype ende) {
         if (feldWarZitiert) {
             zitierte.append(std::exchange(feld, QString()));
@@ -172,7 +207,6 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
     // letzteZeile: the line on which the record ends.
     auto satzAbschliessen = [&](qsizetype ende, int letzteZeile) {
         feldAbschliessen(ende);
-        const auto& unlesbar = datei.unlesbar;
         while (naechstesUnlesbar < unlesbar.size() && unlesbar.at(naechstesUnlesbar).first < satzZeile)
             ++naechstesUnlesbar;
         if (naechstesUnlesbar < unlesbar.size() && unlesbar.at(naechstesUnlesbar).first <= letzteZeile) {
@@ -190,7 +224,29 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
         zitierte.clear();
         satzZeile = zeile;
     };
-    for (qsizetype i = 0; i < n && weiter; ++i) {
+    for (qsizetype i = 0; weiter; ++i) {
+        // Every character is read with the one after it in view, so the next lines are fetched
+        // first; the record begun is then read again from its start, with its fields pointing into
+        // the new text.
+        if (nochMehr && i + 1 >= n) {
+            text.remove(0, satzAnfang);
+            unlesbar.remove(0, naechstesUnlesbar);
+            naechstesUnlesbar = 0;
+            nochMehr = mehr(text);
+            n = text.size();
+            satzAnfang = 0;
+            felder.clear();
+            zitierte.clear();
+            feld.clear();
+            inAnfuehrung = false;
+            feldWarZitiert = false;
+            feldAnfang = 0;
+            zeile = satzZeile;
+            i = -1;
+            continue;
+        }
+        if (i >= n)
+            break;
         const QChar c = text.at(i);
         if (inAnfuehrung) {
             if (c == QLatin1Char('"')) {
@@ -216,7 +272,7 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
             feldWarZitiert = true;
             anfuehrungsZeile = zeile;
             feld.clear();
-        } else if (c == datei.trenner) {
+        } else if (c == trenner) {
             feldAbschliessen(i);
             feldAnfang = i + 1;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
@@ -226,6 +282,7 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
             ++zeile;
             satzAbschliessen(ende, zeile - 1);
             feldAnfang = i + 1;
+            satzAnfang = i + 1;
         } else if (feldWarZitiert) {
             if (!c.isSpace() && fehler.isEmpty()) {
                 fehler = QStringLiteral("text after a closing quote");
@@ -246,6 +303,89 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
     }
     satzAbschliessen(n, zeile);
     return {fehler, fehlerZeile};
+}
+
+} // namespace
+
+std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
+                                      const CsvUnlesbarerSatz& unlesbarerSatz) {
+    QString text = datei.text;
+    Unlesbar unlesbar = datei.unlesbar;
+    return leseSaetze(text, datei.trenner, unlesbar, {}, satz, unlesbarerSatz);
+}
+
+std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
+                                      const CsvUnlesbarerSatz& unlesbarerSatz) {
+    constexpr qsizetype block = 1 << 16;
+    // Only whole lines are decoded: a line break byte never sits inside a UTF-8 character, so each
+    // piece decodes on its own and its lines are checked as those of a whole file. The bytes after
+    // the last line break wait for the next block.
+    QByteArray rest;
+    bool anfangGeprueft = false;
+    bool utf16 = false;
+    bool schonUnlesbar = false;
+    int zeile = 1; // the line the next piece begins with
+    Unlesbar unlesbar;
+    const auto mehr = [&](QString& text) {
+        bool ende = false;
+        qsizetype schnitt = -1;
+        while (schnitt < 0) {
+            qsizetype bisher = rest.size();
+            // A record larger than a block is read in ever larger pieces, so that reading it again
+            // from its start after each piece costs no more than reading it twice.
+            const QByteArray neu = quelle.read(qMax(block, 2 * text.size()));
+            // Only an empty read ends the file: a pipe may have nothing waiting yet.
+            ende = neu.isEmpty();
+            rest.append(neu);
+            // The byte order mark is dropped, as for a whole file.
+            if (!anfangGeprueft && (rest.size() >= 3 || ende)) {
+                anfangGeprueft = true;
+                if (rest.startsWith("\xEF\xBB\xBF"))
+                    rest.remove(0, 3);
+                utf16 = istUtf16(rest);
+                bisher = 0;
+            }
+            if (ende) {
+                schnitt = rest.size();
+                break;
+            }
+            // The piece ends after a line break; a CR at the very end may yet be the first half of
+            // a CRLF.
+            for (qsizetype p = rest.size() - 1; p >= qMax(qsizetype(0), bisher - 1); --p) {
+                const char b = rest.at(p);
+                if (b == '\n' || (b == '\r' && p + 1 < rest.size())) {
+                    schnitt = p + 1;
+                    break;
+                }
+            }
+        }
+        const QByteArrayView stueck = QByteArrayView(rest).first(schnitt);
+        QStringDecoder dekoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+        text += QString(dekoder.decode(stueck));
+        if (dekoder.hasError() || stueck.contains('\0')) {
+            const qsizetype vorher = unlesbar.size();
+            unlesbareZeilen(stueck, unlesbar, zeile);
+            if (utf16 && !schonUnlesbar && unlesbar.size() > vorher)
+                unlesbar[vorher].second = utf16Problem();
+            schonUnlesbar = schonUnlesbar || unlesbar.size() > vorher;
+        }
+        zeile += zeilenUmbrueche(stueck);
+        rest.remove(0, schnitt);
+        return !ende;
+    };
+    // The separator is decided by the whole header line.
+    QString text;
+    bool weiter = true;
+    bool ganzeZeile = false;
+    while (weiter) {
+        weiter = mehr(text);
+        trenner = erkenneTrenner(text, &ganzeZeile);
+        if (ganzeZeile)
+            break;
+    }
+    return leseSaetze(text, trenner, unlesbar, weiter ? std::function<bool(QString&)>(mehr) : nullptr, satz,
+                      unlesbarerSatz);
 }
 
 namespace {

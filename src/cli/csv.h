@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,13 @@ CsvText csvText(const QByteArray& inhalt);
 using CsvSatz = std::function<bool(int zeile, const QList<QStringView>& felder)>;
 using CsvUnlesbarerSatz = std::function<bool(int zeile, const QString& problem)>;
 std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
+                                      const CsvUnlesbarerSatz& unlesbarerSatz = {});
+
+// The same read from a device block by block, for a register too large to hold as text: only the
+// record being read is kept. trenner receives the separator the header line shows.
+// The lines that are not text are found block by block and handed over as for a whole file, with
+// the lines counted across blocks.
+std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
                                       const CsvUnlesbarerSatz& unlesbarerSatz = {});
 
 // One CSV field, quoted when it holds the separator, a quote or a line break.

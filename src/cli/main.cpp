@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -48,6 +50,7 @@ QString hilfe() {
         u"comma|semicolon]\n"
         u"                    [--bom yes|no] [--as-of MONTH] [--soon MONTHS] [--ics FILE.ics] [--remind-days "
         u"DAYS]\n"
+        u"                    [--jobs N]\n"
         u"  kesvano-cli --help\n"
         u"  kesvano-cli --version\n\n"
         u"classify: answers the questions of the window from the options and prints the result table.\n"
@@ -102,6 +105,8 @@ QString hilfe() {
          u"  --separator comma|semicolon   CSV separator (default: as in INPUT.csv)\n"
          u"  --bom yes|no             UTF-8 byte order mark at the start of the CSV output (default: as in "
          u"INPUT.csv)\n"
+         u"  --jobs N                 classify on N threads (default: the number of cores); the output\n"
+         u"                           is the same for every N\n"
          u"  --as-of, --soon, --ics, --remind-days   as for classify; the planning options are columns\n"
          u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n"
          u"Text fields that a spreadsheet would run as a formula (starting with =, +, -, @) are written "
@@ -199,6 +204,55 @@ int classify(const QStringList& argumente) {
     return code;
 }
 
+// CSV and JSON are written while the register is read; a file replaces an existing one only once it
+// is complete, and is not made at all when the run fails.
+int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
+               const CliAusgabe::RegisterOptionen& optionen, const QString& ics, int erinnerungTage) {
+    int fehlerZahl = 0;
+    QSaveFile ausgabeDatei;
+    QFile standardAusgabe;
+    QIODevice* ziel = &standardAusgabe;
+    if (ausgabe.isEmpty()) {
+        aus().flush();
+        if (!standardAusgabe.open(stdout, QIODevice::WriteOnly))
+            return fehler(u"cannot write to standard output"_s);
+    } else {
+        ausgabeDatei.setFileName(ausgabe);
+        if (!ausgabeDatei.open(QIODevice::WriteOnly))
+            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, ausgabeDatei.errorString()));
+        ziel = &ausgabeDatei;
+    }
+    const CliAusgabe::RegisterLauf reg =
+        CliAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const QString& f) {
+            err() << eingabe << ": " << f << "\n";
+            ++fehlerZahl;
+        });
+    err().flush();
+    if (!reg.schreibFehler.isEmpty()) {
+        ausgabeDatei.cancelWriting();
+        return fehler(u"cannot write %1: %2"_s.arg(ausgabe.isEmpty() ? u"standard output"_s : ausgabe,
+                                                   reg.schreibFehler));
+    }
+    if (!ausgabe.isEmpty()) {
+        if (!reg.geschrieben) {
+            ausgabeDatei.cancelWriting();
+        } else if (!ausgabeDatei.flush() || !ausgabeDatei.commit()) {
+            const QString grund = ausgabeDatei.errorString();
+            ausgabeDatei.cancelWriting();
+            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, grund));
+        }
+    } else if (!standardAusgabe.flush()) {
+        return fehler(u"cannot write to standard output"_s);
+    }
+    // The calendar holds the examinations of every good line, as the output does.
+    if (!ics.isEmpty() && (reg.gut > 0 || fehlerZahl == 0)) {
+        const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
+        if (!problem.isEmpty())
+            return fehler(problem);
+    }
+    return fehlerZahl == 0 ? 0 : 1;
+}
+
 // The arguments come from the application, not argv: on Windows argv holds only what the code
 // page can spell.
 int batch(const QStringList& argumente) {
@@ -210,6 +264,7 @@ int batch(const QStringList& argumente) {
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     QString ics;
     int erinnerungTage = 30;
+    int jobs = qMax(1, QThread::idealThreadCount());
     for (qsizetype i = 2; i < argc; ++i) {
         const QString arg = argumente.at(i);
         if (arg == u"--help"_s) {
@@ -224,19 +279,26 @@ int batch(const QStringList& argumente) {
                 wert = name.mid(gleich + 1);
                 name = name.left(gleich);
             }
-            if (name == u"as-of"_s || name == u"soon"_s || name == u"ics"_s || name == u"remind-days"_s) {
+            if (name == u"as-of"_s || name == u"soon"_s || name == u"ics"_s || name == u"remind-days"_s ||
+                name == u"jobs"_s) {
                 if (gleich < 0) {
                     if (i + 1 >= argc)
                         return fehler(u"--%1 needs a value"_s.arg(name));
                     wert = argumente.at(++i);
                 }
                 QString problem;
-                if (name == u"ics"_s)
+                if (name == u"ics"_s) {
                     ics = wert;
-                else if (name == u"remind-days"_s)
+                } else if (name == u"jobs"_s) {
+                    bool ok = false;
+                    jobs = wert.trimmed().toInt(&ok);
+                    if (!ok || jobs < 1 || jobs > 256)
+                        problem = u"--jobs: '%1' is not a number of threads from 1 to 256"_s.arg(wert);
+                } else if (name == u"remind-days"_s) {
                     CliAufruf::erinnerungOption(wert, erinnerungTage, problem);
-                else
+                } else {
                     CliAufruf::planOption(name, wert, lauf, problem);
+                }
                 if (!problem.isEmpty())
                     return fehler(problem);
                 continue;
@@ -292,11 +354,17 @@ int batch(const QStringList& argumente) {
     if (!format)
         format = ausgabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) ? CliAusgabe::Format::xlsx
                                                                    : CliAusgabe::Format::csv;
-    const QByteArray inhalt = datei.readAll();
     // A file named as a workbook is never read as CSV text.
-    if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(inhalt) &&
-        !Xlsx::istOleDatei(inhalt))
+    const QByteArray anfang = datei.peek(8);
+    if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(anfang) &&
+        !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
+    if (*format != CliAusgabe::Format::xlsx)
+        return batchStrom(datei, eingabe, ausgabe,
+                          {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true}, ics,
+                          erinnerungTage);
+    // A workbook is made whole in memory.
+    const QByteArray inhalt = datei.readAll();
     const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
     for (const QString& f : reg.fehler)
         err() << eingabe << ": " << f << "\n";

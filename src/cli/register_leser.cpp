@@ -1,6 +1,11 @@
 #include "cli/register_leser.h"
 
+#include <QBuffer>
+#include <QHash>
+#include <QRegularExpression>
+
 #include "cli/csv.h"
+#include "cli/xlsx.h"
 
 #include <limits>
 
@@ -8,84 +13,166 @@ using namespace Qt::StringLiterals;
 
 namespace RegisterLeser {
 
-QString kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
-    spalten = Spalten();
-    for (const QStringView n : felder) {
-        QString name = n.trimmed().toString().toLower();
-        qsizetype striche = 0;
-        while (striche < name.size() && name.at(striche) == u'-')
-            ++striche;
-        name.remove(0, striche);
-        spalten.namen.append(name);
-        spalten.arten.append(angabeArt(name));
-    }
-    // A column the tool does not know is an error of every line, so it is reported once and no
-    // line is classified with a silently ignored answer.
-    for (const QString& n : std::as_const(spalten.namen)) {
-        GeraetAnfrage probe;
-        if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
-            return u"unknown column '%1'"_s.arg(n);
+namespace {
+
+bool istMonatsSpalte(AngabeArt art) {
+    return art == AngabeArt::commissioned || (art >= AngabeArt::duePlant && art <= AngabeArt::doneStrength);
+}
+
+template <typename Felder>
+QString anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, GeraetAnfrage& anfrage) {
+    const QStringList& namen = spalten.namen;
+    if (felder.size() > namen.size())
+        return u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
+    for (qsizetype s = 0; s < felder.size(); ++s) {
+        const QString fehler = setzeAngabe(anfrage, spalten.arten.at(s), namen.at(s), felder.at(s));
+        if (!fehler.isEmpty())
+            return spalten.mappe ? Xlsx::zellName(spalten.blatt, s, nr) + u": "_s + fehler : fehler;
     }
     return QString();
 }
 
-QString anfrageLesen(const Spalten& spalten, const QList<QStringView>& felder, GeraetAnfrage& anfrage) {
-    if (felder.size() > spalten.namen.size())
-        return u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(spalten.namen.size());
-    for (qsizetype s = 0; s < felder.size(); ++s) {
-        const QString fehler = setzeAngabe(anfrage, spalten.arten.at(s), spalten.namen.at(s), felder.at(s));
-        if (!fehler.isEmpty())
-            return fehler;
+} // namespace
+
+QString kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
+    spalten.namen.clear();
+    spalten.arten.clear();
+    static const QRegularExpression striche(u"^-+"_s);
+    for (const QStringView n : felder) {
+        spalten.namen.append(n.trimmed().toString().toLower().remove(striche));
+        spalten.arten.append(angabeArt(spalten.namen.last()));
+    }
+    // A column the tool does not know is an error of every line, so it is reported once and no
+    // line is classified with a silently ignored answer. So is a column named twice: one of its
+    // two answers would be dropped.
+    QHash<QString, qsizetype> spalteVon;
+    for (qsizetype s = 0; s < spalten.namen.size(); ++s) {
+        const QString& n = spalten.namen.at(s);
+        GeraetAnfrage probe;
+        if (n.isEmpty())
+            return u"column %1 has no name"_s.arg(s + 1);
+        if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
+            return u"unknown column '%1'"_s.arg(textImFehler(n));
+        if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
+            return u"column '%1' is named twice (columns %2 and %3)"_s.arg(textImFehler(n))
+                .arg(*frueher + 1)
+                .arg(s + 1);
+        spalteVon.insert(n, s);
     }
     return QString();
+}
+
+QString anfrageLesen(const Spalten& spalten, int nr, const QList<QStringView>& felder,
+                     GeraetAnfrage& anfrage) {
+    return anfrageAusFeldern(spalten, nr, felder, anfrage);
+}
+
+QString anfrageLesen(const Spalten& spalten, int nr, const QStringList& felder, GeraetAnfrage& anfrage) {
+    return anfrageAusFeldern(spalten, nr, felder, anfrage);
+}
+
+bool istMappe(const QByteArray& anfang) {
+    return Xlsx::istZipPaket(anfang) || Xlsx::istOleDatei(anfang);
+}
+
+Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfaenger) {
+    Stand stand;
+    bool kopfDa = false; // the first record was met
+    spalten = Spalten();
+    spalten.mappe = istMappe(eingabe.peek(8));
+    QChar trenner = QLatin1Char(',');
+    const auto satz = [&](int nr, const QList<QStringView>& felder) {
+        if (kopfDa) {
+            stand.angehalten = !empfaenger.satz(nr, felder);
+            return !stand.angehalten;
+        }
+        kopfDa = true;
+        spalten.trenner = trenner;
+        const QString problem = kopfLesen(felder, spalten);
+        if (!problem.isEmpty()) {
+            stand.fehler = u"line %1: %2"_s.arg(nr).arg(problem);
+            return false;
+        }
+        stand.kopfGelesen = true;
+        stand.angehalten = empfaenger.kopf && !empfaenger.kopf(nr);
+        return !stand.angehalten;
+    };
+    // A record on a line that is not text: an error of that line like any other, unless it is the
+    // header, without which no line can be read.
+    const auto unlesbar = [&](int nr, const QString& problem) {
+        if (kopfDa) {
+            stand.angehalten = !empfaenger.unlesbar(nr, problem);
+            return !stand.angehalten;
+        }
+        kopfDa = true;
+        stand.fehler = u"line %1: %2"_s.arg(nr).arg(problem);
+        return false;
+    };
+    // A date in a workbook is a number: it reads as a date in the columns that take a month.
+    const auto datumsSpalte = [&](qsizetype s) {
+        return s < spalten.arten.size() && istMonatsSpalte(spalten.arten.at(s));
+    };
+    // Named variables, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+    const std::pair<QString, int> dateiStand =
+        spalten.mappe ? Xlsx::leseSaetze(eingabe.readAll(), satz, datumsSpalte, &spalten.blatt)
+                      : leseCsvSaetze(eingabe, trenner, satz, unlesbar);
+    if (!stand.fehler.isEmpty() || stand.angehalten)
+        return stand;
+    const QString& dateiFehler = dateiStand.first;
+    const int fehlerZeile = dateiStand.second;
+    // A workbook that cannot be opened has no line to name.
+    const QString dateiMeldung =
+        fehlerZeile > 0 ? u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler) : dateiFehler;
+    if (!kopfDa)
+        stand.fehler = dateiFehler.isEmpty() ? u"line 1: the register is empty"_s : dateiMeldung;
+    else if (!dateiFehler.isEmpty())
+        stand.fehler = dateiMeldung;
+    return stand;
 }
 
 Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
                std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
     Ergebnis ergebnis;
-    bool kopfGelesen = false;
+    const auto weiter = [&](Zeile& z) {
+        if (sprache)
+            z.anfrage.sprache = *sprache;
+        Klassifizierung k;
+        if (z.fehler.isEmpty()) {
+            k = klassifiziere(z.anfrage, lauf);
+            z.fehler = k.fehler;
+            if (z.fehler.isEmpty())
+                z.k = &k;
+        }
+        return zeile(z);
+    };
     Spalten spalten;
-    const auto [dateiFehler, fehlerZeile] =
-        leseCsvSaetze(csvText(eingabe), [&](int nr, const QList<QStringView>& felder) {
-            if (!kopfGelesen) {
-                kopfGelesen = true;
-                const QString fehler = kopfLesen(felder, spalten);
-                if (!fehler.isEmpty()) {
-                    ergebnis.fehler.append(u"line %1: %2"_s.arg(nr).arg(fehler));
-                    return false;
-                }
-                ergebnis.kopfGelesen = true;
-                return true;
-            }
-            Zeile z;
-            z.nr = nr;
-            z.fehler = anfrageLesen(spalten, felder, z.anfrage);
-            if (sprache)
-                z.anfrage.sprache = *sprache;
-            Klassifizierung k;
-            if (z.fehler.isEmpty()) {
-                k = klassifiziere(z.anfrage, lauf);
-                z.fehler = k.fehler;
-                if (z.fehler.isEmpty())
-                    z.k = &k;
-            }
-            if (!zeile(z)) {
-                ergebnis.abgebrochen = true;
-                return false;
-            }
-            return true;
-        });
-    if ((kopfGelesen && !ergebnis.kopfGelesen) || ergebnis.abgebrochen)
-        return ergebnis;
-    if (!kopfGelesen)
-        ergebnis.fehler.append(dateiFehler.isEmpty() ? u"line 1: the register is empty"_s
-                                                     : u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
-    else if (!dateiFehler.isEmpty())
-        ergebnis.fehler.append(u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler));
+    Empfaenger empfaenger;
+    empfaenger.satz = [&](int nr, const QList<QStringView>& felder) {
+        Zeile z;
+        z.nr = nr;
+        z.fehler = anfrageLesen(spalten, nr, felder, z.anfrage);
+        return weiter(z);
+    };
+    empfaenger.unlesbar = [&](int nr, const QString& problem) {
+        Zeile z;
+        z.nr = nr;
+        z.fehler = problem;
+        return weiter(z);
+    };
+    QByteArray daten = eingabe; // shared, not copied: the buffer only reads it
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    const Stand stand = saetzeLesen(puffer, spalten, empfaenger);
+    if (!stand.fehler.isEmpty())
+        ergebnis.fehler.append(stand.fehler);
+    ergebnis.kopfGelesen = stand.kopfGelesen;
+    ergebnis.abgebrochen = stand.angehalten;
     return ergebnis;
 }
 
 int zeilenAnzahl(const QByteArray& eingabe) {
+    if (istMappe(eingabe.left(8)))
+        return 0; // packed: its rows are not known before it is read
     const qsizetype umbrueche = eingabe.count('\n');
     const bool offenesEnde = !eingabe.isEmpty() && !eingabe.endsWith('\n');
     return int(qMin<qsizetype>(umbrueche + (offenesEnde ? 1 : 0), std::numeric_limits<int>::max()));

@@ -12,26 +12,56 @@
 #include "cli/anfrage.h"
 #include "cli/klassifizierung.h"
 
-// Reads a register (one equipment per CSV line, the header names the columns with the option
-// names) and classifies every line with the window's flow. The command line's batch output and the
-// window's register screen both read registers through this, so a line means the same in both.
+class QIODevice;
+
+// Reads a register: one equipment per CSV line or per row of the first sheet of an .xlsx workbook,
+// the header naming the columns with the option names (plus "id"). The command line's batch run
+// and the window's register screen both read registers through this, so a line means the same in
+// both: same header rules, same answers, same messages.
 namespace RegisterLeser {
 
-// The columns of a register, named once by its header.
+// The columns of a register, named once by its header, and where they were read from.
 struct Spalten {
     QStringList namen;
     QList<AngabeArt> arten;
+    QChar trenner = QLatin1Char(','); // the separator of a CSV register
+    bool mappe = false;               // read from a workbook: errors name the cell
+    QString blatt;                    // the workbook's sheet
 };
 
-// Reads the header. Returns an error ("unknown column 'x'") or an empty text.
+// Reads the header into namen and arten. Returns why it cannot be used ("unknown column 'x'", a
+// column without a name or named twice), or an empty text.
 QString kopfLesen(const QList<QStringView>& felder, Spalten& spalten);
 
-// Fills the answers of one line from its fields. Returns an error or an empty text.
-QString anfrageLesen(const Spalten& spalten, const QList<QStringView>& felder, GeraetAnfrage& anfrage);
+// Fills the answers of the line nr from its fields. Returns the error (in a workbook headed by the
+// cell, "Tabelle1!G5: --ps: …") or an empty text.
+QString anfrageLesen(const Spalten& spalten, int nr, const QList<QStringView>& felder,
+                     GeraetAnfrage& anfrage);
+QString anfrageLesen(const Spalten& spalten, int nr, const QStringList& felder, GeraetAnfrage& anfrage);
+
+// Whether the bytes (the first eight suffice) are an Excel workbook, or an encrypted one or an old
+// .xls file (which the workbook reader refuses with its own message), rather than CSV text.
+bool istMappe(const QByteArray& anfang);
+
+// What the reading hands on. Each returns false to stop the reading.
+struct Empfaenger {
+    std::function<bool(int nr)> kopf; // the header was read into the columns (optional)
+    std::function<bool(int nr, const QList<QStringView>& felder)> satz;
+    // A line that is not text (invalid UTF-8, a NUL byte): an error of that line.
+    std::function<bool(int nr, const QString& problem)> unlesbar;
+};
+struct Stand {
+    QString fehler;           // the file's own error ("line N: …"): header refused, broken quoting, …
+    bool kopfGelesen = false; // the header was accepted, so lines were read
+    bool angehalten = false;  // a receiver stopped the reading
+};
+// Reads the register from the device: CSV text block by block (only the record being read is
+// kept), a workbook whole. spalten receives the header.
+Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfaenger);
 
 // One line as read and classified.
 struct Zeile {
-    int nr = 0; // line of the file on which the record starts
+    int nr = 0; // line of the file on which the record starts (the row of a workbook)
     GeraetAnfrage anfrage;
     QString fehler;                     // empty when the line was classified
     const Klassifizierung* k = nullptr; // valid during the call; null when fehler is set
@@ -49,7 +79,8 @@ struct Ergebnis {
 Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
                std::optional<int> sprache, const Pruefplan::Lauf& lauf);
 
-// Lines of the file (line breaks, plus one for a last line without one), for a progress bar.
+// Lines of the file (line breaks, plus one for a last line without one), for a progress bar; 0 for a
+// workbook, whose rows are known only once it is unpacked.
 int zeilenAnzahl(const QByteArray& eingabe);
 
 } // namespace RegisterLeser

@@ -42,6 +42,8 @@ public:
     }
     char16_t*& schreibStelle() { return m_pos; }
 
+    // Starts the text again, keeping the room made.
+    void leeren() { m_pos = m_anfang; }
     qsizetype laenge() const { return m_pos - m_anfang; }
     QStringView text() const { return QStringView(m_anfang, laenge()); }
     // Hands the text over without a copy; the writer is empty afterwards.

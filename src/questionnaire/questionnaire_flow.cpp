@@ -307,6 +307,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.besondersUnterpunkt.clear();
     m_st.hinweisHoeherstufung.clear();
     m_st.begruendung.leeren();
+    m_st.pruefTermine = PruefTerminEingaben();
 
     m_historie.clearHistorie();
 }

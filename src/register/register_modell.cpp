@@ -30,6 +30,15 @@ QString kurzName(Pruefplan::Pruefung p, int sprache) {
     return sprachText(sprache, u"Festigkeit"_s, u"strength"_s);
 }
 
+// A text with line breaks (a quoted id over two lines) on one table line: the breaks as blanks.
+QString einzeilig(const QString& text) {
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString zeile = text;
+    zeile.replace(u"\r\n"_s, u" "_s).replace(u'\n', u' ').replace(u'\r', u' ');
+    return zeile;
+}
+
 // Cells without a value sort after every value, in either direction of the numbers.
 constexpr double ohneWert = std::numeric_limits<double>::max();
 
@@ -98,7 +107,7 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
     case zeile:
         return p.zeile;
     case id:
-        return p.anfrage.id;
+        return einzeilig(p.anfrage.id);
     case meldung:
         return p.fehler;
     default:
@@ -198,6 +207,10 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (!p.fehler.isEmpty())
             return sprachText(m_sprache, u"Zeile %1: %2"_s, u"line %1: %2"_s).arg(p.zeile).arg(p.fehler);
+        if (s == id) // may be elided in a narrow column, and its line breaks are shown as blanks
+            return p.anfrage.id;
+        if (s == art)
+            return anzeige(p, s);
         return QVariant();
     case Qt::ForegroundRole:
         if (!p.fehler.isEmpty())

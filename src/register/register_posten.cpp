@@ -2,6 +2,7 @@
 
 #include "cli/register_leser.h"
 
+#include "app/begruendung.h"
 #include "app/calculation_state.h"
 
 using namespace Qt::StringLiterals;
@@ -54,7 +55,11 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     p.kategorie = st.kategorie;
     p.tabelleBetrSichV = st.mitBetrSichV ? st.tabelleBetrSichV : 0;
     p.artText = zeilenWert(z.k->zeilen, u"Druckgeräteart"_s, u"classification of pressure device"_s);
-    p.kategorieText = zeilenWert(z.k->zeilen, u"Kategorie nach der DGRL"_s, u"category acc. PED"_s);
+    // Categories as engineers write them ("IV"), as the chart and the reasoning name them; outside
+    // the categories the result table's words ("gute Ingenieurpraxis").
+    p.kategorieText = st.kategorie >= 1 && st.kategorie <= 4
+                          ? BegruendungText::roemisch(st.kategorie)
+                          : zeilenWert(z.k->zeilen, u"Kategorie nach der DGRL"_s, u"category acc. PED"_s);
     p.vorgaben = Pruefplan::vorgaben(st);
     p.plan = z.k->pruefplan;
     return p;
@@ -94,5 +99,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
     ziel.besondersUnterpunkt = quelle.besondersUnterpunkt;
     ziel.besondersAnmerkung = quelle.besondersAnmerkung;
     ziel.hinweisHoeherstufung = quelle.hinweisHoeherstufung;
+    // Another line is another calculation: no dates of the one shown before.
+    ziel.pruefTermine = PruefTerminEingaben();
     ziel.neuStartGewuenscht = false;
 }

@@ -27,7 +27,8 @@
 #include "cli/ausgabe.h"
 #include "cli/kalender.h"
 #include "cli/klassifizierung.h"
-#include "register/register_bericht.h"
+#include "cli/register_leser.h"
+#include "register/register_export.h"
 #include "register/register_lader.h"
 #include "register/register_modell.h"
 #include "results/pdf_writer.h"
@@ -42,6 +43,10 @@ namespace {
 
 constexpr char32_t iconDownload = 0xf090;
 constexpr char32_t iconEvent = 0xe878;
+constexpr char32_t iconTabelle = 0xe265; // table_chart
+
+// The widest a column is made for its contents, in pixels (at most half the table's width).
+constexpr int hoechstBreite = 280;
 
 // A register larger than this is refused before it is read into memory.
 constexpr qint64 hoechstGroesse = qint64(512) * 1024 * 1024;
@@ -50,7 +55,8 @@ constexpr qint64 hoechstGroesse = qint64(512) * 1024 * 1024;
 
 RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     : Screen(ctx, parent), m_modell(new RegisterModell(this)), m_filter(new RegisterFilter(this)),
-      m_lader(new RegisterLader(this)), m_fortschrittTakt(new QTimer(this)) {
+      m_lader(new RegisterLader(this)), m_export(new RegisterExportLauf(this)),
+      m_fortschrittTakt(new QTimer(this)) {
     setObjectName(u"RegisterScreen"_s);
     setAcceptDrops(false); // the window takes drops
     m_filter->setSourceModel(m_modell);
@@ -65,10 +71,13 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 } else {
                     m_modell->setzen(posten, int(m_ctx.state.sprache), m_modell->lauf());
                     m_tabelle->sortByColumn(m_filter->sortColumn(), m_filter->sortOrder());
+                    spaltenBreitenSetzen();
                     m_status.clear();
                 }
                 geladen();
             });
+
+    connect(m_export, &RegisterExportLauf::fertig, this, &RegisterScreen::exportFertig);
 
     m_kopf = new QWidget(this);
     m_kopf->setObjectName(u"registerKopf"_s);
@@ -86,10 +95,12 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
         return a;
     };
     knopf(MaterialIcon::fileOpen, u"oeffnen"_s, [this] { oeffnenFragen(); });
-    knopf(iconDownload, u"exportCsv"_s, [this] { exportFragen(u"csv"_s); });
-    knopf(iconDownload, u"exportJson"_s, [this] { exportFragen(u"json"_s); });
-    knopf(MaterialIcon::pictureAsPdf, u"exportPdf"_s, [this] { exportFragen(u"pdf"_s); });
-    knopf(iconEvent, u"exportIcs"_s, [this] { exportFragen(u"ics"_s); });
+    using RegisterExport::Art;
+    knopf(iconDownload, u"exportCsv"_s, [this] { exportFragen(Art::csv); });
+    knopf(iconDownload, u"exportJson"_s, [this] { exportFragen(Art::json); });
+    knopf(iconTabelle, u"exportXlsx"_s, [this] { exportFragen(Art::xlsx); });
+    knopf(MaterialIcon::pictureAsPdf, u"exportPdf"_s, [this] { exportFragen(Art::pdf); });
+    knopf(iconEvent, u"exportIcs"_s, [this] { exportFragen(Art::ics); });
 
     m_stichtagLabel = new QLabel(this);
     m_stichtagLabel->setObjectName(u"stichtagLabel"_s);
@@ -109,7 +120,10 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_fortschritt = new QProgressBar(m_ladeZeile);
     m_fortschritt->setObjectName(u"fortschritt"_s);
     m_abbrechen = Ui::iconButton(MaterialIcon::cancel, 28, Ui::braun, QString(), u"abbrechenButton"_s);
-    connect(m_abbrechen, &QToolButton::clicked, this, [this] { m_lader->abbrechen(); });
+    connect(m_abbrechen, &QToolButton::clicked, this, [this] {
+        m_lader->abbrechen();
+        m_export->abbrechen();
+    });
     lade->addWidget(m_fortschritt, 1);
     lade->addWidget(m_abbrechen);
     m_ladeZeile->hide();
@@ -143,8 +157,10 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
 }
 
 RegisterScreen::~RegisterScreen() {
-    // The loader waits for its worker in its own destructor; the model it fills dies after it.
+    // The loader and the export wait for their workers in their own destructors; the model the
+    // loader fills dies after it.
     delete m_lader;
+    delete m_export;
 }
 
 QString RegisterScreen::fensterTitel(const QString& pfad) {
@@ -158,8 +174,9 @@ bool RegisterScreen::laedt() const {
 void RegisterScreen::oeffnenFragen() {
     const QString pfad = m_ctx.desktop.fileToOpen(
         this, m_ctx.state.textSprache(u"Anlagenregister öffnen"_s, u"Open equipment register"_s),
-        m_ctx.state.textSprache(u"CSV-Dateien (*.csv);;Alle Dateien (*)"_s,
-                                u"CSV files (*.csv);;All files (*)"_s));
+        m_ctx.state.textSprache(
+            u"Register (*.csv *.xlsx);;CSV-Dateien (*.csv);;Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)"_s,
+            u"Registers (*.csv *.xlsx);;CSV files (*.csv);;Excel workbooks (*.xlsx);;All files (*)"_s));
     if (!pfad.isEmpty())
         oeffnen(pfad);
 }
@@ -176,27 +193,49 @@ void RegisterScreen::oeffnen(const QString& pfad) {
         melden(pfad, datei.errorString());
         return;
     }
-    m_daten = datei.readAll();
+    QByteArray daten = datei.readAll();
+    // As the command line: a file named as a workbook is never read as CSV text.
+    if (QFileInfo(pfad).suffix().compare(u"xlsx"_s, Qt::CaseInsensitive) == 0 &&
+        !RegisterLeser::istMappe(daten)) {
+        melden(pfad, st.textSprache(u"Die Datei ist keine .xlsx-Arbeitsmappe."_s,
+                                    u"The file is not an .xlsx workbook."_s));
+        return;
+    }
+    m_daten = std::move(daten);
     m_pfad = pfad;
     m_dateiFehler.clear();
     m_modell->setzen({}, int(st.sprache), m_modell->lauf());
     if (isVisible())
         window()->setWindowTitle(fensterTitel(m_pfad));
     m_lader->starte(m_daten, int(st.sprache), m_modell->lauf());
-    m_fortschritt->setRange(0, qMax(1, m_lader->gesamt()));
+    // A workbook's rows are not known before it is unpacked: the bar shows that work goes on.
+    m_fortschritt->setRange(0, m_lader->gesamt() > 0 ? m_lader->gesamt() : 0);
     m_fortschritt->setValue(0);
     m_fortschrittTakt->start();
     m_status.clear();
     geladen();
 }
 
+void RegisterScreen::spaltenBreitenSetzen() {
+    // Wide enough for what the first rows hold (ids run from "B1" to long plant codes), but no
+    // column takes the whole window: longer texts are elided and shown in full in their tool tip.
+    QHeaderView* kopf = m_tabelle->horizontalHeader();
+    kopf->setResizeContentsPrecision(200);
+    const int hoechst = qBound(120, m_tabelle->viewport()->width() / 2, hoechstBreite);
+    for (int s = 0; s < RegisterModell::meldung; ++s) {
+        m_tabelle->resizeColumnToContents(s);
+        kopf->resizeSection(s, qBound(40, kopf->sectionSize(s), hoechst));
+    }
+}
+
 void RegisterScreen::fortschrittZeigen() {
-    m_fortschritt->setValue(qMin(m_lader->erreicht(), m_fortschritt->maximum()));
+    if (m_fortschritt->maximum() > 0)
+        m_fortschritt->setValue(qMin(m_lader->erreicht(), m_fortschritt->maximum()));
 }
 
 void RegisterScreen::geladen() {
     const CalculationState& st = m_ctx.state;
-    m_ladeZeile->setVisible(m_lader->laeuft());
+    m_ladeZeile->setVisible(m_lader->laeuft() || m_export->laeuft());
     m_fehlerListe->clear();
     for (const QString& f : std::as_const(m_dateiFehler))
         m_fehlerListe->addItem(f);
@@ -224,10 +263,12 @@ void RegisterScreen::texteSetzen() {
     setze(u"oeffnen"_s, st.textSprache(u"öffnen"_s, u"open"_s));
     setze(u"exportCsv"_s, u"CSV"_s);
     setze(u"exportJson"_s, u"JSON"_s);
+    setze(u"exportXlsx"_s, u"Excel"_s);
     setze(u"exportIcs"_s, st.textSprache(u"Kalender"_s, u"calendar"_s));
     setze(u"exportPdf"_s, st.textSprache(u"PDF-Bericht"_s, u"PDF report"_s));
-    const bool geladenUndFertig = !m_pfad.isEmpty() && !m_lader->laeuft();
-    for (const QString& name : {u"exportCsv"_s, u"exportJson"_s, u"exportIcs"_s, u"exportPdf"_s})
+    const bool geladenUndFertig = !m_pfad.isEmpty() && !m_lader->laeuft() && !m_export->laeuft();
+    for (const QString& name :
+         {u"exportCsv"_s, u"exportJson"_s, u"exportXlsx"_s, u"exportIcs"_s, u"exportPdf"_s})
         if (QAction* a = m_werkzeuge->findChild<QAction*>(name))
             a->setEnabled(geladenUndFertig);
 
@@ -243,7 +284,9 @@ void RegisterScreen::texteSetzen() {
         m_filterWahl->addItem(st.textSprache(u"nur Fehler"_s, u"errors only"_s));
         m_filterWahl->setCurrentIndex(qMax(0, filter));
     }
-    m_abbrechen->setToolTip(st.textSprache(u"Laden abbrechen"_s, u"cancel loading"_s));
+    m_abbrechen->setToolTip(m_lader->laeuft() || !m_export->laeuft()
+                                ? st.textSprache(u"Laden abbrechen"_s, u"cancel loading"_s)
+                                : st.textSprache(u"Export abbrechen"_s, u"cancel export"_s));
     m_fortschritt->setFormat(st.textSprache(u"Zeile %v von %m"_s, u"line %v of %m"_s));
     m_modell->spracheSetzen(int(st.sprache));
 
@@ -251,8 +294,10 @@ void RegisterScreen::texteSetzen() {
     if (text.isEmpty()) {
         if (m_pfad.isEmpty())
             text = st.textSprache(
-                u"Kein Register geladen. Öffnen Sie eine CSV-Datei oder ziehen Sie sie in das Fenster."_s,
-                u"No register loaded. Open a CSV file or drop it on the window."_s);
+                u"Kein Register geladen. Öffnen Sie eine CSV-Datei oder Excel-Arbeitsmappe (.xlsx) oder "
+                u"ziehen "
+                u"Sie sie in das Fenster."_s,
+                u"No register loaded. Open a CSV file or Excel workbook (.xlsx) or drop it on the window."_s);
         else if (m_lader->laeuft())
             text =
                 st.textSprache(u"%1 wird geladen …"_s, u"Loading %1 …"_s).arg(QFileInfo(m_pfad).fileName());
@@ -304,64 +349,57 @@ QString RegisterScreen::vorschlag(const QString& endung) const {
     return ordner.isEmpty() ? name : ordner + u"/"_s + name;
 }
 
-void RegisterScreen::exportFragen(const QString& endung) {
+void RegisterScreen::exportFragen(RegisterExport::Art art) {
     const CalculationState& st = m_ctx.state;
+    const QString endung = RegisterExport::endung(art);
     const QString ziel =
         m_ctx.desktop.fileToSave(this, st.textSprache(u"Register exportieren"_s, u"Export register"_s),
                                  vorschlag(endung), u"*."_s + endung);
-    if (ziel.isEmpty())
-        return;
-    if (endung == u"pdf"_s) {
-        if (exportPdf(ziel))
-            m_ctx.desktop.openFile(ziel);
-    } else if (endung == u"ics"_s) {
-        exportIcs(ziel);
+    if (!ziel.isEmpty())
+        exportStarten(art, ziel);
+}
+
+bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel) {
+    if (m_pfad.isEmpty() || m_lader->laeuft() || m_export->laeuft())
+        return false;
+    RegisterExport::Auftrag a;
+    a.art = art;
+    a.ziel = ziel;
+    a.daten = m_daten;
+    a.dateiName = QFileInfo(m_pfad).fileName();
+    a.lauf = m_modell->lauf();
+    a.sprache = int(m_ctx.state.sprache);
+    if (art == RegisterExport::Art::pdf)
+        a.posten = m_modell->posten();
+    if (!m_export->starte(std::move(a)))
+        return false;
+    m_status = m_ctx.state.textSprache(u"Export nach %1 läuft …"_s, u"Exporting to %1 …"_s)
+                   .arg(QDir::toNativeSeparators(ziel));
+    m_fortschritt->setRange(0, 0); // how far the batch run is, is not known: the bar shows it works
+    geladen();
+    return true;
+}
+
+bool RegisterScreen::exportLaeuft() const {
+    return m_export->laeuft();
+}
+
+void RegisterScreen::exportFertig(RegisterExport::Art art, const QString& ziel, const QString& grund,
+                                  bool abgebrochen) {
+    const CalculationState& st = m_ctx.state;
+    if (abgebrochen) {
+        m_status = st.textSprache(u"Export abgebrochen, %1 nicht geschrieben."_s,
+                                  u"Export cancelled, %1 not written."_s)
+                       .arg(QDir::toNativeSeparators(ziel));
+    } else if (!grund.isEmpty()) {
+        m_status.clear();
+        melden(ziel, grund);
     } else {
-        exportCsvJson(ziel, endung == u"json"_s);
+        m_status = st.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel));
+        if (art == RegisterExport::Art::pdf)
+            m_ctx.desktop.openFile(ziel);
     }
-}
-
-bool RegisterScreen::exportCsvJson(const QString& ziel, bool json) {
-    // The same output as the command line's batch run over the same file and month.
-    const CliAusgabe::Register reg = CliAusgabe::register_(
-        m_daten, json ? CliAusgabe::Format::json : CliAusgabe::Format::csv, m_modell->lauf());
-    const QString grund = speichereAtomar(ziel, reg.ausgabe.toUtf8());
-    if (!grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    statusSetzen(
-        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
-    return true;
-}
-
-bool RegisterScreen::exportIcs(const QString& ziel) {
-    // The command line's calendar of the same file and month: one event per planned examination.
-    const CliAusgabe::Register reg =
-        CliAusgabe::register_(m_daten, CliAusgabe::Format::csv, m_modell->lauf(), true);
-    const IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
-    const QString grund = ics.fehler.isEmpty() ? speichereAtomar(ziel, ics.bytes) : ics.fehler;
-    if (!grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    statusSetzen(
-        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
-    return true;
-}
-
-bool RegisterScreen::exportPdf(const QString& ziel) {
-    const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
-        RegisterBericht::seiten(QFileInfo(m_pfad).fileName(), m_modell->lauf().stichtag,
-                                int(m_ctx.state.sprache), m_modell->posten(), PdfWriter::zeilenZaehler()));
-    const QString grund = pdf.ok() ? speichereAtomar(ziel, pdf.bytes) : pdf.fehler;
-    if (!grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    statusSetzen(
-        m_ctx.state.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
-    return true;
+    geladen();
 }
 
 void RegisterScreen::melden(const QString& pfad, const QString& grund) {
@@ -403,6 +441,7 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     auto* zeile = new QHBoxLayout;
     zeile->setContentsMargins(8, 4, 8, 4);
     zeile->addWidget(m_stichtagLabel);
+    zeile->addSpacing(6);
     zeile->addWidget(m_stichtag);
     zeile->addSpacing(12);
     zeile->addWidget(m_filterWahl, 1);
@@ -419,6 +458,6 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     m_stichtagLabel->setFont(schrift);
     m_statusZeile->setFont(schrift);
     texteSetzen();
-    m_ladeZeile->setVisible(m_lader->laeuft());
+    m_ladeZeile->setVisible(m_lader->laeuft() || m_export->laeuft());
     m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
 }

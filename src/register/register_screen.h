@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "cli/pruefplan.h"
+#include "register/register_export.h"
 #include "ui/screen.h"
 
 class QComboBox;
@@ -44,10 +45,10 @@ public:
     const QString& pfad() const { return m_pfad; }
     const QStringList& dateiFehler() const { return m_dateiFehler; }
 
-    // The exports, written to the path given (the buttons ask for it). True when written.
-    bool exportCsvJson(const QString& ziel, bool json);
-    bool exportPdf(const QString& ziel);
-    bool exportIcs(const QString& ziel);
+    // Starts an export to the path given (the buttons ask for it) on a worker thread; the outcome
+    // is shown when it ends. False when nothing is loaded or a load or export is running.
+    bool exportStarten(RegisterExport::Art art, const QString& ziel);
+    bool exportLaeuft() const;
     // The file name the save dialog offers: the register's name with the new ending, in the
     // documents folder.
     QString vorschlag(const QString& endung) const;
@@ -62,8 +63,10 @@ protected:
 private:
     void geladen();
     void fortschrittZeigen();
+    void spaltenBreitenSetzen();
     void stichtagGeaendert(const QString& text);
-    void exportFragen(const QString& endung);
+    void exportFragen(RegisterExport::Art art);
+    void exportFertig(RegisterExport::Art art, const QString& ziel, const QString& grund, bool abgebrochen);
     void melden(const QString& pfad, const QString& grund);
     void statusSetzen(const QString& text);
     void texteSetzen();
@@ -77,6 +80,7 @@ private:
     RegisterModell* m_modell;
     RegisterFilter* m_filter;
     RegisterLader* m_lader;
+    RegisterExportLauf* m_export;
     QTimer* m_fortschrittTakt;
 
     // Kept across builds, so the table keeps its scroll position, selection and sorting.

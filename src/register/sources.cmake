@@ -5,5 +5,6 @@ list(APPEND KESVANO_CORE_SOURCES
 )
 list(APPEND KESVANO_UI_SOURCES
   register/register_modell.cpp
+  register/register_export.cpp
   register/register_screen.cpp
 )

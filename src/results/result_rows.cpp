@@ -241,6 +241,8 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
 
 void ergebnisVerlassen(CalculationState& st, ListProvider& historie) {
     st.headerDatenGesetzt = false;
+    // The dates belong to the calculation being left (also when the next one comes from a register).
+    st.pruefTermine = PruefTerminEingaben();
     historie.clearHistorie();
     st.neuStartGewuenscht = true;
 }

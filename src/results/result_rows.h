@@ -21,5 +21,6 @@ bool mitBesonderemDruckgeraet(const CalculationState& st);
 class ListProvider;
 
 // Leaving the result screen by "Startseite" or "neue Kalkulation": the PDF header has to be confirmed
-// again, the history is emptied and the next questionnaire starts a new calculation.
+// again, the entered examination dates are dropped, the history is emptied and the next
+// questionnaire starts a new calculation.
 void ergebnisVerlassen(CalculationState& st, ListProvider& historie);

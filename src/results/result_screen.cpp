@@ -11,6 +11,7 @@
 #include "app/calculation_state.h"
 #include "results/begruendung_zeilen.h"
 #include "results/pdf_report.h"
+#include "results/pruef_termine.h"
 #include "results/result_rows.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
@@ -192,6 +193,13 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                               [this] { m_ctx.nav.oeffnen(Navigator::Ziel::reasoning); }, u"Begründung"_s,
                               u"reasoning"_s, u"begruendungButton"_s),
                           2);
+    // Dates only where BetrSichV gives examinations to plan.
+    if (st.mitBetrSichV)
+        menueZeile->addWidget(_buildMenuButton(
+                                  MaterialIcon::event,
+                                  [this] { m_ctx.nav.oeffnen(Navigator::Ziel::examinationDates); },
+                                  u"Prüftermine"_s, u"examination dates"_s, u"pruefTermineButton"_s),
+                              2);
     if (mitBesonderemDruckgeraet)
         menueZeile->addWidget(_buildMenuButton(
                                   MaterialIcon::addChart,
@@ -204,13 +212,18 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                               [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
                               u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s),
                           2);
-    // The report prints the rows of this build, exactly what the table shows, and the reasoning last.
+    // The report prints the rows of this build, exactly what the table shows, then the entered
+    // examination dates (as of the month the report is made) and the reasoning last.
     if (st.headerDatenGesetzt)
         menueZeile->addWidget(_buildMenuButton(
                                   MaterialIcon::fileOpen,
-                                  [this, zeilen = m_zeilen + begruendungsZeilen(st)] {
-                                      PdfReport::createPdf(m_ctx, m_ctx.state.projektName,
-                                                           m_ctx.state.dateiName, zeilen);
+                                  [this, zeilen = m_zeilen] {
+                                      const CalculationState& s = m_ctx.state;
+                                      PdfReport::createPdf(
+                                          m_ctx, s.projektName, s.dateiName,
+                                          zeilen +
+                                              PruefTermine::berichtsZeilen(s, Pruefplan::aktuellerMonat()) +
+                                              begruendungsZeilen(s));
                                   },
                                   u"pdf-Datei zeigen"_s, u"show pdf-file"_s, u"pdfZeigenButton"_s),
                               2);

@@ -3,6 +3,7 @@ list(APPEND KESVANO_CORE_SOURCES
   results/begruendung_zeilen.cpp
   results/pdf_layout.cpp
   results/pdf_dateiname.cpp
+  results/pruef_termine.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   results/result_screen.cpp
@@ -10,4 +11,5 @@ list(APPEND KESVANO_UI_SOURCES
   results/pdf_writer.cpp
   results/pdf_report.cpp
   results/pdfdatei.cpp
+  results/pruef_termine_screen.cpp
 )

@@ -1,7 +1,8 @@
 // Developer tool: builds the program's window at a given size, presses the controls named on the
 // command line (by object name, in order), and saves a picture of the window.
 //   kesvano-screenshot WIDTH HEIGHT OUT.png [objectName ...]
-// A name of the form "name=text" types the text into the named line edit instead.
+// A name of the form "name=text" types the text into the named line edit instead; "@N" lets the
+// window work for N milliseconds (a register loading in the background).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -51,6 +52,10 @@ int main(int argc, char* argv[]) {
     warten();
     for (int i = 4; i < argc; ++i) {
         const QString schritt = QString::fromLocal8Bit(argv[i]);
+        if (schritt.startsWith(QLatin1Char('@'))) {
+            QTest::qWait(schritt.mid(1).toInt());
+            continue;
+        }
         QWidget* oben = fenster.stack().currentWidget();
         const qsizetype gleich = schritt.indexOf(QLatin1Char('='));
         const QString name = gleich < 0 ? schritt : schritt.left(gleich);

@@ -23,6 +23,7 @@ constexpr char32_t radioButtonChecked = 0xe837;
 constexpr char32_t radioButtonUnchecked = 0xe836;
 constexpr char32_t backspace = 0xe14a;
 constexpr char32_t factCheck = 0xf0c5;
+constexpr char32_t event = 0xe878;
 } // namespace MaterialIcon
 
 // The family name of the compiled-in Material Icons font (loaded on first use).

@@ -8,6 +8,7 @@
 #include "register/register_screen.h"
 #include "results/begruendung_screen.h"
 #include "results/pdfdatei.h"
+#include "results/pruef_termine_screen.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
 #include "special_equipment/anmerkungBesondereDruckgeraete_screen.h"
@@ -41,6 +42,8 @@ Screen* Navigator::erzeugen(Ziel ziel) {
         return new RegisterScreen(m_ctx);
     case Ziel::reasoning:
         return new BegruendungScreen(m_ctx);
+    case Ziel::examinationDates:
+        return new PruefTermineScreen(m_ctx);
     }
     return new StartScreen(m_ctx);
 }

@@ -25,6 +25,7 @@ public:
         pdfHeader,
         register_,
         reasoning,
+        examinationDates,
     };
 
     explicit Navigator(AppContext& ctx) : m_ctx(ctx) {}

@@ -1,7 +1,10 @@
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QTest>
+
+#include <tuple>
 
 #include "cli/ausgabe.h"
 #include "cli/csv.h"
@@ -115,6 +118,186 @@ private slots:
         const qsizetype spalten = aus.datensaetze[0].felder.size();
         for (const CsvDatensatz& d : aus.datensaetze)
             QCOMPARE(d.felder.size(), spalten);
+    }
+
+    // Worker threads write the same bytes and report the same lines as one thread: lines in both
+    // languages (so columns are first met late and earlier lines are filled up), failing lines,
+    // quoted ids with line breaks, more lines than one chunk holds.
+    void jobsWriteTheSameBytes_data() {
+        QTest::addColumn<CliAusgabe::Format>("format");
+        QTest::newRow("csv") << CliAusgabe::Format::csv;
+        QTest::newRow("json") << CliAusgabe::Format::json;
+    }
+    void jobsWriteTheSameBytes() {
+        QFETCH(CliAusgabe::Format, format);
+        QByteArray eingabe =
+            "id,kind,state,group,betrsichv-group,ps,volume,dn,special,unstable,lang,gas-hazard\n";
+        const char* arten[] = {"vessel,gas,1,1,%1,%2,,none,no", "vessel,liquid,2,2,%1,%2,,none,",
+                               "piping,gas,1,,%1,,%2,none,no"};
+        for (int i = 0; i < 1500; ++i) {
+            QByteArray zeile = arten[i % 3];
+            // Every 17th line has three decimals and fails.
+            zeile.replace("%1", QByteArray::number(1 + i % 400) + (i % 17 == 5 ? ".125" : ".5"))
+                .replace("%2", QByteArray::number(1 + (i * 53) % 3000));
+            const QByteArray id =
+                i % 7 == 3 ? "\"E " + QByteArray::number(i) + ",\nNord\"" : "E" + QByteArray::number(i);
+            // German first, English from line 600: the English columns are new there.
+            eingabe += id + ',' + zeile + (i >= 600 && i % 2 ? ",en,0\n" : ",de,0\n");
+        }
+        const Pruefplan::Lauf lauf{Pruefplan::leseMonat(u"2030-03"_s).value(), 3};
+        const auto lauf_ = [&](int jobs) {
+            QBuffer ein;
+            ein.setData(eingabe);
+            ein.open(QIODevice::ReadOnly);
+            QBuffer aus;
+            aus.open(QIODevice::WriteOnly);
+            CliAusgabe::RegisterOptionen optionen;
+            optionen.format = format;
+            optionen.lauf = lauf;
+            optionen.jobs = jobs;
+            const CliAusgabe::RegisterLauf r = CliAusgabe::registerSchreiben(ein, aus, optionen);
+            return std::tuple(aus.data(), r.fehler, r.gut);
+        };
+        const auto [bytes, fehler, gut] = lauf_(1);
+        QCOMPARE(gut, 1500 - 88);
+        QCOMPARE(fehler.size(), 88);
+        QVERIFY(fehler.first().startsWith(u"line 8: --ps: '6.125'"_s));
+        QVERIFY(fehler.last().startsWith(u"line 1698: --ps: '285.125'"_s));
+        if (format == CliAusgabe::Format::csv) {
+            // The English columns come after the German ones; lines before them are filled up.
+            const CsvDatei aus = leseCsv(bytes);
+            QCOMPARE(aus.datensaetze.size(), 1501);
+            const QStringList kopf = aus.datensaetze.first().felder;
+            QVERIFY(kopf.indexOf(u"volume"_s) > kopf.indexOf(u"Volumen"_s));
+            for (const CsvDatensatz& d : aus.datensaetze)
+                QCOMPARE(d.felder.size(), kopf.size());
+            QCOMPARE(aus.datensaetze.at(4).felder.at(1), u"E 3,\nNord"_s);
+        }
+        for (const int jobs : {2, 3, 8}) {
+            const auto [andere, andereFehler, andereGut] = lauf_(jobs);
+            QCOMPARE(andereGut, gut);
+            QCOMPARE(andereFehler, fehler);
+            QVERIFY2(andere == bytes, qPrintable(u"--jobs %1 differs"_s.arg(jobs)));
+        }
+    }
+
+    // Read from a device block by block, a register gives the same records as read whole, also
+    // where a block ends inside a character, a quoted line break or between CR and LF.
+    void readerAcrossBlocks() {
+        QByteArray text = "\xEF\xBB\xBFid;name;wert\r\n";
+        for (int i = 0; text.size() < 600000; ++i) {
+            text += QByteArray::number(i) + ';';
+            text += i % 5 == 0 ? "\"B\xC3\xA4r \xE2\x82\xAC\xF0\x9D\x84\x9E\r\nzwei \"\"x\"\"\""
+                               : "Ta\xC3\x9F" + QByteArray(i % 37, 'x');
+            text += ';' + QByteArray::number(i * 7) + (i % 3 ? "\r\n" : "\n");
+        }
+        QList<std::pair<int, QStringList>> ganz;
+        const auto [fehler, fehlerZeile] =
+            leseCsvSaetze(csvText(text), [&](int zeile, const QList<QStringView>& felder) {
+                QStringList f;
+                for (const QStringView v : felder)
+                    f.append(v.toString());
+                ganz.append({zeile, f});
+                return true;
+            });
+        QVERIFY(fehler.isEmpty());
+        QCOMPARE(ganz.first().second, QStringList({u"id"_s, u"name"_s, u"wert"_s}));
+        QCOMPARE(ganz.at(1).second.at(1), u"Bär €\U0001D11E\nzwei \"x\""_s);
+        // Shifted by one byte at a time, so that the ends of the blocks fall everywhere in a line.
+        for (int versatz = 0; versatz < 4; ++versatz) {
+            QByteArray verschoben = text;
+            verschoben.insert(3 + 3, QByteArray(versatz, 'y')); // into the header's first name
+            QBuffer quelle;
+            quelle.setData(verschoben);
+            quelle.open(QIODevice::ReadOnly);
+            QChar trenner;
+            qsizetype i = 0;
+            bool gleich = true;
+            const auto [fehler2, zeile2] =
+                leseCsvSaetze(quelle, trenner, [&](int zeile, const QList<QStringView>& felder) {
+                    if (i > 0 && i < ganz.size()) {
+                        QStringList f;
+                        for (const QStringView v : felder)
+                            f.append(v.toString());
+                        gleich = gleich && ganz.at(i).first == zeile && ganz.at(i).second == f;
+                    }
+                    ++i;
+                    return true;
+                });
+            QVERIFY(fehler2.isEmpty());
+            QCOMPARE(trenner, QLatin1Char(';'));
+            QCOMPARE(i, ganz.size());
+            QVERIFY2(gleich, qPrintable(u"records differ, shifted by %1"_s.arg(versatz)));
+        }
+    }
+
+    // Lines that are not text are found block by block with the same line numbers and messages
+    // as in the whole file, wherever a block ends: in a bad character, in a quoted field that
+    // spans lines with a bad byte, after a CR.
+    void unreadableLinesAcrossBlocks() {
+        QByteArray text = "id,name,wert\n";
+        int zeile = 2;
+        QList<int> erwartet; // the lines made unreadable
+        for (int i = 0; text.size() < 400000; ++i) {
+            QByteArray satz = QByteArray::number(i) + ",";
+            if (i % 97 == 5) {
+                satz += "a\xFF" + QByteArray(i % 13, 'x'); // invalid UTF-8
+                erwartet.append(zeile);
+            } else if (i % 89 == 7) {
+                satz += QByteArray("b\0c", 3); // NUL byte
+                erwartet.append(zeile);
+            } else if (i % 83 == 11) {
+                satz += "\"eins\r\nzw\xC3\""; // a character cut by the quote, on the field's second line
+                erwartet.append(zeile + 1);
+                ++zeile;
+            } else {
+                satz += "Ma\xC3\x9F " + QByteArray(i % 41, 'y');
+            }
+            satz += "," + QByteArray::number(i * 3);
+            text += satz + (i % 4 == 0 ? "\r" : i % 4 == 1 ? "\r\n" : "\n");
+            ++zeile;
+        }
+        using Satz = std::pair<int, QString>; // line, fields or problem
+        const auto sammeln = [](QList<Satz>& ziel) {
+            return std::pair{[&ziel](int nr, const QList<QStringView>& felder) {
+                                 QStringList f;
+                                 for (const QStringView v : felder)
+                                     f.append(v.toString());
+                                 ziel.append({nr, f.join(u'|')});
+                                 return true;
+                             },
+                             [&ziel](int nr, const QString& problem) {
+                                 ziel.append({nr, u"!"_s + problem});
+                                 return true;
+                             }};
+        };
+        QList<Satz> ganz;
+        const auto [satzGanz, unlesbarGanz] = sammeln(ganz);
+        const auto [fehler, fehlerZeile] = leseCsvSaetze(csvText(text), satzGanz, unlesbarGanz);
+        QVERIFY(fehler.isEmpty());
+        QList<int> gefunden;
+        for (const Satz& s : std::as_const(ganz))
+            if (s.second.startsWith(u'!'))
+                gefunden.append(s.first);
+        QCOMPARE(gefunden, erwartet);
+        QVERIFY(erwartet.size() > 30);
+        QVERIFY(erwartet.last() > 4000); // far beyond the first block
+        for (int versatz = 0; versatz < 4; ++versatz) {
+            QByteArray verschoben = text;
+            verschoben.insert(1, QByteArray(versatz, 'd'));
+            QBuffer quelle;
+            quelle.setData(verschoben);
+            quelle.open(QIODevice::ReadOnly);
+            QChar trenner;
+            QList<Satz> bloecke;
+            const auto [satzBlock, unlesbarBlock] = sammeln(bloecke);
+            const auto [fehler2, zeile2] = leseCsvSaetze(quelle, trenner, satzBlock, unlesbarBlock);
+            QVERIFY(fehler2.isEmpty());
+            QCOMPARE(bloecke.size(), ganz.size());
+            // The header differs by the inserted bytes only.
+            for (qsizetype i = 1; i < ganz.size(); ++i)
+                QCOMPARE(bloecke.at(i), ganz.at(i));
+        }
     }
 
     // Registers that other programs or people spoil: each ends in a clear message with its line, or

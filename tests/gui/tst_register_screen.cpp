@@ -1,9 +1,12 @@
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -14,8 +17,15 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <xlsxwriter.h>
+
+#include <functional>
+
+#include "cli/ausgabe.h"
 #include "cli/csv.h"
 #include "cli/klassifizierung.h"
+#include "cli/xlsx.h"
+#include "register/register_export.h"
 #include "register/register_modell.h"
 #include "register/register_screen.h"
 #include "results/result_screen.h"
@@ -34,6 +44,59 @@ const QByteArray kRegister =
     "B-3,vessel,gas,1,1,,10,5,none,,,\n"                    // asks 'unstable gas'
     "B-4,vessel,gas,1,1,no,10.123,50,none,,,\n";            // three decimals
 
+// kRegister as Excel users keep it: numbers as numbers, yes/no as booleans, months as date cells.
+QByteArray registerMappe() {
+    QTemporaryDir ordner;
+    const QByteArray pfad = QFile::encodeName(ordner.filePath(u"register.xlsx"_s));
+    lxw_workbook* wb = workbook_new(pfad.constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Tabelle1");
+    lxw_format* datum = workbook_add_format(wb);
+    format_set_num_format(datum, "mm.yyyy");
+    const char* kopf[] = {"id", "kind",   "state",   "group",  "betrsichv-group", "unstable",
+                          "ps", "volume", "special", "heated", "due-plant",       "done-plant"};
+    for (lxw_col_t c = 0; c < 12; ++c)
+        worksheet_write_string(ws, 0, c, kopf[c], nullptr);
+    struct Geraet {
+        const char* id;
+        int unstabil; // -1 empty, else a boolean cell
+        double ps;
+        double volumen;
+        int heizung; // likewise
+        int jahr;    // 0: no dates
+        int monat;
+    };
+    const Geraet geraete[] = {{"B-1", 0, 10, 50, 0, 2023, 9},
+                              {"B-2", 0, 16, 50, 0, 2020, 6},
+                              {"B-3", -1, 10, 5, -1, 0, 0},
+                              {"B-4", 0, 10.123, 50, -1, 0, 0}};
+    lxw_row_t r = 1;
+    for (const Geraet& g : geraete) {
+        worksheet_write_string(ws, r, 0, g.id, nullptr);
+        worksheet_write_string(ws, r, 1, "vessel", nullptr);
+        worksheet_write_string(ws, r, 2, "gas", nullptr);
+        worksheet_write_number(ws, r, 3, 1, nullptr);
+        worksheet_write_number(ws, r, 4, 1, nullptr);
+        if (g.unstabil >= 0)
+            worksheet_write_boolean(ws, r, 5, g.unstabil, nullptr);
+        worksheet_write_number(ws, r, 6, g.ps, nullptr);
+        worksheet_write_number(ws, r, 7, g.volumen, nullptr);
+        worksheet_write_string(ws, r, 8, "none", nullptr);
+        if (g.heizung >= 0)
+            worksheet_write_boolean(ws, r, 9, g.heizung, nullptr);
+        if (g.jahr > 0) {
+            lxw_datetime faellig = {g.jahr, g.monat, 1, 0, 0, 0};
+            lxw_datetime erledigt = {g.jahr, g.monat, 15, 0, 0, 0};
+            worksheet_write_datetime(ws, r, 10, &faellig, datum);
+            worksheet_write_datetime(ws, r, 11, &erledigt, datum);
+        }
+        ++r;
+    }
+    if (workbook_close(wb) != LXW_NO_ERROR)
+        return {};
+    QFile f(QString::fromLocal8Bit(pfad));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString schreibe(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
     const QString pfad = ordner.filePath(name);
     QFile f(pfad);
@@ -50,6 +113,28 @@ RegisterScreen* geladen(TestApp& t, const QString& pfad) {
         qWarning("register did not finish loading");
     TestApp::verarbeiten();
     return r;
+}
+
+// Starts an export and waits for its end; true when it was written and no message came up.
+bool exportiere(RegisterScreen* r, RegisterExport::Art art, const QString& ziel) {
+    if (!r->exportStarten(art, ziel))
+        return false;
+    if (!QTest::qWaitFor([r] { return !r->exportLaeuft(); }, 60000))
+        return false;
+    TestApp::verarbeiten();
+    return !r->findChild<QMessageBox*>(u"registerMeldung"_s);
+}
+
+// Every cell of the model as shown, row by row.
+QList<QStringList> zellen(const QAbstractItemModel* m) {
+    QList<QStringList> zeilen;
+    for (int z = 0; z < m->rowCount(); ++z) {
+        QStringList zeile;
+        for (int s = 0; s < m->columnCount(); ++s)
+            zeile.append(m->index(z, s).data().toString());
+        zeilen.append(zeile);
+    }
+    return zeilen;
 }
 
 QStringList spalte(const QAbstractItemModel* m, int s) {
@@ -122,6 +207,80 @@ private slots:
         QCOMPARE(m->rowCount(), 4);
     }
 
+    // The category as engineers write it; outside the categories the result table's words.
+    void kategorieRoemisch_data() {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("I") << QByteArray("K,vessel,gas,1,1,no,10,3,none") << 0 << u"I"_s;
+        QTest::newRow("II") << QByteArray("K,vessel,gas,1,1,no,10,10,none") << 0 << u"II"_s;
+        QTest::newRow("III") << QByteArray("K,vessel,gas,1,1,no,10,50,none") << 0 << u"III"_s;
+        QTest::newRow("IV") << QByteArray("K,vessel,gas,1,1,no,10,200,none") << 0 << u"IV"_s;
+        QTest::newRow("IV english") << QByteArray("K,vessel,gas,1,1,no,10,200,none") << 1 << u"IV"_s;
+        QTest::newRow("article 4(3)")
+            << QByteArray("K,vessel,gas,1,1,no,10,2,none") << 0 << u"gute Ingenieurpraxis"_s;
+        QTest::newRow("article 4(3) english")
+            << QByteArray("K,vessel,gas,1,1,no,10,2,none") << 1 << u"sound engineering practice"_s;
+    }
+    void kategorieRoemisch() {
+        QFETCH(QByteArray, zeile);
+        QFETCH(int, sprache);
+        QFETCH(QString, gezeigt);
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(
+            t, schreibe(m_ordner, u"kategorie.csv"_s,
+                        "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n" + zeile + "\n"));
+        QVERIFY(r);
+        QCOMPARE(r->modell()->rowCount(), 1);
+        QCOMPARE(r->modell()->index(0, RegisterModell::meldung).data().toString(), QString());
+        QCOMPARE(r->modell()->index(0, RegisterModell::kategorie).data().toString(), gezeigt);
+    }
+
+    // Sorting by category follows the categories, not their texts ("IV" before "gute …" as text).
+    void kategorieSortiert() {
+        TestApp t;
+        RegisterScreen* r =
+            geladen(t, schreibe(m_ordner, u"sortiert.csv"_s,
+                                "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n"
+                                "K4,vessel,gas,1,1,no,10,200,none\n"
+                                "K0,vessel,gas,1,1,no,10,2,none\n"
+                                "K2,vessel,gas,1,1,no,10,10,none\n"
+                                "K1,vessel,gas,1,1,no,10,3,none\n"
+                                "K3,vessel,gas,1,1,no,10,50,none\n"));
+        QVERIFY(r);
+        const QAbstractItemModel* m = r->tabelle()->model();
+        r->tabelle()->sortByColumn(RegisterModell::kategorie, Qt::AscendingOrder);
+        QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"K0"_s, u"K1"_s, u"K2"_s, u"K3"_s, u"K4"_s}));
+        QCOMPARE(spalte(m, RegisterModell::kategorie),
+                 (QStringList{u"gute Ingenieurpraxis"_s, u"I"_s, u"II"_s, u"III"_s, u"IV"_s}));
+        r->tabelle()->sortByColumn(RegisterModell::kategorie, Qt::DescendingOrder);
+        QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"K4"_s, u"K3"_s, u"K2"_s, u"K1"_s, u"K0"_s}));
+    }
+
+    // The id column is made wide enough for the ids loaded, within a limit.
+    void idSpalteBreitGenug() {
+        TestApp t;
+        RegisterScreen* r =
+            geladen(t, schreibe(m_ordner, u"breit.csv"_s,
+                                "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n"
+                                "Werk-Nord/Halle-7/Behälter-0815,vessel,gas,1,1,no,10,3,none\n"
+                                "\"X\nHalle 2\",vessel,gas,1,1,no,10,3,none\n" +
+                                    QByteArray(400, 'L') + ",vessel,gas,1,1,no,10,3,none\n"));
+        QVERIFY(r);
+        QTableView* tabelle = r->tabelle();
+        const QFontMetrics fm(tabelle->font());
+        const int breite = tabelle->columnWidth(RegisterModell::id);
+        QVERIFY2(breite > fm.horizontalAdvance(u"Werk-Nord/Halle-7/Behälter-0815"_s),
+                 qPrintable(QString::number(breite)));
+        QVERIFY2(breite < 400, qPrintable(QString::number(breite))); // the long one is elided
+        // Line breaks of an id are shown as blanks on its one table line; the tool tip keeps them.
+        QCOMPARE(r->modell()->index(1, RegisterModell::id).data().toString(), u"X Halle 2"_s);
+        QCOMPARE(r->modell()->index(1, RegisterModell::id).data(Qt::ToolTipRole).toString(), u"X\nHalle 2"_s);
+        QCOMPARE(r->modell()->index(2, RegisterModell::id).data(Qt::ToolTipRole).toString(),
+                 QString(400, u'L'));
+    }
+
     // The start screen's control asks for a file; dropping a .csv on the window opens it too.
     void oeffnenUeberKnopfUndAblegen() {
         TestApp t;
@@ -147,6 +306,9 @@ private slots:
         QCOMPARE(t.app->windowTitle(), u"abgelegt.CSV – Kesvano"_s);
         QCOMPARE(MyApp::registerDateien({QUrl::fromLocalFile(u"/x/a.txt"_s), QUrl(u"https://x/a.csv"_s)}),
                  QStringList());
+        QCOMPARE(
+            MyApp::registerDateien({QUrl::fromLocalFile(u"/x/a.txt"_s), QUrl::fromLocalFile(u"/x/b.XLSX"_s)}),
+            QStringList{u"/x/b.XLSX"_s});
     }
 
     // A double-click shows the line's result screen with the rows the command line computes for it;
@@ -190,13 +352,108 @@ private slots:
         QCOMPARE(t.app->windowTitle(), u"doppel.csv – Kesvano"_s);
     }
 
+    // A workbook of the same register loads to the same rows; a refused value names its cell.
+    void arbeitsmappeWieCsv() {
+        TestApp t;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"wie.csv"_s, kRegister));
+        QVERIFY(r);
+        const QList<QStringList> ausCsv = zellen(r->modell());
+        QCOMPARE(ausCsv.size(), 4);
+        const QByteArray mappe = registerMappe();
+        QVERIFY(!mappe.isEmpty());
+        QCOMPARE(geladen(t, schreibe(m_ordner, u"wie.xlsx"_s, mappe)), r);
+        QCOMPARE(t.app->windowTitle(), u"wie.xlsx – Kesvano"_s);
+        QList<QStringList> ausMappe = zellen(r->modell());
+        QCOMPARE(ausMappe.size(), 4);
+        QCOMPARE(ausMappe[3][RegisterModell::meldung],
+                 u"Tabelle1!G5: "_s + ausCsv[3][RegisterModell::meldung]);
+        ausMappe[3][RegisterModell::meldung] = ausCsv[3][RegisterModell::meldung];
+        QCOMPARE(ausMappe, ausCsv);
+        QCOMPARE(
+            ausMappe[1][RegisterModell::spalte(Pruefplan::Pruefung::anlage, RegisterModell::Teil::naechste)],
+            u"06/2030"_s);
+        auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
+        QVERIFY(liste);
+        QVERIFY(liste->item(1)->text().startsWith(u"Zeile 5: Tabelle1!G5: --ps: "_s));
+    }
+
+    // The window reads a register as the command line does: the same lines fail with the same
+    // messages, whatever is wrong with the file.
+    void meldungenWieBatch_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        const QByteArray kopf = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n";
+        const QByteArray gut = "G,vessel,gas,1,1,no,10,50,none\n";
+        QTest::newRow("unknown column") << QByteArray("id,kind,colour\nA,vessel,red\n");
+        QTest::newRow("column named twice") << QByteArray("id,ps,kind,--PS\nA,10,vessel,12\n");
+        QTest::newRow("column without a name") << QByteArray("id,,kind\nA,x,vessel\n");
+        QTest::newRow("line not UTF-8") << kopf + gut + "N\xff,vessel,gas,1,1,no,10,50,none\n" + gut;
+        QTest::newRow("header not UTF-8") << QByteArray("id\xfe,kind\n") + gut;
+        QTest::newRow("too many fields") << kopf + gut + "T,vessel,gas,1,1,no,10,50,none,extra\n";
+        QTest::newRow("unclosed quote") << kopf + gut + "\"Q,vessel,gas,1,1,no,10,50,none\n";
+        QTest::newRow("bad values") << kopf +
+                                           "B,vessel,gas,1,1,no,10.123,50,none\nC,boat,gas,1,1,no,1,1,none\n";
+        QTest::newRow("workbook") << registerMappe();
+        QTest::newRow("empty") << QByteArray();
+    }
+    void meldungenWieBatch() {
+        QFETCH(QByteArray, inhalt);
+        TestApp t;
+        t.state.sprache = 1; // the window's list then words the line errors as the command line
+        const QString name = inhalt.startsWith("PK") ? u"wie-batch.xlsx"_s : u"wie-batch.csv"_s;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, name, inhalt));
+        QVERIFY(r);
+        auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
+        QVERIFY(liste);
+        QStringList imFenster;
+        for (int i = 0; i < liste->count(); ++i)
+            imFenster.append(liste->item(i)->text());
+        QStringList batch =
+            CliAusgabe::register_(inhalt, CliAusgabe::Format::csv, r->modell()->lauf()).fehler;
+        QVERIFY(!batch.isEmpty());
+        imFenster.sort();
+        batch.sort();
+        QCOMPARE(imFenster, batch);
+    }
+
+    // A file that is not a usable workbook is refused with the reader's reason, never read as CSV.
+    void kaputteArbeitsmappe_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("meldung"); // in a message box when it starts with '!', else in the list
+        QTest::newRow("text named .xlsx") << u"text.xlsx"_s << kRegister << u"!keine .xlsx-Arbeitsmappe"_s;
+        QTest::newRow("cut off") << u"halb.xlsx"_s << registerMappe().left(900)
+                                 << u"the workbook cannot be opened; the file is damaged or cut off"_s;
+        QTest::newRow("old or encrypted")
+            << u"alt.xlsx"_s << QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(504, '\0')
+            << u"encrypted or in the old .xls format"_s;
+    }
+    void kaputteArbeitsmappe() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, meldung);
+        TestApp t;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, name, inhalt));
+        QVERIFY(r);
+        QCOMPARE(r->modell()->rowCount(), 0);
+        if (meldung.startsWith(u'!')) {
+            auto* box = r->findChild<QMessageBox*>(u"registerMeldung"_s);
+            QVERIFY(box);
+            QVERIFY2(box->text().contains(meldung.mid(1)), qPrintable(box->text()));
+            return;
+        }
+        auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
+        QVERIFY(liste);
+        QCOMPARE(liste->count(), 1);
+        QVERIFY2(liste->item(0)->text().contains(meldung), qPrintable(liste->item(0)->text()));
+    }
+
     // The exports are the command line's batch output and a PDF; a failed save is shown.
     void exporte() {
         TestApp t;
         RegisterScreen* r = geladen(t, schreibe(m_ordner, u"export.csv"_s, kRegister));
         QVERIFY(r);
         const QString csv = m_ordner.filePath(u"aus.csv"_s);
-        QVERIFY(r->exportCsvJson(csv, false));
+        QVERIFY(exportiere(r, RegisterExport::Art::csv, csv));
         QFile c(csv);
         QVERIFY(c.open(QIODevice::ReadOnly));
         const CsvDatei gelesen = leseCsv(c.readAll());
@@ -206,7 +463,7 @@ private slots:
         QCOMPARE(gelesen.datensaetze[2].felder.value(1), u"B-2"_s);
 
         const QString json = m_ordner.filePath(u"aus.json"_s);
-        QVERIFY(r->exportCsvJson(json, true));
+        QVERIFY(exportiere(r, RegisterExport::Art::json, json));
         QFile j(json);
         QVERIFY(j.open(QIODevice::ReadOnly));
         const QJsonArray liste = QJsonDocument::fromJson(j.readAll()).array();
@@ -215,14 +472,38 @@ private slots:
         QCOMPARE(liste[2].toObject()[u"line"_s].toInt(), 4);
         QVERIFY(liste[2].toObject().contains(u"error"_s));
 
+        // The workbook: read back with the register reader, numbers as numbers, errors on their sheet.
+        const QString xlsx = m_ordner.filePath(u"aus.xlsx"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::xlsx, xlsx));
+        QFile x(xlsx);
+        QVERIFY(x.open(QIODevice::ReadOnly));
+        QList<QStringList> blatt;
+        QString blattName;
+        const auto [mappeFehler, mappeZeile] = Xlsx::leseSaetze(
+            x.readAll(),
+            [&](int, const QList<QStringView>& felder) {
+                QStringList zeile;
+                for (const QStringView f : felder)
+                    zeile.append(f.toString());
+                blatt.append(zeile);
+                return true;
+            },
+            [](qsizetype) { return false; }, &blattName);
+        QVERIFY2(mappeFehler.isEmpty(), qPrintable(mappeFehler));
+        QCOMPARE(blattName, u"Ergebnisse"_s);
+        QCOMPARE(blatt.size(), 5);
+        QCOMPARE(blatt[0].mid(0, 4), (QStringList{u"line"_s, u"id"_s, u"error"_s, u"kategorie"_s}));
+        QCOMPARE(blatt[2].mid(0, 4), (QStringList{u"3"_s, u"B-2"_s, QString(), u"3"_s}));
+        QVERIFY(blatt[4].value(2).startsWith(u"--ps: '10.123'"_s));
+
         const QString pdf = m_ordner.filePath(u"aus.pdf"_s);
-        QVERIFY(r->exportPdf(pdf));
+        QVERIFY(exportiere(r, RegisterExport::Art::pdf, pdf));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.readAll().startsWith("%PDF-"));
 
         const QString ics = m_ordner.filePath(u"aus.ics"_s);
-        QVERIFY(r->exportIcs(ics));
+        QVERIFY(exportiere(r, RegisterExport::Art::ics, ics));
         QFile k(ics);
         QVERIFY(k.open(QIODevice::ReadOnly));
         const QByteArray kalender = k.readAll();
@@ -230,10 +511,74 @@ private slots:
         QCOMPARE(kalender.count("BEGIN:VEVENT"), 2); // the plant examinations of B-1 and B-2
         QVERIFY(kalender.contains("DTSTART;VALUE=DATE:20300601"));
 
-        // A folder that does not exist: nothing written, the reason shown.
-        QVERIFY(!r->exportCsvJson(m_ordner.filePath(u"fehlt/aus.csv"_s), false));
+        QCOMPARE(t.desktop.geoeffnet, QStringList{pdf}); // the report is opened once written
+    }
+
+    // A failed export writes nothing and says why, whatever the kind.
+    void exportFehlerGezeigt_data() {
+        QTest::addColumn<int>("nr");
+        QTest::newRow("csv") << int(RegisterExport::Art::csv);
+        QTest::newRow("json") << int(RegisterExport::Art::json);
+        QTest::newRow("xlsx") << int(RegisterExport::Art::xlsx);
+        QTest::newRow("ics") << int(RegisterExport::Art::ics);
+        QTest::newRow("pdf") << int(RegisterExport::Art::pdf);
+    }
+    void exportFehlerGezeigt() {
+        QFETCH(int, nr);
+        const auto art = RegisterExport::Art(nr);
+        TestApp t;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"fehler.csv"_s, kRegister));
+        QVERIFY(r);
+        const QString ziel = m_ordner.filePath(u"fehlt/aus."_s + RegisterExport::endung(art));
+        QVERIFY(!exportiere(r, art, ziel));
+        QVERIFY(!QFile::exists(ziel));
+        auto* box = r->findChild<QMessageBox*>(u"registerMeldung"_s);
+        QVERIFY(box);
+        QVERIFY(box->text().contains(QDir::toNativeSeparators(ziel)));
+        QVERIFY(!finde<QLabel>(r, u"statusZeile"_s)->text().startsWith(u"Gespeichert"_s));
+        QVERIFY(t.desktop.geoeffnet.isEmpty());
+    }
+
+    // An export runs on a worker thread: the event loop keeps running, the export buttons wait
+    // for it, and it can be cancelled without writing anything.
+    void exportBlockiertNicht() {
+        QByteArray inhalt = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n";
+        for (int i = 0; i < 20000; ++i)
+            inhalt += "E-" + QByteArray::number(i) + ",vessel,gas,1,1,no," + QByteArray::number(1 + i % 90) +
+                      ",50,none\n";
+        TestApp t;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"export-gross.csv"_s, inhalt));
+        QVERIFY(r);
+        QCOMPARE(r->modell()->rowCount(), 20000);
+
+        int takte = 0;
+        QTimer takt;
+        connect(&takt, &QTimer::timeout, [&] { ++takte; });
+        takt.start(5);
+        const QString csv = m_ordner.filePath(u"gross.csv"_s);
+        QVERIFY(r->exportStarten(RegisterExport::Art::csv, csv));
+        QVERIFY(r->exportLaeuft());
+        QVERIFY(!r->exportStarten(RegisterExport::Art::json, m_ordner.filePath(u"zweiter.json"_s)));
+        QVERIFY(!r->findChild<QAction*>(u"exportJson"_s)->isEnabled());
+        QVERIFY(finde<QWidget>(r, u"ladeZeile"_s)->isVisibleTo(r));
+        QVERIFY(QTest::qWaitFor([r] { return !r->exportLaeuft(); }, 120000));
+        QVERIFY2(takte >= 3, qPrintable(QString::number(takte)));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const CsvDatei gelesen = leseCsv(f.readAll());
+        QCOMPARE(gelesen.datensaetze.size(), 20001);
+        QCOMPARE(gelesen.datensaetze.last().felder.value(1), u"E-19999"_s);
+        QVERIFY(r->findChild<QAction*>(u"exportJson"_s)->isEnabled());
+        QVERIFY(!finde<QWidget>(r, u"ladeZeile"_s)->isVisibleTo(r));
+
+        const QString abgebrochen = m_ordner.filePath(u"abgebrochen.xlsx"_s);
+        QVERIFY(r->exportStarten(RegisterExport::Art::xlsx, abgebrochen));
+        finde<QToolButton>(r, u"abbrechenButton"_s)->click();
+        QVERIFY(QTest::qWaitFor([r] { return !r->exportLaeuft(); }, 120000));
         TestApp::verarbeiten();
-        QVERIFY(r->findChild<QMessageBox*>(u"registerMeldung"_s));
+        QVERIFY(!QFile::exists(abgebrochen));
+        QVERIFY(!r->findChild<QMessageBox*>(u"registerMeldung"_s));
+        QVERIFY(finde<QLabel>(r, u"statusZeile"_s)->text().startsWith(u"Export abgebrochen"_s));
     }
 
     // A large register loads on a worker thread: the event loop keeps running meanwhile.

@@ -175,13 +175,13 @@ private slots:
         QTest::addColumn<QStringList>("eintraege");
         const QString s = u"startseiteButton"_s, n = u"neueKalkulationButton"_s, m = u"moduleButton"_s,
                       d = u"diagrammButton"_s, a = u"anmerkungButton"_s, h = u"headerPdfButton"_s,
-                      p = u"pdfZeigenButton"_s, b = u"begruendungButton"_s;
-        QTest::newRow("plain") << u"0"_s << true << false << QStringList{s, n, m, d, b, h};
-        QTest::newRow("special item") << u"7.12 "_s << true << false << QStringList{s, n, m, d, b, a, h};
+                      p = u"pdfZeigenButton"_s, b = u"begruendungButton"_s, e = u"pruefTermineButton"_s;
+        QTest::newRow("plain") << u"0"_s << true << false << QStringList{s, n, m, d, b, e, h};
+        QTest::newRow("special item") << u"7.12 "_s << true << false << QStringList{s, n, m, d, b, e, a, h};
         QTest::newRow("special item, no BetrSichV")
             << u"7.12 "_s << false << false << QStringList{s, n, m, d, b, h};
-        QTest::newRow("header confirmed") << u"0"_s << true << true << QStringList{s, n, m, d, b, h, p};
-        QTest::newRow("all") << u"7.4 "_s << true << true << QStringList{s, n, m, d, b, a, h, p};
+        QTest::newRow("header confirmed") << u"0"_s << true << true << QStringList{s, n, m, d, b, e, h, p};
+        QTest::newRow("all") << u"7.4 "_s << true << true << QStringList{s, n, m, d, b, e, a, h, p};
     }
     void menuEntriesFollowTheState() {
         QFETCH(QString, besondersNr);

@@ -135,6 +135,17 @@ private slots:
         QTest::newRow("-o into a missing folder")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/fehlt/aus.csv"_s} << register_ << 2
             << u"cannot write %D/fehlt/aus.csv"_s << QString() << QStringList{};
+        // The output of a run that fails as a whole is not made at all.
+        QTest::newRow("-o with an unknown column")
+            << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.csv"_s}
+            << QByteArray("id,kind,colour\n1,vessel,red\n") << 1 << u"line 1: unknown column 'colour'"_s
+            << QString() << QStringList{};
+        QTest::newRow("-o with an empty register")
+            << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.json"_s, u"--format"_s, u"json"_s}
+            << QByteArray() << 1 << u"line 1: the register is empty"_s << QString() << QStringList{};
+        QTest::newRow("jobs 0") << QStringList{u"batch"_s, u"-"_s, u"--jobs"_s, u"0"_s} << register_ << 2
+                                << u"--jobs: '0' is not a number of threads from 1 to 256"_s << QString()
+                                << QStringList{};
         // The output keeps the register's separator unless told otherwise.
         QTest::newRow("register from standard input") << QStringList{u"batch"_s, u"-"_s} << register_ << 0
                                                       << QString() << u"\n2;a;;3;"_s << QStringList{};

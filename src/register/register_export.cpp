@@ -1,0 +1,124 @@
+#include "register/register_export.h"
+
+#include <QDateTime>
+#include <QThread>
+
+#include "app/atomic_file.h"
+#include "cli/ausgabe.h"
+#include "cli/kalender.h"
+#include "register/register_bericht.h"
+#include "results/pdf_writer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace RegisterExport {
+
+QString endung(Art art) {
+    switch (art) {
+    case Art::csv:
+        return u"csv"_s;
+    case Art::json:
+        return u"json"_s;
+    case Art::xlsx:
+        return u"xlsx"_s;
+    case Art::ics:
+        return u"ics"_s;
+    case Art::pdf:
+        break;
+    }
+    return u"pdf"_s;
+}
+
+std::optional<Art> artZuEndung(const QString& e) {
+    for (Art a : {Art::csv, Art::json, Art::xlsx, Art::ics, Art::pdf})
+        if (endung(a) == e)
+            return a;
+    return std::nullopt;
+}
+
+namespace {
+
+// The bytes of the file, or the reason they could not be made.
+std::pair<QByteArray, QString> bytes(const Auftrag& a) {
+    const auto sprachText = [&a](const QString& deutsch, const QString& englisch) {
+        return a.sprache == 0 ? deutsch : englisch;
+    };
+    switch (a.art) {
+    case Art::csv:
+    case Art::json:
+    case Art::xlsx: {
+        // The same output as the command line's batch run over the same file and month.
+        const CliAusgabe::Format format = a.art == Art::csv    ? CliAusgabe::Format::csv
+                                          : a.art == Art::json ? CliAusgabe::Format::json
+                                                               : CliAusgabe::Format::xlsx;
+        CliAusgabe::Register reg = CliAusgabe::register_(a.daten, format, a.lauf);
+        if (!reg.ausgabeFehler.isEmpty())
+            return {{}, reg.ausgabeFehler};
+        QByteArray b = reg.bytes();
+        if (b.isEmpty()) // no header the lines could be read with
+            return {{},
+                    reg.fehler.value(
+                        0, sprachText(u"Das Register hat keine Zeilen."_s, u"The register has no lines."_s))};
+        return {std::move(b), QString()};
+    }
+    case Art::ics: {
+        // The command line's calendar of the same file and month: one event per planned examination.
+        const CliAusgabe::Register reg =
+            CliAusgabe::register_(a.daten, CliAusgabe::Format::csv, a.lauf, true);
+        IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
+        return {std::move(ics.bytes), ics.fehler};
+    }
+    case Art::pdf:
+        break;
+    }
+    PdfWriter::Ergebnis pdf = PdfWriter::schreibe(RegisterBericht::seiten(
+        a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler()));
+    return pdf.ok() ? std::pair{std::move(pdf.bytes), QString()} : std::pair{QByteArray(), pdf.fehler};
+}
+
+} // namespace
+
+Ergebnis ausfuehren(const Auftrag& a, const std::atomic<bool>* abbrechen) {
+    const auto [daten, grund] = bytes(a);
+    // Cancelled while the file was made: nothing is written.
+    if (abbrechen && abbrechen->load())
+        return {QString(), true};
+    if (!grund.isEmpty())
+        return {grund, false};
+    return {speichereAtomar(a.ziel, daten), false};
+}
+
+} // namespace RegisterExport
+
+RegisterExportLauf::RegisterExportLauf(QObject* parent) : QObject(parent) {}
+
+RegisterExportLauf::~RegisterExportLauf() {
+    if (m_thread) {
+        m_abbrechen = true;
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+void RegisterExportLauf::abbrechen() {
+    m_abbrechen = true;
+}
+
+bool RegisterExportLauf::starte(RegisterExport::Auftrag auftrag) {
+    if (m_thread)
+        return false;
+    m_abbrechen = false;
+    m_ergebnis = {};
+    const RegisterExport::Art art = auftrag.art;
+    const QString ziel = auftrag.ziel;
+    m_thread = QThread::create(
+        [this, a = std::move(auftrag)] { m_ergebnis = RegisterExport::ausfuehren(a, &m_abbrechen); });
+    connect(m_thread, &QThread::finished, this, [this, art, ziel] {
+        QThread* fertigerThread = m_thread;
+        m_thread = nullptr;
+        fertigerThread->deleteLater();
+        emit fertig(art, ziel, m_ergebnis.grund, m_ergebnis.abgebrochen);
+    });
+    m_thread->start();
+    return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+#include "cli/kalender.h"
+#include "cli/pruefplan.h"
+#include "results/ausgabe_zeile.h"
+
+struct CalculationState;
+
+// The examination dates of one calculation: reads what the user typed on the dates screen
+// (CalculationState::pruefTermine), checks it field by field and plans with the examination
+// planner. The dates screen, the report section and the calendar export all show this one result.
+namespace PruefTermine {
+
+enum class Feld { stichtag, inBetrieb, beheizt, faellig, durchgefuehrt, intervall };
+
+// Why one field was refused, in the language of the calculation.
+struct Meldung {
+    Feld feld = Feld::stichtag;
+    std::optional<Pruefplan::Pruefung> pruefung; // for the fields of one examination kind
+    QString text;
+};
+
+// One examination kind the result table shows with an examiner and an interval.
+struct Art {
+    enum class Stand {
+        geplant,      // eintrag holds the next due month and the status
+        keineAngaben, // no due month and no commissioning: nothing to count from
+        nichtBeheizt, // external examination of a vessel that is not heated: not required
+        fehler,       // an entry it depends on was refused
+    };
+    Pruefplan::Vorgabe vorgabe;
+    Stand stand = Stand::keineAngaben;
+    std::optional<Pruefplan::Eintrag> eintrag;
+};
+
+struct Auswertung {
+    int stichtag = 0;
+    bool stichtagGueltig = true;
+    bool beheiztGefragt = false; // the external examination is required only for heated vessels
+    QList<Art> arten;            // in the order of Pruefplan::allePruefungen
+    QList<Meldung> meldungen;    // empty when every entry was accepted
+
+    bool gueltig() const { return meldungen.isEmpty(); }
+    // The refusal of a field, or nullptr.
+    const Meldung* meldung(Feld feld, std::optional<Pruefplan::Pruefung> pruefung = std::nullopt) const;
+    // The planned examinations, as the planner gives them.
+    QList<Pruefplan::Eintrag> eintraege() const;
+};
+
+// heute is the as-of month when none was entered (the caller reads the clock once).
+Auswertung auswerten(const CalculationState& st, int heute);
+
+// "Äußere Prüfung – ZÜS, max. 24 Monate" in the calculation's language.
+QString artTitel(const Pruefplan::Vorgabe& v, int sprache);
+// What a kind's result reads: "05/2031 – bald fällig", "keine Angaben" …
+QString standText(const Art& art, int sprache);
+
+// The report section after the result rows: a heading "Prüftermine" / "examination dates", the
+// as-of month and the general entries, then one row per examination kind with its next due month,
+// its status and the dates entered for it. Empty when no date was entered (the report is then as
+// without this section) or BetrSichV is not included.
+QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute);
+
+// The calendar entries of the planned examinations; the equipment is named by the project name of
+// the report header when there is one.
+QList<KalenderTermin> kalenderTermine(const CalculationState& st, const Auswertung& auswertung);
+
+} // namespace PruefTermine

@@ -1,0 +1,261 @@
+#include <QTest>
+
+#include "app/calculation_state.h"
+#include "results/pruef_termine.h"
+
+using namespace Qt::StringLiterals;
+using Pruefplan::Pruefung;
+using PruefTermine::Art;
+using PruefTermine::Feld;
+
+namespace {
+
+// March 2030, written out.
+constexpr int maerz2030 = 2030 * 12 + 2;
+
+// A vessel under ZÜS with 120/24/60/120 months whose outer examination is for heated vessels only,
+// as the rules and the result rows leave it.
+CalculationState behaelter() {
+    CalculationState st;
+    st.kategorie = 3;
+    st.diagrammNr = 1;
+    st.tabelleBetrSichV = 3;
+    st.besondersNr = u"0"_s;
+    st.prueferAnlage = 2;
+    st.prueferDruckgeraet = 2;
+    st.fristWap = 120;
+    st.fristWaep = 24;
+    st.fristWip = 60;
+    st.fristWfp = 120;
+    st.bemerkungWaep = u" nur beheizte Druckgeräte "_s;
+    st.fontSize14 = 14;
+    st.fontSize16 = 16;
+    return st;
+}
+
+// Dates for which every status but "ok" occurs as of 03/2030.
+void bekannteDaten(PruefTerminEingaben& e) {
+    e.stichtag = u"03/2030"_s;
+    e.inBetrieb = u"2020-05"_s;
+    e.beheizt = true;
+    e.je[1].faellig = u"11/2027"_s;
+    e.je[2].faellig = u"03.2025"_s;
+    e.je[2].durchgefuehrt = u"05/2025"_s;
+    e.je[3].faellig = u"02/2020"_s;
+    e.je[3].durchgefuehrt = u"01/2020"_s;
+    e.je[3].intervall = u"119"_s;
+}
+
+} // namespace
+
+class TestPruefTermine : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Worked out by hand (§ 14 (5) BetrSichV, status two months of grace, three of warning):
+    // plant: from the commissioning 05/2020 + 120 = 05/2030, two months ahead: due soon;
+    // outer: due 11/2027, not done: overdue since 02/2028;
+    // inner: due 03/2025, done late but on time 05/2025: 03/2025 + 60 = 03/2030: due now;
+    // strength: due 02/2020, done one month early (not more than two, interval over 24): counts
+    // from the due month, own 119 months: 01/2030, two months after: still on time.
+    void plansTheKnownCase() {
+        CalculationState st = behaelter();
+        bekannteDaten(st.pruefTermine);
+        const PruefTermine::Auswertung a = PruefTermine::auswerten(st, 2026 * 12);
+        QVERIFY2(a.gueltig(), qPrintable(a.meldungen.value(0).text));
+        QCOMPARE(a.stichtag, maerz2030);
+        QVERIFY(a.beheiztGefragt);
+        QCOMPARE(a.arten.size(), 4);
+        const QStringList erwartet{u"05/2030 – bald fällig"_s, u"11/2027 – überfällig"_s,
+                                   u"03/2030 – fällig"_s, u"01/2030 – fällig, noch fristgerecht"_s};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(a.arten[i].stand, Art::Stand::geplant);
+            QCOMPARE(PruefTermine::standText(a.arten[i], 0), erwartet[i]);
+        }
+        QCOMPARE(a.arten[3].eintrag->intervallMonate, 119);
+        QCOMPARE(PruefTermine::standText(a.arten[1], 1), u"11/2027 – overdue"_s);
+        QCOMPARE(a.eintraege().size(), 4);
+    }
+
+    void withoutAsOfMonthCountsFromToday() {
+        CalculationState st = behaelter();
+        st.pruefTermine.inBetrieb = u"01/2020"_s;
+        st.pruefTermine.beheizt = false;
+        const PruefTermine::Auswertung a = PruefTermine::auswerten(st, 2029 * 12 + 11); // 12/2029
+        QVERIFY(a.gueltig());
+        QCOMPARE(a.stichtag, 2029 * 12 + 11);
+        QCOMPARE(PruefTermine::standText(a.arten[0], 0), u"01/2030 – bald fällig"_s);
+        // Not heated: the outer examination is not required.
+        QCOMPARE(a.arten[1].stand, Art::Stand::nichtBeheizt);
+        QCOMPARE(PruefTermine::standText(a.arten[1], 1), u"not required (not heated)"_s);
+        QCOMPARE(PruefTermine::standText(a.arten[2], 0), u"01/2025 – überfällig"_s);
+    }
+
+    void refusesEntries_data() {
+        QTest::addColumn<int>("art"); // -1: a general field
+        QTest::addColumn<QString>("feldName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<QString>("meldung");
+        const int intervall = int(Feld::intervall);
+        QTest::newRow("own interval above the maximum")
+            << 2 << u"intervall"_s << u"61"_s << intervall
+            << u"Die eigene Frist darf die Höchstfrist von 60 Monaten nicht überschreiten; die "
+               u"Gefährdungsbeurteilung darf sie nur verkürzen"_s;
+        QTest::newRow("own interval zero") << 0 << u"intervall"_s << u"0"_s << intervall
+                                           << u"Die Frist ist eine ganze Zahl von Monaten, mindestens 1"_s;
+        QTest::newRow("own interval with decimals")
+            << 3 << u"intervall"_s << u"12.5"_s << intervall
+            << u"Die Frist ist eine ganze Zahl von Monaten, mindestens 1"_s;
+        QTest::newRow("own interval negative")
+            << 3 << u"intervall"_s << u"-12"_s << intervall
+            << u"Die Frist ist eine ganze Zahl von Monaten, mindestens 1"_s;
+        const QString keinMonat =
+            u"Kein gültiger Monat. Möglich: MM/JJJJ, MM.JJJJ, JJJJ-MM, TT.MM.JJJJ oder JJJJ-MM-TT"_s;
+        QTest::newRow("month 13") << 2 << u"faellig"_s << u"13/2029"_s << int(Feld::faellig) << keinMonat;
+        QTest::newRow("31 April") << 2 << u"durchgefuehrt"_s << u"31.04.2025"_s << int(Feld::durchgefuehrt)
+                                  << keinMonat;
+        QTest::newRow("letters as commissioning")
+            << -1 << u"inBetrieb"_s << u"Mai 2020"_s << int(Feld::inBetrieb) << keinMonat;
+        QTest::newRow("as of a year only")
+            << -1 << u"stichtag"_s << u"2030"_s << int(Feld::stichtag) << keinMonat;
+    }
+    void refusesEntries() {
+        QFETCH(int, art);
+        QFETCH(QString, feldName);
+        QFETCH(QString, text);
+        QFETCH(int, feld);
+        QFETCH(QString, meldung);
+        CalculationState st = behaelter();
+        bekannteDaten(st.pruefTermine);
+        PruefTerminEingaben& e = st.pruefTermine;
+        if (art < 0)
+            (feldName == u"stichtag"_s ? e.stichtag : e.inBetrieb) = text;
+        else if (feldName == u"intervall"_s)
+            e.je[art].intervall = text;
+        else if (feldName == u"faellig"_s)
+            e.je[art].faellig = text;
+        else
+            e.je[art].durchgefuehrt = text;
+        const PruefTermine::Auswertung a = PruefTermine::auswerten(st, maerz2030);
+        QVERIFY(!a.gueltig());
+        const std::optional<Pruefung> p = art < 0 ? std::nullopt : std::optional<Pruefung>(Pruefung(art));
+        const PruefTermine::Meldung* m = a.meldung(Feld(feld), p);
+        QVERIFY(m);
+        QCOMPARE(m->text, meldung);
+        if (art >= 0) {
+            // The refused kind is not planned; the others still are.
+            QCOMPARE(a.arten[art].stand, Art::Stand::fehler);
+            QVERIFY(!a.arten[art].eintrag);
+            for (int i = 0; i < 4; ++i)
+                if (i != art)
+                    QCOMPARE(a.arten[i].stand, Art::Stand::geplant);
+            QCOMPARE(a.eintraege().size(), 3);
+        }
+    }
+
+    void doneWithoutDueAsksForTheDueMonth() {
+        CalculationState st = behaelter();
+        st.sprache = 1;
+        st.pruefTermine.je[0].durchgefuehrt = u"04/2029"_s;
+        const PruefTermine::Auswertung a = PruefTermine::auswerten(st, maerz2030);
+        const PruefTermine::Meldung* m = a.meldung(Feld::faellig, Pruefung::anlage);
+        QVERIFY(m);
+        QCOMPARE(m->text,
+                 u"Please give the month this examination was due as well: the next period counts from it"_s);
+    }
+
+    void heatedMustBeAnsweredOnlyWhenItMatters() {
+        CalculationState st = behaelter();
+        st.pruefTermine.je[2].faellig = u"03/2025"_s; // only the inner examination: no question
+        QVERIFY(PruefTermine::auswerten(st, maerz2030).gueltig());
+        st.pruefTermine.inBetrieb = u"05/2020"_s; // now the outer one counts from the commissioning
+        const PruefTermine::Auswertung a = PruefTermine::auswerten(st, maerz2030);
+        QVERIFY(a.meldung(Feld::beheizt));
+        QCOMPARE(a.arten[1].stand, Art::Stand::fehler);
+        QCOMPARE(a.arten[0].stand, Art::Stand::geplant);
+        QCOMPARE(a.arten[2].stand, Art::Stand::geplant);
+    }
+
+    void nothingToPlanWithoutBetrSichV() {
+        CalculationState st = behaelter();
+        st.mitBetrSichV = false;
+        bekannteDaten(st.pruefTermine);
+        QVERIFY(PruefTermine::auswerten(st, maerz2030).arten.isEmpty());
+        QVERIFY(PruefTermine::berichtsZeilen(st, maerz2030).isEmpty());
+    }
+
+    void reportSection() {
+        CalculationState st = behaelter();
+        bekannteDaten(st.pruefTermine);
+        const QList<AusgabeZeile> z = PruefTermine::berichtsZeilen(st, 2026 * 12);
+        const auto zeile = [](const QString& l, const QString& w) {
+            return AusgabeZeile{l, w, 0xFF000000, 14, AusgabeZeile::normal};
+        };
+        const QList<AusgabeZeile> erwartet{
+            {u" "_s, u"Prüftermine"_s, 0xFF000000, 16, AusgabeZeile::fett},
+            zeile(u"Stichtag"_s, u"03/2030"_s),
+            zeile(u"Inbetriebnahme"_s, u"05/2020"_s),
+            zeile(u"beheizt"_s, u"ja"_s),
+            zeile(u"Anlagenprüfung"_s, u"nächste Fälligkeit: 05/2030 – bald fällig\nFrist 120 Monate"_s),
+            zeile(u"Äußere Prüfung"_s,
+                  u"nächste Fälligkeit: 11/2027 – überfällig\nfällig 11/2027, Frist 24 Monate"_s),
+            zeile(
+                u"Innere Prüfung"_s,
+                u"nächste Fälligkeit: 03/2030 – fällig\nfällig 03/2025, durchgeführt 05/2025, Frist 60 Monate"_s),
+            zeile(u"Festigkeitsprüfung"_s,
+                  u"nächste Fälligkeit: 01/2030 – fällig, noch fristgerecht\nfällig "
+                  u"02/2020, durchgeführt 01/2020, eigene Frist 119 Monate (max. 120)"_s),
+        };
+        QCOMPARE(z, erwartet);
+
+        st.sprache = 1;
+        st.pruefTermine.beheizt.reset();
+        st.pruefTermine.ausserBetrieb = true;
+        const QList<AusgabeZeile> en = PruefTermine::berichtsZeilen(st, 2026 * 12);
+        QCOMPARE(en.value(0).wert, u"examination dates"_s);
+        QCOMPARE(en.value(3), zeile(u"out of service at the last due month"_s, u"yes"_s));
+        // The refused entry is named in the section rather than left out silently.
+        QCOMPARE(en.value(5).bezeichnung, u"outer examination"_s);
+        QVERIFY2(en.value(5).wert.startsWith(u"check the entries\ndue 11/2027\nThe outer examination is "
+                                             u"required only for heated"_s),
+                 qPrintable(en.value(5).wert));
+    }
+
+    void noSectionWithoutDates_data() {
+        QTest::addColumn<QString>("stichtag");
+        QTest::addColumn<bool>("ausserBetrieb");
+        QTest::addColumn<QString>("leer");
+        QTest::newRow("nothing entered") << QString() << false << QString();
+        QTest::newRow("only the as-of month and out of service") << u"01/2031"_s << true << QString();
+        QTest::newRow("blanks in a field") << QString() << false << u"   "_s;
+    }
+    void noSectionWithoutDates() {
+        QFETCH(QString, stichtag);
+        QFETCH(bool, ausserBetrieb);
+        QFETCH(QString, leer);
+        CalculationState st = behaelter();
+        st.pruefTermine.stichtag = stichtag;
+        st.pruefTermine.ausserBetrieb = ausserBetrieb;
+        st.pruefTermine.beheizt = true;
+        st.pruefTermine.je[2].faellig = leer;
+        QVERIFY(PruefTermine::berichtsZeilen(st, maerz2030).isEmpty());
+    }
+
+    void calendarEntriesAreThePlannedOnes() {
+        CalculationState st = behaelter();
+        bekannteDaten(st.pruefTermine);
+        st.pruefTermine.beheizt = false;
+        st.projektName = u"B-101"_s;
+        const PruefTermine::Auswertung a = PruefTermine::auswerten(st, maerz2030);
+        const QList<KalenderTermin> termine = PruefTermine::kalenderTermine(st, a);
+        QCOMPARE(termine.size(), 3);
+        QCOMPARE(termine[0].zusammenfassung, u"B-101: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(termine[0].monat, 2030 * 12 + 4);
+        QCOMPARE(termine[1].zusammenfassung, u"B-101: Innere Prüfung fällig (ZÜS)"_s);
+        QCOMPARE(termine[2].monat, 2030 * 12);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPruefTermine)
+#include "tst_pruef_termine.moc"

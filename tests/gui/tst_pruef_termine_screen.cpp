@@ -1,0 +1,520 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <libical/ical.h>
+
+#include <memory>
+
+#include "questionnaire/auswahl_liste.h"
+#include "results/begruendung_zeilen.h"
+#include "results/pdf_layout.h"
+#include "results/pdf_writer.h"
+#include "results/pruef_termine_screen.h"
+#include "results/result_rows.h"
+#include "results/result_screen.h"
+#include "test_support.h"
+#include "ui/widgets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A vessel of category III under ZÜS with 120/24/60/120 months, its outer examination for heated
+// vessels only, as the rules leave it.
+void behaelter(CalculationState& st) {
+    st.listenFeld[1] = 0;
+    st.listenFeld[2] = 0;
+    st.listenFeld[3] = 0;
+    st.listenFeld[4] = 0;
+    st.item1Text[2] = u"gasförmig"_s;
+    st.item1Text[3] = u"Fluidgruppe 1"_s;
+    st.item1Text[4] = u"Fluidgruppe 1"_s;
+    st.druckPS = 10.0;
+    st.volumenDN = 50.0;
+    st.kategorie = 3;
+    st.diagrammNr = 1;
+    st.tabelleBetrSichV = 3;
+    st.prueferAnlage = 2;
+    st.prueferDruckgeraet = 2;
+    st.fristWap = 120;
+    st.fristWaep = 24;
+    st.fristWip = 60;
+    st.fristWfp = 120;
+    st.bemerkungWaep = u" nur beheizte Druckbehälter"_s;
+    st.besondersNr = u"0"_s;
+}
+
+ResultScreen* ergebnisOeffnen(TestApp& t) {
+    AppContext& ctx = t.app->context();
+    t.app->stack().push(new AuswahlListe(ctx));
+    t.app->stack().push(new ResultScreen(ctx));
+    TestApp::verarbeiten();
+    return t.topAs<ResultScreen>();
+}
+
+void druecken(QWidget* w) {
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton);
+    TestApp::verarbeiten();
+}
+
+PruefTermineScreen* termineOeffnen(TestApp& t) {
+    auto* eintrag = finde<Ui::Flaeche>(t.top(), u"pruefTermineButton"_s);
+    if (!eintrag)
+        return nullptr;
+    QTest::mouseClick(eintrag, Qt::LeftButton);
+    TestApp::verarbeiten();
+    return t.topAs<PruefTermineScreen>();
+}
+
+// Types into a field as a user does, key by key.
+void tippen(QWidget* screen, const QString& name, const QString& text) {
+    auto* feld = finde<QLineEdit>(screen, name);
+    QVERIFY(feld);
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    // QTest types Latin letters only; other text arrives as an input method would hand it over.
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(feld, text);
+    else
+        feld->insert(text);
+    TestApp::verarbeiten();
+}
+
+// Dates for which every status but "ok" occurs as of 03/2030 (worked out in the planner's test of
+// the same case: plant 05/2030 soon, outer 11/2027 overdue, inner 03/2030 due, strength 01/2030 on time).
+void bekannteDatenTippen(QWidget* s) {
+    tippen(s, u"stichtagFeld"_s, u"03/2030"_s);
+    tippen(s, u"inBetriebFeld"_s, u"2020-05"_s);
+    auto* beheizt = finde<QComboBox>(s, u"beheiztFeld"_s);
+    QVERIFY(beheizt);
+    beheizt->setCurrentIndex(1);
+    tippen(s, u"faelligFeld_aeussere"_s, u"11/2027"_s);
+    tippen(s, u"faelligFeld_innere"_s, u"03.2025"_s);
+    tippen(s, u"durchgefuehrtFeld_innere"_s, u"05/2025"_s);
+    tippen(s, u"faelligFeld_festigkeit"_s, u"02/2020"_s);
+    tippen(s, u"durchgefuehrtFeld_festigkeit"_s, u"01/2020"_s);
+    tippen(s, u"intervallFeld_festigkeit"_s, u"119"_s);
+}
+
+QString text(QWidget* s, const QString& name) {
+    auto* l = finde<QLabel>(s, name);
+    return l ? l->text() : QString();
+}
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct KomponenteFrei {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+
+// The events of a calendar file as libical reads them: "YYYY-MM-DD summary".
+QStringList ereignisse(const QByteArray& ics) {
+    QStringList liste;
+    std::unique_ptr<icalcomponent, KomponenteFrei> kalender(icalparser_parse_string(ics.constData()));
+    if (!kalender || icalcomponent_isa(kalender.get()) != ICAL_VCALENDAR_COMPONENT)
+        return liste;
+    for (icalcomponent* e = icalcomponent_get_first_component(kalender.get(), ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(kalender.get(), ICAL_VEVENT_COMPONENT)) {
+        const icaltimetype t = icalcomponent_get_dtstart(e);
+        liste << u"%1-%2-%3 %4"_s.arg(t.year)
+                     .arg(t.month, 2, 10, QLatin1Char('0'))
+                     .arg(t.day, 2, 10, QLatin1Char('0'))
+                     .arg(QString::fromUtf8(icalcomponent_get_summary(e)));
+    }
+    return liste;
+}
+
+QString pdfText(const QString& pfad) {
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pfad, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(u"\\s+"_s), u" "_s);
+}
+
+} // namespace
+
+class TestPruefTermineScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuEntryOnlyWithBetrSichV_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<bool>("betrSichV");
+        QTest::addColumn<QString>("eintrag");
+        QTest::newRow("German with BetrSichV") << qint64(0) << true << u"Prüftermine"_s;
+        QTest::newRow("English with BetrSichV") << qint64(1) << true << u"examination dates"_s;
+        QTest::newRow("German without") << qint64(0) << false << QString();
+        QTest::newRow("English without") << qint64(1) << false << QString();
+    }
+    void menuEntryOnlyWithBetrSichV() {
+        QFETCH(qint64, sprache);
+        QFETCH(bool, betrSichV);
+        QFETCH(QString, eintrag);
+        TestApp t;
+        behaelter(t.state);
+        t.state.sprache = sprache;
+        t.state.mitBetrSichV = betrSichV;
+        ResultScreen* r = ergebnisOeffnen(t);
+        QVERIFY(r);
+        auto* knopf = r->findChild<Ui::Flaeche*>(u"pruefTermineButton"_s);
+        QCOMPARE(knopf != nullptr, betrSichV);
+        if (!betrSichV)
+            return;
+        QCOMPARE(text(r, u"pruefTermineButtonText"_s), eintrag);
+        QCOMPARE(knopf->accessibleName(), eintrag);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        QCOMPARE(text(s, u"titel"_s), eintrag);
+        // One block per examination kind of the result, and the heated question for the outer one.
+        for (const QString& art : {u"anlage"_s, u"aeussere"_s, u"innere"_s, u"festigkeit"_s})
+            QVERIFY(finde<QWidget>(s, u"block_"_s + art));
+        QVERIFY(finde<QComboBox>(s, u"beheiztFeld"_s));
+        // Typing starts in the commissioning field.
+        QCOMPARE(QApplication::focusWidget(), finde<QLineEdit>(s, u"inBetriebFeld"_s));
+    }
+
+    void showsThePlannersDates_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QStringList>("stand");
+        QTest::newRow("German") << qint64(0)
+                                << QStringList{u"05/2030 – bald fällig"_s, u"11/2027 – überfällig"_s,
+                                               u"03/2030 – fällig"_s,
+                                               u"01/2030 – fällig, noch fristgerecht"_s};
+        QTest::newRow("English") << qint64(1)
+                                 << QStringList{u"05/2030 – due soon"_s, u"11/2027 – overdue"_s,
+                                                u"03/2030 – due"_s, u"01/2030 – due, still on time"_s};
+    }
+    void showsThePlannersDates() {
+        QFETCH(qint64, sprache);
+        QFETCH(QStringList, stand);
+        TestApp t;
+        behaelter(t.state);
+        t.state.sprache = sprache;
+        ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        const int bauten = s->buildCount();
+        bekannteDatenTippen(s);
+        // Typing does not rebuild the screen: the field keeps the focus and the cursor.
+        QCOMPARE(s->buildCount(), bauten);
+        QCOMPARE(QApplication::focusWidget(), finde<QLineEdit>(s, u"intervallFeld_festigkeit"_s));
+
+        const QStringList arten{u"anlage"_s, u"aeussere"_s, u"innere"_s, u"festigkeit"_s};
+        // Light amber, red, amber, amber: the register's colours, always with the text.
+        const QStringList farben{u"#ffecb3"_s, u"#f44336"_s, u"#ffc107"_s, u"#ffc107"_s};
+        for (int i = 0; i < 4; ++i) {
+            auto* status = finde<QLabel>(s, u"status_"_s + arten[i]);
+            QVERIFY(status);
+            QCOMPARE(status->text(), stand[i]);
+            QVERIFY2(status->styleSheet().contains(u"background: "_s + farben[i]),
+                     qPrintable(status->styleSheet()));
+            QVERIFY(status->accessibleName().endsWith(stand[i]));
+        }
+        // The entries went into the calculation, as typed.
+        const PruefTerminEingaben& e = t.state.pruefTermine;
+        QCOMPARE(e.inBetrieb, u"2020-05"_s);
+        QCOMPARE(e.je[3].intervall, u"119"_s);
+        QCOMPARE(e.beheizt, std::optional<bool>(true));
+
+        // Not heated: the outer examination is dropped, the others stay.
+        finde<QComboBox>(s, u"beheiztFeld"_s)->setCurrentIndex(2);
+        QCOMPARE(text(s, u"status_aeussere"_s),
+                 sprache == 0 ? u"entfällt (nicht beheizt)"_s : u"not required (not heated)"_s);
+        QCOMPARE(text(s, u"status_anlage"_s), stand[0]);
+        // A month further on, the plant examination is still soon and the inner one in its grace.
+        tippen(s, u"stichtagFeld"_s, u"2030-04"_s);
+        QCOMPARE(text(s, u"status_innere"_s),
+                 sprache == 0 ? u"03/2030 – fällig, noch fristgerecht"_s : u"03/2030 – due, still on time"_s);
+    }
+
+    void refusedEntriesAreShown_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("status"); // a kind that cannot be planned now
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("korrektur");
+        const QString keinMonat =
+            u"Kein gültiger Monat. Möglich: MM/JJJJ, MM.JJJJ, JJJJ-MM, TT.MM.JJJJ oder JJJJ-MM-TT"_s;
+        QTest::newRow("own interval above the maximum")
+            << u"intervallFeld_anlage"_s << u"121"_s << u"status_anlage"_s
+            << u"Die eigene Frist darf die Höchstfrist von 120 Monaten nicht überschreiten; die "
+               u"Gefährdungsbeurteilung darf sie nur verkürzen"_s
+            << u"120"_s;
+        QTest::newRow("own interval of letters")
+            << u"intervallFeld_innere"_s << u"zwölf"_s << u"status_innere"_s
+            << u"Die Frist ist eine ganze Zahl von Monaten, mindestens 1"_s << u"12"_s;
+        QTest::newRow("as-of month 13")
+            << u"stichtagFeld"_s << u"13/2030"_s << u"status_anlage"_s << keinMonat << u"12/2030"_s;
+        QTest::newRow("due month with a day that does not exist")
+            << u"faelligFeld_innere"_s << u"30.02.2025"_s << u"status_innere"_s << keinMonat
+            << u"28.02.2025"_s;
+    }
+    void refusedEntriesAreShown() {
+        QFETCH(QString, feld);
+        QFETCH(QString, eingabe);
+        QFETCH(QString, status);
+        QFETCH(QString, meldung);
+        QFETCH(QString, korrektur);
+        TestApp t;
+        behaelter(t.state);
+        ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        bekannteDatenTippen(s);
+        tippen(s, feld, eingabe);
+
+        const QString meldungsName = QString(feld).replace(u"Feld"_s, u"Meldung"_s);
+        auto* m = finde<QLabel>(s, meldungsName);
+        QVERIFY(m);
+        QVERIFY(m->isVisible());
+        QCOMPARE(m->text(), meldung);
+        auto* edit = finde<QLineEdit>(s, feld);
+        QVERIFY(edit->styleSheet().contains(u"#FFC107"_s));
+        QCOMPARE(edit->accessibleDescription(), meldung);
+        QCOMPARE(text(s, status), u"Angaben prüfen"_s);
+        // Nothing is planned from the refused text, and no calendar is written from it.
+        QTemporaryDir ordner;
+        t.desktop.dokumente = ordner.path();
+        tippen(s, u"kalenderNameFeld"_s, u"plan"_s);
+        druecken(finde<QPushButton>(s, u"kalenderExportButton"_s));
+        QCOMPARE(text(s, u"exportMeldung"_s), u"Bitte zuerst die markierten Angaben berichtigen."_s);
+        QVERIFY(!QFile::exists(ordner.filePath(u"plan.ics"_s)));
+
+        // Corrected, the message goes and the kind is planned again.
+        tippen(s, feld, korrektur);
+        QVERIFY(!m->isVisible());
+        QVERIFY(!edit->styleSheet().contains(u"#FFC107"_s));
+        QVERIFY(text(s, status).contains(u" – "_s));
+    }
+
+    void datesStayUntilNewCalculation() {
+        TestApp t;
+        behaelter(t.state);
+        ResultScreen* r = ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        bekannteDatenTippen(s);
+        finde<QCheckBox>(s, u"ausserBetriebFeld"_s)->setChecked(true);
+        druecken(finde<QToolButton>(s, u"zurueckButton"_s));
+        QCOMPARE(t.top(), r);
+
+        s = termineOeffnen(t);
+        QVERIFY(s);
+        QCOMPARE(finde<QLineEdit>(s, u"inBetriebFeld"_s)->text(), u"2020-05"_s);
+        QCOMPARE(finde<QLineEdit>(s, u"durchgefuehrtFeld_innere"_s)->text(), u"05/2025"_s);
+        QCOMPARE(finde<QLineEdit>(s, u"intervallFeld_festigkeit"_s)->text(), u"119"_s);
+        QCOMPARE(finde<QLineEdit>(s, u"stichtagFeld"_s)->text(), u"03/2030"_s);
+        QCOMPARE(finde<QComboBox>(s, u"beheiztFeld"_s)->currentIndex(), 1);
+        QVERIFY(finde<QCheckBox>(s, u"ausserBetriebFeld"_s)->isChecked());
+        QCOMPARE(text(s, u"status_aeussere"_s), u"11/2027 – überfällig"_s);
+
+        // "neue Kalkulation" on the result screen ends the calculation and its dates.
+        druecken(finde<QToolButton>(s, u"zurueckButton"_s));
+        druecken(finde<Ui::Flaeche>(t.top(), u"neueKalkulationButton"_s));
+        QVERIFY(t.topAs<AuswahlListe>());
+        QVERIFY(!t.state.pruefTermine.datenEingegeben());
+        QVERIFY(!t.state.pruefTermine.beheizt);
+        QVERIFY(!t.state.pruefTermine.ausserBetrieb);
+
+        behaelter(t.state);
+        ergebnisOeffnen(t);
+        s = termineOeffnen(t);
+        QVERIFY(s);
+        QCOMPARE(finde<QLineEdit>(s, u"inBetriebFeld"_s)->text(), QString());
+        QCOMPARE(text(s, u"status_anlage"_s), u"keine Angaben"_s);
+    }
+
+    void newCalculationFromTheDatesScreen() {
+        TestApp t;
+        behaelter(t.state);
+        ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        tippen(s, u"faelligFeld_innere"_s, u"03/2025"_s);
+        druecken(finde<QToolButton>(s, u"neuStartButton"_s));
+        QVERIFY(t.topAs<AuswahlListe>());
+        QCOMPARE(t.app->stack().depth(), 1);
+        QVERIFY(!t.state.pruefTermine.datenEingegeben());
+    }
+
+    void exportsTheCalendar() {
+        QTemporaryDir ordner;
+        TestApp t;
+        behaelter(t.state);
+        t.desktop.dokumente = ordner.path();
+        ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        bekannteDatenTippen(s);
+        tippen(s, u"kalenderNameFeld"_s, u"  Prüfplan B-101 "_s);
+        druecken(finde<QPushButton>(s, u"kalenderExportButton"_s));
+        const QString pfad = ordner.filePath(u"Prüfplan B-101.ics"_s);
+        QVERIFY(QFile::exists(pfad));
+        QCOMPARE(text(s, u"exportMeldung"_s), u"Gespeichert: "_s + QDir::toNativeSeparators(pfad));
+        QCOMPARE(ereignisse(lesen(pfad)),
+                 (QStringList{u"2030-05-01 Druckgerät: Anlagenprüfung fällig (ZÜS)"_s,
+                              u"2027-11-01 Druckgerät: Äußere Prüfung fällig (ZÜS)"_s,
+                              u"2030-03-01 Druckgerät: Innere Prüfung fällig (ZÜS)"_s,
+                              u"2030-01-01 Druckgerät: Festigkeitsprüfung fällig (ZÜS)"_s}));
+        QVERIFY(!t.app->findChild<QMessageBox*>(QString::fromLatin1(PruefTermineScreen::meldungsName)));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{u"Prüfplan B-101.ics"_s});
+    }
+
+    void refusedCalendarNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("empty") << u"   "_s << u"Es muss ein Dateiname festgelegt werden"_s;
+        QTest::newRow("device name")
+            << u"con"_s
+            << u"Der Dateiname ist unter Windows einem Gerät vorbehalten (CON, PRN, AUX, NUL, "
+               u"COM1 bis COM9, LPT1 bis LPT9, auch mit Endung)"_s;
+        QTest::newRow("path") << u"../plan"_s
+                              << u"Der Dateiname darf keines dieser Zeichen enthalten: / \\ < > : \" | ? * "
+                                 u"(auch keine Steuerzeichen)"_s;
+        QTest::newRow("trailing dot")
+            << u"plan."_s << u"Der Dateiname darf nicht auf einen Punkt oder ein Leerzeichen enden"_s;
+    }
+    void refusedCalendarNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, meldung);
+        QTemporaryDir ordner;
+        TestApp t;
+        behaelter(t.state);
+        t.desktop.dokumente = ordner.path();
+        ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        bekannteDatenTippen(s);
+        tippen(s, u"kalenderNameFeld"_s, name);
+        druecken(finde<QPushButton>(s, u"kalenderExportButton"_s));
+        QCOMPARE(text(s, u"exportMeldung"_s), meldung);
+        QVERIFY(finde<QLabel>(s, u"exportMeldung"_s)->isVisible());
+        QVERIFY(QDir(ordner.path()).isEmpty());
+    }
+
+    // A folder standing where the file should go makes the save fail (the tests may run as root,
+    // where a read-only folder does not).
+    void failedSaveIsShown_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("kopf");
+        QTest::newRow("German") << qint64(0) << u"Die Kalenderdatei konnte nicht gespeichert werden."_s;
+        QTest::newRow("English") << qint64(1) << u"The calendar file could not be saved."_s;
+    }
+    void failedSaveIsShown() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, kopf);
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkdir(u"plan.ics"_s));
+        TestApp t;
+        behaelter(t.state);
+        t.state.sprache = sprache;
+        t.desktop.dokumente = ordner.path();
+        ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        tippen(s, u"inBetriebFeld"_s, u"05/2020"_s);
+        finde<QComboBox>(s, u"beheiztFeld"_s)->setCurrentIndex(2);
+        tippen(s, u"kalenderNameFeld"_s, u"plan"_s);
+        druecken(finde<QPushButton>(s, u"kalenderExportButton"_s));
+        auto* box = t.app->findChild<QMessageBox*>(QString::fromLatin1(PruefTermineScreen::meldungsName));
+        QVERIFY(box);
+        QVERIFY(box->text().startsWith(kopf));
+        QVERIFY(box->text().contains(QDir::toNativeSeparators(ordner.filePath(u"plan.ics"_s))));
+        QCOMPARE(text(s, u"exportMeldung"_s), sprache == 0 ? u"Nicht gespeichert."_s : u"Not saved."_s);
+        QVERIFY(QFileInfo(ordner.filePath(u"plan.ics"_s)).isDir());
+        QCOMPARE(t.top(), s); // the screen stays with its entries
+        box->close();
+    }
+
+    void reportHasTheSection() {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        QTemporaryDir ordner;
+        TestApp t;
+        behaelter(t.state);
+        t.desktop.dokumente = ordner.path();
+        t.state.projektName = u"Anlage 7"_s;
+        t.state.dateiName = u"Bericht.pdf"_s;
+        t.state.headerDatenGesetzt = true;
+        ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        bekannteDatenTippen(s);
+        druecken(finde<QToolButton>(s, u"zurueckButton"_s));
+        druecken(finde<Ui::Flaeche>(t.top(), u"pdfZeigenButton"_s));
+        const QString text = pdfText(ordner.filePath(u"Bericht.pdf"_s));
+        const qsizetype abschnitt = text.indexOf(u"Prüftermine"_s);
+        QVERIFY2(abschnitt > 0, qPrintable(text));
+        // After the result rows: the last of them names the strength test's examiner.
+        QVERIFY(text.indexOf(u"ZÜS - Frist: max: 120 Monate"_s) < abschnitt);
+        const QString teil = text.mid(abschnitt);
+        for (const QString& erwartet :
+             {u"Stichtag 03/2030"_s, u"Inbetriebnahme 05/2020"_s,
+              u"nächste Fälligkeit: 05/2030 – bald fällig"_s, u"nächste Fälligkeit: 11/2027 – überfällig"_s,
+              u"fällig 03/2025, durchgeführt 05/2025, Frist 60 Monate"_s,
+              u"eigene Frist 119 Monate (max. 120)"_s})
+            QVERIFY2(teil.contains(erwartet), qPrintable(erwartet + u" in "_s + teil));
+    }
+
+    // Without dates the report is the result rows and the reasoning, nothing else.
+    void reportWithoutDatesIsUnchanged_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<bool>("nurStichtag");
+        QTest::newRow("German, screen never opened") << qint64(0) << false;
+        QTest::newRow("English, only the as-of month and heated given") << qint64(1) << true;
+    }
+    void reportWithoutDatesIsUnchanged() {
+        QFETCH(qint64, sprache);
+        QFETCH(bool, nurStichtag);
+        QTemporaryDir ordner;
+        TestApp t;
+        behaelter(t.state);
+        t.state.sprache = sprache;
+        t.desktop.dokumente = ordner.path();
+        t.state.projektName = u"Anlage 7"_s;
+        t.state.dateiName = u"Bericht.pdf"_s;
+        t.state.headerDatenGesetzt = true;
+        ergebnisOeffnen(t);
+        if (nurStichtag) {
+            auto* s = termineOeffnen(t);
+            QVERIFY(s);
+            tippen(s, u"stichtagFeld"_s, u"01/2031"_s);
+            finde<QComboBox>(s, u"beheiztFeld"_s)->setCurrentIndex(1);
+            druecken(finde<QToolButton>(s, u"zurueckButton"_s));
+        }
+        druecken(finde<Ui::Flaeche>(t.top(), u"pdfZeigenButton"_s));
+        CalculationState kopie = t.state;
+        const QList<AusgabeZeile> zeilen = generateAusgabeDaten(kopie) + begruendungsZeilen(kopie);
+        const QByteArray erwartet =
+            PdfWriter::schreibe(PdfLayout::seiten(u"Anlage 7"_s, u"Bericht.pdf"_s, sprache, zeilen,
+                                                  PdfWriter::zeilenUmbruch()))
+                .bytes;
+        QVERIFY(!erwartet.isEmpty());
+        QCOMPARE(lesen(ordner.filePath(u"Bericht.pdf"_s)), erwartet);
+    }
+};
+
+QTEST_MAIN(TestPruefTermineScreen)
+#include "tst_pruef_termine_screen.moc"
