@@ -1,8 +1,8 @@
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
+#include "app/anwendung.h"
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/my_app.h"
@@ -28,14 +28,7 @@ int main(int argc, char* argv[]) {
         return drucke(vorab.text, stdout, 0);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kesvano"));
-    // Lets the desktop match the window to the menu entry (and its icon) of the installed package.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kesvano"));
-    QIcon symbol;
-    for (const char* groesse : {"48x48", "128x128", "256x256"})
-        symbol.addFile(
-            QStringLiteral(":/icon/%1/apps/org.example.kesvano.png").arg(QLatin1StringView(groesse)));
-    QApplication::setWindowIcon(symbol);
+    anwendungEinrichten();
     // Read again without Qt's own options, which QApplication has taken out.
     const StartOptionen optionen = leseStartOptionen(QApplication::arguments(), sprache);
     if (optionen.aktion == StartOptionen::Aktion::fehler)
@@ -45,7 +38,7 @@ int main(int argc, char* argv[]) {
     ListProvider historie;
     SystemDesktopServices desktop;
     MyApp fenster(state, historie, desktop);
-    fenster.show();
+    fensterZeigen(fenster);
     // A register file given on the command line (as a file manager or the desktop entry passes it).
     if (!optionen.datei.isEmpty())
         fenster.navigator().registerOeffnen(optionen.datei);

@@ -9,6 +9,7 @@ list(APPEND KESVANO_CORE_SOURCES
   app/start_optionen.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
+  app/anwendung.cpp
   app/my_app.cpp
   app/start_screen.cpp
 )

@@ -78,7 +78,7 @@ QString bildPfad(const QString& asset) {
 }
 
 QPixmap bildMitHoehe(const QString& asset, int hoehe) {
-    return QPixmap(bildPfad(asset)).scaledToHeight(hoehe, Qt::SmoothTransformation);
+    return Ui::resourcenBild(bildPfad(asset)).scaledToHeight(hoehe, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     auto* bild = new QLabel;
     bild->setObjectName(u"manometer"_s);
     const int bildBreite = qMax(1, (breite - 16) / 4);
-    bild->setPixmap(QPixmap(bildPfad(u"image/manometer.png"_s))
+    bild->setPixmap(Ui::resourcenBild(bildPfad(u"image/manometer.png"_s))
                         .scaled(bildBreite, bildBreite, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     bild->setAlignment(Qt::AlignCenter);
     QLabel* kopfText = Ui::textLabel(m_texte[1], st.fontSize22, true, Qt::black, Qt::AlignCenter);

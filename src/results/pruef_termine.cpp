@@ -226,12 +226,18 @@ QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute) {
     };
     zeilen.append({u" "_s, t(sp, u"Prüftermine"_s, u"examination dates"_s), 0xFF000000, st.fontSize16,
                    AusgabeZeile::fett});
-    zeile(t(sp, u"Stichtag"_s, u"as of"_s),
-          aus.stichtagGueltig ? Pruefplan::monatAnzeige(aus.stichtag) : ein.stichtag.trimmed());
+    // A refused entry is printed as typed, with the reason below it.
+    const auto mitGrund = [&aus](const QString& wert, Feld feld) {
+        const Meldung* m = aus.meldung(feld);
+        return m ? wert + u"\n"_s + m->text : wert;
+    };
+    zeile(t(sp, u"Stichtag"_s, u"as of"_s), aus.stichtagGueltig
+                                                ? Pruefplan::monatAnzeige(aus.stichtag)
+                                                : mitGrund(ein.stichtag.trimmed(), Feld::stichtag));
     if (!ein.inBetrieb.trimmed().isEmpty()) {
         const std::optional<int> m = Pruefplan::leseMonat(ein.inBetrieb);
         zeile(t(sp, u"Inbetriebnahme"_s, u"commissioning"_s),
-              m ? Pruefplan::monatAnzeige(*m) : ein.inBetrieb.trimmed());
+              m ? Pruefplan::monatAnzeige(*m) : mitGrund(ein.inBetrieb.trimmed(), Feld::inBetrieb));
     }
     if (ein.ausserBetrieb)
         zeile(
@@ -239,6 +245,8 @@ QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute) {
             jaNein(true, sp));
     if (aus.beheiztGefragt && ein.beheizt)
         zeile(t(sp, u"beheizt"_s, u"heated"_s), jaNein(*ein.beheizt, sp));
+    else if (const Meldung* m = aus.meldung(Feld::beheizt))
+        zeile(t(sp, u"beheizt"_s, u"heated"_s), m->text);
 
     for (const Art& art : aus.arten) {
         const PruefTerminEingaben::Je& je = ein.je[size_t(art.vorgabe.pruefung)];
@@ -267,7 +275,7 @@ QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute) {
         if (art.stand == Art::Stand::fehler) {
             QStringList gruende;
             for (const Meldung& m : aus.meldungen)
-                if (m.pruefung == art.vorgabe.pruefung || !m.pruefung)
+                if (m.pruefung == art.vorgabe.pruefung)
                     gruende << m.text;
             if (!gruende.isEmpty())
                 wert += u"\n"_s + gruende.join(u"\n"_s);

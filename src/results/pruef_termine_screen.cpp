@@ -31,11 +31,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString feldStil = u"QLineEdit { background: #FFF9C4; border: 1px solid #9E9E9E; border-radius: 8px; "
-                         u"padding: 3px 6px; }"_s;
+// The field with the keyboard focus has the program's focus colour at its edge.
+const QString feldStil =
+    u"QLineEdit { background: #FFF9C4; border: 1px solid #9E9E9E; border-radius: 8px; "
+    u"padding: 3px 6px; } QLineEdit:focus { border: 2px solid #1565C0; padding: 2px 5px; }"_s;
 // A refused text: amber, as the register marks a refused as-of month, with the message below.
 const QString feldStilAbgelehnt = u"QLineEdit { background: #FFC107; border: 1px solid #C62828; "
-                                  u"border-radius: 8px; padding: 3px 6px; }"_s;
+                                  u"border-radius: 8px; padding: 3px 6px; } "
+                                  u"QLineEdit:focus { border: 2px solid #1565C0; padding: 2px 5px; }"_s;
 
 QString teilName(std::optional<Pruefplan::Pruefung> p) {
     return p ? u"_"_s + Pruefplan::code(*p) : QString();
@@ -140,8 +143,10 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
     const auto beschriftung = [&](const QString& t) {
         QLabel* l = Ui::textLabel(t, text);
         l->setMinimumWidth(1);
-        if (!schmal)
+        if (!schmal) {
             l->setFixedWidth(qMax(1, qRound(breite * 0.4)));
+            l->setContentsMargins(0, 4, 0, 0); // level with the text in the field beside it
+        }
         return l;
     };
     const auto feld = [&](Zeilen& form, const QString& label, QString& wert, PruefTermine::Feld f,

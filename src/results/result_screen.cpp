@@ -160,7 +160,7 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     auto* bild = new QLabel;
     bild->setObjectName(u"prueffrist"_s);
     const int bildSeite = qMax(1, qRound(iconSize * 1.5));
-    bild->setPixmap(QPixmap(u":/image/prueffrist.png"_s)
+    bild->setPixmap(Ui::resourcenBild(u":/image/prueffrist.png"_s)
                         .scaled(bildSeite, bildSeite, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     bild->setAlignment(Qt::AlignCenter);
     bild->setMinimumWidth(1);

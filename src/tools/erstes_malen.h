@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 
 // Ends the program once the watched widget has finished its first paint: for timing the start.
 class NachErstemMalen : public QObject {
@@ -14,8 +13,9 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         if (ereignis->type() == QEvent::Paint && !m_gemalt) {
             m_gemalt = true;
-            // Quit once the paint has finished.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            // The event loop ends once the paint (and the flush to the screen that belongs to it) has
+            // finished, before any work that was queued behind it.
+            QCoreApplication::exit(0);
         }
         return QObject::eventFilter(ziel, ereignis);
     }

@@ -2,13 +2,15 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/icons.h"
+
+#include <algorithm>
 
 namespace Ui {
 
@@ -24,7 +26,7 @@ QFont schrift(double groesse, bool fett, int gewicht) {
 
 QLabel* textLabel(const QString& text, double groesse, bool fett, const QColor& farbe,
                   Qt::Alignment ausrichtung, bool umbruch) {
-    auto* label = new QLabel(text);
+    auto* label = new TextLabel(text);
     label->setFont(schrift(groesse, fett));
     label->setAlignment(ausrichtung);
     label->setWordWrap(umbruch);
@@ -35,18 +37,111 @@ QLabel* textLabel(const QString& text, double groesse, bool fett, const QColor& 
     return label;
 }
 
+bool TextLabel::gleicheForm() const {
+    // Measured as QLabel measures: with the style sheet's font and margins in place.
+    ensurePolished();
+    Form jetzt{text(),   pixmap().cacheKey(), font(),       textFormat(), alignment(),  wordWrap(), margin(),
+               indent(), contentsMargins(),   frameWidth(), sizePolicy(), maximumSize()};
+    // A movie changes by itself: nothing is kept for it.
+    if (m_gueltig && jetzt == m_form && !movie())
+        return true;
+    m_gueltig = true;
+    m_form = std::move(jetzt);
+    m_groesse = QSize();
+    m_mindestGroesse = QSize();
+    m_anzahl = 0;
+    return false;
+}
+
+bool TextLabel::event(QEvent* ereignis) {
+    switch (ereignis->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::LayoutDirectionChange:
+        // The same font may measure differently on another screen or with another style.
+        m_gueltig = false;
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(ereignis);
+}
+
+QSize TextLabel::sizeHint() const {
+    if (!gleicheForm() || !m_groesse.isValid())
+        m_groesse = QLabel::sizeHint();
+    return m_groesse;
+}
+
+QSize TextLabel::minimumSizeHint() const {
+    if (!gleicheForm() || !m_mindestGroesse.isValid())
+        m_mindestGroesse = QLabel::minimumSizeHint();
+    return m_mindestGroesse;
+}
+
+int TextLabel::heightForWidth(int breite) const {
+    if (gleicheForm()) {
+        for (int i = 0; i < m_anzahl; ++i)
+            if (m_hoehen[i].first == breite)
+                return m_hoehen[i].second;
+    }
+    const int hoehe = QLabel::heightForWidth(breite);
+    std::move_backward(m_hoehen.begin(), m_hoehen.end() - 1, m_hoehen.end());
+    m_hoehen[0] = {breite, hoehe};
+    m_anzahl = qMin(m_anzahl + 1, int(m_hoehen.size()));
+    return hoehe;
+}
+
+QPixmap resourcenBild(const QString& pfad) {
+    QImageReader leser(pfad, "png");
+    leser.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(leser.read());
+}
+
+namespace {
+
+// The words of a text as a line may break it: at blanks, and after a hyphen that is not followed by
+// a digit ("DGRL-Diagramm", but "-10"). Only ASCII blanks and digits count: a no-break space keeps
+// its words together.
+QList<QStringView> woerterZumUmbrechen(QStringView text) {
+    const auto leer = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+    };
+    const auto ziffer = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    QList<QStringView> woerter;
+    qsizetype anfang = 0;
+    const auto wortBis = [&](qsizetype ende) {
+        if (ende > anfang)
+            woerter.append(text.sliced(anfang, ende - anfang));
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (leer(text[i])) {
+            wortBis(i);
+            anfang = i + 1;
+        } else if (text[i] == u'-' && i + 1 < text.size() && !ziffer(text[i + 1])) {
+            wortBis(i + 1);
+            anfang = i + 1;
+        }
+    }
+    wortBis(text.size());
+    return woerter;
+}
+
+} // namespace
+
 void laengstesWortPasst(QLabel* label, int breite) {
     if (breite <= 0)
         return;
     QFont f = label->font();
-    // A line may also break after a hyphen ("DGRL-Diagramm").
-    const QStringList woerter =
-        label->text().split(QRegularExpression(QStringLiteral("\\s+|(?<=-)(?=\\D)")), Qt::SkipEmptyParts);
+    const QString text = label->text();
+    const QList<QStringView> woerter = woerterZumUmbrechen(text);
     for (int versuch = 0; versuch < 20 && f.pixelSize() > 6; ++versuch) {
         const QFontMetrics fm(f);
         int laengstes = 0;
-        for (const QString& wort : woerter)
-            laengstes = qMax(laengstes, fm.horizontalAdvance(wort));
+        for (const QStringView wort : woerter)
+            laengstes = qMax(laengstes, fm.horizontalAdvance(wort.toString()));
         if (laengstes <= breite)
             break;
         f.setPixelSize(qMax(6, f.pixelSize() * breite / laengstes));

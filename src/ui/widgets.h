@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QPixmap;
 class QToolButton;
 class QWidget;
 class QHBoxLayout;
@@ -30,6 +31,11 @@ QFont schrift(double groesse, bool fett = false, int gewicht = -1);
 // A text label; wrapping unless stated otherwise.
 QLabel* textLabel(const QString& text, double groesse, bool fett = false, const QColor& farbe = Qt::black,
                   Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter, bool umbruch = true);
+
+// A PNG picture of the program's resources, read by Qt's own PNG reader: QPixmap(file) first loads
+// every image format plugin to ask whether it knows the file, which costs the start of the program
+// time and memory.
+QPixmap resourcenBild(const QString& pfad);
 
 // Shrinks the label's font until its longest word fits the width, so that a long German compound
 // is never cut off in a narrow window.
@@ -78,8 +84,11 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert = t
 } // namespace Ui
 
 #include <QFrame>
+#include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
+
+#include <array>
 
 class QPainter;
 
@@ -89,6 +98,47 @@ namespace Ui {
 // on amber, yellow and grey alike.
 const QColor fokusFarbe = QColor(0x15, 0x65, 0xC0);
 void fokusRingZeichnen(QPainter& painter, const QRect& rechteck, int radius = 6);
+
+// The label textLabel makes. It keeps its size hints and the heights it gave for the last few
+// widths: a wrapped text is laid out anew for every question, and while a screen is built and
+// shown its layouts ask the same questions many times. What it keeps holds only while the text and
+// everything that shapes it stay the same, and is forgotten at every font, style or screen change.
+// (No Q_OBJECT: to styles and screen readers it is a QLabel.)
+class TextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int breite) const override;
+
+protected:
+    bool event(QEvent* ereignis) override;
+
+private:
+    struct Form {
+        QString text;
+        qint64 bild = 0; // the pixmap's cache key
+        QFont font;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::Alignment ausrichtung;
+        bool umbruch = false;
+        int rand = 0;
+        int einzug = 0;
+        QMargins innen;
+        int rahmen = 0;
+        QSizePolicy politik;
+        QSize groesstens;
+        bool operator==(const Form&) const = default;
+    };
+    // Whether what is kept still holds; forgets it when not.
+    bool gleicheForm() const;
+    mutable Form m_form;
+    mutable bool m_gueltig = false;                        // whether m_form and what follows were measured
+    mutable QSize m_groesse;                               // sizeHint, when valid
+    mutable QSize m_mindestGroesse;                        // minimumSizeHint, when valid
+    mutable std::array<std::pair<int, int>, 4> m_hoehen{}; // width and height, the latest first
+    mutable int m_anzahl = 0;
+};
 
 // A flat tool button that marks the keyboard focus and is pressed by Enter as well as by Space.
 class Knopf : public QToolButton {

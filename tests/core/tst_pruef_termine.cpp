@@ -215,11 +215,23 @@ private slots:
         const QList<AusgabeZeile> en = PruefTermine::berichtsZeilen(st, 2026 * 12);
         QCOMPARE(en.value(0).wert, u"examination dates"_s);
         QCOMPARE(en.value(3), zeile(u"out of service at the last due month"_s, u"yes"_s));
-        // The refused entry is named in the section rather than left out silently.
-        QCOMPARE(en.value(5).bezeichnung, u"outer examination"_s);
-        QVERIFY2(en.value(5).wert.startsWith(u"check the entries\ndue 11/2027\nThe outer examination is "
-                                             u"required only for heated"_s),
-                 qPrintable(en.value(5).wert));
+        // A refused entry is named in the section rather than left out silently: the missing answer
+        // in its own row, the kind it stops marked.
+        QCOMPARE(en.value(4),
+                 zeile(u"heated"_s, u"The outer examination is required only for heated pressure "
+                                    u"equipment: please state whether this one is heated"_s));
+        QCOMPARE(en.value(6), zeile(u"outer examination"_s, u"check the entries\ndue 11/2027"_s));
+        st.pruefTermine.je[3].intervall = u"121"_s;
+        st.pruefTermine.stichtag = u"2030-13"_s;
+        const QList<AusgabeZeile> fehler = PruefTermine::berichtsZeilen(st, 2026 * 12);
+        QCOMPARE(fehler.value(1),
+                 zeile(u"as of"_s, u"2030-13\nNot a valid month. Accepted: MM/YYYY, MM.YYYY, "
+                                   u"YYYY-MM, DD.MM.YYYY or YYYY-MM-DD"_s));
+        QCOMPARE(fehler.value(8),
+                 zeile(u"strength test"_s,
+                       u"check the entries\ndue 02/2020, performed 01/2020, own interval 121 "
+                       u"months (max. 120)\nYour own interval must not exceed the maximum of "
+                       u"120 months; the risk assessment may only shorten it"_s));
     }
 
     void noSectionWithoutDates_data() {

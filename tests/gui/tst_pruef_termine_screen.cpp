@@ -197,17 +197,21 @@ private slots:
     void showsThePlannersDates_data() {
         QTest::addColumn<qint64>("sprache");
         QTest::addColumn<QStringList>("stand");
+        QTest::addColumn<QStringList>("namen"); // what a screen reader announces for two fields
         QTest::newRow("German") << qint64(0)
                                 << QStringList{u"05/2030 – bald fällig"_s, u"11/2027 – überfällig"_s,
                                                u"03/2030 – fällig"_s,
-                                               u"01/2030 – fällig, noch fristgerecht"_s};
+                                               u"01/2030 – fällig, noch fristgerecht"_s}
+                                << QStringList{u"Inbetriebnahme"_s, u"eigene Frist in Monaten"_s};
         QTest::newRow("English") << qint64(1)
                                  << QStringList{u"05/2030 – due soon"_s, u"11/2027 – overdue"_s,
-                                                u"03/2030 – due"_s, u"01/2030 – due, still on time"_s};
+                                                u"03/2030 – due"_s, u"01/2030 – due, still on time"_s}
+                                 << QStringList{u"commissioning"_s, u"own interval in months"_s};
     }
     void showsThePlannersDates() {
         QFETCH(qint64, sprache);
         QFETCH(QStringList, stand);
+        QFETCH(QStringList, namen);
         TestApp t;
         behaelter(t.state);
         t.state.sprache = sprache;
@@ -231,6 +235,8 @@ private slots:
                      qPrintable(status->styleSheet()));
             QVERIFY(status->accessibleName().endsWith(stand[i]));
         }
+        QCOMPARE(finde<QLineEdit>(s, u"inBetriebFeld"_s)->accessibleName(), namen[0]);
+        QCOMPARE(finde<QLineEdit>(s, u"intervallFeld_festigkeit"_s)->accessibleName(), namen[1]);
         // The entries went into the calculation, as typed.
         const PruefTerminEingaben& e = t.state.pruefTermine;
         QCOMPARE(e.inBetrieb, u"2020-05"_s);
@@ -316,7 +322,9 @@ private slots:
         QVERIFY(s);
         bekannteDatenTippen(s);
         finde<QCheckBox>(s, u"ausserBetriebFeld"_s)->setChecked(true);
-        druecken(finde<QToolButton>(s, u"zurueckButton"_s));
+        // Escape in a field goes back, as on the other pages opened from the result screen.
+        QTest::keyClick(finde<QLineEdit>(s, u"intervallFeld_festigkeit"_s), Qt::Key_Escape);
+        TestApp::verarbeiten();
         QCOMPARE(t.top(), r);
 
         s = termineOeffnen(t);

@@ -212,6 +212,12 @@ private slots:
         klicken(t, u"begruendungButton"_s);
         nichtsAbgeschnitten(t.top(), u"reasoning"_s);
         klicken(t, u"zurueckButton"_s);
+        klicken(t, u"pruefTermineButton"_s);
+        tippen(t, u"inBetriebFeld"_s, u"05/2020"_s);
+        tippen(t, u"stichtagFeld"_s, u"x"_s);  // refused: amber field and the red message
+        klicken(t, u"kalenderExportButton"_s); // no file name: the red message
+        nichtsAbgeschnitten(t.top(), u"examination dates"_s);
+        klicken(t, u"zurueckButton"_s);
         klicken(t, u"headerPdfButton"_s);
         klicken(t, u"weiterButton"_s); // no file name: the red message
         nichtsAbgeschnitten(t.top(), u"pdf header"_s);
