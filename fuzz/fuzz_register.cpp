@@ -97,13 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         const QJsonObject o = liste.at(i).toObject();
         PRUEFE(o.value(u"line"_s).toInt() == daten_.at(i));
         PRUEFE(o.contains(u"error"_s) != o.contains(u"kategorie"_s));
-        // QJsonDocument drops a U+FEFF at the start of a string value (Python's json keeps it, and our
-        // writer writes it); compare without it.
-        QString csvId = aus.datensaetze.at(i + 1).felder.at(1);
+        // QJsonDocument drops one U+FEFF at the start of a string value (Python's json keeps it, and
+        // our writer writes it); compare without it.
+        const QString csvId = aus.datensaetze.at(i + 1).felder.at(1);
         const QString jsonId = o.value(u"id"_s).toString();
-        if (csvId.startsWith(QChar(0xFEFF)) && !jsonId.startsWith(QChar(0xFEFF)))
-            csvId.remove(0, 1);
-        PRUEFE_TEXT(geschuetzt(jsonId) == csvId, jsonId + u" | "_s + csvId);
+        PRUEFE_TEXT(csvId == geschuetzt(jsonId) || csvId == QChar(0xFEFF) + jsonId,
+                    jsonId + u" | "_s + csvId);
     }
     return 0;
 }

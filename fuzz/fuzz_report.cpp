@@ -1,7 +1,7 @@
 // Arbitrary row texts (any Unicode, line breaks, long words, many lines) through the report's
 // layout and the libharu writer: a PDF that poppler opens, nothing cut, and every character of the
 // input that WinAnsi can show is in the document's text.
-#include <QHash>
+#include <QList>
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <poppler-document.h>
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "pruefe.h"
 #include "results/pdf_layout.h"
@@ -17,33 +18,56 @@
 
 namespace {
 
+// Counts per character, indexed by the character: every character WinAnsi shows lies below U+2200
+// (the highest is U+2122). A plain array, as a hash took a tenth of the time per input.
+constexpr char32_t zeichenGrenze = 0x2200;
+using Anzahlen = std::vector<int>;
+
 QString text(FuzzedDataProvider& eingabe, size_t hoechstens) {
     const std::string bytes = eingabe.ConsumeRandomLengthString(hoechstens);
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
 // The characters to find: shown by WinAnsi and not blank (poppler gives blanks as it places them).
-void zaehlen(QHash<char32_t, int>& anzahl, const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        const QByteArray b = PdfWriter::winAnsi(QString::fromUcs4(&c, 1));
-        if (b == "?" && c != U'?')
+// The text is encoded once, not character by character: the allocations per character took a
+// quarter of the time per input.
+void zaehlen(Anzahlen& anzahl, const QString& text) {
+    const QList<uint> zeichen = text.toUcs4();
+    const QByteArray bytes = PdfWriter::winAnsi(text);
+    // One byte for every character: the writer measures and breaks lines on these bytes.
+    PRUEFE(bytes.size() == zeichen.size());
+    for (qsizetype i = 0; i < zeichen.size(); ++i) {
+        const char32_t c = zeichen.at(i);
+        if (bytes.at(i) == '?' && c != U'?')
             continue;
         if (QChar::isSpace(c) || c == 0xAD) // the soft hyphen is not drawn as a character
             continue;
+        PRUEFE(c < zeichenGrenze);
         ++anzahl[c];
     }
+}
+
+// poppler builds its global tables (fonts, encodings) when the first document opens and drops
+// them when the last one closes; one small document kept open for the whole run spares that work
+// (a quarter of the time per input) and changes nothing in what each document shows.
+void haltePopplerBereit() {
+    static const QByteArray leer = PdfWriter::schreibe({PdfSeite{}}).bytes;
+    static const std::unique_ptr<poppler::document> offen(
+        poppler::document::load_from_raw_data(leer.constData(), int(leer.size())));
+    PRUEFE(offen);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+    haltePopplerBereit();
     FuzzedDataProvider eingabe(daten, groesse);
     const QString projekt = text(eingabe, 200);
     const QString datei = text(eingabe, 100);
     const qint64 sprache = eingabe.ConsumeIntegralInRange<qint64>(0, 1);
     QList<AusgabeZeile> zeilen;
     // The header lines have fixed rectangles of one line; only the rows must hold all their text.
-    QHash<char32_t, int> gesucht;
+    Anzahlen gesucht(zeichenGrenze);
     while (eingabe.remaining_bytes() > 0 && zeilen.size() < 60) {
         AusgabeZeile z;
         z.bezeichnung = text(eingabe, 300);
@@ -73,15 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         const poppler::byte_array utf8 = seite->text().to_utf8();
         inhalt += QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     }
-    QHash<char32_t, int> gefunden;
+    Anzahlen gefunden(zeichenGrenze);
     for (const char32_t c : inhalt.toUcs4())
-        ++gefunden[c];
-    for (auto it = gesucht.cbegin(); it != gesucht.cend(); ++it) {
-        const char32_t c = it.key();
-        PRUEFE_TEXT(gefunden.value(c) >= it.value(), QStringLiteral("U+%1: %2 in the input, %3 in the PDF")
-                                                         .arg(uint(c), 4, 16, QLatin1Char('0'))
-                                                         .arg(it.value())
-                                                         .arg(gefunden.value(c)));
+        if (c < zeichenGrenze)
+            ++gefunden[c];
+    for (char32_t c = 0; c < zeichenGrenze; ++c) {
+        PRUEFE_TEXT(gefunden[c] >= gesucht[c], QStringLiteral("U+%1: %2 in the input, %3 in the PDF")
+                                                   .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                                   .arg(gesucht[c])
+                                                   .arg(gefunden[c]));
     }
     return 0;
 }
