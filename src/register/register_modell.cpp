@@ -150,16 +150,25 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
     return QVariant();
 }
 
+QString RegisterModell::sortText(const RegisterPosten& p, int s) {
+    return s == meldung ? p.fehler : einzeilig(p.anfrage.id);
+}
+
 QVariant RegisterModell::sortWert(const RegisterPosten& p, int s) const {
     switch (s) {
     case zeile:
         return p.zeile;
     case id:
     case meldung:
-        return anzeige(p, s);
+        return sortText(p, s);
     default:
-        break;
+        return sortZahl(p, s);
     }
+}
+
+double RegisterModell::sortZahl(const RegisterPosten& p, int s) const {
+    if (s == zeile)
+        return double(p.zeile);
     if (!p.fehler.isEmpty())
         return ohneWert;
     switch (s) {
@@ -176,6 +185,8 @@ QVariant RegisterModell::sortWert(const RegisterPosten& p, int s) const {
     default:
         break;
     }
+    if (s < erstePruefung || s >= meldung)
+        return ohneWert;
     const auto pruefung = Pruefplan::Pruefung((s - erstePruefung) / 4);
     const auto teil = Teil((s - erstePruefung) % 4);
     const Pruefplan::Eintrag* e = p.eintrag(pruefung);
@@ -283,11 +294,28 @@ void RegisterFilter::artSetzen(Art art) {
     invalidateFilter();
 }
 
+void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
+    m_modell = qobject_cast<const RegisterModell*>(modell);
+    QSortFilterProxyModel::setSourceModel(modell);
+}
+
+bool RegisterFilter::lessThan(const QModelIndex& links, const QModelIndex& rechts) const {
+    const RegisterModell* modell = m_modell;
+    const int s = links.column();
+    if (!modell || sortRole() != Qt::UserRole || s != rechts.column() || isSortLocaleAware())
+        return QSortFilterProxyModel::lessThan(links, rechts);
+    const RegisterPosten& l = modell->posten().at(links.row());
+    const RegisterPosten& r = modell->posten().at(rechts.row());
+    if (s == RegisterModell::id || s == RegisterModell::meldung)
+        return RegisterModell::sortText(l, s).compare(RegisterModell::sortText(r, s), sortCaseSensitivity()) <
+               0;
+    return modell->sortZahl(l, s) < modell->sortZahl(r, s);
+}
+
 bool RegisterFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-    const auto* modell = qobject_cast<const RegisterModell*>(sourceModel());
-    if (!modell || m_art == Art::alle)
+    if (!m_modell || m_art == Art::alle)
         return true;
-    const RegisterPosten& p = modell->posten().at(sourceRow);
+    const RegisterPosten& p = m_modell->posten().at(sourceRow);
     if (m_art == Art::fehler)
         return !p.fehler.isEmpty();
     return p.fehler.isEmpty() && p.faelligOderUeberfaellig();

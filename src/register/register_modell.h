@@ -53,6 +53,12 @@ public:
 
     static QColor statusFarbe(Pruefplan::Status s);
 
+    // The sort value of a numeric column (every column but id and message) without a QVariant:
+    // sorting a large register compares many times.
+    double sortZahl(const RegisterPosten& p, int spalte) const;
+    // The sort text of the id and message columns.
+    static QString sortText(const RegisterPosten& p, int spalte);
+
 private:
     QVariant anzeige(const RegisterPosten& p, int spalte) const;
     QVariant sortWert(const RegisterPosten& p, int spalte) const;
@@ -70,10 +76,14 @@ public:
     explicit RegisterFilter(QObject* parent = nullptr);
     void artSetzen(Art art);
     Art art() const { return m_art; }
+    void setSourceModel(QAbstractItemModel* modell) override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // The same order as the sort values of Qt::UserRole give, compared directly.
+    bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override;
 
 private:
     Art m_art = Art::alle;
+    const RegisterModell* m_modell = nullptr; // the source model when it is a register
 };

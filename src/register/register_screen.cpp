@@ -68,13 +68,31 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 m_dateiFehler = fehler;
                 if (abgebrochen) {
                     statusSetzen(m_ctx.state.textSprache(u"Laden abgebrochen."_s, u"Loading cancelled."_s));
-                } else {
-                    m_modell->setzen(posten, int(m_ctx.state.sprache), m_modell->lauf());
-                    m_tabelle->sortByColumn(m_filter->sortColumn(), m_filter->sortOrder());
-                    spaltenBreitenSetzen();
-                    m_status.clear();
+                    geladen();
+                    return;
                 }
-                geladen();
+                // A large register is shown in three steps, each short enough for the window to
+                // stay responsive: the rows in file order, then sorted, then column widths and the
+                // error list, each on its own turn of the event loop.
+                const int spalte = m_filter->sortColumn();
+                const Qt::SortOrder reihenfolge = m_filter->sortOrder();
+                m_filter->sort(-1);
+                m_modell->setzen(posten, int(m_ctx.state.sprache), m_modell->lauf());
+                m_abschlussOffen = true;
+                const int ladung = m_ladung;
+                QTimer::singleShot(0, this, [this, ladung, spalte, reihenfolge] {
+                    if (ladung != m_ladung)
+                        return; // another file was opened meanwhile
+                    m_tabelle->sortByColumn(spalte, reihenfolge);
+                    QTimer::singleShot(0, this, [this, ladung] {
+                        if (ladung != m_ladung)
+                            return;
+                        m_abschlussOffen = false;
+                        spaltenBreitenSetzen();
+                        m_status.clear();
+                        geladen();
+                    });
+                });
             });
 
     connect(m_export, &RegisterExportLauf::fertig, this, &RegisterScreen::exportFertig);
@@ -152,6 +170,9 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_fehlerListe = new QListWidget(this);
     m_fehlerListe->setObjectName(u"fehlerListe"_s);
     m_fehlerListe->setMaximumHeight(110);
+    // Thousands of failing lines are laid out a batch at a time, so the window stays responsive.
+    m_fehlerListe->setLayoutMode(QListView::Batched);
+    m_fehlerListe->setBatchSize(500);
     m_fehlerListe->setStyleSheet(u"QListWidget { color: #C62828; }"_s);
     m_fehlerListe->hide();
 }
@@ -168,7 +189,7 @@ QString RegisterScreen::fensterTitel(const QString& pfad) {
 }
 
 bool RegisterScreen::laedt() const {
-    return m_lader->laeuft();
+    return m_lader->laeuft() || m_abschlussOffen;
 }
 
 void RegisterScreen::oeffnenFragen() {
@@ -203,6 +224,8 @@ void RegisterScreen::oeffnen(const QString& pfad) {
     }
     m_daten = std::move(daten);
     m_pfad = pfad;
+    ++m_ladung;
+    m_abschlussOffen = false;
     m_dateiFehler.clear();
     m_modell->setzen({}, int(st.sprache), m_modell->lauf());
     if (isVisible())
@@ -235,14 +258,16 @@ void RegisterScreen::fortschrittZeigen() {
 
 void RegisterScreen::geladen() {
     const CalculationState& st = m_ctx.state;
-    m_ladeZeile->setVisible(m_lader->laeuft() || m_export->laeuft());
+    m_ladeZeile->setVisible(laedt() || m_export->laeuft());
     m_fehlerListe->clear();
-    for (const QString& f : std::as_const(m_dateiFehler))
-        m_fehlerListe->addItem(f);
+    // Added at once: a register with thousands of failing lines would stall the window when each
+    // line is inserted on its own.
+    QStringList meldungen = m_dateiFehler;
+    const QString muster = st.textSprache(u"Zeile %1: %2"_s, u"line %1: %2"_s);
     for (const RegisterPosten& p : m_modell->posten())
         if (!p.fehler.isEmpty())
-            m_fehlerListe->addItem(
-                st.textSprache(u"Zeile %1: %2"_s, u"line %1: %2"_s).arg(p.zeile).arg(p.fehler));
+            meldungen.append(muster.arg(p.zeile).arg(p.fehler));
+    m_fehlerListe->addItems(meldungen);
     m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
     texteSetzen();
 }
@@ -266,7 +291,7 @@ void RegisterScreen::texteSetzen() {
     setze(u"exportXlsx"_s, u"Excel"_s);
     setze(u"exportIcs"_s, st.textSprache(u"Kalender"_s, u"calendar"_s));
     setze(u"exportPdf"_s, st.textSprache(u"PDF-Bericht"_s, u"PDF report"_s));
-    const bool geladenUndFertig = !m_pfad.isEmpty() && !m_lader->laeuft() && !m_export->laeuft();
+    const bool geladenUndFertig = !m_pfad.isEmpty() && !laedt() && !m_export->laeuft();
     for (const QString& name :
          {u"exportCsv"_s, u"exportJson"_s, u"exportXlsx"_s, u"exportIcs"_s, u"exportPdf"_s})
         if (QAction* a = m_werkzeuge->findChild<QAction*>(name))
@@ -284,7 +309,7 @@ void RegisterScreen::texteSetzen() {
         m_filterWahl->addItem(st.textSprache(u"nur Fehler"_s, u"errors only"_s));
         m_filterWahl->setCurrentIndex(qMax(0, filter));
     }
-    m_abbrechen->setToolTip(m_lader->laeuft() || !m_export->laeuft()
+    m_abbrechen->setToolTip(laedt() || !m_export->laeuft()
                                 ? st.textSprache(u"Laden abbrechen"_s, u"cancel loading"_s)
                                 : st.textSprache(u"Export abbrechen"_s, u"cancel export"_s));
     m_fortschritt->setFormat(st.textSprache(u"Zeile %v von %m"_s, u"line %v of %m"_s));
@@ -298,7 +323,7 @@ void RegisterScreen::texteSetzen() {
                 u"ziehen "
                 u"Sie sie in das Fenster."_s,
                 u"No register loaded. Open a CSV file or Excel workbook (.xlsx) or drop it on the window."_s);
-        else if (m_lader->laeuft())
+        else if (laedt())
             text =
                 st.textSprache(u"%1 wird geladen …"_s, u"Loading %1 …"_s).arg(QFileInfo(m_pfad).fileName());
         else
@@ -360,7 +385,7 @@ void RegisterScreen::exportFragen(RegisterExport::Art art) {
 }
 
 bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel) {
-    if (m_pfad.isEmpty() || m_lader->laeuft() || m_export->laeuft())
+    if (m_pfad.isEmpty() || laedt() || m_export->laeuft())
         return false;
     RegisterExport::Auftrag a;
     a.art = art;
@@ -458,6 +483,6 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     m_stichtagLabel->setFont(schrift);
     m_statusZeile->setFont(schrift);
     texteSetzen();
-    m_ladeZeile->setVisible(m_lader->laeuft() || m_export->laeuft());
+    m_ladeZeile->setVisible(laedt() || m_export->laeuft());
     m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
 }

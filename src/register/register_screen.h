@@ -76,6 +76,8 @@ private:
     QStringList m_dateiFehler;
     QString m_status;
     bool m_stichtagUngueltig = false;
+    int m_ladung = 0;              // which open the finishing step belongs to
+    bool m_abschlussOffen = false; // rows shown, widths and error list still to come
 
     RegisterModell* m_modell;
     RegisterFilter* m_filter;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -256,6 +257,37 @@ private slots:
                  (QStringList{u"gute Ingenieurpraxis"_s, u"I"_s, u"II"_s, u"III"_s, u"IV"_s}));
         r->tabelle()->sortByColumn(RegisterModell::kategorie, Qt::DescendingOrder);
         QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"K4"_s, u"K3"_s, u"K2"_s, u"K1"_s, u"K0"_s}));
+    }
+
+    // Another register opened while the table is sorted comes in that order, ids as text and
+    // failing lines after every value; when the load reports its end, rows, status and error list
+    // are all there.
+    void sortierungUeberstehtNeuesLaden() {
+        const QByteArray kopf = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n";
+        TestApp t;
+        RegisterScreen* r =
+            geladen(t, schreibe(m_ordner, u"erst.csv"_s, kopf + "A,vessel,gas,1,1,no,10,3,none\n"));
+        QVERIFY(r);
+        r->tabelle()->sortByColumn(RegisterModell::id, Qt::DescendingOrder);
+        r->oeffnen(schreibe(m_ordner, u"zweit.csv"_s,
+                            kopf + "B-9,vessel,gas,1,1,no,5,3,none\n"
+                                   "B-10,vessel,gas,1,1,no,20,3,none\n"
+                                   "C-1,vessel,gas,1,1,no,10.123,3,none\n"
+                                   "B-2,vessel,gas,1,1,no,7,3,none\n"));
+        QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 60000));
+        const QAbstractItemModel* m = r->tabelle()->model();
+        QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"C-1"_s, u"B-9"_s, u"B-2"_s, u"B-10"_s}));
+        QCOMPARE(r->tabelle()->horizontalHeader()->sortIndicatorSection(), int(RegisterModell::id));
+        QCOMPARE(r->tabelle()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(), u"zweit.csv: 4 Zeilen, davon 1 mit Fehlern"_s);
+        auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
+        QCOMPARE(liste->count(), 1);
+        QVERIFY(liste->item(0)->text().startsWith(u"Zeile 4: "_s));
+
+        r->tabelle()->sortByColumn(RegisterModell::ps, Qt::AscendingOrder);
+        QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"B-9"_s, u"B-2"_s, u"B-10"_s, u"C-1"_s}));
+        r->tabelle()->sortByColumn(RegisterModell::zeile, Qt::DescendingOrder);
+        QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"B-2"_s, u"C-1"_s, u"B-10"_s, u"B-9"_s}));
     }
 
     // The id column is made wide enough for the ids loaded, within a limit.

@@ -1,0 +1,125 @@
+// Loading a register into the register screen offscreen: how long the UI thread goes without
+// serving a 5 ms timer between the start of the load and the table showing every row. The window
+// must stay responsive, so no gap may be long.
+//
+//   bench_register_window FILE [--width W]
+//
+// Prints the longest gap in wall time and, beside it, the UI thread's CPU time in that gap (the
+// machine may be shared, so wall time alone can hide who was busy), the load's total time and the
+// rows shown.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/calculation_state.h"
+#include "app/list_provider.h"
+#include "register/register_modell.h"
+#include "register/register_screen.h"
+#include "ui/desktop_services.h"
+#include "ui/navigator.h"
+#include "ui/screen_stack.h"
+
+namespace {
+
+class StillDesktop : public DesktopServices {
+public:
+    bool openUrl(const QUrl&) override { return true; }
+    QString documentsFolder() override { return QStringLiteral("/tmp"); }
+    bool openFile(const QString&) override { return true; }
+    void quit(int) override {}
+    QString fileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
+    QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// CPU time of the calling thread in milliseconds (the benchmark runs on Linux only).
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Umgebung {
+    CalculationState state;
+    ListProvider historie;
+    ScreenStack stack;
+    StillDesktop desktop;
+    Navigator nav{ctx};
+    AppContext ctx{state, historie, stack, desktop, nav};
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_register_window FILE [--width W]\n");
+        return 2;
+    }
+    const int breite = args.indexOf(QStringLiteral("--width")) > 0
+                           ? args.value(args.indexOf(QStringLiteral("--width")) + 1).toInt()
+                           : 1200;
+
+    Umgebung u;
+    RegisterScreen screen(u.ctx);
+    screen.resize(breite, 900);
+    screen.show();
+    QCoreApplication::processEvents();
+
+    QElapsedTimer uhr;
+    double letzteWand = 0, letzteCpu = threadCpuMs();
+    double groessteLuecke = 0, cpuInLuecke = 0, groessteCpuLuecke = 0;
+    int takte = 0;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        const double wand = double(uhr.nsecsElapsed()) / 1e6;
+        const double cpu = threadCpuMs();
+        if (wand - letzteWand > groessteLuecke) {
+            groessteLuecke = wand - letzteWand;
+            cpuInLuecke = cpu - letzteCpu;
+        }
+        groessteCpuLuecke = qMax(groessteCpuLuecke, cpu - letzteCpu);
+        letzteWand = wand;
+        letzteCpu = cpu;
+        ++takte;
+    });
+
+    const double cpuVorher = processCpuMs();
+    const double uiCpuVorher = threadCpuMs();
+    uhr.start();
+    takt.start(5);
+    // The gap the start of the load takes counts too: the timer's first tick closes it.
+    screen.oeffnen(args.at(1));
+    while (screen.laedt())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    // The last step up to here is a gap as well.
+    const double ende = double(uhr.nsecsElapsed()) / 1e6;
+    if (ende - letzteWand > groessteLuecke) {
+        groessteLuecke = ende - letzteWand;
+        cpuInLuecke = threadCpuMs() - letzteCpu;
+    }
+    groessteCpuLuecke = qMax(groessteCpuLuecke, threadCpuMs() - letzteCpu);
+    takt.stop();
+
+    std::printf("rows shown: %d of %d in the model\n", int(screen.tabelle()->model()->rowCount()),
+                int(screen.modell()->rowCount()));
+    std::printf("load: %.0f ms wall, %.0f ms CPU (all threads), %.0f ms CPU on the UI thread\n", ende,
+                processCpuMs() - cpuVorher, threadCpuMs() - uiCpuVorher);
+    std::printf("longest gap of the 5 ms timer: %.1f ms wall (UI thread CPU in it: %.1f ms)\n",
+                groessteLuecke, cpuInLuecke);
+    std::printf("most UI thread CPU between two ticks: %.1f ms; ticks: %d\n", groessteCpuLuecke, takte);
+    return 0;
+}
