@@ -2,7 +2,7 @@
 // serving a 5 ms timer between the start of the load and the table showing every row. The window
 // must stay responsive, so no gap may be long.
 //
-//   bench_register_window FILE [--width W]
+//   bench_register_window FILE [--width W] [--sort COLUMN]
 //
 // Prints the longest gap in wall time and, beside it, the UI thread's CPU time in that gap (the
 // machine may be shared, so wall time alone can hide who was busy), the load's total time and the
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_register_window FILE [--width W]\n");
+        std::fprintf(stderr, "usage: bench_register_window FILE [--width W] [--sort COLUMN]\n");
         return 2;
     }
     const int breite = args.indexOf(QStringLiteral("--width")) > 0
@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
     RegisterScreen screen(u.ctx);
     screen.resize(breite, 900);
     screen.show();
+    // A table sorted by another column before the load (the model's column number).
+    if (args.indexOf(QStringLiteral("--sort")) > 0)
+        screen.tabelle()->sortByColumn(args.value(args.indexOf(QStringLiteral("--sort")) + 1).toInt(),
+                                       Qt::AscendingOrder);
     QCoreApplication::processEvents();
 
     QElapsedTimer uhr;

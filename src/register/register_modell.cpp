@@ -299,17 +299,47 @@ void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
     QSortFilterProxyModel::setSourceModel(modell);
 }
 
+void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
+    if (m_modell && spalte >= 0 && spalte < RegisterModell::anzahl) {
+        const QList<RegisterPosten>& posten = m_modell->posten();
+        const bool text = spalte == RegisterModell::id || spalte == RegisterModell::meldung;
+        if (text)
+            m_texte.reserve(posten.size());
+        else
+            m_zahlen.reserve(posten.size());
+        for (const RegisterPosten& p : posten) {
+            if (text)
+                m_texte.append(RegisterModell::sortText(p, spalte));
+            else
+                m_zahlen.append(m_modell->sortZahl(p, spalte));
+        }
+    }
+    m_schluesselSpalte = spalte;
+    QSortFilterProxyModel::sort(spalte, reihenfolge);
+    m_schluesselSpalte = -1;
+    m_zahlen.clear();
+    m_texte.clear();
+}
+
 bool RegisterFilter::lessThan(const QModelIndex& links, const QModelIndex& rechts) const {
     const RegisterModell* modell = m_modell;
     const int s = links.column();
     if (!modell || sortRole() != Qt::UserRole || s != rechts.column() || isSortLocaleAware())
         return QSortFilterProxyModel::lessThan(links, rechts);
-    const RegisterPosten& l = modell->posten().at(links.row());
-    const RegisterPosten& r = modell->posten().at(rechts.row());
+    const qsizetype l = links.row();
+    const qsizetype r = rechts.row();
+    if (s == m_schluesselSpalte) {
+        if (l < m_zahlen.size() && r < m_zahlen.size())
+            return m_zahlen.at(l) < m_zahlen.at(r);
+        if (l < m_texte.size() && r < m_texte.size())
+            return m_texte.at(l).compare(m_texte.at(r), sortCaseSensitivity()) < 0;
+    }
+    const RegisterPosten& lp = modell->posten().at(l);
+    const RegisterPosten& rp = modell->posten().at(r);
     if (s == RegisterModell::id || s == RegisterModell::meldung)
-        return RegisterModell::sortText(l, s).compare(RegisterModell::sortText(r, s), sortCaseSensitivity()) <
-               0;
-    return modell->sortZahl(l, s) < modell->sortZahl(r, s);
+        return RegisterModell::sortText(lp, s).compare(RegisterModell::sortText(rp, s),
+                                                       sortCaseSensitivity()) < 0;
+    return modell->sortZahl(lp, s) < modell->sortZahl(rp, s);
 }
 
 bool RegisterFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {

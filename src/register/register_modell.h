@@ -77,6 +77,7 @@ public:
     void artSetzen(Art art);
     Art art() const { return m_art; }
     void setSourceModel(QAbstractItemModel* modell) override;
+    void sort(int spalte, Qt::SortOrder reihenfolge = Qt::AscendingOrder) override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -86,4 +87,9 @@ protected:
 private:
     Art m_art = Art::alle;
     const RegisterModell* m_modell = nullptr; // the source model when it is a register
+    // The sort value of every source row while sort() runs: worked out once instead of twice per
+    // comparison, which for a large register is most of the sort's time.
+    QList<double> m_zahlen;
+    QStringList m_texte;
+    int m_schluesselSpalte = -1;
 };

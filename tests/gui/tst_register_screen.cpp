@@ -206,6 +206,13 @@ private slots:
         QCOMPARE(m->rowCount(), 2);
         filter->setCurrentIndex(0);
         QCOMPARE(m->rowCount(), 4);
+
+        // Sorted by status, another as-of month sorts again by the status it gives.
+        r->tabelle()->sortByColumn(status, Qt::AscendingOrder);
+        stichtag->setText(u"2027-01"_s); // both ok: file order
+        QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"B-1"_s, u"B-2"_s, u"B-3"_s, u"B-4"_s}));
+        stichtag->setText(u"2030-09"_s); // B-2 overdue
+        QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"B-2"_s, u"B-1"_s, u"B-3"_s, u"B-4"_s}));
     }
 
     // The category as engineers write it; outside the categories the result table's words.
