@@ -19,21 +19,11 @@
 #include "app/list_provider.h"
 #include "register/register_modell.h"
 #include "register/register_screen.h"
-#include "ui/desktop_services.h"
 #include "ui/navigator.h"
 #include "ui/screen_stack.h"
+#include "ui/still_desktop_services.h"
 
 namespace {
-
-class StillDesktop : public DesktopServices {
-public:
-    bool openUrl(const QUrl&) override { return true; }
-    QString documentsFolder() override { return QStringLiteral("/tmp"); }
-    bool openFile(const QString&) override { return true; }
-    void quit(int) override {}
-    QString fileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
-    QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // CPU time of the calling thread in milliseconds (the benchmark runs on Linux only).
 double threadCpuMs() {
@@ -52,7 +42,7 @@ struct Umgebung {
     CalculationState state;
     ListProvider historie;
     ScreenStack stack;
-    StillDesktop desktop;
+    StillDesktopServices desktop;
     Navigator nav{ctx};
     AppContext ctx{state, historie, stack, desktop, nav};
 };

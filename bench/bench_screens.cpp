@@ -19,21 +19,11 @@
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
 #include "special_equipment/besonderesDruckgeraet_screen.h"
-#include "ui/desktop_services.h"
 #include "ui/navigator.h"
 #include "ui/screen_stack.h"
+#include "ui/still_desktop_services.h"
 
 namespace {
-
-class StillDesktop : public DesktopServices {
-public:
-    bool openUrl(const QUrl&) override { return true; }
-    QString documentsFolder() override { return QStringLiteral("/tmp"); }
-    bool openFile(const QString&) override { return true; }
-    void quit(int) override {}
-    QString fileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
-    QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // A vessel for gas of group 1 at 10 bar and 50 litres, classified through the whole flow, so that
 // the result, chart and module screens show a real item; the questionnaire starts afresh.
@@ -41,7 +31,7 @@ struct Umgebung {
     CalculationState state;
     ListProvider historie;
     ScreenStack stack;
-    StillDesktop desktop;
+    StillDesktopServices desktop;
     Navigator nav{ctx};
     AppContext ctx{state, historie, stack, desktop, nav};
 

@@ -12,22 +12,17 @@
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/my_app.h"
-#include "ui/desktop_services.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/still_desktop_services.h"
 
 namespace {
-class StillDesktop : public DesktopServices {
+class StillDesktop : public StillDesktopServices {
 public:
-    bool openUrl(const QUrl&) override { return true; }
-    QString documentsFolder() override { return QStringLiteral("/tmp"); }
-    bool openFile(const QString&) override { return true; }
-    void quit(int) override {}
     // KESVANO_SCREENSHOT_OPEN names the register the open control loads.
     QString fileToOpen(QWidget*, const QString&, const QString&) override {
         return qEnvironmentVariable("KESVANO_SCREENSHOT_OPEN");
     }
-    QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 void warten() {
