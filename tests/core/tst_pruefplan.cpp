@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(anlage.pruefung, Pruefung::anlage);
         QCOMPARE(anlage.pruefer, Pruefer::zues);
         QCOMPARE(anlage.intervallMonate, 120);
-        QCOMPARE(anlage.letzteFaelligkeit, OptMonat());
+        QVERIFY(!anlage.letzteFaelligkeit.has_value());
         QCOMPARE(monatIso(anlage.naechsteFaelligkeit), u"2036-05"_s);
         QCOMPARE(anlage.status, Status::ok);
         QCOMPARE(anlage.monateBisFaellig, 74);
