@@ -4,35 +4,15 @@
 #include "cli/ausgabe.h"
 #include "cli/csv.h"
 #include "cli/klassifizierung.h"
+#include "pruefplan_fixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ym(int jahr, int monat) {
-    return jahr * 12 + monat - 1;
-}
-
-// A vessel of Table 1, category III: ZÜS for the plant, a qualified person for the equipment,
-// 120 months each, external examination only for heated vessels.
-GeraetAnfrage behaelter(const QList<QPair<QString, QString>>& angaben) {
-    GeraetAnfrage a;
-    for (const auto& [name, wert] : QList<QPair<QString, QString>>{{u"kind"_s, u"vessel"_s},
-                                                                   {u"state"_s, u"gas"_s},
-                                                                   {u"group"_s, u"1"_s},
-                                                                   {u"betrsichv-group"_s, u"1"_s},
-                                                                   {u"ps"_s, u"10"_s},
-                                                                   {u"volume"_s, u"50"_s},
-                                                                   {u"special"_s, u"none"_s}} +
-                                        angaben) {
-        const QString problem = setzeAngabe(a, name, wert);
-        if (!problem.isEmpty())
-            qFatal("%s", qPrintable(problem));
-    }
-    return a;
-}
-
-const Pruefplan::Lauf maerz2030{ym(2030, 3), 3};
+using PruefplanFixture::behaelter;
+using PruefplanFixture::maerz2030;
+using PruefplanFixture::ym;
 
 } // namespace
 
