@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QTemporaryFile>
 
-#include "cli/ausgabe.h"
+#include "register/ausgabe.h"
 
 namespace {
 

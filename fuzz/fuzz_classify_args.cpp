@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "cli/aufruf.h"
-#include "cli/csv.h"
 #include "pruefe.h"
+#include "register/csv.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cli/ausgabe.h"
-#include "cli/csv.h"
-#include "cli/xlsx.h"
 #include "pruefe.h"
+#include "register/ausgabe.h"
+#include "register/csv.h"
+#include "register/xlsx.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
-#include "cli/anfrage.h"
+#include "classify/anfrage.h"
 #include "pruefe.h"
 #include "sizing/sizing_flow.h"
 

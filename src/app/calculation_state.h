@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/begruendung.h"
-#include "app/pruef_termin_eingaben.h"
+#include "planner/pruef_termin_eingaben.h"
+#include "reasoning/begruendung.h"
 
 // The program-wide record of one calculation in progress: settings, answers, sizing values,
 // results, notes, PDF header data, layout values and the current-language views of the question

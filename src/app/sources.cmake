@@ -1,6 +1,5 @@
 list(APPEND KESVANO_CORE_SOURCES
   app/calculation_state.cpp
-  app/begruendung.cpp
   app/list_provider.cpp
   app/number_format.cpp
   app/font_size.cpp

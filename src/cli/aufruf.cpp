@@ -1,6 +1,7 @@
 #include "cli/aufruf.h"
 
-#include "cli/ausgabe.h"
+#include "cli/text_ausgabe.h"
+#include "register/ausgabe.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/anfrage.h"
-#include "cli/klassifizierung.h"
-#include "cli/pruefplan.h"
+#include "classify/anfrage.h"
+#include "classify/klassifizierung.h"
+#include "planner/pruefplan.h"
 
 // The command line of kesvano-cli read into what it asks for, without printing or writing files, so
 // that the tests and the fuzzer run the very parser the tool runs.

@@ -1,17 +1,5 @@
-list(APPEND KESVANO_CORE_SOURCES
-  cli/csv.cpp
-  cli/text_puffer.h
-  cli/zeichen_suche.h
-  cli/json_text.cpp
-  cli/anfrage.cpp
-  cli/klassifizierung.cpp
-  cli/ausgabe.cpp
-  cli/register_leser.cpp
+# What only the command line uses besides its main: reading its arguments and its text output.
+list(APPEND KESVANO_CLI_SOURCES
   cli/aufruf.cpp
-  cli/pruefplan.cpp
-  cli/status_farben.h
-  cli/xlsx.cpp
-  cli/kalender.cpp
-)
-list(APPEND KESVANO_UI_SOURCES
+  cli/text_ausgabe.cpp
 )

@@ -4,8 +4,8 @@
 #include <QThread>
 
 #include "app/atomic_file.h"
-#include "cli/ausgabe.h"
-#include "cli/kalender.h"
+#include "planner/kalender.h"
+#include "register/ausgabe.h"
 #include "register/register_bericht.h"
 #include "results/pdf_writer.h"
 

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <optional>
 
-#include "cli/pruefplan.h"
+#include "planner/pruefplan.h"
 #include "register/register_posten.h"
 
 class QThread;

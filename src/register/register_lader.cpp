@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include "cli/register_leser.h"
+#include "register/register_leser.h"
 
 RegisterLader::RegisterLader(QObject* parent) : QObject(parent) {}
 

@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-#include "cli/pruefplan.h"
+#include "planner/pruefplan.h"
 #include "register/register_posten.h"
 
 class QThread;

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QSortFilterProxyModel>
 
-#include "cli/pruefplan.h"
+#include "planner/pruefplan.h"
 #include "register/register_posten.h"
 
 // The register as a table: one row per register line, in file order. Columns: line, id, kind,

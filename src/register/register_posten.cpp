@@ -1,9 +1,9 @@
 #include "register/register_posten.h"
 
-#include "cli/register_leser.h"
+#include "register/register_leser.h"
 
-#include "app/begruendung.h"
 #include "app/calculation_state.h"
+#include "reasoning/begruendung.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-#include "cli/anfrage.h"
-#include "cli/pruefplan.h"
+#include "classify/anfrage.h"
+#include "planner/pruefplan.h"
 
 namespace RegisterLeser {
 struct Zeile;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/pruefplan.h"
+#include "planner/pruefplan.h"
 #include "register/register_export.h"
 #include "ui/screen.h"
 

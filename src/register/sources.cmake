@@ -1,4 +1,13 @@
-list(APPEND KESVANO_CORE_SOURCES
+# The register files, read and written as CSV and as Excel workbooks, and the register's items:
+# a library of their own (kesvano_register), because workbooks need libzip and libxlsxwriter.
+list(APPEND KESVANO_REGISTER_SOURCES
+  register/text_puffer.h
+  register/zeichen_suche.h
+  register/csv.cpp
+  register/json_text.cpp
+  register/xlsx.cpp
+  register/register_leser.cpp
+  register/ausgabe.cpp
   register/register_posten.cpp
   register/register_lader.cpp
   register/register_bericht.cpp

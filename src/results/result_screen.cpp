@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "results/begruendung_zeilen.h"
+#include "planner/pruef_termine.h"
+#include "reasoning/begruendung_zeilen.h"
 #include "results/pdf_report.h"
-#include "results/pruef_termine.h"
 #include "results/result_rows.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"

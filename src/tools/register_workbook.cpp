@@ -6,8 +6,8 @@
 
 #include <xlsxwriter.h>
 
-#include "cli/anfrage.h"
-#include "cli/csv.h"
+#include "classify/anfrage.h"
+#include "register/csv.h"
 
 using namespace Qt::StringLiterals;
 

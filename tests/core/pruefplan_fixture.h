@@ -4,8 +4,8 @@
 #include <QPair>
 #include <QString>
 
-#include "cli/klassifizierung.h"
-#include "cli/pruefplan.h"
+#include "classify/klassifizierung.h"
+#include "planner/pruefplan.h"
 
 // What the planner and calendar tests share: a month as a number and a vessel of Table 1,
 // category III (ZÜS for the plant, a qualified person for the equipment, 120 months each,

@@ -1,9 +1,10 @@
 #include <QTest>
 
 #include "app/calculation_state.h"
-#include "cli/ausgabe.h"
-#include "cli/klassifizierung.h"
+#include "classify/klassifizierung.h"
+#include "cli/text_ausgabe.h"
 #include "questionnaire/classification_rules.h"
+#include "register/ausgabe.h"
 #include "sizing/overheating_rules.h"
 
 using namespace Qt::StringLiterals;

@@ -1,9 +1,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "cli/anfrage.h"
-#include "cli/csv.h"
-#include "cli/json_text.h"
+#include "classify/anfrage.h"
+#include "register/csv.h"
+#include "register/json_text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,11 @@
 #include <QTest>
 
-#include "cli/anfrage.h"
-#include "cli/ausgabe.h"
-#include "cli/csv.h"
-#include "cli/klassifizierung.h"
+#include "classify/anfrage.h"
+#include "classify/klassifizierung.h"
+#include "cli/text_ausgabe.h"
 #include "pruefplan_fixture.h"
+#include "register/ausgabe.h"
+#include "register/csv.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 
 #include <tuple>
 
-#include "cli/ausgabe.h"
-#include "cli/csv.h"
+#include "register/ausgabe.h"
+#include "register/csv.h"
 
 using namespace Qt::StringLiterals;
 

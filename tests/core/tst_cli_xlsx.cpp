@@ -7,9 +7,9 @@
 
 #include <functional>
 
-#include "cli/ausgabe.h"
-#include "cli/csv.h"
-#include "cli/xlsx.h"
+#include "register/ausgabe.h"
+#include "register/csv.h"
+#include "register/xlsx.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "cli/anfrage.h"
+#include "classify/anfrage.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "cli/ausgabe.h"
-#include "cli/kalender.h"
-#include "cli/klassifizierung.h"
+#include "classify/klassifizierung.h"
+#include "planner/kalender.h"
 #include "pruefplan_fixture.h"
+#include "register/ausgabe.h"
 
 using namespace Qt::StringLiterals;
 

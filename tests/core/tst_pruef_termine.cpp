@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "app/calculation_state.h"
-#include "results/pruef_termine.h"
+#include "planner/pruef_termine.h"
 
 using namespace Qt::StringLiterals;
 using Pruefplan::Pruefung;

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "app/calculation_state.h"
-#include "cli/klassifizierung.h"
-#include "cli/pruefplan.h"
+#include "classify/klassifizierung.h"
+#include "planner/pruefplan.h"
 
 using namespace Qt::StringLiterals;
 using namespace Pruefplan;

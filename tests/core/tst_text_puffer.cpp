@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "cli/text_puffer.h"
+#include "register/text_puffer.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,8 +4,8 @@
 
 #include "questionnaire/auswahl_liste.h"
 #include "questionnaire/classification_rules.h"
-#include "results/begruendung_screen.h"
-#include "results/begruendung_zeilen.h"
+#include "reasoning/begruendung_screen.h"
+#include "reasoning/begruendung_zeilen.h"
 #include "results/result_screen.h"
 #include "test_support.h"
 #include "ui/widgets.h"

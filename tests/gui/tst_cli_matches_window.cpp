@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "cli/anfrage.h"
-#include "cli/klassifizierung.h"
+#include "classify/anfrage.h"
+#include "classify/klassifizierung.h"
 #include "questionnaire/auswahl_liste.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"

@@ -18,11 +18,11 @@
 
 #include <memory>
 
+#include "planner/pruef_termine_screen.h"
 #include "questionnaire/auswahl_liste.h"
-#include "results/begruendung_zeilen.h"
+#include "reasoning/begruendung_zeilen.h"
 #include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
-#include "results/pruef_termine_screen.h"
 #include "results/result_rows.h"
 #include "results/result_screen.h"
 #include "test_support.h"

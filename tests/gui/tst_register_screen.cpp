@@ -22,13 +22,13 @@
 
 #include <functional>
 
-#include "cli/ausgabe.h"
-#include "cli/csv.h"
-#include "cli/klassifizierung.h"
-#include "cli/xlsx.h"
+#include "classify/klassifizierung.h"
+#include "register/ausgabe.h"
+#include "register/csv.h"
 #include "register/register_export.h"
 #include "register/register_modell.h"
 #include "register/register_screen.h"
+#include "register/xlsx.h"
 #include "results/result_screen.h"
 #include "test_support.h"
 #include "ui/navigator.h"

@@ -10,7 +10,7 @@
 
 #include <xlsxwriter.h>
 
-#include "cli/anfrage.h"
+#include "classify/anfrage.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "cli/xlsx.h"
+#include "register/xlsx.h"
 
 #include <QDate>
 #include <QDir>
@@ -13,8 +13,8 @@
 #include <cmath>
 #include <optional>
 
-#include "cli/pruefplan.h"
-#include "cli/status_farben.h"
+#include "planner/pruefplan.h"
+#include "planner/status_farben.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "cli/kalender.h"
-#include "cli/pruefplan.h"
+#include "planner/kalender.h"
+#include "planner/pruefplan.h"
 #include "results/ausgabe_zeile.h"
 
 struct CalculationState;

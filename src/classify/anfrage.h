@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "cli/pruefplan.h"
+#include "planner/pruefplan.h"
 
 // The answers for one piece of equipment, as given on the command line or in one register line.
 // Every answer is optional: the flow asks only what applies, and a missing answer is an error only

@@ -8,15 +8,12 @@
 #include <functional>
 #include <optional>
 
-#include "cli/kalender.h"
-#include "cli/klassifizierung.h"
+#include "classify/klassifizierung.h"
+#include "planner/kalender.h"
 
-// The output formats of the command-line tool.
+// A classification as a record (JSON, CSV columns) and registers written in CSV, JSON or as a
+// workbook.
 namespace CliAusgabe {
-
-// The result table as two aligned columns, label and value, as the result screen shows it; the
-// continuation lines of a value keep to the value column.
-QString text(const Klassifizierung& k);
 
 // The documented JSON object (keys in the documented order).
 QString json(const Klassifizierung& k);
@@ -27,10 +24,6 @@ QStringList rohWerte(const Klassifizierung& k);
 
 // Columns for the result rows: the labels of the non-heading rows (headings only name a section).
 QList<QPair<QString, QString>> zeilenWerte(const Klassifizierung& k);
-
-// The planned examinations as a short table in the language of the classification, headed by the
-// month the status is for; the text output ends with it when anything is planned.
-QString pruefplanText(const Klassifizierung& k);
 
 // Per examination kind the next due month ("2031-03") and the status code, empty when not planned.
 QStringList pruefplanSpalten();

@@ -1,4 +1,4 @@
-#include "cli/klassifizierung.h"
+#include "classify/klassifizierung.h"
 
 #include "app/font_size.h"
 #include "app/list_provider.h"

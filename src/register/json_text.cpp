@@ -1,8 +1,8 @@
-#include "cli/json_text.h"
+#include "register/json_text.h"
 
 #include <cstring>
 
-#include "cli/zeichen_suche.h"
+#include "register/zeichen_suche.h"
 
 // The writer appends straight to its text: a register of many thousand equipment items is written
 // without building each quoted value on its own.

@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "cli/text_puffer.h"
+#include "register/text_puffer.h"
 
 // One record of a CSV file with the line on which it starts (1-based), so that errors can name it.
 struct CsvDatensatz {

@@ -1,4 +1,4 @@
-#include "app/begruendung.h"
+#include "reasoning/begruendung.h"
 
 #include "app/number_format.h"
 

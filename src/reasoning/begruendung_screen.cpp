@@ -1,4 +1,4 @@
-#include "results/begruendung_screen.h"
+#include "reasoning/begruendung_screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

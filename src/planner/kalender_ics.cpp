@@ -1,4 +1,4 @@
-#include "cli/kalender.h"
+#include "planner/kalender.h"
 
 #include <libical/ical.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/app_info.h"
-#include "cli/pruefplan.h"
+#include "planner/pruefplan.h"
 
 using namespace Qt::StringLiterals;
 

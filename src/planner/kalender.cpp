@@ -1,8 +1,8 @@
-#include "cli/kalender.h"
+#include "planner/kalender.h"
 
 #include <QCryptographicHash>
 
-#include "cli/klassifizierung.h"
+#include "classify/klassifizierung.h"
 
 using namespace Qt::StringLiterals;
 

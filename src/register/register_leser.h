@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "cli/anfrage.h"
-#include "cli/klassifizierung.h"
+#include "classify/anfrage.h"
+#include "classify/klassifizierung.h"
 
 class QIODevice;
 

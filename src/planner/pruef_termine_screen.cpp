@@ -1,4 +1,4 @@
-#include "results/pruef_termine_screen.h"
+#include "planner/pruef_termine_screen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 
 #include "app/atomic_file.h"
 #include "app/calculation_state.h"
-#include "cli/status_farben.h"
+#include "planner/status_farben.h"
 #include "results/pdf_dateiname.h"
 #include "results/result_rows.h"
 #include "ui/desktop_services.h"

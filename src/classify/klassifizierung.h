@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "app/calculation_state.h"
-#include "cli/anfrage.h"
+#include "classify/anfrage.h"
 #include "results/ausgabe_zeile.h"
 
 // The result of classifying one piece of equipment without a window.

@@ -1,11 +1,11 @@
-#include "cli/register_leser.h"
+#include "register/register_leser.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <QRegularExpression>
 
-#include "cli/csv.h"
-#include "cli/xlsx.h"
+#include "register/csv.h"
+#include "register/xlsx.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "cli/pruefplan.h"
+#include "planner/pruefplan.h"
 
 #include <QDate>
 

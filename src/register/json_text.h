@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/text_puffer.h"
+#include "register/text_puffer.h"
 
 // A small JSON writer that keeps the keys in the order they are written, so that the output has
 // exactly the documented shape (QJsonObject would sort the keys).

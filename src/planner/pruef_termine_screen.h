@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "results/pruef_termine.h"
+#include "planner/pruef_termine.h"
 #include "ui/screen.h"
 
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "cli/pruefplan.h"
+#include "planner/pruefplan.h"
 
 // The colours that mark how an examination stands, the same in every screen and file that shows a
 // plan: overdue red, due or in its grace months amber, due soon light amber. An examination in

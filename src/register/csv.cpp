@@ -1,11 +1,11 @@
-#include "cli/csv.h"
+#include "register/csv.h"
 
 #include <QIODevice>
 #include <QStringDecoder>
 
 #include <utility>
 
-#include "cli/zeichen_suche.h"
+#include "register/zeichen_suche.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "results/pruef_termine.h"
+#include "planner/pruef_termine.h"
 
 #include "app/calculation_state.h"
-#include "cli/klassifizierung.h"
+#include "classify/klassifizierung.h"
 
 using namespace Qt::StringLiterals;
 

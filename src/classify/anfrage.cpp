@@ -1,4 +1,4 @@
-#include "cli/anfrage.h"
+#include "classify/anfrage.h"
 
 #include <QHash>
 

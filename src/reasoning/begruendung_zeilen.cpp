@@ -1,4 +1,4 @@
-#include "results/begruendung_zeilen.h"
+#include "reasoning/begruendung_zeilen.h"
 
 #include "app/calculation_state.h"
 

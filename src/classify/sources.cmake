@@ -1,0 +1,4 @@
+list(APPEND KESVANO_CORE_SOURCES
+  classify/anfrage.cpp
+  classify/klassifizierung.cpp
+)
