@@ -66,6 +66,9 @@ QString pruefplanText(const Klassifizierung& k) {
             text += s + 1 < zeile.size() ? zeile.at(s).leftJustified(breiten[s] + 2) : zeile.at(s);
         out += text + u"\n"_s;
     }
+    for (const Pruefplan::Eintrag& e : k.pruefplan)
+        for (const Pruefplan::Text& h : e.hinweise)
+            out += Pruefplan::name(e.pruefung, sp) + u": "_s + h.in(sp) + u"\n"_s;
     return out;
 }
 

@@ -76,6 +76,8 @@ QList<KalenderTermin> kalenderTermine(const Klassifizierung& k, const QString& i
             zeilen << t(u"noch fristgerecht bis: %1 (§ 14 Abs. 5 BetrSichV)"_s,
                         u"still on time until: %1 (§ 14 (5) BetrSichV)"_s)
                           .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()));
+        for (const Pruefplan::Text& h : e.hinweise)
+            zeilen << h.in(sp);
         termin.beschreibung = zeilen.join(QLatin1Char('\n'));
         termin.erinnerung = termin.zusammenfassung;
         termine.append(termin);

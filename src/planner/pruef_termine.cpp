@@ -119,15 +119,42 @@ Auswertung auswerten(const CalculationState& st, int heute) {
                                       t(sp, u"Die Frist ist eine ganze Zahl von Monaten, mindestens 1"_s,
                                         u"The interval is a whole number of months, at least 1"_s)});
                 fehler = true;
-            } else if (*monate > v.hoechstfrist) {
+            } else if (*monate > qMax(v.hoechstfrist, v.verlaengerbarBis)) {
+                const QString grundlage = Pruefplan::fristGrundlage(st, v).in(sp);
+                aus.meldungen.append(
+                    {Feld::intervall, v.pruefung,
+                     v.verlaengerbarBis > v.hoechstfrist
+                         ? t(sp,
+                             u"Die eigene Frist darf die Höchstfrist von %1 Monaten (%2), mit dem Nachweis "
+                             u"der Bedingung %3 Monate, nicht überschreiten; die Gefährdungsbeurteilung darf "
+                             u"sie nur verkürzen"_s,
+                             u"Your own interval must not exceed the maximum of %1 months (%2), %3 months "
+                             u"with the proof of its condition; the risk assessment may only shorten it"_s)
+                               .arg(v.hoechstfrist)
+                               .arg(grundlage)
+                               .arg(v.verlaengerbarBis)
+                         : t(sp,
+                             u"Die eigene Frist darf die Höchstfrist von %1 Monaten (%2) nicht "
+                             u"überschreiten; "
+                             u"die Gefährdungsbeurteilung darf sie nur verkürzen"_s,
+                             u"Your own interval must not exceed the maximum of %1 months (%2); the risk "
+                             u"assessment may only shorten it"_s)
+                               .arg(v.hoechstfrist)
+                               .arg(grundlage)});
+                fehler = true;
+            } else if (*monate > v.hoechstfrist && v.verlaengerungNachErsterPruefung &&
+                       je.faellig.trimmed().isEmpty() && !ein.inBetrieb.trimmed().isEmpty()) {
                 aus.meldungen.append(
                     {Feld::intervall, v.pruefung,
                      t(sp,
-                       u"Die eigene Frist darf die Höchstfrist von %1 Monaten nicht überschreiten; die "
-                       u"Gefährdungsbeurteilung darf sie nur verkürzen"_s,
-                       u"Your own interval must not exceed the maximum of %1 months; the risk assessment "
-                       u"may only shorten it"_s)
-                         .arg(v.hoechstfrist)});
+                       u"%1 Monate erst nach der ersten wiederkehrenden Prüfung, die höchstens %2 Monate "
+                       u"nach "
+                       u"der Inbetriebnahme fällig ist (%3): bitte die letzte Fälligkeit angeben"_s,
+                       u"%1 months only after the first recurring examination, due at most %2 months after "
+                       u"the commissioning (%3): please give the last due month"_s)
+                         .arg(*monate)
+                         .arg(v.hoechstfrist)
+                         .arg(Pruefplan::fristGrundlage(st, v).in(sp))});
                 fehler = true;
             } else {
                 ziel.intervall = monate;
@@ -214,6 +241,14 @@ QString standText(const Art& art, int sprache) {
     return t(sprache, u"Angaben prüfen"_s, u"check the entries"_s);
 }
 
+QString hinweisText(const Art& art, int sprache) {
+    QStringList zeilen;
+    if (art.eintrag)
+        for (const Pruefplan::Text& h : art.eintrag->hinweise)
+            zeilen.append(h.in(sprache));
+    return zeilen.join(u"\n"_s);
+}
+
 QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute) {
     QList<AusgabeZeile> zeilen;
     const PruefTerminEingaben& ein = st.pruefTermine;
@@ -272,6 +307,8 @@ QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute) {
             angaben << t(sp, u"Frist %1 Monate"_s, u"interval %1 months"_s).arg(intervall);
         if (!angaben.isEmpty())
             wert += u"\n"_s + angaben.join(u", "_s);
+        if (const QString h = hinweisText(art, sp); !h.isEmpty())
+            wert += u"\n"_s + h;
         if (art.stand == Art::Stand::fehler) {
             QStringList gruende;
             for (const Meldung& m : aus.meldungen)

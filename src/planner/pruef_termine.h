@@ -59,6 +59,8 @@ Auswertung auswerten(const CalculationState& st, int heute);
 QString artTitel(const Pruefplan::Vorgabe& v, int sprache);
 // What a kind's result reads: "05/2031 – bald fällig", "keine Angaben" …
 QString standText(const Art& art, int sprache);
+// The planner's notes on a planned kind, one per line; empty without any.
+QString hinweisText(const Art& art, int sprache);
 
 // The report section after the result rows: a heading "Prüftermine" / "examination dates", the
 // as-of month and the general entries, then one row per examination kind with its next due month,

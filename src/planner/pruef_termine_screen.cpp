@@ -262,7 +262,12 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
         status->setTextInteractionFlags(Qt::TextSelectableByMouse);
         status->setFocusPolicy(Qt::NoFocus);
         form.zeile(beschriftung(st.textSprache(u"nächste Fälligkeit"_s, u"next due"_s)), status);
-        m_ergebnisse.append({p, status});
+        QLabel* hinweis = Ui::textLabel(QString(), fontSize(12), true, QColor(0x42, 0x42, 0x42));
+        hinweis->setObjectName(u"hinweis_"_s + Pruefplan::code(p));
+        hinweis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        hinweis->setVisible(false);
+        form.zeile(hinweis);
+        m_ergebnisse.append({p, status, hinweis});
     }
     if (aus.arten.isEmpty()) {
         QLabel* keine = Ui::textLabel(
@@ -345,6 +350,11 @@ void PruefTermineScreen::aktualisieren() {
                       : u"QLabel { padding: 2px 0px; }"_s);
             e.status->setAccessibleName(st.textSprache(u"nächste Fälligkeit"_s, u"next due"_s) + u": "_s +
                                         e.status->text());
+            if (e.hinweis) {
+                const QString h = PruefTermine::hinweisText(art, sp);
+                e.hinweis->setText(h);
+                e.hinweis->setVisible(!h.isEmpty());
+            }
         }
     }
 }

@@ -40,6 +40,7 @@ private:
     struct Ergebnis {
         Pruefplan::Pruefung pruefung;
         QPointer<QLabel> status;
+        QPointer<QLabel> hinweis; // the planner's notes on it, hidden without any
     };
 
     // Shows the planner's answer for the entries now in the state, without rebuilding (so the

@@ -239,6 +239,46 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
         for (Vorgabe& v : liste)
             v.bisJahresende = v.bisJahresende || v.pruefung == Pruefung::aeussere;
 
+    const QString nr = st.besondersNr.trimmed();
+    const bool tabelle12 = !nr.isEmpty() && nr != u"0"_s;
+    for (Vorgabe& v : liste) {
+        // No. 5.9 sentence 2 (for Table 12 items by No. 7 sentence 2): the strength test by a
+        // qualified person of the items of Tables 2 to 9 may be extended from ten to 15 years.
+        if (v.pruefung == Pruefung::festigkeit && v.pruefer == Pruefer::befaehigtePerson &&
+            v.hoechstfrist == 120 && (tabelle12 || (st.tabelleBetrSichV >= 2 && st.tabelleBetrSichV <= 9))) {
+            v.verlaengerbarBis = 180;
+            v.bedingung = {
+                u"Festigkeitsprüfung über 120 Monate (höchstens 180) nur, wenn bei der äußeren bzw. "
+                u"inneren Prüfung nachgewiesen wird, dass die Druckanlage sicher betrieben werden "
+                u"kann, und der Nachweis in der Dokumentation der Gefährdungsbeurteilung dargelegt "
+                u"ist (BetrSichV Anhang 2 Abschnitt 4 Nr. 5.9 Satz 2 und 3)"_s,
+                u"Strength test beyond 120 months (at most 180) only when the external or internal "
+                u"examination proves that the pressure plant can be operated safely and the proof "
+                u"is set out in the documentation of the risk assessment (BetrSichV Annex 2 "
+                u"Section 4 No. 5.9 sentences 2 and 3)"_s};
+        }
+        // Table 12 row 7.30, footnote 2: the internal examination by a ZÜS, five years the first
+        // time, may then be extended to up to ten years.
+        if (nr == u"7.30"_s && v.pruefung == Pruefung::innere && v.pruefer == Pruefer::zues &&
+            v.hoechstfrist == 60) {
+            v.verlaengerbarBis = 120;
+            v.verlaengerungNachErsterPruefung = true;
+            v.bedingung = {
+                u"Innere Prüfung über 60 Monate (höchstens 120) nur, wenn Schädigungen der "
+                u"drucktragenden Wandung wie Korrosion oder Erosion nicht zu unterstellen sind, die "
+                u"innere Prüfung aller Wandungsteile nicht oder nur mit unverhältnismäßigem Aufwand "
+                u"möglich ist und bei der ersten wiederkehrenden inneren Prüfung keine Mängel an der "
+                u"drucktragenden Wandung festgestellt worden sind (BetrSichV Anhang 2 Abschnitt 4 "
+                u"Tabelle 12 Nr. 7.30 Fußnote 2)"_s,
+                u"Internal examination beyond 60 months (at most 120) only when damage to the "
+                u"pressure-bearing wall such as corrosion or erosion is not to be assumed, the "
+                u"internal examination of all wall parts is impossible or possible only with "
+                u"disproportionate effort, and the first recurring internal examination found no "
+                u"defects in the pressure-bearing wall (BetrSichV Annex 2 Section 4 Table 12 item "
+                u"7.30 footnote 2)"_s};
+        }
+    }
+
     // 99: only on the occasion named in the remark, without a period.
     if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWip > 0 && st.fristWip != 99)
         liste.append({Pruefung::innere, *p, int(st.fristWip), false});
@@ -257,6 +297,30 @@ QString tabellenName(const CalculationState& st) {
         return u"BetrSichV Annex 2 Section 4, Table 12, item %1"_s.arg(punkt);
     }
     return u"BetrSichV Annex 2 Section 4, Table %1"_s.arg(st.tabelleBetrSichV);
+}
+
+Text fristGrundlage(const CalculationState& st, const Vorgabe& v) {
+    const Text basis{u"BetrSichV Anhang 2 Abschnitt 4 "_s, u"BetrSichV Annex 2 Section 4 "_s};
+    const QString nr = st.besondersNr.trimmed();
+    if (!nr.isEmpty() && nr != u"0"_s) {
+        QString punkt = nr;
+        const QString unter = st.besondersUnterpunkt.trimmed();
+        if (!unter.isEmpty())
+            punkt += u" "_s + unter.left(2);
+        return {basis.de + u"Tabelle 12 Nr. "_s + punkt, basis.en + u"Table 12 item "_s + punkt};
+    }
+    if (v.pruefung == Pruefung::anlage)
+        return {basis.de + u"Nr. 5.3"_s, basis.en + u"No. 5.3"_s};
+    if (v.pruefer == Pruefer::befaehigtePerson)
+        return {basis.de + u"Nr. 5.9"_s, basis.en + u"No. 5.9"_s};
+    // No. 5.8 Table 1: row 1 steam boilers (Table 2), 2 vessels (Tables 3 to 6), 3 simple pressure
+    // vessels (Table 7), 4 piping (Tables 8 to 11).
+    const qint64 t = st.tabelleBetrSichV;
+    const int zeile = t == 2 ? 1 : t >= 3 && t <= 6 ? 2 : t == 7 ? 3 : t >= 8 && t <= 11 ? 4 : 0;
+    if (zeile == 0)
+        return {basis.de + u"Tabelle "_s + QString::number(t), basis.en + u"Table "_s + QString::number(t)};
+    return {basis.de + u"Nr. 5.8 Tabelle 1 Zeile "_s + QString::number(zeile),
+            basis.en + u"No. 5.8 Table 1 row "_s + QString::number(zeile)};
 }
 
 bool aeussereBisJahresende(const CalculationState& st) {
@@ -328,6 +392,43 @@ bool Angaben::leer() const {
     return true;
 }
 
+namespace {
+
+// The notes of one planned examination, in the order the outputs list them.
+QList<Text> hinweise(const Vorgabe& v, int intervall, const Angaben::Je& je, const Angaben& a) {
+    QList<Text> liste;
+    if (intervall > v.hoechstfrist)
+        liste.append(v.bedingung);
+    if (je.durchgefuehrt && a.inBetrieb && *je.durchgefuehrt < *a.inBetrieb)
+        liste.append({u"Durchgeführt %1, vor der Inbetriebnahme %2: bitte die Monate prüfen"_s.arg(
+                          monatAnzeige(*je.durchgefuehrt), monatAnzeige(*a.inBetrieb)),
+                      u"Performed %1, before the commissioning %2: please check the months"_s.arg(
+                          monatAnzeige(*je.durchgefuehrt), monatAnzeige(*a.inBetrieb))});
+    // Performed more than a whole interval before its due month it belongs to an earlier period:
+    // most likely a mistyped month.
+    if (je.durchgefuehrt && je.faellig && *je.faellig - *je.durchgefuehrt > intervall)
+        liste.append({u"Durchgeführt %1, mehr als eine Frist (%2 Monate) vor der Fälligkeit %3: bitte die "
+                      u"Monate prüfen"_s.arg(monatAnzeige(*je.durchgefuehrt))
+                          .arg(intervall)
+                          .arg(monatAnzeige(*je.faellig)),
+                      u"Performed %1, more than one interval (%2 months) before its due month %3: please "
+                      u"check the months"_s.arg(monatAnzeige(*je.durchgefuehrt))
+                          .arg(intervall)
+                          .arg(monatAnzeige(*je.faellig))});
+    if (!je.faellig && a.inBetrieb)
+        liste.append({u"Erste wiederkehrende Prüfung ab der Inbetriebnahme %1 gezählt (Annahme): maßgeblich "
+                      u"ist die bei der Prüfung vor Inbetriebnahme festgelegte und aufgezeichnete Frist "
+                      u"(§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 BetrSichV); deren Fälligkeit als letzte Fälligkeit "
+                      u"angeben"_s.arg(monatAnzeige(*a.inBetrieb)),
+                      u"First recurring examination counted from the commissioning %1 (an assumption): the "
+                      u"interval set and recorded at the examination before commissioning governs (§ 15 (2), "
+                      u"§ 17 (1) No. 8 BetrSichV); give its due month as the last due month"_s.arg(
+                          monatAnzeige(*a.inBetrieb))});
+    return liste;
+}
+
+} // namespace
+
 Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
     Plan plan;
     // Inputs for examinations this equipment does not have are ignored, as answers the flow does
@@ -342,12 +443,27 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
                     *je.intervall);
                 return plan;
             }
-            if (*je.intervall > v.hoechstfrist) {
-                plan.fehler = u"--interval-%1: %2 months is longer than the maximum of %3 months (%4); the "
-                              u"risk assessment may only shorten it"_s.arg(endung)
-                                  .arg(*je.intervall)
-                                  .arg(v.hoechstfrist)
-                                  .arg(tabellenName(st));
+            const int grenze = qMax(v.hoechstfrist, v.verlaengerbarBis);
+            if (*je.intervall > grenze) {
+                plan.fehler =
+                    u"--interval-%1: %2 months is longer than the maximum of %3 months (%4)"_s.arg(endung)
+                        .arg(*je.intervall)
+                        .arg(v.hoechstfrist)
+                        .arg(fristGrundlage(st, v).en);
+                if (v.verlaengerbarBis > v.hoechstfrist)
+                    plan.fehler +=
+                        u" and than the %1 months allowed on its condition"_s.arg(v.verlaengerbarBis);
+                plan.fehler += u"; the risk assessment may only shorten it"_s;
+                return plan;
+            }
+            if (*je.intervall > v.hoechstfrist && v.verlaengerungNachErsterPruefung && !je.faellig &&
+                a.inBetrieb) {
+                plan.fehler =
+                    u"--interval-%1: %2 months applies only after the first recurring examination, "
+                    u"due at most %3 months after the commissioning (%4): give --due-%1"_s.arg(endung)
+                        .arg(*je.intervall)
+                        .arg(v.hoechstfrist)
+                        .arg(fristGrundlage(st, v).en);
                 return plan;
             }
             intervall = *je.intervall;
@@ -389,6 +505,7 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
         if (a.ausserBetrieb && je.faellig && !je.durchgefuehrt && lauf.stichtag > *je.faellig)
             e.status = Status::vorWiederinbetriebnahme;
         e.monateBisFaellig = f->naechste - lauf.stichtag;
+        e.hinweise = hinweise(v, intervall, je, a);
         plan.eintraege.append(e);
     }
     return plan;

@@ -54,6 +54,14 @@ QString name(Pruefung p, int sprache);
 QString name(Pruefer p, int sprache);
 QString name(Status s, int sprache);
 
+// A text the planner shows in both languages.
+struct Text {
+    QString de;
+    QString en;
+    QString in(int sprache) const { return sprache == 0 ? de : en; }
+    bool operator==(const Text&) const = default;
+};
+
 // --- what the classification requires ---
 // One recurring examination the result table shows with an examiner and an interval.
 struct Vorgabe {
@@ -64,6 +72,13 @@ struct Vorgabe {
     // On time until the end of the year it falls due instead of two months after (the external
     // examinations of Table 12 items 7.14 c), d), f), g) and 7.15 by their footnotes).
     bool bisJahresende = false;
+    // A longer interval the regulation allows on a condition the operator documents: up to
+    // verlaengerbarBis months (0: none), with the condition in bedingung.
+    int verlaengerbarBis = 0;
+    Text bedingung;
+    // The first period from the commissioning must not exceed hoechstfrist even where a longer one
+    // is allowed later (7.30: five years for the first internal examination).
+    bool verlaengerungNachErsterPruefung = false;
 };
 // The examinations to plan, read from a finished classification (after its result rows were built,
 // which may set the external examination's remark): only while BetrSichV is included; an examiner
@@ -73,6 +88,9 @@ QList<Vorgabe> vorgaben(const CalculationState& st);
 bool nurBeheizteBemerkung(QStringView bemerkungWaep);
 // "BetrSichV Annex 2 Section 4, Table 3" or "… Table 12, item 7.11 a)", for messages.
 QString tabellenName(const CalculationState& st);
+// Where the maximum interval of v comes from, for messages: "BetrSichV Annex 2 Section 4 No. 5.8,
+// Table 1 row 2", "… No. 5.9", "… No. 5.3" (the plant) or "… Table 12, item 7.30".
+Text fristGrundlage(const CalculationState& st, const Vorgabe& v);
 // Whether the external examination of the Table 12 item counts as on time until the end of the
 // year it falls due (items 7.14 c), d), f), g) and 7.15).
 bool aeussereBisJahresende(const CalculationState& st);
@@ -132,6 +150,9 @@ struct Eintrag {
     Status status = Status::ok;
     int monateBisFaellig = 0;   // N − stichtag; negative when past
     bool bisJahresende = false; // as Vorgabe::bisJahresende
+    // What the operator must know about this entry: the condition of a longer interval, an entry
+    // that looks mistyped, a first examination counted from the commissioning.
+    QList<Text> hinweise;
     int letzterFristgerechterMonat() const {
         return Pruefplan::letzterFristgerechterMonat(naechsteFaelligkeit, bisJahresende);
     }

@@ -2,6 +2,8 @@
 
 #include "app/number_format.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 void Begruendung::schritt(Teil teil, const QString& de, const QString& en) {
@@ -152,7 +154,10 @@ BegruendungsSchritt Vergleiche::erfuellt() const {
 namespace BegruendungText {
 
 QString zahl(double wert) {
-    QString text = formatShortest(wert);
+    // Products and quotients at most to four decimals, so that binary noise (3.3 · 81.85 =
+    // 270.10499999999996) does not show; the rules compare the exact value all the same.
+    const double gerundet = std::abs(wert) < 1e15 ? std::round(wert * 10000.0) / 10000.0 : wert;
+    QString text = formatShortest(gerundet);
     if (text.endsWith(u".0"_s))
         text.chop(2);
     return text;

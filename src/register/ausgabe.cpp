@@ -47,8 +47,12 @@ void pruefplanFeld(JsonText& j, const Klassifizierung& k) {
             j.feldNull(u"fristgerecht"_s);
         j.feld(u"naechsteFaelligkeit"_s, Pruefplan::monatIso(e.naechsteFaelligkeit))
             .feld(u"status"_s, Pruefplan::code(e.status))
-            .feld(u"monateBisFaellig"_s, qint64(e.monateBisFaellig))
-            .endeObjekt();
+            .feld(u"monateBisFaellig"_s, qint64(e.monateBisFaellig));
+        j.beginListe(u"hinweise"_s);
+        for (const Pruefplan::Text& h : e.hinweise)
+            j.wert(h.in(k.st.sprache));
+        j.endeListe();
+        j.endeObjekt();
     }
     j.endeListe();
 }
@@ -158,15 +162,23 @@ QStringList pruefplanSpalten() {
     QStringList namen;
     for (const QString& art : {u"Anlage"_s, u"Aeussere"_s, u"Innere"_s, u"Festigkeit"_s})
         namen << u"naechsteFaelligkeit"_s + art << u"status"_s + art;
+    // The planner's notes last, so that the columns above keep their places.
+    for (const QString& art : {u"Anlage"_s, u"Aeussere"_s, u"Innere"_s, u"Festigkeit"_s})
+        namen << u"hinweise"_s + art;
     return namen;
 }
 
 QStringList pruefplanWerte(const Klassifizierung& k) {
-    QStringList werte(2 * qsizetype(Pruefplan::allePruefungen.size()));
+    const qsizetype arten = qsizetype(Pruefplan::allePruefungen.size());
+    QStringList werte(3 * arten);
     for (const Pruefplan::Eintrag& e : k.pruefplan) {
         const qsizetype i = 2 * qsizetype(e.pruefung);
         werte[i] = Pruefplan::monatIso(e.naechsteFaelligkeit);
         werte[i + 1] = Pruefplan::code(e.status);
+        QStringList hinweise;
+        for (const Pruefplan::Text& h : e.hinweise)
+            hinweise.append(h.in(k.st.sprache));
+        werte[2 * arten + qsizetype(e.pruefung)] = hinweise.join(QLatin1Char('\n'));
     }
     return werte;
 }
@@ -347,9 +359,13 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         }
         e.zeilen = zeilen.nimmText();
         TextPuffer plan;
-        for (const QString& wert : pruefplanWerte(k)) {
+        const QStringList planWerte = pruefplanWerte(k);
+        for (qsizetype i = 0; i < planWerte.size(); ++i) {
             plan.anhaengen(t);
-            plan.anhaengen(QStringView(wert)); // months and status codes need no quotes
+            if (i < 2 * qsizetype(Pruefplan::allePruefungen.size()))
+                plan.anhaengen(QStringView(planWerte[i])); // months and status codes need no quotes
+            else
+                csvFeldAnhaengen(plan, planWerte[i], t);
         }
         e.plan = plan.nimmText();
     } else {

@@ -225,6 +225,15 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
             return p.anfrage.id;
         if (s == art)
             return anzeige(p, s);
+        if (s >= erstePruefung && s < meldung && Teil((s - erstePruefung) % 4) == Teil::status) {
+            if (const Pruefplan::Eintrag* e = p.eintrag(Pruefplan::Pruefung((s - erstePruefung) / 4))) {
+                QStringList hinweise;
+                for (const Pruefplan::Text& h : e->hinweise)
+                    hinweise.append(h.in(m_sprache));
+                if (!hinweise.isEmpty())
+                    return hinweise.join(u"\n"_s);
+            }
+        }
         return QVariant();
     case Qt::ForegroundRole:
         if (!p.fehler.isEmpty())

@@ -130,6 +130,9 @@ private slots:
 
         // Table 2, with the band of large low-pressure vessels.
         zeile("T2 P=50", 2, 10, 5, u"PS·V = 50 bar·L: höchstens 50 → Art. 4 Abs. 3"_s);
+        // 3.3 · 81.85 is 270.10499999999996 in binary: shown as the decimal product.
+        zeile("T2 P=270.105", 2, 3.3, 81.85,
+              u"PS·V = 270.105 bar·L: über 200 und höchstens 1000 → Kategorie II"_s);
         zeile("T2 P=51", 2, 17, 3, u"PS·V = 51 bar·L: über 50 und höchstens 200 → Kategorie I"_s);
         zeile("T2 P=200", 2, 10, 20, u"PS·V = 200 bar·L: über 50 und höchstens 200 → Kategorie I"_s);
         zeile("T2 P=201", 2, 67, 3, u"PS·V = 201 bar·L: über 200 und höchstens 1000 → Kategorie II"_s);
@@ -315,6 +318,8 @@ private slots:
         spalten();
         zeileEn("T1 P=201", 1, 67, 3, u"PS·V = 201 bar·L: above 200 and at most 1000 → category III"_s);
         zeileEn("T1 P=25", 1, 10, 2.5, u"PS·V = 25 bar·L: at most 25 → Article 4(3)"_s);
+        zeileEn("T2 P=270.105", 2, 3.3, 81.85,
+                u"PS·V = 270.105 bar·L: above 200 and at most 1000 → category II"_s);
         zeileEn(
             "T1 PS=0.5", 1, 0.5, 50,
             u"PS = 0.5 bar: at most 0.5 → outside the scope (the directive applies only above 0.5 bar)"_s);

@@ -495,11 +495,11 @@ private slots:
         QTest::newRow("longer than the maximum")
             << 1 << OptMonat(ym(2030, 1)) << OptMonat() << 25
             << u"--interval-external: 25 months is longer than the maximum of 24 months (BetrSichV Annex 2 "
-               u"Section 4, Table 3); the risk assessment may only shorten it"_s;
+               u"Section 4 No. 5.8 Table 1 row 2); the risk assessment may only shorten it"_s;
         QTest::newRow("longer than the maximum, without dates")
             << 0 << OptMonat() << OptMonat() << 121
             << u"--interval-plant: 121 months is longer than the maximum of 120 months (BetrSichV Annex 2 "
-               u"Section 4, Table 3); the risk assessment may only shorten it"_s;
+               u"Section 4 No. 5.3); the risk assessment may only shorten it"_s;
         QTest::newRow("negative interval")
             << 2 << OptMonat() << OptMonat() << -1
             << u"--interval-internal: -1 months is not an interval (at least 1)"_s;
@@ -534,7 +534,148 @@ private slots:
         a.fuer(Pruefung::aeussere).intervall = 36;
         QVERIFY(plane(st, a, Lauf{ym(2030, 3), 3})
                     .fehler.contains(
-                        u"maximum of 24 months (BetrSichV Annex 2 Section 4, Table 12, item 7.11 a))"_s));
+                        u"maximum of 24 months (BetrSichV Annex 2 Section 4 Table 12 item 7.11 a))"_s));
+    }
+
+    // Longer intervals the regulation allows on a documented condition: the strength test by a
+    // qualified person up to 15 years (No. 5.9 sentence 2), the internal examination of 7.30 by a ZÜS
+    // up to ten years after the first one at five (Table 12 row 7.30, footnote 2).
+    void verlaengerung_data() {
+        QTest::addColumn<int>("pruefer"); // 1 bP, 2 ZÜS
+        QTest::addColumn<QString>("besonders");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("intervall");
+        QTest::addColumn<bool>("mitFaelligkeit");
+        QTest::addColumn<QString>("fehler");
+        QTest::addColumn<QString>("hinweis"); // the first note, German
+        const QString festigkeit59 =
+            u"Festigkeitsprüfung über 120 Monate (höchstens 180) nur, wenn bei der äußeren bzw. inneren "
+            u"Prüfung nachgewiesen wird, dass die Druckanlage sicher betrieben werden kann, und der Nachweis "
+            u"in der Dokumentation der Gefährdungsbeurteilung dargelegt ist (BetrSichV Anhang 2 Abschnitt 4 "
+            u"Nr. 5.9 Satz 2 und 3)"_s;
+        QTest::newRow("bP strength 180") << 1 << u"0"_s << 3 << 180 << true << QString() << festigkeit59;
+        QTest::newRow("bP strength 180, 7.14 f)")
+            << 1 << u"7.14"_s << 3 << 180 << true << QString() << festigkeit59;
+        QTest::newRow("bP strength 120: no note")
+            << 1 << u"0"_s << 3 << 120 << true << QString() << QString();
+        QTest::newRow("bP strength 181")
+            << 1 << u"0"_s << 3 << 181 << true
+            << u"--interval-strength: 181 months is longer than the maximum of 120 months (BetrSichV Annex 2 "
+               u"Section 4 No. 5.9) and than the 180 months allowed on its condition; the risk assessment "
+               u"may "
+               u"only shorten it"_s
+            << QString();
+        QTest::newRow("ZÜS strength 180")
+            << 2 << u"0"_s << 3 << 180 << true
+            << u"--interval-strength: 180 months is longer than the maximum of 120 months (BetrSichV Annex 2 "
+               u"Section 4 No. 5.8 Table 1 row 2); the risk assessment may only shorten it"_s
+            << QString();
+        QTest::newRow("bP internal 180")
+            << 1 << u"0"_s << 2 << 180 << true
+            << u"--interval-internal: 180 months is longer than the maximum of 120 months (BetrSichV Annex 2 "
+               u"Section 4 No. 5.9); the risk assessment may only shorten it"_s
+            << QString();
+        QTest::newRow("7.30 internal 120") << 2 << u"7.30"_s << 2 << 120 << true << QString()
+                                           << u"Innere Prüfung über 60 Monate (höchstens 120) nur, wenn "
+                                              u"Schädigungen der drucktragenden Wandung "
+                                              u"wie Korrosion oder Erosion nicht zu unterstellen sind, die "
+                                              u"innere Prüfung aller Wandungsteile "
+                                              u"nicht oder nur mit unverhältnismäßigem Aufwand möglich ist "
+                                              u"und bei der ersten wiederkehrenden "
+                                              u"inneren Prüfung keine Mängel an der drucktragenden Wandung "
+                                              u"festgestellt worden sind (BetrSichV "
+                                              u"Anhang 2 Abschnitt 4 Tabelle 12 Nr. 7.30 Fußnote 2)"_s;
+        QTest::newRow("7.30 internal 121")
+            << 2 << u"7.30"_s << 2 << 121 << true
+            << u"--interval-internal: 121 months is longer than the maximum of 60 months (BetrSichV Annex 2 "
+               u"Section 4 Table 12 item 7.30) and than the 120 months allowed on its condition; the risk "
+               u"assessment may only shorten it"_s
+            << QString();
+        QTest::newRow("7.30 internal 120 from the commissioning")
+            << 2 << u"7.30"_s << 2 << 120 << false
+            << u"--interval-internal: 120 months applies only after the first recurring examination, due at "
+               u"most 60 months after the commissioning (BetrSichV Annex 2 Section 4 Table 12 item 7.30): "
+               u"give "
+               u"--due-internal"_s
+            << QString();
+    }
+    void verlaengerung() {
+        QFETCH(int, pruefer);
+        QFETCH(QString, besonders);
+        QFETCH(int, art);
+        QFETCH(int, intervall);
+        QFETCH(bool, mitFaelligkeit);
+        QFETCH(QString, fehler);
+        QFETCH(QString, hinweis);
+        CalculationState st = behaelter(120, 24, pruefer == 1 ? 120 : 60, 120);
+        st.tabelleBetrSichV = 4;
+        st.prueferDruckgeraet = pruefer;
+        st.besondersNr = besonders;
+        st.besondersUnterpunkt = besonders == u"7.14"_s ? u"f"_s : QString();
+        Angaben a;
+        a.inBetrieb = ym(2026, 1);
+        Angaben::Je& je = a.je[size_t(art)];
+        if (mitFaelligkeit)
+            je.faellig = ym(2031, 1);
+        je.intervall = intervall;
+        const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
+        QCOMPARE(plan.fehler, fehler);
+        if (!fehler.isEmpty())
+            return;
+        const Eintrag* e = nullptr;
+        for (const Eintrag& x : plan.eintraege)
+            if (x.pruefung == Pruefung(art))
+                e = &x;
+        QVERIFY(e);
+        QCOMPARE(e->intervallMonate, intervall);
+        QCOMPARE(e->hinweise.value(0).de, hinweis);
+        if (!hinweis.isEmpty())
+            QVERIFY(e->hinweise.value(0).en.contains(pruefer == 1 ? u"No. 5.9 sentences 2 and 3"_s
+                                                                  : u"Table 12 item 7.30 footnote 2"_s));
+    }
+
+    // A performed month before the commissioning or more than an interval before its due month is
+    // planned but marked; a first examination counted from the commissioning says it is assumed.
+    void hinweise_data() {
+        QTest::addColumn<OptMonat>("faellig");
+        QTest::addColumn<OptMonat>("durchgefuehrt");
+        QTest::addColumn<QStringList>("hinweise"); // German
+        const QString annahme = u"Erste wiederkehrende Prüfung ab der Inbetriebnahme 05/2026 gezählt "
+                                u"(Annahme): maßgeblich ist die "
+                                u"bei der Prüfung vor Inbetriebnahme festgelegte und aufgezeichnete Frist (§ "
+                                u"15 Abs. 2, § 17 Abs. 1 "
+                                u"Nr. 8 BetrSichV); deren Fälligkeit als letzte Fälligkeit angeben"_s;
+        QTest::newRow("commissioning only") << OptMonat() << OptMonat() << QStringList{annahme};
+        QTest::newRow("due month given") << OptMonat(ym(2031, 5)) << OptMonat() << QStringList();
+        QTest::newRow("performed before the commissioning")
+            << OptMonat(ym(2026, 6)) << OptMonat(ym(2026, 1))
+            << QStringList{
+                   u"Durchgeführt 01/2026, vor der Inbetriebnahme 05/2026: bitte die Monate prüfen"_s};
+        QTest::newRow("performed 61 months before its due month")
+            << OptMonat(ym(2032, 6)) << OptMonat(ym(2027, 5))
+            << QStringList{
+                   u"Durchgeführt 05/2027, mehr als eine Frist (60 Monate) vor der Fälligkeit 06/2032: "
+                   u"bitte die Monate prüfen"_s};
+        QTest::newRow("performed 60 months before its due month")
+            << OptMonat(ym(2032, 6)) << OptMonat(ym(2027, 6)) << QStringList();
+    }
+    void hinweise() {
+        QFETCH(OptMonat, faellig);
+        QFETCH(OptMonat, durchgefuehrt);
+        QFETCH(QStringList, hinweise);
+        const CalculationState st = behaelter(120, 24, 60, 120);
+        Angaben a;
+        a.inBetrieb = ym(2026, 5);
+        a.fuer(Pruefung::innere).faellig = faellig;
+        a.fuer(Pruefung::innere).durchgefuehrt = durchgefuehrt;
+        const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
+        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+        QStringList de;
+        for (const Eintrag& e : plan.eintraege)
+            if (e.pruefung == Pruefung::innere)
+                for (const Text& h : e.hinweise)
+                    de.append(h.de);
+        QCOMPARE(de, hinweise);
     }
 
     // An interval for an examination the equipment does not have is not checked or used.
