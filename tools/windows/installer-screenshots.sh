@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the installer's screens in English and German, taken under Wine and Xvfb, for the
 # README: docs/windows-installer-en.png and docs/windows-installer-de.png. Run as root after
-# build.sh (and test.sh, which installs Wine):
+# build.sh:
 #
 #   bash tools/windows/installer-screenshots.sh [build folder]
 #
@@ -14,6 +14,17 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(cd "${1:-$repo/build-windows}" && pwd)
 
 if [ -z "${KESVANO_UNDER_XVFB:-}" ]; then
+  # Besides what test.sh installs: the locale sources, for Wine's German.
+  packages=(wine64 fonts-wine xvfb xauth xdotool imagemagick locales)
+  missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get -o DPkg::Lock::Timeout=900 update
+    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+  fi
   exec env KESVANO_UNDER_XVFB=1 xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$out"
 fi
 
