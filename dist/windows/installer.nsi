@@ -96,7 +96,7 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "© 2026 ${PUBLISHER}"
 
 ; Waits until no program of the installation in $INSTDIR runs any more: a running program's file
-; can be neither replaced nor deleted. Opening it for writing fails while it runs.
+; cannot be replaced. Windows refuses to open it for writing while it runs.
 !macro ProgrammeGeschlossen
   ${Do}
     ClearErrors
@@ -214,7 +214,19 @@ Function AbschlussZeigen
 FunctionEnd
 
 Section "Uninstall"
-  !insertmacro ProgrammeGeschlossen
+  ; The programs go first: a running program cannot be deleted, and then nothing else is touched.
+  ; The window, the one most likely still open, before the command line.
+  ${Do}
+    Delete "$INSTDIR\kesvano.exe"
+    ${IfNot} ${FileExists} "$INSTDIR\kesvano.exe"
+      Delete "$INSTDIR\kesvano-cli.exe"
+      ${IfNot} ${FileExists} "$INSTDIR\kesvano-cli.exe"
+        ${Break}
+      ${EndIf}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(LaeuftNoch)" /SD IDCANCEL IDRETRY +2
+      Abort
+  ${Loop}
 
   !include "${UNFILES}"
   Delete "$INSTDIR\uninstall.exe"

@@ -454,9 +454,20 @@ for register in "Behälter Liste.xlsx" "Prüfliste Süd.csv"; do
     import -window root "$out/kesvano-wine-open.png" || true
     cat "$work/open-$register.log"
   fi
-  "$wine" taskkill /f /im kesvano.exe >/dev/null 2>&1 || true
-  timeout 60 "$wineserver" -w || true
 done
+# While Kesvano runs, the uninstaller must stop without removing anything it cannot remove whole.
+# Run in place (_?=), so that Wine waits for it alone and not for the open windows.
+# shellcheck disable=SC2086 # _?= comes unquoted, as /D= does
+if timeout 120 "$wine" "$inst_w\\uninstall.exe" /CurrentUser /S _?=$inst_w >>"$work/setup.log" 2>&1; then
+  fail "the uninstaller reported success while kesvano.exe ran"
+else
+  pass "the uninstaller stops while kesvano.exe runs (exit code non-zero)"
+fi
+[ -f "$inst/kesvano.exe" ] && [ -f "$inst/kesvano-cli.exe" ] && [ -f "$inst/uninstall.exe" ] \
+  && [ "$(regval "$ukey" DisplayVersion)" = "$version" ] \
+  && pass "the installation stays complete" || fail "the installation was damaged by the stopped uninstaller"
+"$wine" taskkill /f /im kesvano.exe >/dev/null 2>&1 || true
+timeout 60 "$wineserver" -w || true
 
 step "Uninstaller: per user, silently"
 if uninstall_quietly "$ukey"; then pass "silent uninstallation (exit code 0)"; else fail "silent uninstallation failed"; fi
