@@ -41,6 +41,7 @@ ShowUninstDetails show
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !define MULTIUSER_INSTALLMODE_FUNCTION ModusGewaehlt
+!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "$(NichtFuerAlle)"
 !include MultiUser.nsh
 ; MultiUser asks for the highest rights the user has, which would show administrators the UAC
 ; prompt for a per-user installation. The installer starts with the user's rights instead; started
@@ -83,6 +84,8 @@ LangString LaeuftNoch ${LANG_ENGLISH} "Kesvano is still running from $INSTDIR. C
 LangString LaeuftNoch ${LANG_GERMAN} "Kesvano läuft noch aus $INSTDIR. Schließen Sie es und klicken Sie auf Wiederholen."
 LangString AltesEntfernen ${LANG_ENGLISH} "The installed version of Kesvano in $0 could not be removed."
 LangString AltesEntfernen ${LANG_GERMAN} "Die installierte Version von Kesvano in $0 konnte nicht entfernt werden."
+LangString NichtFuerAlle ${LANG_ENGLISH} "Only an administrator can install Kesvano for all users of this computer. Start the installer with “Run as administrator”, or install without /AllUsers for yourself alone."
+LangString NichtFuerAlle ${LANG_GERMAN} "Nur ein Administrator kann Kesvano für alle Benutzer dieses Computers installieren. Starten Sie das Installationsprogramm mit „Als Administrator ausführen“ oder installieren Sie ohne /AllUsers nur für sich."
 LangString NurAdmin ${LANG_ENGLISH} "Kesvano was installed for all users of this computer. Only an administrator can uninstall it."
 LangString NurAdmin ${LANG_GERMAN} "Kesvano wurde für alle Benutzer dieses Computers installiert. Nur ein Administrator kann es deinstallieren."
 
