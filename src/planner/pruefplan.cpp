@@ -239,6 +239,11 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
         for (Vorgabe& v : liste)
             v.bisJahresende = v.bisJahresende || v.pruefung == Pruefung::aeussere;
 
+    // 99: only on the occasion named in the remark, without a period.
+    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWip > 0 && st.fristWip != 99)
+        liste.append({Pruefung::innere, *p, int(st.fristWip), false});
+    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWfp > 0 && st.fristWfp != 99)
+        liste.append({Pruefung::festigkeit, *p, int(st.fristWfp), false});
     const QString nr = st.besondersNr.trimmed();
     const bool tabelle12 = !nr.isEmpty() && nr != u"0"_s;
     for (Vorgabe& v : liste) {
@@ -278,12 +283,6 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
                 u"7.30 footnote 2)"_s};
         }
     }
-
-    // 99: only on the occasion named in the remark, without a period.
-    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWip > 0 && st.fristWip != 99)
-        liste.append({Pruefung::innere, *p, int(st.fristWip), false});
-    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWfp > 0 && st.fristWfp != 99)
-        liste.append({Pruefung::festigkeit, *p, int(st.fristWfp), false});
     return liste;
 }
 

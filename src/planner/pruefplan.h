@@ -75,7 +75,7 @@ struct Vorgabe {
     // A longer interval the regulation allows on a condition the operator documents: up to
     // verlaengerbarBis months (0: none), with the condition in bedingung.
     int verlaengerbarBis = 0;
-    Text bedingung;
+    Text bedingung = {};
     // The first period from the commissioning must not exceed hoechstfrist even where a longer one
     // is allowed later (7.30: five years for the first internal examination).
     bool verlaengerungNachErsterPruefung = false;

@@ -127,13 +127,15 @@ private slots:
         const QStringList werte = csv.datensaetze[1].felder;
         QCOMPARE(kopf.size(), werte.size());
         QCOMPARE(kopf.mid(0, 18), CliAusgabe::rohSpalten());
-        QCOMPARE(kopf.indexOf(u"Festigkeitsprüfung"_s), kopf.size() - 9);
+        QCOMPARE(kopf.indexOf(u"Festigkeitsprüfung"_s), kopf.size() - 13);
         QCOMPARE(
-            kopf.mid(kopf.size() - 8),
+            kopf.mid(kopf.size() - 12, 8),
             QStringList({u"naechsteFaelligkeitAnlage"_s, u"statusAnlage"_s, u"naechsteFaelligkeitAeussere"_s,
                          u"statusAeussere"_s, u"naechsteFaelligkeitInnere"_s, u"statusInnere"_s,
                          u"naechsteFaelligkeitFestigkeit"_s, u"statusFestigkeit"_s}));
-        QCOMPARE(werte.mid(werte.size() - 8),
+        QCOMPARE(kopf.mid(kopf.size() - 4), QStringList({u"hinweiseAnlage"_s, u"hinweiseAeussere"_s,
+                                                         u"hinweiseInnere"_s, u"hinweiseFestigkeit"_s}));
+        QCOMPARE(werte.mid(werte.size() - 12, 8),
                  QStringList({u"2030-05"_s, u"bald"_s, u"2030-02"_s, u"nachfrist"_s, QString(), QString(),
                               QString(), QString()}));
     }
@@ -149,7 +151,8 @@ private slots:
         QVERIFY2(CliAusgabe::json(k).contains(
                      u"\"pruefplan\":[{\"pruefung\":\"innere\",\"pruefer\":\"ZÜS\",\"intervallMonate\":60,"
                      u"\"letzteFaelligkeit\":\"2028-05\",\"durchgefuehrt\":\"2028-11\",\"fristgerecht\":true,"
-                     u"\"naechsteFaelligkeit\":\"2033-11\",\"status\":\"ok\",\"monateBisFaellig\":58}]"_s),
+                     u"\"naechsteFaelligkeit\":\"2033-11\",\"status\":\"ok\",\"monateBisFaellig\":58,"
+                     u"\"hinweise\":[]}]"_s),
                  qPrintable(CliAusgabe::json(k)));
     }
 
@@ -249,7 +252,7 @@ private slots:
                       u"line 6: --done-external without --due-external: give --due-external, the month "
                       u"that examination was due (the next period counts from it)"_s,
                       u"line 8: --interval-plant: 121 months is longer than the maximum of 120 months "
-                      u"(BetrSichV Annex 2 Section 4, Table 3); the risk assessment may only shorten it"_s}));
+                      u"(BetrSichV Annex 2 Section 4 No. 5.3); the risk assessment may only shorten it"_s}));
         const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
         QVERIFY(aus.fehler.isEmpty());
         QCOMPARE(aus.datensaetze.size(), 8);
@@ -257,7 +260,7 @@ private slots:
         const auto feld = [&](int zeile, const QString& spalte) {
             return aus.datensaetze[zeile].felder.value(kopf.indexOf(spalte));
         };
-        QCOMPARE(kopf.last(), u"statusFestigkeit"_s);
+        QCOMPARE(kopf.last(), u"hinweiseFestigkeit"_s);
         // A, without BetrSichV, has fewer result rows than the lines after it.
         QCOMPARE(aus.datensaetze[1].felder.size(), kopf.size());
         QCOMPARE(feld(1, u"naechsteFaelligkeitAnlage"_s), QString());
@@ -276,7 +279,11 @@ private slots:
             u"\"pruefplan\":[{\"pruefung\":\"anlage\",\"pruefer\":\"ZÜS\",\"intervallMonate\":60,"
             u"\"letzteFaelligkeit\":null,\"durchgefuehrt\":null,\"fristgerecht\":null,"
             u"\"naechsteFaelligkeit\":"
-            u"\"2031-05\",\"status\":\"ok\",\"monateBisFaellig\":14},{\"pruefung\":\"innere\""_s));
+            u"\"2031-05\",\"status\":\"ok\",\"monateBisFaellig\":14,"
+            u"\"hinweise\":[\"Erste wiederkehrende Prüfung ab der Inbetriebnahme 05/2026 gezählt (Annahme): "
+            u"maßgeblich ist die bei der Prüfung vor Inbetriebnahme festgelegte und aufgezeichnete Frist "
+            u"(§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 BetrSichV); deren Fälligkeit als letzte Fälligkeit angeben\"]}"
+            u",{\"pruefung\":\"innere\""_s));
     }
 };
 

@@ -114,8 +114,9 @@ private slots:
         const int intervall = int(Feld::intervall);
         QTest::newRow("own interval above the maximum")
             << 2 << u"intervall"_s << u"61"_s << intervall
-            << u"Die eigene Frist darf die Höchstfrist von 60 Monaten nicht überschreiten; die "
-               u"Gefährdungsbeurteilung darf sie nur verkürzen"_s;
+            << u"Die eigene Frist darf die Höchstfrist von 60 Monaten (BetrSichV Anhang 2 Abschnitt 4 Nr. "
+               u"5.8 "
+               u"Tabelle 1 Zeile 2) nicht überschreiten; die Gefährdungsbeurteilung darf sie nur verkürzen"_s;
         QTest::newRow("own interval zero") << 0 << u"intervall"_s << u"0"_s << intervall
                                            << u"Die Frist ist eine ganze Zahl von Monaten, mindestens 1"_s;
         QTest::newRow("own interval with decimals")
@@ -211,7 +212,12 @@ private slots:
             zeile(u"Stichtag"_s, u"03/2030"_s),
             zeile(u"Inbetriebnahme"_s, u"05/2020"_s),
             zeile(u"beheizt"_s, u"ja"_s),
-            zeile(u"Anlagenprüfung"_s, u"nächste Fälligkeit: 05/2030 – bald fällig\nFrist 120 Monate"_s),
+            zeile(u"Anlagenprüfung"_s,
+                  u"nächste Fälligkeit: 05/2030 – bald fällig\nFrist 120 Monate\nErste wiederkehrende "
+                  u"Prüfung ab "
+                  u"der Inbetriebnahme 05/2020 gezählt (Annahme): maßgeblich ist die bei der Prüfung vor "
+                  u"Inbetriebnahme festgelegte und aufgezeichnete Frist (§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 "
+                  u"BetrSichV); deren Fälligkeit als letzte Fälligkeit angeben"_s),
             zeile(u"Äußere Prüfung"_s,
                   u"nächste Fälligkeit: 11/2027 – überfällig\nfällig 11/2027, Frist 24 Monate"_s),
             zeile(
@@ -241,11 +247,13 @@ private slots:
         QCOMPARE(fehler.value(1),
                  zeile(u"as of"_s, u"2030-13\nNot a valid month. Accepted: MM/YYYY, MM.YYYY, "
                                    u"YYYY-MM, DD.MM.YYYY or YYYY-MM-DD"_s));
-        QCOMPARE(fehler.value(8),
-                 zeile(u"strength test"_s,
-                       u"check the entries\ndue 02/2020, performed 01/2020, own interval 121 "
-                       u"months (max. 120)\nYour own interval must not exceed the maximum of "
-                       u"120 months; the risk assessment may only shorten it"_s));
+        QCOMPARE(
+            fehler.value(8),
+            zeile(u"strength test"_s,
+                  u"check the entries\ndue 02/2020, performed 01/2020, own interval 121 "
+                  u"months (max. 120)\nYour own interval must not exceed the maximum of "
+                  u"120 months (BetrSichV Annex 2 Section 4 No. 5.8 Table 1 row 2); the risk assessment may "
+                  u"only shorten it"_s));
     }
 
     void noSectionWithoutDates_data() {
