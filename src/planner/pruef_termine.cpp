@@ -285,12 +285,34 @@ QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute) {
     return zeilen;
 }
 
-QList<KalenderTermin> kalenderTermine(const CalculationState& st, const Auswertung& auswertung) {
+PruefTerminEingaben eingabenAus(const Pruefplan::Angaben& angaben, int stichtag) {
+    const auto monat = [](const std::optional<int>& m) {
+        return m ? Pruefplan::monatAnzeige(*m) : QString();
+    };
+    PruefTerminEingaben e;
+    e.inBetrieb = monat(angaben.inBetrieb);
+    e.ausserBetrieb = angaben.ausserBetrieb;
+    e.beheizt = angaben.beheizt;
+    for (size_t i = 0; i < e.je.size(); ++i) {
+        e.je[i].faellig = monat(angaben.je[i].faellig);
+        e.je[i].durchgefuehrt = monat(angaben.je[i].durchgefuehrt);
+        if (angaben.je[i].intervall)
+            e.je[i].intervall = QString::number(*angaben.je[i].intervall);
+    }
+    e.stichtag = Pruefplan::monatAnzeige(stichtag);
+    return e;
+}
+
+QList<KalenderTermin> kalenderTermine(const CalculationState& st, const Auswertung& auswertung,
+                                      const QString& registerId, int registerZeile) {
     Klassifizierung k;
     k.st = st;
     k.pruefplan = auswertung.eintraege();
     k.stichtag = auswertung.stichtag;
-    return ::kalenderTermine(k, st.projektName);
+    // A register item keeps the UIDs the register's own calendar gives it.
+    if (registerZeile > 0)
+        return ::kalenderTermine(k, registerId, registerZeile);
+    return ::kalenderTermine(k, st.projektName, 0, true);
 }
 
 } // namespace PruefTermine

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "planner/kalender.h"
+#include "planner/pruef_termin_eingaben.h"
 #include "planner/pruefplan.h"
 #include "results/ausgabe_zeile.h"
 
@@ -52,6 +53,9 @@ struct Auswertung {
     QList<Pruefplan::Eintrag> eintraege() const;
 };
 
+// The dates of a register line as the dates screen shows them, as of the register's month.
+PruefTerminEingaben eingabenAus(const Pruefplan::Angaben& angaben, int stichtag);
+
 // heute is the as-of month when none was entered (the caller reads the clock once).
 Auswertung auswerten(const CalculationState& st, int heute);
 
@@ -66,8 +70,11 @@ QString standText(const Art& art, int sprache);
 // without this section) or BetrSichV is not included.
 QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute);
 
-// The calendar entries of the planned examinations; the equipment is named by the project name of
-// the report header when there is one.
-QList<KalenderTermin> kalenderTermine(const CalculationState& st, const Auswertung& auswertung);
+// The calendar entries of the planned examinations. An item of a register (zeile > 0) is named and
+// identified by its id, or its line, as in the register's own calendar; a calculation of its own is
+// named by the project name (which the dates screen edits) and identified by that name together
+// with its answers and PS and V or DN.
+QList<KalenderTermin> kalenderTermine(const CalculationState& st, const Auswertung& auswertung,
+                                      const QString& registerId = QString(), int registerZeile = 0);
 
 } // namespace PruefTermine

@@ -158,7 +158,7 @@ void AuswahlListe::neuStartKnopf() {
 }
 
 void AuswahlListe::schliessen() {
-    m_ctx.desktop.quit(0);
+    m_ctx.nav.beenden();
 }
 
 void AuswahlListe::oeffnen(QuestionnaireFlow::NextScreen ziel) {

@@ -26,6 +26,7 @@
 #include "app/list_provider.h"
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
+#include "planner/pruef_termine.h"
 #include "register/ausgabe.h"
 #include "register/register_export.h"
 #include "register/register_lader.h"
@@ -67,6 +68,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 m_fortschrittTakt->stop();
                 m_dateiFehler = fehler;
                 if (abgebrochen) {
+                    m_vollstaendig = false;
                     statusSetzen(m_ctx.state.textSprache(u"Laden abgebrochen."_s, u"Loading cancelled."_s));
                     geladen();
                     return;
@@ -88,6 +90,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                         if (ladung != m_ladung)
                             return;
                         m_abschlussOffen = false;
+                        m_vollstaendig = true;
                         spaltenBreitenSetzen();
                         m_status.clear();
                         geladen();
@@ -211,7 +214,14 @@ void RegisterScreen::oeffnen(const QString& pfad) {
         return;
     }
     if (!datei.open(QIODevice::ReadOnly)) {
-        melden(pfad, datei.errorString());
+        // The system's reason is in English; the common ones are said in the window's language.
+        const QFileInfo info(pfad);
+        melden(pfad, !info.exists()
+                         ? st.textSprache(u"Die Datei gibt es nicht."_s, u"The file does not exist."_s)
+                     : info.isDir()       ? st.textSprache(u"Das ist ein Ordner."_s, u"This is a folder."_s)
+                     : !info.isReadable() ? st.textSprache(u"Keine Berechtigung, die Datei zu lesen."_s,
+                                                           u"No permission to read the file."_s)
+                                          : datei.errorString());
         return;
     }
     QByteArray daten = datei.readAll();
@@ -226,6 +236,9 @@ void RegisterScreen::oeffnen(const QString& pfad) {
     m_pfad = pfad;
     ++m_ladung;
     m_abschlussOffen = false;
+    m_vollstaendig = false;
+    m_offeneZeile = 0;
+    m_offeneId.clear();
     m_dateiFehler.clear();
     m_modell->setzen({}, int(st.sprache), m_modell->lauf());
     if (isVisible())
@@ -262,11 +275,13 @@ void RegisterScreen::geladen() {
     m_fehlerListe->clear();
     // Added at once: a register with thousands of failing lines would stall the window when each
     // line is inserted on its own.
-    QStringList meldungen = m_dateiFehler;
+    QStringList meldungen;
+    for (const QString& f : std::as_const(m_dateiFehler))
+        meldungen.append(meldungImFenster(f, int(st.sprache)));
     const QString muster = st.textSprache(u"Zeile %1: %2"_s, u"line %1: %2"_s);
     for (const RegisterPosten& p : m_modell->posten())
-        if (!p.fehler.isEmpty())
-            meldungen.append(muster.arg(p.zeile).arg(p.fehler));
+        if (!p.fehler.isEmpty() && !p.fehltSpalte)
+            meldungen.append(muster.arg(p.zeile).arg(meldungImFenster(p.fehler, int(st.sprache))));
     m_fehlerListe->addItems(meldungen);
     m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
     texteSetzen();
@@ -291,7 +306,7 @@ void RegisterScreen::texteSetzen() {
     setze(u"exportXlsx"_s, u"Excel"_s);
     setze(u"exportIcs"_s, st.textSprache(u"Kalender"_s, u"calendar"_s));
     setze(u"exportPdf"_s, st.textSprache(u"PDF-Bericht"_s, u"PDF report"_s));
-    const bool geladenUndFertig = !m_pfad.isEmpty() && !laedt() && !m_export->laeuft();
+    const bool geladenUndFertig = !m_pfad.isEmpty() && m_vollstaendig && !laedt() && !m_export->laeuft();
     for (const QString& name :
          {u"exportCsv"_s, u"exportJson"_s, u"exportXlsx"_s, u"exportIcs"_s, u"exportPdf"_s})
         if (QAction* a = m_werkzeuge->findChild<QAction*>(name))
@@ -327,10 +342,9 @@ void RegisterScreen::texteSetzen() {
             text =
                 st.textSprache(u"%1 wird geladen …"_s, u"Loading %1 …"_s).arg(QFileInfo(m_pfad).fileName());
         else
-            text = st.textSprache(u"%1: %2 Zeilen, davon %3 mit Fehlern"_s, u"%1: %2 lines, %3 with errors"_s)
-                       .arg(QFileInfo(m_pfad).fileName())
-                       .arg(m_modell->posten().size())
-                       .arg(m_modell->fehlerAnzahl() + m_dateiFehler.size());
+            text = registerZusammenfassung(int(st.sprache), QFileInfo(m_pfad).fileName(),
+                                           int(m_modell->posten().size()), m_modell->fehlerAnzahl(),
+                                           int(m_dateiFehler.size()), m_lader->windows1252());
     }
     m_statusZeile->setText(text);
 }
@@ -362,6 +376,10 @@ void RegisterScreen::postenOeffnen(int modellZeile) {
         return;
     }
     uebernehmeKlassifizierung(st, k.st);
+    // The item keeps its name and its dates from the register on its screens.
+    m_offeneZeile = p.zeile;
+    m_offeneId = p.anfrage.id;
+    st.pruefTermine = PruefTermine::eingabenAus(p.anfrage.plan, m_modell->lauf().stichtag);
     m_ctx.historie.clearHistorie();
     for (const QString& zeile : k.historie)
         m_ctx.historie.addString(zeile);
@@ -385,7 +403,7 @@ void RegisterScreen::exportFragen(RegisterExport::Art art) {
 }
 
 bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel) {
-    if (m_pfad.isEmpty() || laedt() || m_export->laeuft())
+    if (m_pfad.isEmpty() || !m_vollstaendig || laedt() || m_export->laeuft())
         return false;
     RegisterExport::Auftrag a;
     a.art = art;

@@ -43,6 +43,9 @@ public:
     RegisterFilter* filter() const { return m_filter; }
     QTableView* tabelle() const { return m_tabelle; }
     const QString& pfad() const { return m_pfad; }
+    // The line last opened by a double-click (0: none) and its id, which name the item's screens.
+    int offeneZeile() const { return m_offeneZeile; }
+    const QString& offeneId() const { return m_offeneId; }
     const QStringList& dateiFehler() const { return m_dateiFehler; }
 
     // Starts an export to the path given (the buttons ask for it) on a worker thread; the outcome
@@ -78,6 +81,10 @@ private:
     bool m_stichtagUngueltig = false;
     int m_ladung = 0;              // which open the finishing step belongs to
     bool m_abschlussOffen = false; // rows shown, widths and error list still to come
+    // The whole file was read: a cancelled load shows part of it, which is never exported.
+    bool m_vollstaendig = false;
+    int m_offeneZeile = 0;
+    QString m_offeneId;
 
     RegisterModell* m_modell;
     RegisterFilter* m_filter;

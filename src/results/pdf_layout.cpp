@@ -126,7 +126,8 @@ double SeitenFluss::zeile(const QList<Zelle>& zellen, double hoehe) {
 }
 
 QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch) {
+                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch,
+                       const QString& geraet) {
     QList<PdfSeite> ergebnis(1);
     auto setze = [&](PdfText::Art art, const QString& text, double links, double oben, double rechts,
                      double unten, double groesse) {
@@ -151,8 +152,10 @@ QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qin
     };
     drawMeta(sprachText(sprache, u"Projektname"_s, u"Project name"_s), projektName);
     drawMeta(sprachText(sprache, u"Dateiname"_s, u"File name"_s), dateiName);
+    if (!geraet.isEmpty())
+        drawMeta(sprachText(sprache, u"Druckgerät"_s, u"Equipment"_s), geraet);
 
-    SeitenFluss fluss(ergebnis, ersteZeileY, umbruch);
+    SeitenFluss fluss(ergebnis, geraet.isEmpty() ? ersteZeileY : ersteZeileY + 20, umbruch);
     double h = anfangsHoehe;
     for (const AusgabeZeile& zeile : zeilen) {
         // The position plus the previous row's height guesses where this row would end.

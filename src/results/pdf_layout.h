@@ -108,8 +108,10 @@ private:
 // sprache chooses the fixed texts (0 German, anything else English). With a line breaker, a row
 // whose label or value needs more room than its height gives grows to hold it, and a row taller
 // than a page continues on the next, so no text of the table is cut off; without one, the heights
-// are those of zeilenHoehe alone.
+// are those of zeilenHoehe alone. geraet, when given, names an item of a register in a third header
+// line ("Druckgerät" / "Equipment"), and the rows begin one header line lower.
 QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch = {});
+                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch = {},
+                       const QString& geraet = QString());
 
 } // namespace PdfLayout

@@ -73,6 +73,9 @@ QStringList uids(const QList<Ereignis>& liste) {
 
 } // namespace
 
+// Answers of a register line or of the command line, by option name.
+using Angaben = QList<QPair<QString, QString>>;
+
 class TestKalender : public QObject {
     Q_OBJECT
 private slots:
@@ -152,6 +155,38 @@ private slots:
         const QStringList andere = termine(u"B-102"_s, u"de"_s, u"2031-01"_s);
         for (const QString& uid : andere)
             QVERIFY(!erste.contains(uid));
+    }
+
+    // Items without a name are told apart by their answers and sizes: two vessels whose kinds fall
+    // due in the same month never share a UID, and the same vessel keeps its UIDs in either language.
+    void uidsOhneNameUnterscheidenGeraete_data() {
+        QTest::addColumn<Angaben>("anders");
+        QTest::newRow("PS 16 bar, V 500 L") << Angaben{{u"ps"_s, u"16"_s}, {u"volume"_s, u"500"_s}};
+        QTest::newRow("PS 10.5 bar") << Angaben{{u"ps"_s, u"10,5"_s}};
+        QTest::newRow("V 51 L") << Angaben{{u"volume"_s, u"51"_s}};
+        QTest::newRow("fluid group 1") << Angaben{{u"group"_s, u"1"_s}, {u"betrsichv-group"_s, u"1"_s}};
+    }
+    void uidsOhneNameUnterscheidenGeraete() {
+        QFETCH(Angaben, anders);
+        const Angaben daten{{u"commissioned"_s, u"2025-01"_s},
+                            {u"heated"_s, u"yes"_s},
+                            {u"group"_s, u"2"_s},
+                            {u"betrsichv-group"_s, u"2"_s}};
+        const auto termine = [](const Angaben& angaben) {
+            const Klassifizierung k = klassifiziere(behaelter(angaben), maerz2030);
+            if (!k.fehler.isEmpty())
+                qFatal("%s", qPrintable(k.fehler));
+            return uids(
+                lies(schreibeIcs(kalenderTermine(k, QString()), 30, QDateTime::currentDateTimeUtc()).bytes));
+        };
+        const QStringList erster = termine(daten);
+        QVERIFY(!erster.isEmpty());
+        QCOMPARE(termine(daten), erster);
+        QCOMPARE(termine(daten + Angaben{{u"lang"_s, u"en"_s}}), erster);
+        const QStringList zweiter = termine(daten + anders);
+        QVERIFY(!zweiter.isEmpty());
+        for (const QString& uid : zweiter)
+            QVERIFY2(!erster.contains(uid), qPrintable(uid));
     }
 
     // A register's calendar holds the good lines; lines without an id are named by their number.

@@ -256,6 +256,32 @@ private slots:
         QCOMPARE(kopfWerte[0].rechts, 515.0);
     }
 
+    // An item of a register is named in a third header line; the rows then begin 20 points lower.
+    void registerItemNamedInHeader_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("German") << qint64(0) << u"Druckgerät"_s;
+        QTest::newRow("English") << qint64(1) << u"Equipment"_s;
+    }
+    void registerItemNamedInHeader() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, label);
+        const auto seiten =
+            PdfLayout::seiten(u"P"_s, u"D.pdf"_s, sprache, {zeile(u"Wert"_s, 14)}, {}, u"B-101"_s);
+        const auto labels = texteDerArt(seiten[0], PdfText::Art::kopfLabel);
+        const auto kopfWerte = texteDerArt(seiten[0], PdfText::Art::kopfWert);
+        QCOMPARE(labels.size(), 3);
+        QCOMPARE(labels[2].text, label);
+        QCOMPARE(kopfWerte[2].text, u"B-101"_s);
+        QCOMPARE(labels[2].oben, 130.0);
+        QCOMPARE(kopfWerte[2].unten, 150.0);
+        QCOMPARE(texteDerArt(seiten[0], PdfText::Art::zeilenWert).value(0).oben, 160.0);
+        // Without a name the header keeps its two lines and the rows their place.
+        const auto ohne = PdfLayout::seiten(u"P"_s, u"D.pdf"_s, sprache, {zeile(u"Wert"_s, 14)});
+        QCOMPARE(texteDerArt(ohne[0], PdfText::Art::kopfLabel).size(), 2);
+        QCOMPARE(texteDerArt(ohne[0], PdfText::Art::zeilenWert).value(0).oben, 140.0);
+    }
+
     // With a line counter a row grows to hold all its lines; rows that fit keep the estimated height.
     void lineCounterOnlyEverGrowsRows() {
         const PdfLayout::ZeilenUmbruch zaehler = [](const QString& text, double, double breite) {

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "app/calculation_state.h"
+#include "classify/klassifizierung.h"
 #include "planner/pruef_termine.h"
 
 using namespace Qt::StringLiterals;
@@ -266,6 +267,41 @@ private slots:
         QCOMPARE(termine[0].monat, 2030 * 12 + 4);
         QCOMPARE(termine[1].zusammenfassung, u"B-101: Innere Prüfung fällig (ZÜS)"_s);
         QCOMPARE(termine[2].monat, 2030 * 12);
+    }
+
+    // Which name a calculation's calendar uses: a register item its id (or its line, as the
+    // register's own calendar); a calculation of its own the project name, identified together with
+    // its answers, so that the next calculation under the same project name gets other UIDs.
+    void calendarNameAndUids() {
+        CalculationState st = behaelter();
+        bekannteDaten(st.pruefTermine);
+        st.pruefTermine.beheizt = false;
+        const auto termine = [&st](const QString& id = QString(), int zeile = 0) {
+            return PruefTermine::kalenderTermine(st, PruefTermine::auswerten(st, maerz2030), id, zeile);
+        };
+        const QList<KalenderTermin> ohneName = termine();
+        QCOMPARE(ohneName.size(), 3);
+        QCOMPARE(ohneName[0].zusammenfassung, u"Druckgerät: Anlagenprüfung fällig (ZÜS)"_s);
+
+        st.projektName = u"Kessel 4"_s;
+        const QList<KalenderTermin> mitName = termine();
+        QCOMPARE(mitName[0].zusammenfassung, u"Kessel 4: Anlagenprüfung fällig (ZÜS)"_s);
+        QVERIFY(mitName[0].uid != ohneName[0].uid);
+        QCOMPARE(termine()[0].uid, mitName[0].uid);
+        // The next vessel under the same project name.
+        CalculationState anderer = st;
+        anderer.volumenDN = 60.0;
+        QVERIFY(PruefTermine::kalenderTermine(anderer, PruefTermine::auswerten(st, maerz2030))[0].uid !=
+                mitName[0].uid);
+
+        Klassifizierung k;
+        k.st = st;
+        k.pruefplan = PruefTermine::auswerten(st, maerz2030).eintraege();
+        const QList<KalenderTermin> imRegister = termine(u"B-7"_s, 7);
+        QCOMPARE(imRegister[0].zusammenfassung, u"B-7: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(imRegister[0].uid, ::kalenderTermine(k, u"B-7"_s, 7)[0].uid);
+        QCOMPARE(termine(QString(), 7)[0].zusammenfassung, u"Zeile 7: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(termine(QString(), 7)[0].uid, ::kalenderTermine(k, QString(), 7)[0].uid);
     }
 };
 
