@@ -82,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
             for (const QString& f : csv.fehler)
                 gefunden = gefunden || (f.startsWith(u"line %1: "_s.arg(felder.at(0))) &&
                                         geschuetzt(f.section(u": "_s, 1)) == felder.at(2));
+            // A line stopped by a column the register lacks is reported once for the file.
+            static const QRegularExpression spalte(u"fill in column '([^']+)'"_s);
+            const QRegularExpressionMatch m = spalte.match(felder.at(2));
+            for (const QString& f : csv.fehler)
+                gefunden = gefunden || (m.hasMatch() &&
+                                        f.contains(u"the register has no column '%1'"_s.arg(m.captured(1))));
             PRUEFE_TEXT(gefunden, felder.at(2));
         }
     }

@@ -227,6 +227,9 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
             err() << eingabe << ": " << f << "\n";
             ++fehlerZahl;
         });
+    // Said once: a register that is not UTF-8 was taken as German Excel saves CSV.
+    if (reg.windows1252)
+        err() << eingabe << ": read as Windows-1252 (ANSI)\n";
     err().flush();
     if (!reg.schreibFehler.isEmpty()) {
         ausgabeDatei.cancelWriting();
@@ -368,6 +371,8 @@ int batch(const QStringList& argumente) {
     const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
     for (const QString& f : reg.fehler)
         err() << eingabe << ": " << f << "\n";
+    if (reg.windows1252)
+        err() << eingabe << ": read as Windows-1252 (ANSI)\n";
     err().flush();
     if (!reg.ausgabeFehler.isEmpty())
         return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);

@@ -109,7 +109,7 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
     case id:
         return einzeilig(p.anfrage.id);
     case meldung:
-        return p.fehler;
+        return meldungImFenster(p.fehler, m_sprache);
     default:
         break;
     }
@@ -217,7 +217,9 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
         return sortWert(p, s);
     case Qt::ToolTipRole:
         if (!p.fehler.isEmpty())
-            return sprachText(m_sprache, u"Zeile %1: %2"_s, u"line %1: %2"_s).arg(p.zeile).arg(p.fehler);
+            return sprachText(m_sprache, u"Zeile %1: %2"_s, u"line %1: %2"_s)
+                .arg(p.zeile)
+                .arg(meldungImFenster(p.fehler, m_sprache));
         if (s == id) // may be elided in a narrow column, and its line breaks are shown as blanks
             return p.anfrage.id;
         if (s == art)
