@@ -258,13 +258,19 @@ DiagramDataDTO DiagrammDataFactory::getData(qint64 tableNumber, const Calculatio
     for (qsizetype i = 0; i < d.beschriftungen.size(); ++i) {
         const Beschriftung& b = d.beschriftungen[i];
         QString text;
-        if (b.text)
+        int bereich = Bereich::artikel4Absatz3;
+        if (b.text) {
             text = QString::fromUtf16(b.text);
-        else if (i == 0)
+            bereich = Bereich::kategorieI + int(text.size()) - 1; // I, II, III
+            if (text == u"IV"_s)
+                bereich = Bereich::kategorieIV;
+        } else if (i == 0) {
             text = st.textSprache(u"nicht im Anwendungsbereich"_s, u"not in the scope"_s);
-        else
+            bereich = Bereich::nichtImAnwendungsbereich;
+        } else {
             text = st.textSprache(u"Art. 4(3)"_s, u"art. 4(3)"_s);
-        daten.labels.append({b.x, b.y, text, groesse(st, b.groesse)});
+        }
+        daten.labels.append({b.x, b.y, text, groesse(st, b.groesse), bereich});
     }
     return daten;
 }

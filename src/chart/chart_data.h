@@ -23,6 +23,7 @@ struct Koordinaten {
     double y = 0.0;
     QString text;
     double fontSize = 0.0;
+    int bereich = -1; // the region the label names (Bereich), -1 for none
 };
 
 // The drawable content of one chart: six region outlines indexed by region number (0 outside the

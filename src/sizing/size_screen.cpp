@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -70,10 +71,21 @@ void SizeInput::_updateVolume(const QString& text) {
 void SizeInput::_weiter() {
     const SizingFlow::Vorwaerts v =
         SizingFlow::vorwaerts(m_ctx.state, m_ctx.historie, pressureController, volumeController);
+    // When the screen stays, the focus goes to the first field that needs a value: typing there
+    // must not replace the value just entered in the other one.
+    const QString fehlt = v.pressureInvalid ? u"druckFeld"_s : v.volumeInvalid ? u"volumenFeld"_s : QString();
+    if (!fehlt.isEmpty())
+        setLetzterFokus(fehlt);
     setState([&] {
         pressureInvalid = v.pressureInvalid;
         volumeInvalid = v.volumeInvalid;
     });
+    // Once the key that pressed forward has been handled (the old field goes with the old content).
+    if (!fehlt.isEmpty())
+        QTimer::singleShot(0, this, [this, fehlt] {
+            if (auto* feld = findChild<QLineEdit*>(fehlt); feld && isVisible())
+                feld->setFocus(Qt::OtherFocusReason);
+        });
     m_ctx.nav.oeffnen(v.weiter);
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTextStream>
 
@@ -55,6 +56,18 @@ int main(int argc, char* argv[]) {
         const qsizetype gleich = schritt.indexOf(QLatin1Char('='));
         const QString name = gleich < 0 ? schritt : schritt.left(gleich);
         QWidget* ziel = oben ? oben->findChild<QWidget*>(name) : nullptr;
+        // An entry of a menu (the result screen's "more" menu in a narrow window) is triggered.
+        QAction* eintrag = nullptr;
+        if (!ziel && oben)
+            for (QMenu* menue : oben->findChildren<QMenu*>())
+                for (QAction* a : menue->actions())
+                    if (a->objectName() == name)
+                        eintrag = a;
+        if (eintrag) {
+            eintrag->trigger();
+            warten();
+            continue;
+        }
         if (!ziel) {
             err << "not found: " << name << "\n";
             return 1;
