@@ -187,16 +187,17 @@ private slots:
             "G,vessel,gas,1,1,10,50,none,,2026-05,no,,,121\n";     // longer than the maximum
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030);
         QCOMPARE(reg.gut, 3);
-        QCOMPARE(reg.fehler,
-                 QStringList(
-                     {u"line 4: the external examination of this equipment is required only for heated ones "
-                      u"(remark 'nur beheizte Druckgeräte'): give --heated yes|no"_s,
-                      u"line 5: --due-external: '2029-13' is not a month (accepted: YYYY-MM, MM/YYYY, "
-                      u"MM.YYYY, YYYY-MM-DD or DD.MM.YYYY)"_s,
-                      u"line 6: --done-external without --due-external: give --due-external, the month "
-                      u"that examination was due (the next period counts from it)"_s,
-                      u"line 8: --interval-plant: 121 months is longer than the maximum of 120 months "
-                      u"(BetrSichV Annex 2 Section 4, Table 3); the risk assessment may only shorten it"_s}));
+        QCOMPARE(
+            reg.fehler,
+            QStringList(
+                {u"line 4: the external examination of this equipment is required only for heated ones "
+                 u"(remark 'nur beheizte Druckgeräte'): fill in column 'heated' (yes|no)"_s,
+                 u"line 5: column 'due-external': '2029-13' is not a month (accepted: YYYY-MM, MM/YYYY, "
+                 u"MM.YYYY, YYYY-MM-DD or DD.MM.YYYY)"_s,
+                 u"line 6: column 'done-external' without column 'due-external': give column "
+                 u"'due-external', the month that examination was due (the next period counts from it)"_s,
+                 u"line 8: column 'interval-plant': 121 months is longer than the maximum of 120 months "
+                 u"(BetrSichV Annex 2 Section 4, Table 3); the risk assessment may only shorten it"_s}));
         const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
         QVERIFY(aus.fehler.isEmpty());
         QCOMPARE(aus.datensaetze.size(), 8);

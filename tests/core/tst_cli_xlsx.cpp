@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(ausMappe.gut, 3);
         QCOMPARE(ausCsv.fehler.size(), 1);
         // The CSV file's first record spans two lines; the sheet numbers rows.
-        QVERIFY(ausCsv.fehler[0].startsWith(u"line 5: --ps: '12.345'"_s));
+        QVERIFY(ausCsv.fehler[0].startsWith(u"line 5: column 'ps': '12.345'"_s));
         QCOMPARE(ausMappe.fehler,
                  QStringList{u"line 4: Tabelle1!F4: "_s + ausCsv.fehler[0].mid(u"line 5: "_s.size())});
 
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(kopf, csv.datensaetze[0].felder);
         QCOMPARE(g.saetze[1].value(1), u"B1\nNord"_s);
         QCOMPARE(g.saetze[3].value(0), u"5"_s);
-        QCOMPARE(g.saetze[3].value(2).left(20), u"--ps: '12.345' is no"_s);
+        QCOMPARE(g.saetze[3].value(2).left(26), u"column 'ps': '12.345' is no"_s.left(26));
         QCOMPARE(g.saetze[5].value(1), u"=HYPERLINK(\"http://x\",\"y\")"_s);
         QCOMPARE(g.saetze[6].value(1), u"-1+2"_s);
         const qsizetype kat = kopf.indexOf(u"kategorie"_s);
@@ -273,7 +273,8 @@ private slots:
         QVERIFY(fehlerBlatt.contains(u"<v>5</v>"_s));
         const QString texte = QString::fromUtf8(teil(m, u"xl/sharedStrings.xml"_s));
         QVERIFY(texte.contains(u"<t>Meldung</t>"_s));
-        QVERIFY(texte.contains(u"--ps: '12.345'"_s) || texte.contains(u"--ps: &apos;12.345&apos;"_s));
+        QVERIFY(texte.contains(u"column 'ps': '12.345'"_s) ||
+                texte.contains(u"column &apos;ps&apos;: &apos;12.345&apos;"_s));
         QCOMPARE(reg.fehler.size(), 1);
     }
 

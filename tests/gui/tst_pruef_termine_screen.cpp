@@ -390,6 +390,25 @@ private slots:
                  QStringList{u"Prüfplan B-101.ics"_s});
     }
 
+    // The screen says which name the calendar uses and edits it: the report's project name.
+    void calendarNamesTheEquipment() {
+        QTemporaryDir ordner;
+        TestApp t;
+        behaelter(t.state);
+        t.desktop.dokumente = ordner.path();
+        ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        bekannteDatenTippen(s);
+        QVERIFY(!text(s, u"kalenderGeraetHinweis"_s).isEmpty());
+        tippen(s, u"kalenderGeraetNameFeld"_s, u"Kessel 4"_s);
+        QCOMPARE(t.state.projektName, u"Kessel 4"_s);
+        tippen(s, u"kalenderNameFeld"_s, u"plan"_s);
+        druecken(finde<QPushButton>(s, u"kalenderExportButton"_s));
+        QCOMPARE(ereignisse(lesen(ordner.filePath(u"plan.ics"_s))).value(0),
+                 u"2030-05-01 Kessel 4: Anlagenprüfung fällig (ZÜS)"_s);
+    }
+
     void refusedCalendarNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("meldung");

@@ -673,7 +673,7 @@ private slots:
         QCOMPARE(blatt.size(), 5);
         QCOMPARE(blatt[0].mid(0, 4), (QStringList{u"line"_s, u"id"_s, u"error"_s, u"kategorie"_s}));
         QCOMPARE(blatt[2].mid(0, 4), (QStringList{u"3"_s, u"B-2"_s, QString(), u"3"_s}));
-        QVERIFY(blatt[4].value(2).startsWith(u"--ps: '10.123'"_s));
+        QVERIFY(blatt[4].value(2).startsWith(u"column 'ps': '10.123'"_s));
 
         const QString pdf = m_ordner.filePath(u"aus.pdf"_s);
         QVERIFY(exportiere(r, RegisterExport::Art::pdf, pdf));

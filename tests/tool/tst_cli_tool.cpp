@@ -262,7 +262,7 @@ private slots:
 
         Lauf l = starte({u"batch"_s, ein, u"-o"_s, aus});
         QCOMPARE(l.code, 1);
-        QVERIFY2(l.fehler.contains(u"r.xlsx: line 3: Anlagen!F3: --ps: '10.125' is not a number"_s),
+        QVERIFY2(l.fehler.contains(u"r.xlsx: line 3: Anlagen!F3: column 'ps': '10.125' is not a number"_s),
                  qPrintable(l.fehler));
         QFile out(aus);
         QVERIFY(out.open(QIODevice::ReadOnly));
