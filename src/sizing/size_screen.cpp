@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -71,21 +70,23 @@ void SizeInput::_updateVolume(const QString& text) {
 void SizeInput::_weiter() {
     const SizingFlow::Vorwaerts v =
         SizingFlow::vorwaerts(m_ctx.state, m_ctx.historie, pressureController, volumeController);
-    // When the screen stays, the focus goes to the first field that needs a value: typing there
-    // must not replace the value just entered in the other one.
-    const QString fehlt = v.pressureInvalid ? u"druckFeld"_s : v.volumeInvalid ? u"volumenFeld"_s : QString();
-    if (!fehlt.isEmpty())
-        setLetzterFokus(fehlt);
+    // A value is missing: the screen stays and marks the fields where they are, and the focus goes to
+    // the first field that needs a value, so typing there does not replace the value just entered.
+    if (v.pressureInvalid || v.volumeInvalid) {
+        pressureInvalid = v.pressureInvalid;
+        volumeInvalid = v.volumeInvalid;
+        _markieren(m_druckFeld, pressureInvalid);
+        _markieren(m_volumenFeld, volumeInvalid);
+        if (QLineEdit* feld = pressureInvalid ? m_druckFeld : m_volumenFeld) {
+            feld->setFocus(Qt::OtherFocusReason);
+            setLetzterFokus(feld->objectName());
+        }
+        return;
+    }
     setState([&] {
         pressureInvalid = v.pressureInvalid;
         volumeInvalid = v.volumeInvalid;
     });
-    // Once the key that pressed forward has been handled (the old field goes with the old content).
-    if (!fehlt.isEmpty())
-        QTimer::singleShot(0, this, [this, fehlt] {
-            if (auto* feld = findChild<QLineEdit*>(fehlt); feld && isVisible())
-                feld->setFocus(Qt::OtherFocusReason);
-        });
     m_ctx.nav.oeffnen(v.weiter);
 }
 
