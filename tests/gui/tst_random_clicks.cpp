@@ -1,6 +1,7 @@
 // No order of clicks may crash the program: press, type and resize at random through every screen.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -18,10 +19,13 @@ class TestRandomClicks : public QObject {
     static QList<QWidget*> bedienbar(QWidget* oben) {
         QList<QWidget*> ziele;
         for (QWidget* w : oben->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(oben) || !w->isEnabled())
+            if ((!w->isVisibleTo(oben) && !qobject_cast<QMenu*>(w)) || !w->isEnabled())
                 continue;
             if (qobject_cast<QAbstractButton*>(w) || qobject_cast<Ui::Flaeche*>(w) ||
                 qobject_cast<QLineEdit*>(w))
+                ziele.append(w);
+            // A menu a user could open (the result screen's "more" entries) is chosen from too.
+            else if (auto* menue = qobject_cast<QMenu*>(w); menue && !menue->actions().isEmpty())
                 ziele.append(w);
         }
         return ziele;
@@ -56,7 +60,11 @@ private slots:
             if (ziele.isEmpty())
                 continue;
             QWidget* ziel = ziele.at(zufall.bounded(static_cast<int>(ziele.size())));
-            if (auto* feld = qobject_cast<QLineEdit*>(ziel)) {
+            if (auto* menue = qobject_cast<QMenu*>(ziel)) {
+                const QList<QAction*> eintraege = menue->actions();
+                eintraege.at(zufall.bounded(static_cast<int>(eintraege.size())))->trigger();
+                ++gedrueckt;
+            } else if (auto* feld = qobject_cast<QLineEdit*>(ziel)) {
                 feld->setFocus();
                 feld->clear();
                 QTest::keyClicks(feld, eingaben.at(zufall.bounded(static_cast<int>(eingaben.size()))));

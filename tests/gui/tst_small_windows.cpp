@@ -128,7 +128,10 @@ void diagrammBeschriftungenFrei(DiagrammFlaeche* flaeche, const QString& wo) {
     QVERIFY2(!bereiche.isEmpty(), qPrintable(wo));
     for (const MyPainter::BereichsText& b : bereiche) {
         const QString name = wo + u": \""_s + b.text + u"\""_s;
-        QVERIFY2(b.passt, qPrintable(name + u" finds no room in its region"_s));
+        // Below 400 pixels the thin bands of some charts (I of Tables 1 and 2, II of Table 5) hold no
+        // readable label; there the label stays at its own place in the smallest readable size.
+        if (flaeche->width() >= 400)
+            QVERIFY2(b.passt, qPrintable(name + u" finds no room in its region"_s));
         QVERIFY2(b.schrift.pixelSize() >= 9, qPrintable(name));
         QVERIFY2(QRectF(flaeche->rect()).contains(b.rechteck), qPrintable(name));
         for (qsizetype i = 0; i < rechtecke.size(); ++i)

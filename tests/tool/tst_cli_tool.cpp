@@ -394,7 +394,7 @@ private slots:
         const QString ics = dir.filePath(u"plan.ics"_s);
         const Lauf l = starte({u"batch"_s, ein, u"--ics"_s, ics, u"--as-of=2031-01"_s});
         QCOMPARE(l.code, 1);
-        QVERIFY2(l.fehler.contains(u"line 3: --due-plant: 'April 2031' is not a month"_s),
+        QVERIFY2(l.fehler.contains(u"line 3: column 'due-plant': 'April 2031' is not a month"_s),
                  qPrintable(l.fehler));
         QVERIFY(l.aus.contains(u",2031-04,bald,"_s));
         QFile kalender(ics);
