@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 #include "sizing/sizing_flow.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,11 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"ps"_s, u"BAR"_s, u"maximum allowable pressure PS in bar"_s},
         {u"volume"_s, u"LITRES"_s, u"volume V in litres (vessels, equipment at risk of overheating)"_s},
         {u"dn"_s, u"MM"_s, u"nominal size DN in millimetres (piping)"_s},
+        {u"fluid"_s, u"NAME|CAS|R-NUMBER"_s,
+         u"a fluid of the fluid list: fills the state, fluid groups, danger characteristics and unstable gas "
+         u"not "
+         u"given (see kesvano-cli fluid)"_s},
+        {u"ts"_s, u"°C"_s, u"maximum allowable temperature TS in °C, for the answers derived from --fluid"_s},
         {u"special"_s, u"none|7.1…7.30"_s, u"special pressure equipment of BetrSichV Table 12"_s},
         {u"sub"_s, u"a|b|…"_s, u"sub-item of the special pressure equipment"_s},
         {u"commissioned"_s, u"MONTH"_s,
@@ -177,6 +184,8 @@ AngabeArt angabeArt(const QString& name) {
         {u"ps"_s, AngabeArt::ps},
         {u"volume"_s, AngabeArt::volume},
         {u"dn"_s, AngabeArt::dn},
+        {u"fluid"_s, AngabeArt::fluid},
+        {u"ts"_s, AngabeArt::ts},
         {u"special"_s, AngabeArt::special},
         {u"sub"_s, AngabeArt::sub},
         {u"commissioned"_s, AngabeArt::commissioned},
@@ -257,6 +266,19 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         if (!fehler.isEmpty())
             return fehler;
         (art == AngabeArt::ps ? a.psText : art == AngabeArt::volume ? a.volumenText : a.dnText) = zahl;
+        return QString();
+    }
+    case AngabeArt::fluid:
+        a.fluid = t.toString();
+        return QString();
+    case AngabeArt::ts: {
+        QString zahl = t.toString();
+        zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double grad = zahl.toDouble(&ok);
+        if (!ok || !std::isfinite(grad) || grad < -273.15 || grad > 10000)
+            return u"--%1: '%2' is not a temperature in °C"_s.arg(name, textImFehler(text));
+        a.ts = grad;
         return QString();
     }
     case AngabeArt::special: {

@@ -26,8 +26,10 @@ struct GeraetAnfrage {
     QString psText;                     // as typed; checked like the window's field
     QString volumenText;
     QString dnText;
-    QString besonders;  // empty: not given; "none" or "7.1" … "7.30"
-    QString unterpunkt; // "a", "b", …
+    QString fluid;            // a fluid of the fluid list: fills the fluid answers not given
+    std::optional<double> ts; // maximum allowable temperature TS in °C
+    QString besonders;        // empty: not given; "none" or "7.1" … "7.30"
+    QString unterpunkt;       // "a", "b", …
     // For the examination planner: commissioning, due and performed months, own intervals.
     Pruefplan::Angaben plan;
 };
@@ -64,6 +66,8 @@ enum class AngabeArt {
     dn,
     special,
     sub,
+    fluid,
+    ts,
     commissioned,
     outOfService,
     heated,

@@ -19,6 +19,9 @@
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
 #include "cli/aufruf.h"
+#include "cli/fluid_aufruf.h"
+#include "cli/volumen_aufruf.h"
+#include "fluid/fluid_liste.h"
 #include "planner/kalender.h"
 #include "questionnaire/question_catalogue.h"
 #include "reasoning/begruendung_zeilen.h"
@@ -51,8 +54,12 @@ QString hilfe() {
         u"                    [--bom yes|no] [--as-of MONTH] [--soon MONTHS] [--ics FILE.ics] [--remind-days "
         u"DAYS]\n"
         u"                    [--jobs N]\n"
+        u"  kesvano-cli volume --diameter MM --length MM --heads TYPE[,TYPE] [--format text|json]\n"
+        u"  kesvano-cli fluid QUERY [--ts C] [--format text|json]\n"
         u"  kesvano-cli --help\n"
         u"  kesvano-cli --version\n\n"
+        u"volume: the internal volume V in litres from the vessel's dimensions (see volume --help).\n"
+        u"fluid: a fluid of the fluid list and the answers derived from it (see fluid --help).\n"
         u"classify: answers the questions of the window from the options and prints the result table.\n"
         u"An answer is needed only when the flow asks that question for the equipment; other answers are "
         u"ignored.\n\nEquipment options:\n"_s;
@@ -394,6 +401,41 @@ int batch(const QStringList& argumente) {
     return reg.fehler.isEmpty() ? 0 : 1;
 }
 
+int volume(const QStringList& argumente) {
+    const VolumenAufruf::Aufruf aufruf = VolumenAufruf::lies(argumente.mid(2));
+    if (aufruf.hilfe) {
+        aus() << VolumenAufruf::hilfe();
+        return 0;
+    }
+    if (!aufruf.fehler.isEmpty())
+        return fehler(aufruf.fehler);
+    const VolumenAufruf::Ergebnis e = VolumenAufruf::fuehreAus(aufruf);
+    if (e.code != 0)
+        return fehler(e.fehler, e.code);
+    aus() << e.ausgabe;
+    return 0;
+}
+
+int fluid(const QStringList& argumente) {
+    const FluidAufruf::Aufruf aufruf = FluidAufruf::lies(argumente.mid(2));
+    if (aufruf.hilfe) {
+        aus() << FluidAufruf::hilfe();
+        return 0;
+    }
+    if (!aufruf.fehler.isEmpty())
+        return fehler(aufruf.fehler);
+    const FluidListe liste = FluidListen::alle();
+    // A faulty line of the user's own list is named and skipped.
+    for (const FluidZeilenFehler& z : liste.fehler)
+        err() << FluidListen::eigeneListePfad() << ":" << z.zeile << ": " << z.grund << "\n";
+    const FluidAufruf::Ergebnis e = FluidAufruf::fuehreAus(aufruf, liste);
+    aus() << e.ausgabe;
+    aus().flush();
+    if (!e.fehler.isEmpty())
+        return fehler(e.fehler, e.code);
+    return e.code;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -419,6 +461,10 @@ int main(int argc, char* argv[]) {
         return classify(argumente);
     if (befehl == u"batch"_s)
         return batch(argumente);
+    if (befehl == u"volume"_s)
+        return volume(argumente);
+    if (befehl == u"fluid"_s)
+        return fluid(argumente);
     if (befehl == u"--version"_s) {
         aus() << "kesvano " << AppInfo::version() << "\n";
         return 0;
