@@ -2,10 +2,15 @@
 // command line (by object name, in order), and saves a picture of the window.
 //   kesvano-screenshot WIDTH HEIGHT OUT.png [objectName ...]
 // A name of the form "name=text" types the text into the named line edit instead; "@N" lets the
-// window work for N milliseconds (a register loading in the background).
+// window work for N milliseconds (a register loading in the background). "name=N" on a combo box
+// or a tab widget chooses its entry N. While a dialog is open, the names are looked up in it and the picture
+// is of it.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
 
@@ -24,6 +29,14 @@ public:
         return qEnvironmentVariable("KESVANO_SCREENSHOT_OPEN");
     }
 };
+
+// The dialog open on top of the window, if any.
+QDialog* offenerDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
 
 void warten() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -51,7 +64,9 @@ int main(int argc, char* argv[]) {
             QTest::qWait(schritt.mid(1).toInt());
             continue;
         }
-        QWidget* oben = fenster.stack().currentWidget();
+        QWidget* oben = offenerDialog();
+        if (!oben)
+            oben = fenster.stack().currentWidget();
         const qsizetype gleich = schritt.indexOf(QLatin1Char('='));
         const QString name = gleich < 0 ? schritt : schritt.left(gleich);
         QWidget* ziel = oben ? oben->findChild<QWidget*>(name) : nullptr;
@@ -63,6 +78,10 @@ int main(int argc, char* argv[]) {
             if (auto* feld = qobject_cast<QLineEdit*>(ziel)) {
                 feld->setFocus();
                 QTest::keyClicks(feld, schritt.mid(gleich + 1));
+            } else if (auto* auswahl = qobject_cast<QComboBox*>(ziel)) {
+                auswahl->setCurrentIndex(schritt.mid(gleich + 1).toInt());
+            } else if (auto* reiter = qobject_cast<QTabWidget*>(ziel)) {
+                reiter->setCurrentIndex(schritt.mid(gleich + 1).toInt());
             }
         } else if (auto* knopf = qobject_cast<QAbstractButton*>(ziel)) {
             knopf->click();
@@ -72,7 +91,10 @@ int main(int argc, char* argv[]) {
         warten();
     }
     warten();
-    if (!fenster.grab().save(QString::fromLocal8Bit(argv[3]))) {
+    QWidget* bild = offenerDialog();
+    if (!bild)
+        bild = &fenster;
+    if (!bild->grab().save(QString::fromLocal8Bit(argv[3]))) {
         err << "could not write " << argv[3] << "\n";
         return 1;
     }

@@ -38,7 +38,9 @@ private slots:
             // Every statement the derivation reads is one it knows; the others (H3xx health, H4xx
             // environment, EUH) are shown but decide nothing.
             for (const Gefahrenklasse& k : e.klassen) {
-                QVERIFY2(!k.klasse.isEmpty(), qPrintable(e.id + u": "_s + k.hinweis));
+                // Supplemental EUH statements stand without a hazard class.
+                QVERIFY2(!k.klasse.isEmpty() || k.hinweis.startsWith(u"EUH"_s),
+                         qPrintable(e.id + u": "_s + k.hinweis));
                 const int nr = k.hinweis.mid(1, 3).toInt();
                 if (k.hinweis.startsWith(u"H2"_s))
                     QVERIFY2(FluidEinstufung::bekannteHinweise().contains(k.hinweis) || nr == 290,
