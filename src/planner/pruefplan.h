@@ -55,6 +55,9 @@ struct Vorgabe {
     Pruefer pruefer = Pruefer::befaehigtePerson;
     int hoechstfrist = 0;    // months; the codes 124 and 224 count as 24
     bool nurBeheizt = false; // external examination required only for heated vessels
+    // External examination by a qualified person, but by a ZÜS for a heated vessel (Table 12, 7.14 c)
+    // and d)): the planner needs --heated to know the examiner.
+    bool zuesWennBeheizt = false;
 };
 // The examinations to plan, read from a finished classification (after its result rows were built,
 // which may set the external examination's remark): only while BetrSichV is included; an examiner
