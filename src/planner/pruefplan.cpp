@@ -231,9 +231,10 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
     const bool zuesWennBeheizt =
         st.besondersNr.trimmed() == u"7.14"_s &&
         (st.besondersUnterpunkt.startsWith(u"c)"_s) || st.besondersUnterpunkt.startsWith(u"d)"_s));
-    if (st.fristWaep == 124)
-        liste.append({Pruefung::aeussere, Pruefer::befaehigtePerson, 24, beheizt, zuesWennBeheizt});
-    else if (st.fristWaep == 224)
+    if (st.fristWaep == 124) {
+        liste.append({Pruefung::aeussere, Pruefer::befaehigtePerson, 24, beheizt});
+        liste.last().zuesWennBeheizt = zuesWennBeheizt;
+    } else if (st.fristWaep == 224)
         liste.append({Pruefung::aeussere, Pruefer::zues, 24, beheizt});
     else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > 0)
         liste.append({Pruefung::aeussere, *p, int(st.fristWaep), beheizt});

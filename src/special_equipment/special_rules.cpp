@@ -447,7 +447,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             st.fristWip = 120;
             st.fristWfp = 120;
             r.bemerkungWap(siehe);
-            r.bemerkungWaep({u" beheizte Druckbehälter: ZÜS"_s, u" heated pressure vessels: ZUES"_s});
+            // Rows 99 and 100: the external examination by a qualified person every two years, heated
+            // or not; the row gives no ZÜS for heated vessels.
             r.bemerkungWip({u" - Innere Besichtigung kann ggf. entfallen; siehe Anmerkung"_s,
                             u" - Internal inspection may be omitted; see Note"_s});
             r.bemerkungWfp({u" - Festigkeitsprüfung kann ggf. entfallen; siehe Anmerkung"_s,

@@ -229,8 +229,16 @@ private slots:
               u" ,kann entfallen, siehe Anmerkung"_s});
         fall("7.14 e) forces pD 1", {14, 2, 2, 2},
              {2, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        // 7.14 f), rows 99 and 100: external by a qualified person every 2 years, no ZÜS for heated ones.
         fall("7.14 f)", {14, 3, 2, 2},
-             {2, 2, W, 124, 120, 120, siehe, u" beheizte Druckbehälter: ZÜS"_s,
+             {2,
+              2,
+              W,
+              124,
+              120,
+              120,
+              siehe,
+              {},
               u" - Innere Besichtigung kann ggf. entfallen; siehe Anmerkung"_s,
               u" - Festigkeitsprüfung kann ggf. entfallen; siehe Anmerkung"_s});
         fall("7.14 g)", {14, 4, 2, 2}, {2, 2, W, 224, I, F, {}, u"nur bei entzündbaren Gasen"_s, {}, {}});

@@ -147,7 +147,8 @@ private slots:
         QTest::newRow("de, no") << qint64(0) << u"Wärmeträgermedium"_s
                                 << u"Wärmeträgermedium gefährlich nach Artikel 3 der Verordnung (EG) Nr. "
                                    u"1272/2008?"_s
-                                << QStringList{u"ja (Voreinstellung)"_s, u"nein"_s} << u"antwort0"_s << qint64(120);
+                                << QStringList{u"ja (Voreinstellung)"_s, u"nein"_s} << u"antwort0"_s
+                                << qint64(120);
         QTest::newRow("en, yes") << qint64(1) << u"Heat-transfer medium"_s
                                  << u"Heat-transfer medium hazardous under Article 3 of Regulation (EC) No "
                                     u"1272/2008?"_s
