@@ -80,10 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
 
     static const PdfLayout::ZeilenUmbruch umbruch = PdfWriter::zeilenUmbruch();
     PRUEFE(umbruch);
-    const QList<PdfSeite> seiten = PdfLayout::seiten(projekt, datei, sprache, zeilen, umbruch);
+    QList<PdfSeite> seiten = PdfLayout::seiten(projekt, datei, sprache, zeilen, umbruch);
     for (const PdfSeite& seite : seiten)
         for (const PdfText& t : seite.texte)
             PRUEFE(t.oben >= 0 && t.oben <= t.unten && t.unten <= PdfLayout::druckHoehe);
+    // Header and footer in the margins, with the project name and an id of any text.
+    PdfLayout::rahmenSetzen(seiten,
+                            {QDate(2026, 12, 15), sprache, QStringLiteral("Kesvano 0"), projekt, datei});
+    for (const PdfSeite& seite : seiten)
+        for (const PdfText& t : seite.randTexte)
+            PRUEFE(t.oben >= -PdfLayout::rand && t.oben <= t.unten &&
+                   t.unten <= PdfLayout::druckHoehe + PdfLayout::rand);
     const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(seiten);
     PRUEFE_TEXT(pdf.ok(), pdf.fehler);
     const std::unique_ptr<poppler::document> dokument(

@@ -20,12 +20,12 @@
 #include "classify/klassifizierung.h"
 #include "cli/aufruf.h"
 #include "planner/kalender.h"
+#include "planner/pruef_termine.h"
 #include "questionnaire/question_catalogue.h"
-#include "reasoning/begruendung_zeilen.h"
 #include "register/ausgabe.h"
 #include "register/xlsx.h"
+#include "results/bericht.h"
 #include "results/pdf_dateiname.h"
-#include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
 
 using namespace Qt::StringLiterals;
@@ -178,9 +178,13 @@ int classify(const QStringList& argumente) {
 
     int code = 0;
     if (!pdf.isEmpty()) {
-        const auto seiten =
-            PdfLayout::seiten(projekt, QFileInfo(pdf).fileName(), k.st.sprache,
-                              k.zeilen + begruendungsZeilen(k.st), PdfWriter::zeilenUmbruch());
+        // The same report as the window's, with the dates given on the command line.
+        CalculationState st = k.st;
+        if (!anfrage.plan.leer())
+            st.pruefTermine = PruefTermine::eingabenAus(anfrage.plan, k.stichtag);
+        const Bericht::Angaben angaben{projekt, QFileInfo(pdf).fileName(), anfrage.id, QDate::currentDate(),
+                                       k.zeilen};
+        const auto seiten = Bericht::seiten(st, angaben, PdfWriter::zeilenUmbruch());
         const PdfWriter::Ergebnis bericht = PdfWriter::schreibe(seiten);
         QString problem = bericht.fehler;
         if (problem.isEmpty()) {

@@ -13,7 +13,8 @@ struct AppContext;
 // message box in the current language (path and reason); the program carries on.
 namespace PdfReport {
 
-// Lays out and writes the rows, then saves and opens the file. True when the file was saved and
+// Lays out and writes the report of the calculation in ctx.state with these result rows (dated
+// today), then saves and opens the file. True when the file was saved and
 // handed to the default application.
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
                const QList<AusgabeZeile>& rows);

@@ -2,7 +2,8 @@
 // command line (by object name, in order), and saves a picture of the window.
 //   kesvano-screenshot WIDTH HEIGHT OUT.png [objectName ...]
 // A name of the form "name=text" types the text into the named line edit instead; "@N" lets the
-// window work for N milliseconds (a register loading in the background).
+// window work for N milliseconds (a register loading in the background). KESVANO_SCREENSHOT_OPEN
+// names the file the open control loads, KESVANO_SCREENSHOT_SAVE the one an export writes.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -22,6 +23,10 @@ public:
     // KESVANO_SCREENSHOT_OPEN names the register the open control loads.
     QString fileToOpen(QWidget*, const QString&, const QString&) override {
         return qEnvironmentVariable("KESVANO_SCREENSHOT_OPEN");
+    }
+    // KESVANO_SCREENSHOT_SAVE names the file an export writes (the register's PDF report).
+    QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override {
+        return qEnvironmentVariable("KESVANO_SCREENSHOT_SAVE");
     }
 };
 

@@ -20,8 +20,7 @@
 
 #include "planner/pruef_termine_screen.h"
 #include "questionnaire/auswahl_liste.h"
-#include "reasoning/begruendung_zeilen.h"
-#include "results/pdf_layout.h"
+#include "results/bericht.h"
 #include "results/pdf_writer.h"
 #include "results/result_rows.h"
 #include "results/result_screen.h"
@@ -486,7 +485,7 @@ private slots:
             QVERIFY2(teil.contains(erwartet), qPrintable(erwartet + u" in "_s + teil));
     }
 
-    // Without dates the report is the result rows and the reasoning, nothing else.
+    // Without dates the report has no dates section: the as-of month and "heated" alone add nothing.
     void reportWithoutDatesIsUnchanged_data() {
         QTest::addColumn<qint64>("sprache");
         QTest::addColumn<bool>("nurStichtag");
@@ -513,12 +512,13 @@ private slots:
             druecken(finde<QToolButton>(s, u"zurueckButton"_s));
         }
         druecken(finde<Ui::Flaeche>(t.top(), u"pdfZeigenButton"_s));
+        // The same calculation with nothing entered on the dates screen gives the same report.
         CalculationState kopie = t.state;
-        const QList<AusgabeZeile> zeilen = generateAusgabeDaten(kopie) + begruendungsZeilen(kopie);
+        kopie.pruefTermine = PruefTerminEingaben();
+        const Bericht::Angaben angaben{u"Anlage 7"_s, u"Bericht.pdf"_s, QString(), QDate::currentDate(),
+                                       generateAusgabeDaten(kopie)};
         const QByteArray erwartet =
-            PdfWriter::schreibe(PdfLayout::seiten(u"Anlage 7"_s, u"Bericht.pdf"_s, sprache, zeilen,
-                                                  PdfWriter::zeilenUmbruch()))
-                .bytes;
+            PdfWriter::schreibe(Bericht::seiten(kopie, angaben, PdfWriter::zeilenUmbruch())).bytes;
         QVERIFY(!erwartet.isEmpty());
         QCOMPARE(lesen(ordner.filePath(u"Bericht.pdf"_s)), erwartet);
     }
