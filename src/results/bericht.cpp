@@ -172,8 +172,8 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
     using namespace PdfLayout;
     const qint64 sp = st.sprache;
     QList<PdfSeite> ergebnis(1);
-    kopfSetzen(ergebnis.last(), a.projektName, a.dateiName, sp);
-    SeitenFluss fluss(ergebnis, ersteZeileY, umbruch);
+    const double y = kopfSetzen(ergebnis.last(), a.projektName, a.dateiName, sp, a.kennung);
+    SeitenFluss fluss(ergebnis, y, umbruch);
     // The rows of the result table exactly as before; everything else follows them.
     double h = zeilenSetzen(fluss, a.zeilen);
 
@@ -181,9 +181,23 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
                                            : Pruefplan::aktuellerMonat();
     const PruefTermine::BerichtsAbschnitt termine = PruefTermine::berichtsAbschnitt(st, monat);
     if (!termine.leer()) {
-        h = zeilenSetzen(fluss, termine.zeilen, h);
-        fluss.vor(std::min(6.0, std::max(0.0, fluss.unten() - fluss.y())));
-        tabelleSetzen(fluss, termine.kopf, termine.tabelle, {95, 80, 70, 55, 55, 60, 100}, 8.5);
+        const auto abschnitt = [&](SeitenFluss& f, double vorige) {
+            const double letzte = zeilenSetzen(f, termine.zeilen, vorige);
+            f.vor(std::min(6.0, std::max(0.0, f.unten() - f.y())));
+            tabelleSetzen(f, termine.kopf, termine.tabelle, {95, 80, 80, 55, 55, 55, 95}, 8.5);
+            return letzte;
+        };
+        // The heading and the entries stay with their table: measured on a page of its own first,
+        // the section begins a new page when it would be torn apart and fits on one.
+        QList<PdfSeite> probe(1);
+        SeitenFluss probeFluss(probe, 0, umbruch, 1e6);
+        abschnitt(probeFluss, 0);
+        const double hoehe = probeFluss.y();
+        if (fluss.y() + hoehe > fluss.unten() && hoehe <= fluss.unten() - fluss.obenNeueSeite()) {
+            fluss.neueSeite();
+            h = 0;
+        }
+        abschnitt(fluss, h);
         fluss.vor(std::min(4.0, std::max(0.0, fluss.unten() - fluss.y())));
         for (const QString& hinweis : termine.hinweise)
             absatzSetzen(fluss, hinweis, 8.5, 2);

@@ -125,7 +125,8 @@ double SeitenFluss::zeile(const QList<Zelle>& zellen, double hoehe) {
     }
 }
 
-void kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& dateiName, qint64 sprache) {
+double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& dateiName, qint64 sprache,
+                  const QString& geraet) {
     auto setze = [&](PdfText::Art art, const QString& text, double links, double oben, double rechts,
                      double unten, double groesse) {
         seite.texte.append(PdfText{art, text, links, oben, rechtsImDruckbereich(rechts), unten, groesse});
@@ -148,6 +149,10 @@ void kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& date
     };
     drawMeta(sprachText(sprache, u"Projektname"_s, u"Project name"_s), projektName);
     drawMeta(sprachText(sprache, u"Dateiname"_s, u"File name"_s), dateiName);
+    if (geraet.isEmpty())
+        return ersteZeileY;
+    drawMeta(sprachText(sprache, u"Druckgerät"_s, u"Equipment"_s), geraet);
+    return ersteZeileY + 20;
 }
 
 double zeilenSetzen(SeitenFluss& fluss, const QList<AusgabeZeile>& zeilen, double vorigeHoehe) {
@@ -171,10 +176,11 @@ double zeilenSetzen(SeitenFluss& fluss, const QList<AusgabeZeile>& zeilen, doubl
 }
 
 QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch) {
+                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch,
+                       const QString& geraet) {
     QList<PdfSeite> ergebnis(1);
-    kopfSetzen(ergebnis.last(), projektName, dateiName, sprache);
-    SeitenFluss fluss(ergebnis, ersteZeileY, umbruch);
+    const double y = kopfSetzen(ergebnis.last(), projektName, dateiName, sprache, geraet);
+    SeitenFluss fluss(ergebnis, y, umbruch);
     zeilenSetzen(fluss, zeilen);
     return ergebnis;
 }

@@ -147,8 +147,11 @@ private:
     double m_obenNeueSeite;
 };
 
-// The title, the subtitle and the two header lines on the first page.
-void kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& dateiName, qint64 sprache);
+// The title, the subtitle and the two header lines on the first page; geraet, when given, names an
+// item of a register in a third header line ("Druckgerät" / "Equipment"). Returns where the rows
+// begin: one header line lower with the third line.
+double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& dateiName, qint64 sprache,
+                  const QString& geraet = QString());
 
 // Places rows as the result table does, continuing at the flow's position: a row begins a new page
 // when the position plus the previous row's height (vorigeHoehe) passes 750. Returns the height of
@@ -159,9 +162,11 @@ double zeilenSetzen(SeitenFluss& fluss, const QList<AusgabeZeile>& zeilen, doubl
 // sprache chooses the fixed texts (0 German, anything else English). With a line breaker, a row
 // whose label or value needs more room than its height gives grows to hold it, and a row taller
 // than a page continues on the next, so no text of the table is cut off; without one, the heights
-// are those of zeilenHoehe alone.
+// are those of zeilenHoehe alone. geraet, when given, names an item of a register in a third header
+// line, and the rows begin one header line lower.
 QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch = {});
+                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch = {},
+                       const QString& geraet = QString());
 
 // A table of equal-height rows across the printable width: a head and rows of cells, columns of
 // the given widths (points, summing to the width). Lines under the head and between the rows. A

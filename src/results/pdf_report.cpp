@@ -91,8 +91,8 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
 }
 
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
-               const QList<AusgabeZeile>& rows) {
-    const Bericht::Angaben angaben{projektName, dateiName, QString(), QDate::currentDate(), rows};
+               const QList<AusgabeZeile>& rows, const QString& geraet) {
+    const Bericht::Angaben angaben{projektName, dateiName, geraet, QDate::currentDate(), rows};
     const PdfWriter::Ergebnis pdf =
         PdfWriter::schreibe(Bericht::seiten(ctx.state, angaben, PdfWriter::zeilenUmbruch()));
     if (!pdf.ok()) {

@@ -206,8 +206,9 @@ private slots:
             // No other page's number.
             QVERIFY(!text.contains(seite.arg(i % anzahl + 1).arg(anzahl)));
         }
-        QVERIFY(seitenText(d.pdf, 1).contains(sprache == 0 ? u"Projektname Halle 2"_s
-                                                           : u"Project name Halle 2"_s));
+        const QString erste = seitenText(d.pdf, 1);
+        QVERIFY(erste.contains(sprache == 0 ? u"Projektname Halle 2"_s : u"Project name Halle 2"_s));
+        QVERIFY(erste.contains(sprache == 0 ? u"Druckgerät B-102"_s : u"Equipment B-102"_s));
     }
 
     // The parts in their order: the result rows, the dates, the reasoning, the chart, the modules,
@@ -395,6 +396,28 @@ private slots:
         const QColor farbe = bild.pixelColor(qRound(mitte.x()), qRound(842 - mitte.y()));
         QVERIFY2(farbe.blue() > 200 && farbe.red() < 90 && farbe.green() > 120 && farbe.green() < 180,
                  qPrintable(farbe.name()));
+    }
+
+    // Signs WinAnsi lacks are written in a form that reads the same; those it has stay.
+    void signsOutsideWinAnsi_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gedruckt");
+        QTest::newRow("arrow") << u"ZÜS → bP"_s << u"ZÜS -> bP"_s;
+        QTest::newRow("comparisons") << u"PS ≤ 0,5 bar, V ≥ 1 L, a ≠ b, ≈ 3"_s
+                                     << u"PS <= 0,5 bar, V >= 1 L, a != b, ~ 3"_s;
+        QTest::newRow("minus") << u"−10 °C"_s << u"-10 °C"_s;
+        QTest::newRow("kept: middle dot, umlauts, signs")
+            << u"PS·V = 500 bar·L, § 14, 2²"_s << u"PS·V = 500 bar·L, § 14, 2²"_s;
+    }
+    void signsOutsideWinAnsi() {
+        QFETCH(QString, text);
+        QFETCH(QString, gedruckt);
+        QCOMPARE(PdfWriter::darstellbar(text), gedruckt);
+        PdfSeite seite;
+        seite.texte.append({PdfText::Art::zeilenWert, text, 0, 0, 500, 20, 10});
+        const PdfWriter::Ergebnis pdf = PdfWriter::schreibe({seite});
+        QVERIFY(pdf.ok());
+        QCOMPARE(seitenText(pdf.bytes, 1).trimmed(), gedruckt);
     }
 
     // The start screen shows the same disclaimer the report ends with.
