@@ -252,6 +252,13 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
     else if (const Meldung* m = aus.meldung(Feld::beheizt))
         zeile(t(sp, u"beheizt"_s, u"heated"_s), m->text);
 
+    if (aus.arten.isEmpty()) {
+        // As the dates screen says it.
+        abschnitt.hinweise.append(
+            t(sp, u"Für dieses Druckgerät sind keine wiederkehrenden Prüfungen mit Frist zu planen."_s,
+              u"This pressure equipment has no recurring examinations with an interval to plan."_s));
+        return abschnitt;
+    }
     abschnitt.kopf = {
         t(sp, u"Prüfung"_s, u"examination"_s),
         t(sp, u"Prüfer"_s, u"examiner"_s),

@@ -184,7 +184,8 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
         const auto abschnitt = [&](SeitenFluss& f, double vorige) {
             const double letzte = zeilenSetzen(f, termine.zeilen, vorige);
             f.vor(std::min(6.0, std::max(0.0, f.unten() - f.y())));
-            tabelleSetzen(f, termine.kopf, termine.tabelle, {95, 80, 80, 55, 55, 55, 95}, 8.5);
+            if (!termine.tabelle.isEmpty())
+                tabelleSetzen(f, termine.kopf, termine.tabelle, {95, 80, 80, 55, 55, 55, 95}, 8.5);
             return letzte;
         };
         // The heading and the entries stay with their table: measured on a page of its own first,

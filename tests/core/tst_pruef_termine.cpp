@@ -259,6 +259,21 @@ private slots:
                                          u"120 months; the risk assessment may only shorten it"_s));
     }
 
+    // Equipment without recurring examinations: the section says so, without a table.
+    void sectionWithoutExaminations() {
+        CalculationState st = behaelter();
+        st.prueferAnlage = 0;
+        st.prueferDruckgeraet = 0;
+        st.fristWap = st.fristWaep = st.fristWip = st.fristWfp = 0;
+        st.pruefTermine.inBetrieb = u"05/2026"_s;
+        const PruefTermine::BerichtsAbschnitt a = PruefTermine::berichtsAbschnitt(st, maerz2030);
+        QCOMPARE(a.zeilen.size(), 3); // heading, as-of month, commissioning
+        QVERIFY(a.tabelle.isEmpty());
+        QCOMPARE(a.hinweise,
+                 QStringList{u"Für dieses Druckgerät sind keine wiederkehrenden Prüfungen mit Frist "
+                             u"zu planen."_s});
+    }
+
     // The dates of a command-line item come back as the dates screen would hold them.
     void inputsFromPlannerAngaben() {
         Pruefplan::Angaben a;

@@ -477,11 +477,13 @@ private slots:
         // After the result rows: the last of them names the strength test's examiner.
         QVERIFY(text.indexOf(u"ZÜS - Frist: max: 120 Monate"_s) < abschnitt);
         const QString teil = text.mid(abschnitt);
-        for (const QString& erwartet :
-             {u"Stichtag 03/2030"_s, u"Inbetriebnahme 05/2020"_s,
-              u"nächste Fälligkeit: 05/2030 – bald fällig"_s, u"nächste Fälligkeit: 11/2027 – überfällig"_s,
-              u"fällig 03/2025, durchgeführt 05/2025, Frist 60 Monate"_s,
-              u"eigene Frist 119 Monate (max. 120)"_s})
+        for (
+            const QString& erwartet :
+            {u"Stichtag 03/2030"_s, u"Inbetriebnahme 05/2020"_s, u"Stand am 03/2030"_s,
+             u"Anlagenprüfung ZÜS 120 Monate – – 05/2030 bald fällig"_s,
+             u"Äußere Prüfung ZÜS 24 Monate 11/2027 – 11/2027 überfällig"_s,
+             u"Innere Prüfung ZÜS 60 Monate 03/2025 05/2025 03/2030 fällig"_s,
+             u"Festigkeitsprüfung ZÜS 119 Monate (max. 120) 02/2020 01/2020 01/2030 fällig, noch fristgerecht"_s})
             QVERIFY2(teil.contains(erwartet), qPrintable(erwartet + u" in "_s + teil));
     }
 
