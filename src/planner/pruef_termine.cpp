@@ -326,6 +326,14 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
                       u"the last examination (due %1, performed %2) was not on time."_s)
                         .arg(Pruefplan::monatAnzeige(e.letzteFaelligkeit.value_or(0)),
                              Pruefplan::monatAnzeige(e.durchgefuehrt.value_or(0))));
+            if (e.bisJahresende)
+                abschnitt.hinweise.append(
+                    name + u": "_s +
+                    t(sp,
+                      u"gilt bis zum Ende des Jahres, in dem sie fällig wird, als fristgerecht (BetrSichV "
+                      u"Anhang 2 Abschnitt 4 Tabelle 12)."_s,
+                      u"counts as on time until the end of the year in which it falls due (BetrSichV Annex 2 "
+                      u"Section 4 Table 12)."_s));
             if (e.status == Pruefplan::Status::ueberfaellig)
                 abschnitt.hinweise.append(name + u": "_s +
                                           t(sp, u"überfällig; fristgerecht wäre sie bis %1 gewesen."_s,
