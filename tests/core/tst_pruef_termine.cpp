@@ -273,6 +273,23 @@ private slots:
                                          u"120 months; the risk assessment may only shorten it"_s));
     }
 
+    // Table 12 item 7.15: its external examination is on time until the end of the year it falls
+    // due; due 02/2030 and not done, as of 03/2030 it is still on time, until 12/2030.
+    void yearEndRuleInTheNotes() {
+        CalculationState st = behaelter();
+        st.besondersNr = u"7.15"_s;
+        st.pruefTermine.stichtag = u"03/2030"_s;
+        st.pruefTermine.beheizt = true;
+        st.pruefTermine.je[1].faellig = u"02/2030"_s;
+        const PruefTermine::BerichtsAbschnitt a = PruefTermine::berichtsAbschnitt(st, maerz2030);
+        QCOMPARE(a.tabelle.value(1).value(5), u"02/2030"_s);
+        QVERIFY(
+            a.hinweise.contains(u"Äußere Prüfung: gilt bis zum Ende des Jahres, in dem sie fällig wird, als "
+                                u"fristgerecht (BetrSichV Anhang 2 Abschnitt 4 Tabelle 12)."_s));
+        QVERIFY(
+            a.hinweise.contains(u"Äußere Prüfung: fällig seit 02/2030, noch fristgerecht bis 12/2030."_s));
+    }
+
     // Equipment without recurring examinations: the section says so, without a table.
     void sectionWithoutExaminations() {
         CalculationState st = behaelter();
