@@ -273,7 +273,7 @@ private slots:
                 zeilen.append(z.simplified());
         }
         for (const QString& reihe :
-             {u"Anlagenprüfung ZÜS 120 Monate – – 05/2034 ok"_s,
+             {u"Anlagenprüfung befähigte Person 120 Monate – – 05/2034 ok"_s,
               u"Äußere Prüfung befähigte Person 120 Monate 05/2026 04/2026 05/2036 ok"_s,
               u"Innere Prüfung befähigte Person 120 Monate – – 05/2034 ok"_s,
               u"Festigkeitsprüfung befähigte Person 120 Monate – – 05/2034 ok"_s})
