@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +10,7 @@
 
 #include "register/ausgabe.h"
 #include "register/csv.h"
+#include "register/register_leser.h"
 #include "register/xlsx.h"
 
 using namespace Qt::StringLiterals;
@@ -211,18 +213,19 @@ private slots:
     void outputWorkbook() {
         QByteArray eingabe = registerCsv;
         eingabe += "\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",vessel,gas,1,1,10,50,none,,,en,\n"
-                   "-1+2,vessel,gas,1,1,10,50,none,,,de,\n";
+                   "-1+2,vessel,gas,1,1,10,50,none,,,de,\n"
+                   "\"\t=1+2\",vessel,gas,1,1,10,50,none,,,de,\n";
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::xlsx, maerz2026);
         QVERIFY(reg.ausgabeFehler.isEmpty());
         QVERIFY(reg.ausgabe.isEmpty());
-        QCOMPARE(reg.gut, 5);
+        QCOMPARE(reg.gut, 6);
         const QByteArray m = reg.bytes();
         QVERIFY(Xlsx::istZipPaket(m));
 
         const Gelesen g = lies(m);
         QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
         QCOMPARE(g.blatt, u"Ergebnisse"_s); // the first line classified is German
-        QCOMPARE(g.saetze.size(), 7);
+        QCOMPARE(g.saetze.size(), 8);
         const QStringList kopf = g.saetze[0];
         const CsvDatei csv =
             leseCsv(CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2026).bytes());
@@ -232,6 +235,7 @@ private slots:
         QCOMPARE(g.saetze[3].value(2).left(20), u"--ps: '12.345' is no"_s);
         QCOMPARE(g.saetze[5].value(1), u"=HYPERLINK(\"http://x\",\"y\")"_s);
         QCOMPARE(g.saetze[6].value(1), u"-1+2"_s);
+        QCOMPARE(g.saetze[7].value(1), u"\t=1+2"_s);
         const qsizetype kat = kopf.indexOf(u"kategorie"_s);
         const qsizetype faellig = kopf.indexOf(u"naechsteFaelligkeitInnere"_s);
         const qsizetype status = kopf.indexOf(u"statusInnere"_s);
@@ -275,6 +279,43 @@ private slots:
         QVERIFY(texte.contains(u"<t>Meldung</t>"_s));
         QVERIFY(texte.contains(u"--ps: '12.345'"_s) || texte.contains(u"--ps: &apos;12.345&apos;"_s));
         QCOMPARE(reg.fehler.size(), 1);
+    }
+
+    // A date cell in any column that takes a month reads as its day, whatever time of day it holds.
+    void dateCellsInMonthColumns_data() {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<double>("serial");
+        QTest::addColumn<QString>("text");
+        for (const char* s : {"commissioned", "due-plant", "due-external", "due-internal", "due-strength",
+                              "done-plant", "done-external", "done-internal", "done-strength"})
+            QTest::newRow(s) << QString::fromLatin1(s) << 43862.0 << u"2020-02-01"_s;
+        QTest::newRow("18:00 on the last day of a month") << u"due-plant"_s << 47938.75 << u"2031-03-31"_s;
+    }
+    void dateCellsInMonthColumns() {
+        QFETCH(QString, spalte);
+        QFETCH(double, serial);
+        QFETCH(QString, text);
+        const QByteArray name = spalte.toLatin1();
+        QByteArray m = mappe("Tabelle1", [&](lxw_workbook*, lxw_worksheet* ws) {
+            worksheet_write_string(ws, 0, 0, "kind", nullptr);
+            worksheet_write_string(ws, 0, 1, name.constData(), nullptr);
+            worksheet_write_string(ws, 1, 0, "vessel", nullptr);
+            worksheet_write_number(ws, 1, 1, serial, nullptr);
+        });
+        QBuffer puffer(&m);
+        QVERIFY(puffer.open(QIODevice::ReadOnly));
+        RegisterLeser::Spalten spalten;
+        QStringList felder;
+        RegisterLeser::Empfaenger empfaenger;
+        empfaenger.satz = [&](int, const QList<QStringView>& f) {
+            for (const QStringView v : f)
+                felder.append(v.toString());
+            return true;
+        };
+        empfaenger.unlesbar = [](int, const QString&) { return true; };
+        const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(puffer, spalten, empfaenger);
+        QVERIFY2(stand.fehler.isEmpty(), qPrintable(stand.fehler));
+        QCOMPARE(felder, (QStringList{u"vessel"_s, text}));
     }
 
     // Files that are not workbooks, or not whole ones, are refused with a clear message.
