@@ -45,6 +45,8 @@ namespace {
 
 // A part of the package larger than this is not a register but a ZIP bomb or a damaged file.
 constexpr qint64 groesstesTeil = qint64(256) * 1024 * 1024;
+// The last row of an Excel sheet.
+constexpr int letzteZeile = 1048576;
 
 class Paket {
 public:
@@ -357,9 +359,16 @@ leseSaetze(const QByteArray& inhalt,
             if (name == u"row") {
                 bool ok = false;
                 const int r = xml.attributes().value(u"r"_s).toInt(&ok);
+                // Reported at the row after the last one read, where the damage stands.
+                if (ok && (r < 1 || r > letzteZeile))
+                    return {u"%1: the row number %2 is not a row of a sheet"_s.arg(blatt).arg(r),
+                            zeilenNr + 1};
                 if (ok && r <= zeilenNr)
-                    return {u"%1: the rows of the sheet are out of order"_s.arg(blatt), r};
-                zeilenNr = ok && r > 0 ? r : zeilenNr + 1;
+                    return {u"%1: row %2 follows row %3; the rows of the sheet are out of order"_s.arg(blatt)
+                                .arg(r)
+                                .arg(zeilenNr),
+                            zeilenNr + 1};
+                zeilenNr = ok ? r : zeilenNr + 1;
                 zeile.clear();
                 spalte = -1;
             } else if (name == u"c") {
