@@ -10,14 +10,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lang=0
+laeufe=1000000
+sekunden=30
 if [[ "${1:-}" == "--long" ]]; then
   lang=1
   shift
-  laeufe="${1:-1000000}"
-else
-  sekunden="${1:-30}"
+  if [[ "${1:-}" =~ ^[0-9]+$ ]]; then laeufe="$1"; shift; fi
+elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+  sekunden="$1"
+  shift
 fi
-shift || true
 ziele=(fuzz_register fuzz_xlsx fuzz_xlsx_blatt fuzz_xlsx_texte fuzz_classify_args fuzz_sizing_number
        fuzz_month fuzz_report_layout fuzz_report)
 cmake -S . -B build-fuzz -G Ninja -DKESVANO_FUZZ=ON -DKESVANO_BUILD_TESTS=OFF "$@"
