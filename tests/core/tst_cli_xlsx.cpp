@@ -65,6 +65,41 @@ QByteArray zipOhneMappe() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A workbook of one sheet, its sheet XML as given (the rows' numbers as a damaged file has them).
+QByteArray mappeMitBlatt(const QByteArray& zeilen) {
+    QTemporaryDir ordner;
+    const QByteArray pfad = QFile::encodeName(ordner.filePath(u"register.xlsx"_s));
+    const QList<std::pair<const char*, QByteArray>> teile = {
+        {"_rels/.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+         "relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml",
+         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+         "<sheet name=\"Tabelle1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+         "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml",
+         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+             zeilen + "</sheetData></worksheet>"}};
+    zip_t* zip = zip_open(pfad.constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, inhalt] : teile)
+        zip_file_add(zip, name, zip_source_buffer(zip, inhalt.constData(), zip_uint64_t(inhalt.size()), 0),
+                     ZIP_FL_ENC_UTF_8);
+    if (zip_close(zip) != 0)
+        return {};
+    QFile f(QString::fromLocal8Bit(pfad));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A row of one inline string.
+QByteArray zeile(const QByteArray& nummer, const char* text) {
+    return "<row r=\"" + nummer + "\"><c t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>";
+}
+
 struct Gelesen {
     QList<QStringList> saetze;
     QList<int> zeilen;
@@ -316,6 +351,35 @@ private slots:
         const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(puffer, spalten, empfaenger);
         QVERIFY2(stand.fehler.isEmpty(), qPrintable(stand.fehler));
         QCOMPARE(felder, (QStringList{u"vessel"_s, text}));
+    }
+
+    // Row numbers a damaged sheet has: refused at the row after the last one read, which the
+    // message names, never as an earlier row nor with an overflowing count.
+    void damagedRowNumbers_data() {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QList<int>>("gelesen");
+        QTest::addColumn<QString>("fehler");
+        QTest::addColumn<int>("fehlerZeile");
+        QTest::newRow("past the last row, then a row without a number")
+            << zeile("1", "a") + zeile("2147483647", "b") +
+                   "<row><c t=\"inlineStr\"><is><t>c</t></is></c></row>"
+            << QList<int>{1} << u"Tabelle1: the row number 2147483647 is not a row of a sheet"_s << 2;
+        QTest::newRow("a row before the previous one")
+            << zeile("1", "a") + zeile("3", "b") + zeile("2", "c") << QList<int>{1, 3}
+            << u"Tabelle1: row 2 follows row 3; the rows of the sheet are out of order"_s << 4;
+        QTest::newRow("a negative row number")
+            << zeile("1", "a") + zeile("-3", "b") << QList<int>{1}
+            << u"Tabelle1: the row number -3 is not a row of a sheet"_s << 2;
+    }
+    void damagedRowNumbers() {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QList<int>, gelesen);
+        QFETCH(QString, fehler);
+        QFETCH(int, fehlerZeile);
+        const Gelesen g = lies(mappeMitBlatt(zeilen));
+        QCOMPARE(g.zeilen, gelesen);
+        QCOMPARE(g.fehler, fehler);
+        QCOMPARE(g.fehlerZeile, fehlerZeile);
     }
 
     // Files that are not workbooks, or not whole ones, are refused with a clear message.
