@@ -11,6 +11,7 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/register_posten.cpp
   register/register_lader.cpp
   register/register_bericht.cpp
+  register/register_dokument.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   register/register_modell.cpp
