@@ -12,6 +12,7 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/register_lader.cpp
   register/register_bericht.cpp
   register/register_dokument.cpp
+  register/pruefung_erfassen.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   register/register_modell.cpp

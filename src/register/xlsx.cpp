@@ -564,7 +564,7 @@ std::pair<QByteArray, QString> schreibe(const QList<Blatt>& blaetter, int sprach
 namespace {
 
 // The cell formats of styles.xml that change how a cell looks beyond its number format: another
-// font, fill or border than the first (default) format, or an alignment.
+// font, fill or border than the first (default) format, or an alignment Kesvano does not write.
 QList<bool> auffaelligeFormate(const QByteArray& stile) {
     QList<bool> auffaellig;
     QXmlStreamReader xml(stile);
@@ -592,9 +592,11 @@ QList<bool> auffaelligeFormate(const QByteArray& stile) {
                 xml.readNext();
                 if (xml.isStartElement() && xml.name() == u"alignment") {
                     const QXmlStreamAttributes b = xml.attributes();
+                    // Kesvano writes wrapped text aligned to the top and left itself.
                     for (const QXmlStreamAttribute& at : b)
                         if (!(at.name() == u"vertical" && at.value() == u"top") &&
-                            !(at.name() == u"horizontal" && at.value() == u"left"))
+                            !(at.name() == u"horizontal" && at.value() == u"left") &&
+                            !(at.name() == u"wrapText" && (at.value() == u"1" || at.value() == u"true")))
                             anders = true;
                 }
                 if (xml.isEndElement() && xml.name() == u"xf")
