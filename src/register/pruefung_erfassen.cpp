@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace PruefungErfassen {
 
-Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf) {
+Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, std::optional<int> sprache) {
     Posten p;
     p.index = index;
     if (index <= 0 || index >= d.satzAnzahl() || !d.lesbar(index)) {
@@ -31,6 +31,8 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf) 
     p.fehler = RegisterLeser::anfrageLesen(spalten, d.zeileVon(index), d.zellen(index), p.anfrage);
     if (!p.fehler.isEmpty())
         return p;
+    if (sprache)
+        p.anfrage.sprache = *sprache;
     p.k = klassifiziere(p.anfrage, lauf, false);
     p.fehler = p.k.fehler;
     return p;

@@ -21,7 +21,9 @@ struct Posten {
     QString fehler; // why the line cannot be classified or planned; empty when k holds it
     Klassifizierung k;
 };
-Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf);
+// With a language, the line is classified in it whatever its "lang" column says (as the window does).
+Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf,
+             std::optional<int> sprache = std::nullopt);
 
 // The examinations that can be recorded for the line: those the classification requires, without
 // an external examination that is not required because the vessel is not heated.

@@ -238,23 +238,29 @@ QByteArray RegisterDokument::bytes(QString* fehler, int sprache) const {
         }
         return b;
     }
-    // A workbook: the first sheet's cells written anew, in their rows; numbers stay numbers and
-    // months become dates, so that the workbook reads back with the same values.
+    // A workbook: the first sheet's cells written anew, each row in its row.
+    QList<QStringList> zeilen;
+    for (const Satz& s : m_saetze) {
+        while (zeilen.size() < s.zeile - 1)
+            zeilen.append(QStringList());
+        zeilen.append(s.zellen);
+    }
+    return mappeAus(zeilen, fehler, sprache, m_blatt);
+}
+
+QByteArray RegisterDokument::mappeAus(const QList<QStringList>& zeilen, QString* fehler, int sprache,
+                                      const QString& blattName) {
     Xlsx::Blatt blatt;
-    blatt.name = m_blatt.isEmpty() ? u"Register"_s : m_blatt;
-    const QStringList kopf = spalten();
+    blatt.name = blattName.isEmpty() ? u"Register"_s : blattName;
+    const QStringList kopf = zeilen.value(0);
     for (const QString& name : kopf) {
         const AngabeArt art = angabeArt(spaltenSchluessel(name));
         blatt.spalten.append({name, istMonatsArt(art) ? Xlsx::Art::monat
                                     : istZahlArt(art) ? Xlsx::Art::zahl
                                                       : Xlsx::Art::text});
     }
-    for (int i = 1; i < m_saetze.size(); ++i) {
-        QStringList zellen = m_saetze.at(i).zellen;
-        while (zellen.size() < kopf.size())
-            zellen.append(QString());
-        blatt.zeilen.append(zellen);
-    }
+    for (qsizetype i = 1; i < zeilen.size(); ++i)
+        blatt.zeilen.append(zeilen.at(i));
     auto [daten, grund] = Xlsx::schreibe({blatt}, sprache, u"register"_s);
     if (fehler)
         *fehler = grund;

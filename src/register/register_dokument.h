@@ -47,6 +47,10 @@ public:
     // The file as it now stands. For a workbook a new workbook (sprache decides how months are
     // shown); empty with the reason when it cannot be written.
     QByteArray bytes(QString* fehler = nullptr, int sprache = 0) const;
+    // A register workbook as Kesvano writes one: the rows (the header first) on its first sheet,
+    // numbers as numbers and months as dates in the columns that take them. An empty row stays empty.
+    static QByteArray mappeAus(const QList<QStringList>& zeilen, QString* fehler, int sprache,
+                               const QString& blatt = QString());
 
     // --- columns (from the header, the first record) ---
     QStringList spalten() const; // as written in the header

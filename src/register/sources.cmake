@@ -18,4 +18,5 @@ list(APPEND KESVANO_UI_SOURCES
   register/register_modell.cpp
   register/register_export.cpp
   register/register_screen.cpp
+  register/register_dialoge.cpp
 )
