@@ -1,6 +1,7 @@
 #include "register/register_screen.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -168,8 +169,12 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     QAction* erfassen = knopf(iconErfassen, u"erfassen"_s, [this] { erfassenFragen(); });
     erfassen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     // The edit menu: undo and redo named after the change, the line's dates, deleting lines.
-    QAction* bearbeiten = knopf(iconBearbeiten, u"bearbeiten"_s, [] {});
+    // Shown with popup(), not exec(): the menu never blocks the event loop of whoever pressed it.
     auto* menue = new QMenu(this);
+    QAction* bearbeiten = knopf(iconBearbeiten, u"bearbeiten"_s, [this, menue] {
+        QWidget* b = m_werkzeuge->widgetForAction(m_werkzeuge->findChild<QAction*>(u"bearbeiten"_s));
+        menue->popup(b && b->isVisible() ? b->mapToGlobal(QPoint(0, b->height())) : QCursor::pos());
+    });
     menue->setObjectName(u"bearbeitenMenue"_s);
     // Named after the change in the screen's language ("Rückgängig: Prüfung erfasst B-102").
     auto* rueck = new QAction(materialIcon(0xe166, 20, Ui::braun), QString(), this);
@@ -193,9 +198,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     menue->addAction(erfassen);
     menue->addAction(termine);
     menue->addAction(loeschen);
-    bearbeiten->setMenu(menue);
-    if (auto* b = qobject_cast<QToolButton*>(m_werkzeuge->widgetForAction(bearbeiten)))
-        b->setPopupMode(QToolButton::InstantPopup);
+    Q_UNUSED(bearbeiten);
     for (QAction* a : {sichern, erfassen, rueck, wieder, loeschen}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
@@ -426,7 +429,7 @@ void RegisterScreen::texteSetzen() {
             a->setEnabled(bearbeitbar);
         } else if (n == u"erfassen"_s) {
             a->setEnabled(bearbeitbar);
-        } else if (n == u"speichern"_s || n == u"speichernUnter"_s) {
+        } else if (n == u"speichern"_s || n == u"speichernUnter"_s || n == u"bearbeiten"_s) {
             a->setEnabled(bearbeitbar);
         }
     }
