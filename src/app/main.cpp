@@ -10,8 +10,25 @@
 #include "ui/desktop_services.h"
 #include "ui/navigator.h"
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace {
 int drucke(const QString& text, std::FILE* wohin, int code) {
+#ifdef Q_OS_WIN
+    // kesvano.exe is a GUI program: Windows starts it without a console, so that its text would go
+    // nowhere. Unless the output is redirected, it goes to the console it was started from.
+    if (GetStdHandle(wohin == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE) == nullptr &&
+        AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::FILE* neu = nullptr;
+        freopen_s(&neu, "CONOUT$", "w", wohin);
+    }
+#endif
     std::fputs(text.toLocal8Bit().constData(), wohin);
     return code;
 }

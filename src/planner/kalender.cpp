@@ -62,10 +62,20 @@ QList<KalenderTermin> kalenderTermine(const Klassifizierung& k, const QString& i
         QStringList zeilen;
         zeilen << t(u"Kategorie nach der DGRL: %1"_s, u"category acc. PED: %1"_s)
                       .arg(kategorieText(k.st.kategorie, sp))
-               << tabelleText(k.st, sp) << t(u"Intervall: %1"_s, u"interval: %1"_s).arg(intervall)
-               << t(u"noch fristgerecht bis: %1 (§ 14 Abs. 5 BetrSichV)"_s,
-                    u"still on time until: %1 (§ 14 (5) BetrSichV)"_s)
-                      .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()));
+               << tabelleText(k.st, sp) << t(u"Intervall: %1"_s, u"interval: %1"_s).arg(intervall);
+        if (e.status == Pruefplan::Status::vorWiederinbetriebnahme)
+            zeilen << t(
+                u"außer Betrieb: vor der Wiederinbetriebnahme durchzuführen (§ 14 Abs. 5 BetrSichV)"_s,
+                u"out of service: to be performed before it returns to service (§ 14 (5) BetrSichV)"_s);
+        else if (e.bisJahresende)
+            zeilen << t(u"noch fristgerecht bis: %1 (Ende des Fälligkeitsjahres, %2)"_s,
+                        u"still on time until: %1 (end of the year it falls due, %2)"_s)
+                          .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()),
+                               tabelleText(k.st, sp));
+        else
+            zeilen << t(u"noch fristgerecht bis: %1 (§ 14 Abs. 5 BetrSichV)"_s,
+                        u"still on time until: %1 (§ 14 (5) BetrSichV)"_s)
+                          .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()));
         termin.beschreibung = zeilen.join(QLatin1Char('\n'));
         termin.erinnerung = termin.zusammenfassung;
         termine.append(termin);

@@ -149,6 +149,8 @@ QString code(Status s) {
         return u"faellig"_s;
     case Status::nachfrist:
         return u"nachfrist"_s;
+    case Status::vorWiederinbetriebnahme:
+        return u"vorWiederinbetriebnahme"_s;
     case Status::ueberfaellig:
         break;
     }
@@ -193,6 +195,8 @@ QString name(Status s, int sprache) {
         return sprachText(sprache, u"fällig"_s, u"due"_s);
     case Status::nachfrist:
         return sprachText(sprache, u"fällig, noch fristgerecht"_s, u"due, still on time"_s);
+    case Status::vorWiederinbetriebnahme:
+        return sprachText(sprache, u"vor Wiederinbetriebnahme"_s, u"before return to service"_s);
     case Status::ueberfaellig:
         break;
     }
@@ -231,6 +235,9 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
         liste.append({Pruefung::aeussere, Pruefer::zues, 24, beheizt});
     else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > 0)
         liste.append({Pruefung::aeussere, *p, int(st.fristWaep), beheizt});
+    if (aeussereBisJahresende(st))
+        for (Vorgabe& v : liste)
+            v.bisJahresende = v.bisJahresende || v.pruefung == Pruefung::aeussere;
 
     // 99: only on the occasion named in the remark, without a period.
     if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWip > 0 && st.fristWip != 99)
@@ -252,9 +259,30 @@ QString tabellenName(const CalculationState& st) {
     return u"BetrSichV Annex 2 Section 4, Table %1"_s.arg(st.tabelleBetrSichV);
 }
 
+bool aeussereBisJahresende(const CalculationState& st) {
+    const QString nr = st.besondersNr.trimmed();
+    if (nr == u"7.15"_s)
+        return true;
+    if (nr != u"7.14"_s)
+        return false;
+    const QString unter = st.besondersUnterpunkt.trimmed().toLower();
+    return unter.startsWith(u'c') || unter.startsWith(u'd') || unter.startsWith(u'f') ||
+           unter.startsWith(u'g');
+}
+
+int jahresende(int m) {
+    return monat(jahrVon(m), 12);
+}
+
+int letzterFristgerechterMonat(int naechste, bool bisJahresende) {
+    // § 14 (5): at most two months late; the Table 12 footnotes instead allow the rest of the due
+    // year, in place of (not on top of) the two months.
+    return bisJahresende ? jahresende(naechste) : naechste + 2;
+}
+
 std::optional<Faelligkeit> naechsteFaelligkeit(int intervall, std::optional<int> faellig,
                                                std::optional<int> durchgefuehrt, std::optional<int> inBetrieb,
-                                               bool ausserBetrieb) {
+                                               bool ausserBetrieb, bool bisJahresende) {
     if (!faellig) {
         if (durchgefuehrt || !inBetrieb)
             return std::nullopt;
@@ -267,7 +295,9 @@ std::optional<Faelligkeit> naechsteFaelligkeit(int intervall, std::optional<int>
     // Performed before the due month, the next period starts with the month performed; with an
     // interval of more than two years only when more than two months before.
     const bool frueh = intervall > 24 ? f - d > 2 : f - d > 0;
-    const bool fristgerecht = d <= f + 2;
+    // Out of service at the due month, the equipment may run again only after the examination: one
+    // performed before that is not late (§ 14 (5) Satz 5).
+    const bool fristgerecht = d <= letzterFristgerechterMonat(f, bisJahresende) || ausserBetrieb;
     if (frueh)
         return Faelligkeit{d + intervall, fristgerecht};
     // Out of service at the due month: it may run again only after the examination, and the next
@@ -277,11 +307,11 @@ std::optional<Faelligkeit> naechsteFaelligkeit(int intervall, std::optional<int>
     return Faelligkeit{f + intervall, fristgerecht};
 }
 
-Status status(int naechste, int stichtag, int bald) {
-    if (stichtag > naechste + 2)
+Status status(int naechste, int stichtag, int bald, bool bisJahresende) {
+    if (stichtag > letzterFristgerechterMonat(naechste, bisJahresende))
         return Status::ueberfaellig;
     if (stichtag > naechste)
-        return Status::nachfrist; // still on time up to two months after the due month
+        return Status::nachfrist; // past the due month, still on time
     if (stichtag == naechste)
         return Status::faellig;
     if (naechste - stichtag <= bald)
@@ -339,8 +369,8 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
             if (!*a.beheizt)
                 continue; // BetrSichV Annex 2 Section 4 No. 5.6: it may be omitted
         }
-        const auto f =
-            naechsteFaelligkeit(intervall, je.faellig, je.durchgefuehrt, a.inBetrieb, a.ausserBetrieb);
+        const auto f = naechsteFaelligkeit(intervall, je.faellig, je.durchgefuehrt, a.inBetrieb,
+                                           a.ausserBetrieb, v.bisJahresende);
         if (!f)
             continue;
         Eintrag e;
@@ -352,7 +382,12 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
         e.durchgefuehrt = je.durchgefuehrt;
         e.fristgerecht = f->fristgerecht;
         e.naechsteFaelligkeit = f->naechste;
-        e.status = status(f->naechste, lauf.stichtag, lauf.bald);
+        e.bisJahresende = v.bisJahresende;
+        e.status = status(f->naechste, lauf.stichtag, lauf.bald, v.bisJahresende);
+        // Out of service at its due month and not yet performed: not late, but due before the
+        // equipment runs again.
+        if (a.ausserBetrieb && je.faellig && !je.durchgefuehrt && lauf.stichtag > *je.faellig)
+            e.status = Status::vorWiederinbetriebnahme;
         e.monateBisFaellig = f->naechste - lauf.stichtag;
         plan.eintraege.append(e);
     }

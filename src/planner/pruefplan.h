@@ -23,7 +23,13 @@ inline constexpr std::array<Pruefung, 4> allePruefungen = {Pruefung::anlage, Pru
                                                            Pruefung::innere, Pruefung::festigkeit};
 // As the calculation state codes the examiners.
 enum class Pruefer { befaehigtePerson = 1, zues = 2 };
-enum class Status { ok, bald, faellig, nachfrist, ueberfaellig };
+// vorWiederinbetriebnahme: the equipment was out of service at the due month and the examination is
+// not yet performed; it is not late, but the equipment must not run again before it (§ 14 (5) Satz 5).
+// Ordered by urgency, overdue last.
+enum class Status { ok, bald, faellig, nachfrist, vorWiederinbetriebnahme, ueberfaellig };
+inline constexpr std::array<Status, 6> alleStatus = {
+    Status::ok,          Status::bald, Status::faellig, Status::nachfrist, Status::vorWiederinbetriebnahme,
+    Status::ueberfaellig};
 
 // --- months ---
 int monat(int jahr, int monatImJahr); // monatImJahr 1 … 12
@@ -42,7 +48,7 @@ int aktuellerMonat();            // the month of the system clock's local date
 QString code(Pruefung p);          // "anlage", "aeussere", "innere", "festigkeit"
 QString optionsEndung(Pruefung p); // "plant", "external", "internal", "strength" (--due-plant …)
 QString code(Pruefer p);           // "bP", "ZÜS"
-QString code(Status s);            // "ok", "bald", "faellig", "nachfrist", "ueberfaellig"
+QString code(Status s); // "ok", "bald", "faellig", "nachfrist", "vorWiederinbetriebnahme", "ueberfaellig"
 // Texts in the language sprache (0 German, other English).
 QString name(Pruefung p, int sprache);
 QString name(Pruefer p, int sprache);
@@ -55,6 +61,9 @@ struct Vorgabe {
     Pruefer pruefer = Pruefer::befaehigtePerson;
     int hoechstfrist = 0;    // months; the codes 124 and 224 count as 24
     bool nurBeheizt = false; // external examination required only for heated vessels
+    // On time until the end of the year it falls due instead of two months after (the external
+    // examinations of Table 12 items 7.14 c), d), f), g) and 7.15 by their footnotes).
+    bool bisJahresende = false;
 };
 // The examinations to plan, read from a finished classification (after its result rows were built,
 // which may set the external examination's remark): only while BetrSichV is included; an examiner
@@ -64,6 +73,11 @@ QList<Vorgabe> vorgaben(const CalculationState& st);
 bool nurBeheizteBemerkung(QStringView bemerkungWaep);
 // "BetrSichV Annex 2 Section 4, Table 3" or "… Table 12, item 7.11 a)", for messages.
 QString tabellenName(const CalculationState& st);
+// Whether the external examination of the Table 12 item counts as on time until the end of the
+// year it falls due (items 7.14 c), d), f), g) and 7.15).
+bool aeussereBisJahresende(const CalculationState& st);
+// December of the year of month m.
+int jahresende(int m);
 
 // --- § 14 (5) ---
 struct Faelligkeit {
@@ -72,11 +86,14 @@ struct Faelligkeit {
 };
 // intervall I (≥ 1); faellig F, durchgefuehrt D, inBetrieb C as months. Empty when nothing can be
 // planned: no F and no C, or D without F (the caller reports that; the law counts from F).
+// bisJahresende: on time until December of F's year instead of F + 2.
 std::optional<Faelligkeit> naechsteFaelligkeit(int intervall, std::optional<int> faellig,
                                                std::optional<int> durchgefuehrt, std::optional<int> inBetrieb,
-                                               bool ausserBetrieb);
+                                               bool ausserBetrieb, bool bisJahresende = false);
+// The last month an examination due in month naechste is still on time.
+int letzterFristgerechterMonat(int naechste, bool bisJahresende);
 // As of month stichtag, with bald months of warning.
-Status status(int naechste, int stichtag, int bald);
+Status status(int naechste, int stichtag, int bald, bool bisJahresende = false);
 
 // --- one equipment ---
 // The operator's inputs, per examination kind in the order of allePruefungen.
@@ -113,8 +130,11 @@ struct Eintrag {
     std::optional<bool> fristgerecht;
     int naechsteFaelligkeit = 0;
     Status status = Status::ok;
-    int monateBisFaellig = 0; // N − stichtag; negative when past
-    int letzterFristgerechterMonat() const { return naechsteFaelligkeit + 2; }
+    int monateBisFaellig = 0;   // N − stichtag; negative when past
+    bool bisJahresende = false; // as Vorgabe::bisJahresende
+    int letzterFristgerechterMonat() const {
+        return Pruefplan::letzterFristgerechterMonat(naechsteFaelligkeit, bisJahresende);
+    }
 };
 
 struct Plan {

@@ -6,9 +6,10 @@
 
 using namespace Qt::StringLiterals;
 
-const QColor RegisterModell::farbeUeberfaellig = QColor(0xEF, 0x9A, 0x9A); // red 200
-const QColor RegisterModell::farbeFaellig = QColor(0xFF, 0xC1, 0x07);      // amber
-const QColor RegisterModell::farbeBald = QColor(0xFF, 0xEC, 0xB3);         // amber 100
+const QColor RegisterModell::farbeUeberfaellig = QColor(0xEF, 0x9A, 0x9A);            // red 200
+const QColor RegisterModell::farbeFaellig = QColor(0xFF, 0xC1, 0x07);                 // amber
+const QColor RegisterModell::farbeBald = QColor(0xFF, 0xEC, 0xB3);                    // amber 100
+const QColor RegisterModell::farbeVorWiederinbetriebnahme = QColor(0x90, 0xCA, 0xF9); // blue 200
 
 namespace {
 
@@ -131,6 +132,8 @@ QColor RegisterModell::statusFarbe(Pruefplan::Status s) {
         return farbeFaellig;
     case Pruefplan::Status::bald:
         return farbeBald;
+    case Pruefplan::Status::vorWiederinbetriebnahme:
+        return farbeVorWiederinbetriebnahme;
     case Pruefplan::Status::ok:
         break;
     }

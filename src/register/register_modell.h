@@ -34,6 +34,7 @@ public:
     static const QColor farbeUeberfaellig;
     static const QColor farbeFaellig; // due and in the grace months
     static const QColor farbeBald;
+    static const QColor farbeVorWiederinbetriebnahme; // out of service, to be examined before it runs
 
     explicit RegisterModell(QObject* parent = nullptr);
 

@@ -36,6 +36,7 @@ const Pruefplan::Eintrag* RegisterPosten::eintrag(Pruefplan::Pruefung p) const {
 bool RegisterPosten::faelligOderUeberfaellig() const {
     for (const Pruefplan::Eintrag& e : plan)
         if (e.status == Pruefplan::Status::faellig || e.status == Pruefplan::Status::nachfrist ||
+            e.status == Pruefplan::Status::vorWiederinbetriebnahme ||
             e.status == Pruefplan::Status::ueberfaellig)
             return true;
     return false;

@@ -457,9 +457,7 @@ std::pair<QByteArray, QString> schreibe(const QList<Blatt>& blaetter, int sprach
     format_set_align(monat, LXW_ALIGN_LEFT);
     format_set_align(monat, LXW_ALIGN_VERTICAL_TOP);
     QHash<int, lxw_format*> statusFormate;
-    for (const Pruefplan::Status s :
-         {Pruefplan::Status::ok, Pruefplan::Status::bald, Pruefplan::Status::faellig,
-          Pruefplan::Status::nachfrist, Pruefplan::Status::ueberfaellig}) {
+    for (const Pruefplan::Status s : Pruefplan::alleStatus) {
         lxw_format* f = workbook_add_format(mappe);
         format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
         if (const quint32 farbe = Pruefplan::statusFarbe(s)) {
@@ -469,9 +467,7 @@ std::pair<QByteArray, QString> schreibe(const QList<Blatt>& blaetter, int sprach
         statusFormate.insert(int(s), f);
     }
     const auto statusVon = [](const QString& code) -> std::optional<Pruefplan::Status> {
-        for (const Pruefplan::Status s :
-             {Pruefplan::Status::ok, Pruefplan::Status::bald, Pruefplan::Status::faellig,
-              Pruefplan::Status::nachfrist, Pruefplan::Status::ueberfaellig})
+        for (const Pruefplan::Status s : Pruefplan::alleStatus)
             if (Pruefplan::code(s) == code)
                 return s;
         return std::nullopt;

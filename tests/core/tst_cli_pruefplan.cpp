@@ -15,6 +15,18 @@ using PruefplanFixture::behaelter;
 using PruefplanFixture::maerz2030;
 using PruefplanFixture::ym;
 
+// A vessel for a gas of fluid group 2, PS 16 bar, V 500 L (Table 4, ZÜS for everything), heated, out of
+// service at its last due months.
+GeraetAnfrage g2Behaelter(const QList<QPair<QString, QString>>& angaben) {
+    return behaelter(QList<QPair<QString, QString>>{{u"group"_s, u"2"_s},
+                                                    {u"betrsichv-group"_s, u"2"_s},
+                                                    {u"ps"_s, u"16"_s},
+                                                    {u"volume"_s, u"500"_s},
+                                                    {u"heated"_s, u"yes"_s},
+                                                    {u"out-of-service"_s, u"yes"_s}} +
+                     angaben);
+}
+
 } // namespace
 
 class TestCliPruefplan : public QObject {
@@ -124,6 +136,47 @@ private slots:
         QCOMPARE(werte.mid(werte.size() - 8),
                  QStringList({u"2030-05"_s, u"bald"_s, u"2030-02"_s, u"nachfrist"_s, QString(), QString(),
                               QString(), QString()}));
+    }
+
+    // § 14 (5) Satz 5: a vessel out of service at the internal examination's due month (05/2028).
+    // Performed in 11/2028, before it runs again, the examination was on time and the next period
+    // starts with it.
+    void ausserBetriebDurchgefuehrt() {
+        const Klassifizierung k = klassifiziere(
+            g2Behaelter({{u"due-internal"_s, u"2028-05"_s}, {u"done-internal"_s, u"2028-11"_s}}),
+            Pruefplan::Lauf{ym(2029, 1), 3});
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(CliAusgabe::json(k).contains(
+                     u"\"pruefplan\":[{\"pruefung\":\"innere\",\"pruefer\":\"ZÜS\",\"intervallMonate\":60,"
+                     u"\"letzteFaelligkeit\":\"2028-05\",\"durchgefuehrt\":\"2028-11\",\"fristgerecht\":true,"
+                     u"\"naechsteFaelligkeit\":\"2033-11\",\"status\":\"ok\",\"monateBisFaellig\":58}]"_s),
+                 qPrintable(CliAusgabe::json(k)));
+    }
+
+    // Not yet performed: due before it returns to service, not overdue; a status of its own in
+    // every output.
+    void ausserBetriebNichtDurchgefuehrt_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("German")
+            << u"de"_s
+            << u"Innere Prüfung  ZÜS     60 Monate  05/2028             vor Wiederinbetriebnahme\n"_s;
+        QTest::newRow("English")
+            << u"en"_s << u"inner examination  ZUES      60 months  05/2028   before return to service\n"_s;
+    }
+    void ausserBetriebNichtDurchgefuehrt() {
+        QFETCH(QString, lang);
+        QFETCH(QString, zeile);
+        const Klassifizierung k =
+            klassifiziere(g2Behaelter({{u"lang"_s, lang}, {u"due-internal"_s, u"2028-05"_s}}),
+                          Pruefplan::Lauf{ym(2029, 1), 3});
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(CliAusgabe::text(k).endsWith(zeile), qPrintable(CliAusgabe::text(k)));
+        QVERIFY(CliAusgabe::json(k).contains(u"\"status\":\"vorWiederinbetriebnahme\""_s));
+        const CsvDatei csv = leseCsv(CliAusgabe::csv(k).toUtf8());
+        const QStringList kopf = csv.datensaetze[0].felder;
+        QCOMPARE(csv.datensaetze[1].felder.value(kopf.indexOf(u"statusInnere"_s)),
+                 u"vorWiederinbetriebnahme"_s);
     }
 
     void angabeFehler_data() {

@@ -131,6 +131,50 @@ private slots:
             u"category acc. PED: 3\nBetrSichV Annex 2 Section 4, Table 3\n"_s));
     }
 
+    // The last line says until when the examination is on time: the end of the due year for the
+    // external examination of Table 12 item 7.14 c) (its footnote 1), and before the equipment runs
+    // again for one out of service at its due month (§ 14 (5) Satz 5).
+    void fristgerechtBis_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("ausserBetrieb");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("7.14 c), German")
+            << u"de"_s << false
+            << u"noch fristgerecht bis: 12/2028 (Ende des Fälligkeitsjahres, BetrSichV Anhang 2 Abschnitt 4, "
+               u"Tabelle 12, Nr. 7.14 c))"_s;
+        QTest::newRow("7.14 c), English")
+            << u"en"_s << false
+            << u"still on time until: 12/2028 (end of the year it falls due, BetrSichV Annex 2 Section 4, "
+               u"Table 12, item 7.14 c))"_s;
+        QTest::newRow("out of service, German")
+            << u"de"_s << true
+            << u"außer Betrieb: vor der Wiederinbetriebnahme durchzuführen (§ 14 Abs. 5 BetrSichV)"_s;
+        QTest::newRow("out of service, English")
+            << u"en"_s << true
+            << u"out of service: to be performed before it returns to service (§ 14 (5) BetrSichV)"_s;
+    }
+    void fristgerechtBis() {
+        QFETCH(QString, lang);
+        QFETCH(bool, ausserBetrieb);
+        QFETCH(QString, zeile);
+        const Klassifizierung k =
+            klassifiziere(behaelter({{u"lang"_s, lang},
+                                     {u"group"_s, u"2"_s},
+                                     {u"betrsichv-group"_s, u"2"_s},
+                                     {u"ps"_s, u"16"_s},
+                                     {u"volume"_s, u"5000"_s},
+                                     {u"special"_s, u"7.14"_s},
+                                     {u"sub"_s, u"c"_s},
+                                     {u"heated"_s, u"no"_s},
+                                     {u"out-of-service"_s, ausserBetrieb ? u"yes"_s : u"no"_s},
+                                     {u"due-external"_s, u"2028-03"_s}}),
+                          Pruefplan::Lauf{ym(2028, 7), 3});
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        const QList<KalenderTermin> termine = kalenderTermine(k, u"T-1"_s);
+        QCOMPARE(termine.size(), 1);
+        QCOMPARE(termine[0].beschreibung.split(u'\n').last(), zeile);
+    }
+
     // The UID depends on the id, the examination and the due month only: a second run (another day,
     // another language) gives the same UIDs; a new due month or another id gives new ones.
     void uidsStabil() {

@@ -91,6 +91,20 @@ private slots:
         QCOMPARE(PruefTermine::standText(a.arten[2], 0), u"01/2025 – überfällig"_s);
     }
 
+    // Out of service at the inner examination's due month 03/2025 and not performed since: it is due
+    // before the vessel runs again (§ 14 (5) Satz 5), not overdue.
+    void outOfServiceIsDueBeforeItRunsAgain() {
+        CalculationState st = behaelter();
+        st.pruefTermine.stichtag = u"03/2030"_s;
+        st.pruefTermine.ausserBetrieb = true;
+        st.pruefTermine.je[2].faellig = u"03/2025"_s;
+        const PruefTermine::Auswertung a = PruefTermine::auswerten(st, maerz2030);
+        QVERIFY2(a.gueltig(), qPrintable(a.meldungen.value(0).text));
+        QCOMPARE(a.arten[2].stand, Art::Stand::geplant);
+        QCOMPARE(PruefTermine::standText(a.arten[2], 0), u"03/2025 – vor Wiederinbetriebnahme"_s);
+        QCOMPARE(PruefTermine::standText(a.arten[2], 1), u"03/2025 – before return to service"_s);
+    }
+
     void refusesEntries_data() {
         QTest::addColumn<int>("art"); // -1: a general field
         QTest::addColumn<QString>("feldName");

@@ -111,56 +111,78 @@ private slots:
         QTest::addColumn<bool>("ausserBetrieb");
         QTest::addColumn<OptMonat>("naechste");
         QTest::addColumn<OptBool>("fristgerecht");
+        QTest::addColumn<bool>("bisJahresende");
 
         const OptMonat f = ym(2030, 6);
         const OptMonat keiner;
         // Up to two years any examination before the due month restarts the period; above two years
         // only one more than two months before.
-        QTest::newRow("I 24, D = F - 2: early")
-            << 24 << f << OptMonat(ym(2030, 4)) << keiner << false << OptMonat(ym(2032, 4)) << OptBool(true);
-        QTest::newRow("I 24, D = F - 3: early")
-            << 24 << f << OptMonat(ym(2030, 3)) << keiner << false << OptMonat(ym(2032, 3)) << OptBool(true);
-        QTest::newRow("I 24, D = F - 1: early")
-            << 24 << f << OptMonat(ym(2030, 5)) << keiner << false << OptMonat(ym(2032, 5)) << OptBool(true);
-        QTest::newRow("I 25, D = F - 2: not early")
-            << 25 << f << OptMonat(ym(2030, 4)) << keiner << false << OptMonat(ym(2032, 7)) << OptBool(true);
-        QTest::newRow("I 25, D = F - 3: early")
-            << 25 << f << OptMonat(ym(2030, 3)) << keiner << false << OptMonat(ym(2032, 4)) << OptBool(true);
-        QTest::newRow("I 120, D = F - 3: early")
-            << 120 << f << OptMonat(ym(2030, 3)) << keiner << false << OptMonat(ym(2040, 3)) << OptBool(true);
+        QTest::newRow("I 24, D = F - 2: early") << 24 << f << OptMonat(ym(2030, 4)) << keiner << false
+                                                << OptMonat(ym(2032, 4)) << OptBool(true) << false;
+        QTest::newRow("I 24, D = F - 3: early") << 24 << f << OptMonat(ym(2030, 3)) << keiner << false
+                                                << OptMonat(ym(2032, 3)) << OptBool(true) << false;
+        QTest::newRow("I 24, D = F - 1: early") << 24 << f << OptMonat(ym(2030, 5)) << keiner << false
+                                                << OptMonat(ym(2032, 5)) << OptBool(true) << false;
+        QTest::newRow("I 25, D = F - 2: not early") << 25 << f << OptMonat(ym(2030, 4)) << keiner << false
+                                                    << OptMonat(ym(2032, 7)) << OptBool(true) << false;
+        QTest::newRow("I 25, D = F - 3: early") << 25 << f << OptMonat(ym(2030, 3)) << keiner << false
+                                                << OptMonat(ym(2032, 4)) << OptBool(true) << false;
+        QTest::newRow("I 120, D = F - 3: early") << 120 << f << OptMonat(ym(2030, 3)) << keiner << false
+                                                 << OptMonat(ym(2040, 3)) << OptBool(true) << false;
         QTest::newRow("in the due month")
-            << 24 << f << f << keiner << false << OptMonat(ym(2032, 6)) << OptBool(true);
-        QTest::newRow("late, within two months")
-            << 24 << f << OptMonat(ym(2030, 8)) << keiner << false << OptMonat(ym(2032, 6)) << OptBool(true);
-        QTest::newRow("late, beyond two months")
-            << 24 << f << OptMonat(ym(2030, 9)) << keiner << false << OptMonat(ym(2032, 6)) << OptBool(false);
-        QTest::newRow("out of service, examined later")
-            << 24 << f << OptMonat(ym(2031, 1)) << keiner << true << OptMonat(ym(2033, 1)) << OptBool(false);
-        QTest::newRow("out of service, one month later")
-            << 24 << f << OptMonat(ym(2030, 7)) << keiner << true << OptMonat(ym(2032, 7)) << OptBool(true);
+            << 24 << f << f << keiner << false << OptMonat(ym(2032, 6)) << OptBool(true) << false;
+        QTest::newRow("late, within two months") << 24 << f << OptMonat(ym(2030, 8)) << keiner << false
+                                                 << OptMonat(ym(2032, 6)) << OptBool(true) << false;
+        QTest::newRow("late, beyond two months") << 24 << f << OptMonat(ym(2030, 9)) << keiner << false
+                                                 << OptMonat(ym(2032, 6)) << OptBool(false) << false;
+        // § 14 (5) Satz 5: out of service at the due month, it may run again only after the
+        // examination, so one performed later (before it runs again) is on time.
+        QTest::newRow("out of service, examined later") << 24 << f << OptMonat(ym(2031, 1)) << keiner << true
+                                                        << OptMonat(ym(2033, 1)) << OptBool(true) << false;
+        QTest::newRow("out of service, internal due 05/2028, performed 11/2028")
+            << 60 << OptMonat(ym(2028, 5)) << OptMonat(ym(2028, 11)) << keiner << true
+            << OptMonat(ym(2033, 11)) << OptBool(true) << false;
+        QTest::newRow("out of service, one month later") << 24 << f << OptMonat(ym(2030, 7)) << keiner << true
+                                                         << OptMonat(ym(2032, 7)) << OptBool(true) << false;
         QTest::newRow("out of service, examined on time")
-            << 24 << f << f << keiner << true << OptMonat(ym(2032, 6)) << OptBool(true);
-        QTest::newRow("out of service, I 60, D = F - 1")
-            << 60 << f << OptMonat(ym(2030, 5)) << keiner << true << OptMonat(ym(2035, 6)) << OptBool(true);
-        QTest::newRow("not yet performed") << 24 << f << keiner << keiner << false << f << OptBool();
+            << 24 << f << f << keiner << true << OptMonat(ym(2032, 6)) << OptBool(true) << false;
+        QTest::newRow("out of service, I 60, D = F - 1") << 60 << f << OptMonat(ym(2030, 5)) << keiner << true
+                                                         << OptMonat(ym(2035, 6)) << OptBool(true) << false;
+        QTest::newRow("not yet performed") << 24 << f << keiner << keiner << false << f << OptBool() << false;
         QTest::newRow("commissioning") << 60 << keiner << keiner << OptMonat(ym(2029, 11)) << false
-                                       << OptMonat(ym(2034, 11)) << OptBool();
+                                       << OptMonat(ym(2034, 11)) << OptBool() << false;
         QTest::newRow("commissioning in December + 1")
-            << 1 << keiner << keiner << OptMonat(ym(2030, 12)) << false << OptMonat(ym(2031, 1)) << OptBool();
+            << 1 << keiner << keiner << OptMonat(ym(2030, 12)) << false << OptMonat(ym(2031, 1)) << OptBool()
+            << false;
         QTest::newRow("due date wins over commissioning")
-            << 24 << f << keiner << OptMonat(ym(2020, 1)) << false << f << OptBool();
+            << 24 << f << keiner << OptMonat(ym(2020, 1)) << false << f << OptBool() << false;
         QTest::newRow("December, late into February")
             << 12 << OptMonat(ym(2030, 12)) << OptMonat(ym(2031, 2)) << keiner << false
-            << OptMonat(ym(2031, 12)) << OptBool(true);
+            << OptMonat(ym(2031, 12)) << OptBool(true) << false;
         QTest::newRow("December, late into March")
             << 12 << OptMonat(ym(2030, 12)) << OptMonat(ym(2031, 3)) << keiner << false
-            << OptMonat(ym(2031, 12)) << OptBool(false);
+            << OptMonat(ym(2031, 12)) << OptBool(false) << false;
         QTest::newRow("January, early in December")
             << 12 << OptMonat(ym(2031, 1)) << OptMonat(ym(2030, 12)) << keiner << false
-            << OptMonat(ym(2031, 12)) << OptBool(true);
-        QTest::newRow("nothing given") << 24 << keiner << keiner << keiner << false << keiner << OptBool();
+            << OptMonat(ym(2031, 12)) << OptBool(true) << false;
+        // Table 12 footnotes to 7.14 c), d), f), g) and 7.15: the external examination counts as on
+        // time when performed by the end of the year it falls due.
+        QTest::newRow("year end: due 03/2028, performed 12/2028")
+            << 24 << OptMonat(ym(2028, 3)) << OptMonat(ym(2028, 12)) << keiner << false
+            << OptMonat(ym(2030, 3)) << OptBool(true) << true;
+        QTest::newRow("year end: due 03/2028, performed 01/2029")
+            << 24 << OptMonat(ym(2028, 3)) << OptMonat(ym(2029, 1)) << keiner << false
+            << OptMonat(ym(2030, 3)) << OptBool(false) << true;
+        QTest::newRow("without year end: due 03/2028, performed 07/2028")
+            << 24 << OptMonat(ym(2028, 3)) << OptMonat(ym(2028, 7)) << keiner << false
+            << OptMonat(ym(2030, 3)) << OptBool(false) << false;
+        QTest::newRow("year end: due 03/2028, performed 01/2028, early")
+            << 24 << OptMonat(ym(2028, 3)) << OptMonat(ym(2028, 1)) << keiner << false
+            << OptMonat(ym(2030, 1)) << OptBool(true) << true;
+        QTest::newRow("nothing given")
+            << 24 << keiner << keiner << keiner << false << keiner << OptBool() << false;
         QTest::newRow("performed without due month")
-            << 24 << keiner << f << OptMonat(ym(2020, 1)) << false << keiner << OptBool();
+            << 24 << keiner << f << OptMonat(ym(2020, 1)) << false << keiner << OptBool() << false;
     }
     void naechsteFaelligkeit() {
         QFETCH(int, intervall);
@@ -170,8 +192,9 @@ private slots:
         QFETCH(bool, ausserBetrieb);
         QFETCH(OptMonat, naechste);
         QFETCH(OptBool, fristgerecht);
-        const auto f =
-            Pruefplan::naechsteFaelligkeit(intervall, faellig, durchgefuehrt, inBetrieb, ausserBetrieb);
+        QFETCH(bool, bisJahresende);
+        const auto f = Pruefplan::naechsteFaelligkeit(intervall, faellig, durchgefuehrt, inBetrieb,
+                                                      ausserBetrieb, bisJahresende);
         QCOMPARE(f.has_value(), naechste.has_value());
         if (!f)
             return;
@@ -184,28 +207,48 @@ private slots:
         QTest::addColumn<int>("stichtag");
         QTest::addColumn<int>("bald");
         QTest::addColumn<Status>("status");
+        QTest::addColumn<bool>("bisJahresende");
         const int n = ym(2031, 3);
-        QTest::newRow("three months after: overdue") << n << ym(2031, 6) << 3 << Status::ueberfaellig;
-        QTest::newRow("two months after: still on time") << n << ym(2031, 5) << 3 << Status::nachfrist;
-        QTest::newRow("one month after: still on time") << n << ym(2031, 4) << 3 << Status::nachfrist;
-        QTest::newRow("the due month") << n << n << 3 << Status::faellig;
-        QTest::newRow("one month before: soon") << n << ym(2031, 2) << 3 << Status::bald;
-        QTest::newRow("three months before: soon") << n << ym(2030, 12) << 3 << Status::bald;
-        QTest::newRow("four months before: ok") << n << ym(2030, 11) << 3 << Status::ok;
-        QTest::newRow("no warning months") << n << ym(2031, 2) << 0 << Status::ok;
-        QTest::newRow("twelve warning months") << n << ym(2030, 3) << 12 << Status::bald;
-        QTest::newRow("January, as of December: soon") << ym(2031, 1) << ym(2030, 12) << 3 << Status::bald;
+        QTest::newRow("three months after: overdue")
+            << n << ym(2031, 6) << 3 << Status::ueberfaellig << false;
+        QTest::newRow("two months after: still on time")
+            << n << ym(2031, 5) << 3 << Status::nachfrist << false;
+        QTest::newRow("one month after: still on time")
+            << n << ym(2031, 4) << 3 << Status::nachfrist << false;
+        QTest::newRow("the due month") << n << n << 3 << Status::faellig << false;
+        QTest::newRow("one month before: soon") << n << ym(2031, 2) << 3 << Status::bald << false;
+        QTest::newRow("three months before: soon") << n << ym(2030, 12) << 3 << Status::bald << false;
+        QTest::newRow("four months before: ok") << n << ym(2030, 11) << 3 << Status::ok << false;
+        QTest::newRow("no warning months") << n << ym(2031, 2) << 0 << Status::ok << false;
+        QTest::newRow("twelve warning months") << n << ym(2030, 3) << 12 << Status::bald << false;
+        QTest::newRow("January, as of December: soon")
+            << ym(2031, 1) << ym(2030, 12) << 3 << Status::bald << false;
         QTest::newRow("January, as of March: on time")
-            << ym(2031, 1) << ym(2031, 3) << 3 << Status::nachfrist;
+            << ym(2031, 1) << ym(2031, 3) << 3 << Status::nachfrist << false;
         QTest::newRow("January, as of April: overdue")
-            << ym(2031, 1) << ym(2031, 4) << 3 << Status::ueberfaellig;
+            << ym(2031, 1) << ym(2031, 4) << 3 << Status::ueberfaellig << false;
+        // On time until the end of the due year (Table 12 footnotes to 7.14 c), d), f), g), 7.15).
+        QTest::newRow("year end: due 03/2028, as of 07/2028")
+            << ym(2028, 3) << ym(2028, 7) << 3 << Status::nachfrist << true;
+        QTest::newRow("year end: due 03/2028, as of 12/2028")
+            << ym(2028, 3) << ym(2028, 12) << 3 << Status::nachfrist << true;
+        QTest::newRow("year end: due 03/2028, as of 01/2029")
+            << ym(2028, 3) << ym(2029, 1) << 3 << Status::ueberfaellig << true;
+        QTest::newRow("year end: due 03/2028, as of 03/2028")
+            << ym(2028, 3) << ym(2028, 3) << 3 << Status::faellig << true;
+        // The footnote's end of the year takes the place of the two months, also when they would
+        // reach into the next year.
+        QTest::newRow("year end: due 12/2028, as of 01/2029")
+            << ym(2028, 12) << ym(2029, 1) << 3 << Status::ueberfaellig << true;
     }
+
     void status() {
         QFETCH(int, naechste);
         QFETCH(int, stichtag);
         QFETCH(int, bald);
         QFETCH(Status, status);
-        QCOMPARE(Pruefplan::status(naechste, stichtag, bald), status);
+        QFETCH(bool, bisJahresende);
+        QCOMPARE(Pruefplan::status(naechste, stichtag, bald, bisJahresende), status);
     }
 
     // What the result table shows with an examiner and an interval is planned; codes count as shown.
@@ -346,6 +389,92 @@ private slots:
 
         QCOMPARE(plan.eintraege[3].pruefung, Pruefung::festigkeit);
         QCOMPARE(monatIso(plan.eintraege[3].naechsteFaelligkeit), u"2036-05"_s);
+    }
+
+    // § 14 (5) Satz 5: out of service at the due month, the examination is due before the
+    // equipment runs again, not late; once performed, the next period starts with it.
+    void ausserBetrieb_data() {
+        QTest::addColumn<bool>("ausserBetrieb");
+        QTest::addColumn<OptMonat>("durchgefuehrt");
+        QTest::addColumn<int>("stichtag");
+        QTest::addColumn<QString>("naechste");
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<OptBool>("fristgerecht");
+        // Internal examination due 05/2028, at most 60 months.
+        QTest::newRow("out of service, not performed, as of 01/2029")
+            << true << OptMonat() << ym(2029, 1) << u"2028-05"_s << Status::vorWiederinbetriebnahme
+            << OptBool();
+        QTest::newRow("out of service, not performed, as of 06/2028")
+            << true << OptMonat() << ym(2028, 6) << u"2028-05"_s << Status::vorWiederinbetriebnahme
+            << OptBool();
+        QTest::newRow("out of service, not performed, the due month")
+            << true << OptMonat() << ym(2028, 5) << u"2028-05"_s << Status::faellig << OptBool();
+        QTest::newRow("out of service, not performed, before the due month")
+            << true << OptMonat() << ym(2028, 3) << u"2028-05"_s << Status::bald << OptBool();
+        QTest::newRow("in service, not performed, as of 01/2029")
+            << false << OptMonat() << ym(2029, 1) << u"2028-05"_s << Status::ueberfaellig << OptBool();
+        QTest::newRow("out of service, performed 11/2028, as of 01/2029")
+            << true << OptMonat(ym(2028, 11)) << ym(2029, 1) << u"2033-11"_s << Status::ok << OptBool(true);
+        QTest::newRow("in service, performed 11/2028, as of 01/2029")
+            << false << OptMonat(ym(2028, 11)) << ym(2029, 1) << u"2033-05"_s << Status::ok << OptBool(false);
+    }
+    void ausserBetrieb() {
+        QFETCH(bool, ausserBetrieb);
+        QFETCH(OptMonat, durchgefuehrt);
+        QFETCH(int, stichtag);
+        QFETCH(QString, naechste);
+        QFETCH(Status, status);
+        QFETCH(OptBool, fristgerecht);
+        const CalculationState st = behaelter(120, 24, 60, 120);
+        Angaben a;
+        a.ausserBetrieb = ausserBetrieb;
+        a.fuer(Pruefung::innere).faellig = ym(2028, 5);
+        a.fuer(Pruefung::innere).durchgefuehrt = durchgefuehrt;
+        const Plan plan = plane(st, a, Lauf{stichtag, 3});
+        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+        QCOMPARE(plan.eintraege.size(), 1);
+        QCOMPARE(monatIso(plan.eintraege[0].naechsteFaelligkeit), naechste);
+        QCOMPARE(plan.eintraege[0].status, status);
+        QCOMPARE(plan.eintraege[0].fristgerecht, fristgerecht);
+    }
+
+    // Table 12 footnotes to 7.14 c), d), f), g) and 7.15: the external examination counts as on time
+    // until the end of the year it falls due; other items keep § 14 (5)'s two months. The external
+    // examination due 03/2028, not performed, as of 07/2028.
+    void jahresendeAusDerKlassifizierung_data() {
+        QTest::addColumn<QString>("besonders");
+        QTest::addColumn<QString>("unterpunkt");
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<QString>("letzterFristgerechter");
+        QTest::newRow("7.14 c)") << u"7.14"_s << u"c"_s << Status::nachfrist << u"2028-12"_s;
+        QTest::newRow("7.14 d)") << u"7.14"_s << u"d"_s << Status::nachfrist << u"2028-12"_s;
+        QTest::newRow("7.14 f)") << u"7.14"_s << u"f"_s << Status::nachfrist << u"2028-12"_s;
+        QTest::newRow("7.14 g)") << u"7.14"_s << u"g"_s << Status::nachfrist << u"2028-12"_s;
+        QTest::newRow("7.15") << u"7.15"_s << QString() << Status::nachfrist << u"2028-12"_s;
+        QTest::newRow("7.14 h)") << u"7.14"_s << u"h"_s << Status::ueberfaellig << u"2028-05"_s;
+    }
+    void jahresendeAusDerKlassifizierung() {
+        QFETCH(QString, besonders);
+        QFETCH(QString, unterpunkt);
+        QFETCH(Status, status);
+        QFETCH(QString, letzterFristgerechter);
+        GeraetAnfrage a;
+        a.art = 0;
+        a.zustand = 0;
+        a.gruppe = 1;
+        a.betrSichVGruppe = 1;
+        a.psText = u"16"_s;
+        a.volumenText = u"5000"_s;
+        a.besonders = besonders;
+        a.unterpunkt = unterpunkt;
+        a.plan.beheizt = false;
+        a.plan.fuer(Pruefung::aeussere).faellig = ym(2028, 3);
+        const Klassifizierung k = klassifiziere(a, Lauf{ym(2028, 7), 3});
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QCOMPARE(k.pruefplan.size(), 1);
+        QCOMPARE(k.pruefplan[0].pruefung, Pruefung::aeussere);
+        QCOMPARE(k.pruefplan[0].status, status);
+        QCOMPARE(monatIso(k.pruefplan[0].letzterFristgerechterMonat()), letzterFristgerechter);
     }
 
     void planeOhneDatenPlantNichts() {

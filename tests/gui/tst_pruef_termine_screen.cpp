@@ -335,7 +335,9 @@ private slots:
         QCOMPARE(finde<QLineEdit>(s, u"stichtagFeld"_s)->text(), u"03/2030"_s);
         QCOMPARE(finde<QComboBox>(s, u"beheiztFeld"_s)->currentIndex(), 1);
         QVERIFY(finde<QCheckBox>(s, u"ausserBetriebFeld"_s)->isChecked());
-        QCOMPARE(text(s, u"status_aeussere"_s), u"11/2027 – überfällig"_s);
+        // Out of service at its due month and not performed since: due before it runs again (§ 14 (5)
+        // Satz 5), not overdue.
+        QCOMPARE(text(s, u"status_aeussere"_s), u"11/2027 – vor Wiederinbetriebnahme"_s);
 
         // "neue Kalkulation" on the result screen ends the calculation and its dates.
         druecken(finde<QToolButton>(s, u"zurueckButton"_s));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds Kesvano for Windows x86-64 on Debian 12 and packs
-# kesvano-<version>-windows-x86_64.zip. Run as root:
+# kesvano-<version>-windows-x86_64.zip and the installer kesvano-<version>-windows-x86_64-setup.exe
+# (NSIS, see tools/windows/installer.sh). Run as root:
 #
 #   bash tools/windows/build.sh [build folder]      (default: build-windows in the repository)
 #
@@ -34,7 +35,7 @@ started=$(date +%s)
 step "Debian packages"
 packages=(cmake ninja-build g++ perl dpkg-dev pkg-config
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-material-design-icons-iconfont)
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-material-design-icons-iconfont nsis)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -210,4 +211,8 @@ for f in "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll; do
   [ -f "$f" ] && ship "$f"
 done
 (cd "$out" && cmake -E tar cf "$name.zip" --format=zip "$name")
-step "Done in $(( ($(date +%s) - started) / 60 )) min: $out/$name.zip ($(du -h "$out/$name.zip" | cut -f1))"
+
+step "Installer"
+rm -f "$out/$name-setup.exe"
+bash "$repo/tools/windows/installer.sh" "$stage" "$version" "$out/$name-setup.exe"
+step "Done in $(( ($(date +%s) - started) / 60 )) min: $out/$name.zip ($(du -h "$out/$name.zip" | cut -f1)), $out/$name-setup.exe ($(du -h "$out/$name-setup.exe" | cut -f1))"
