@@ -25,12 +25,16 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"dn"_s, u"MM"_s, u"nominal size DN in millimetres (piping)"_s},
         {u"special"_s, u"none|7.1…7.30"_s, u"special pressure equipment of BetrSichV Table 12"_s},
         {u"sub"_s, u"a|b|…"_s, u"sub-item of the special pressure equipment"_s},
+        {u"hazardous-medium"_s, u"yes|no"_s,
+         u"7.3 c): the heat-transfer medium holds substances or mixtures hazardous under Article 3 of "
+         u"Regulation (EC) No 1272/2008 (default: yes for BetrSichV fluid group 1, otherwise no)"_s},
         {u"commissioned"_s, u"MONTH"_s,
          u"month of commissioning: the first recurring examinations fall due one interval later"_s},
         {u"out-of-service"_s, u"yes|no"_s,
          u"out of service at the last due month (default no): the next period starts when it was examined"_s},
         {u"heated"_s, u"yes|no"_s,
-         u"heated vessel; asked when the external examination applies to heated vessels only"_s},
+         u"heated vessel; asked when the external examination applies to heated vessels only, or when "
+         u"heating decides its examiner (7.14 c) and d))"_s},
         {u"due-plant"_s, u"MONTH"_s,
          u"due month of the last recurring plant examination, as on its certificate (likewise "
          u"--due-external, "
@@ -179,6 +183,7 @@ AngabeArt angabeArt(const QString& name) {
         {u"dn"_s, AngabeArt::dn},
         {u"special"_s, AngabeArt::special},
         {u"sub"_s, AngabeArt::sub},
+        {u"hazardous-medium"_s, AngabeArt::hazardousMedium},
         {u"commissioned"_s, AngabeArt::commissioned},
         {u"out-of-service"_s, AngabeArt::outOfService},
         {u"heated"_s, AngabeArt::heated},
@@ -273,6 +278,8 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         a.unterpunkt = klein.left(1);
         return QString();
     }
+    case AngabeArt::hazardousMedium:
+        return waehle(a.gefaehrlichesMedium, {L("no"), L("yes")}, u"yes, no"_s);
     case AngabeArt::commissioned:
         return monatSetzen(a.plan.inBetrieb, name, text);
     case AngabeArt::outOfService: {

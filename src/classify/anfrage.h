@@ -28,6 +28,9 @@ struct GeraetAnfrage {
     QString dnText;
     QString besonders;  // empty: not given; "none" or "7.1" … "7.30"
     QString unterpunkt; // "a", "b", …
+    // 7.3 c): heat-transfer medium hazardous under Article 3 CLP (0 no, 1 yes); unset takes the
+    // question's preset
+    std::optional<int> gefaehrlichesMedium;
     // For the examination planner: commissioning, due and performed months, own intervals.
     Pruefplan::Angaben plan;
 };
@@ -64,6 +67,7 @@ enum class AngabeArt {
     dn,
     special,
     sub,
+    hazardousMedium,
     commissioned,
     outOfService,
     heated,

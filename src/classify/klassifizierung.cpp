@@ -95,8 +95,9 @@ QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
     if (folge == BesonderesDruckgeraetAuswahl::Folge::Unterpunkte) {
         const int row = Besonders::zeileFuerNummer(nummer);
         QStringList buchstaben;
-        for (const QString& u : Besonders::unterpunkte(row, st.sprache))
-            buchstaben.append(u.trimmed().left(1));
+        const QStringList texte = Besonders::unterpunkte(row, st.sprache);
+        for (int i : Besonders::angeboteneUnterpunkte(row, st.tabelleBetrSichV))
+            buchstaben.append(texte.at(i).trimmed().left(1));
         if (a.unterpunkt.isEmpty())
             return u"question 'sub-item' is asked for special pressure equipment %1: give --sub %2"_s.arg(
                 a.besonders, buchstaben.join(u"|"_s));
@@ -105,6 +106,9 @@ QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
             return u"--sub %1: special pressure equipment %2 has the sub-items %3"_s.arg(
                 a.unterpunkt, a.besonders, buchstaben.join(u", "_s));
     }
+    // 7.3 c) asks about the heat-transfer medium; without an answer its preset stands, as in the window.
+    if (folge == BesonderesDruckgeraetAuswahl::Folge::Frage)
+        auswahl.waehleAntwort(a.gefaehrlichesMedium.value_or(auswahl.voreinstellung()) == 1);
     return QString();
 }
 

@@ -136,17 +136,24 @@ Auswertung auswerten(const CalculationState& st, int heute) {
         // Counted from the commissioning, a kind without a due month depends on that field too.
         if (!ziel.faellig && inBetriebAbgelehnt)
             fehler = true;
-        if (v.nurBeheizt) {
+        if (v.nurBeheizt || v.zuesWennBeheizt) {
             aus.beheiztGefragt = true;
+            aus.beheiztPrueftZues = aus.beheiztPrueftZues || v.zuesWennBeheizt;
             const bool datum = ziel.faellig || angaben.inBetrieb;
             if (datum && !fehler && !ein.beheizt) {
                 aus.meldungen.append(
                     {Feld::beheizt, std::nullopt,
-                     t(sp,
-                       u"Die äußere Prüfung ist nur für beheizte Druckgeräte vorgeschrieben: "
-                       u"bitte angeben, ob dieses beheizt ist"_s,
-                       u"The outer examination is required only for heated pressure "
-                       u"equipment: please state whether this one is heated"_s)});
+                     v.zuesWennBeheizt
+                         ? t(sp,
+                             u"Die äußere Prüfung eines beheizten Druckbehälters macht die ZÜS: "
+                             u"bitte angeben, ob dieser beheizt ist"_s,
+                             u"The outer examination of a heated vessel is done by the ZUES: please state "
+                             u"whether this one is heated"_s)
+                         : t(sp,
+                             u"Die äußere Prüfung ist nur für beheizte Druckgeräte vorgeschrieben: "
+                             u"bitte angeben, ob dieses beheizt ist"_s,
+                             u"The outer examination is required only for heated pressure "
+                             u"equipment: please state whether this one is heated"_s)});
                 fehler = true;
             }
         }
@@ -158,7 +165,7 @@ Auswertung auswerten(const CalculationState& st, int heute) {
     // dropped below. The external examination's missing answer must not stop the others: it is
     // left out here.
     for (qsizetype i = 0; i < vorgaben.size(); ++i)
-        if (vorgaben[i].nurBeheizt && artFehler[i] && !angaben.beheizt)
+        if ((vorgaben[i].nurBeheizt || vorgaben[i].zuesWennBeheizt) && artFehler[i] && !angaben.beheizt)
             angaben.beheizt = false;
 
     Pruefplan::Plan plan;
@@ -175,6 +182,8 @@ Auswertung auswerten(const CalculationState& st, int heute) {
     for (qsizetype i = 0; i < vorgaben.size(); ++i) {
         Art art;
         art.vorgabe = vorgaben[i];
+        if (art.vorgabe.zuesWennBeheizt && ein.beheizt == true)
+            art.vorgabe.pruefer = Pruefplan::Pruefer::zues;
         for (const Pruefplan::Eintrag& e : std::as_const(plan.eintraege))
             if (e.pruefung == art.vorgabe.pruefung)
                 art.eintrag = e;

@@ -42,8 +42,10 @@ struct Auswertung {
     int stichtag = 0;
     bool stichtagGueltig = true;
     bool beheiztGefragt = false; // the external examination is required only for heated vessels
-    QList<Art> arten;            // in the order of Pruefplan::allePruefungen
-    QList<Meldung> meldungen;    // empty when every entry was accepted
+    bool beheiztPrueftZues =
+        false;                // heated decides the external examiner (ZÜS) rather than whether it applies
+    QList<Art> arten;         // in the order of Pruefplan::allePruefungen
+    QList<Meldung> meldungen; // empty when every entry was accepted
 
     bool gueltig() const { return meldungen.isEmpty(); }
     // The refusal of a field, or nullptr.

@@ -92,7 +92,8 @@ private slots:
 
         const QList<Ereignis> liste = lies(ics.bytes);
         QCOMPARE(liste.size(), 3); // not heated: no external examination
-        QCOMPARE(liste[0].zusammenfassung, u"B-101 \"Nord\"; Halle 2: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[0].zusammenfassung,
+                 u"B-101 \"Nord\"; Halle 2: Anlagenprüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[0].beginn, u"20360501"_s);
         QCOMPARE(liste[0].ende, u"20360502"_s);
         QCOMPARE(liste[0].erinnerungTage, 30);
@@ -210,9 +211,9 @@ private slots:
         const QList<Ereignis> liste =
             lies(schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc()).bytes);
         QCOMPARE(liste.size(), 2);
-        QCOMPARE(liste[0].zusammenfassung, u"T-1: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[0].zusammenfassung, u"T-1: Anlagenprüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[0].beginn, u"20310401"_s);
-        QCOMPARE(liste[1].zusammenfassung, u"Zeile 3: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[1].zusammenfassung, u"Zeile 3: Anlagenprüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[1].beginn, u"20310501"_s);
         QVERIFY(liste[0].uid != liste[1].uid);
 

@@ -23,6 +23,7 @@ CalculationState behaelter() {
     st.besondersNr = u"0"_s;
     st.prueferAnlage = 2;
     st.prueferDruckgeraet = 2;
+    st.prueferAnlageWiederkehrend = 2;
     st.fristWap = 120;
     st.fristWaep = 24;
     st.fristWip = 60;

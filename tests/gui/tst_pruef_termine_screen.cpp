@@ -49,6 +49,7 @@ void behaelter(CalculationState& st) {
     st.tabelleBetrSichV = 3;
     st.prueferAnlage = 2;
     st.prueferDruckgeraet = 2;
+    st.prueferAnlageWiederkehrend = 2;
     st.fristWap = 120;
     st.fristWaep = 24;
     st.fristWip = 60;

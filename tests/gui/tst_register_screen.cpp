@@ -40,7 +40,7 @@ namespace {
 // Two good lines with dates, a line the flow cannot finish and a line with a bad number.
 const QByteArray kRegister =
     "id,kind,state,group,betrsichv-group,unstable,ps,volume,special,heated,due-plant,done-plant\n"
-    "B-1,vessel,gas,1,1,no,10,50,none,no,2023-09,2023-09\n" // category III, plant: ZÜS, 120 months
+    "B-1,vessel,gas,1,1,no,10,50,none,no,2023-09,2023-09\n" // category III, recurring plant: bP, 120 months
     "B-2,vessel,gas,1,1,no,16,50,none,no,2020-06,2020-06\n" // plant next due 2030-06
     "B-3,vessel,gas,1,1,,10,5,none,,,\n"                    // asks 'unstable gas'
     "B-4,vessel,gas,1,1,no,10.123,50,none,,,\n";            // three decimals
@@ -176,7 +176,8 @@ private slots:
         const int status = RegisterModell::spalte(Pruefplan::Pruefung::anlage, RegisterModell::Teil::status);
         const int pruefer =
             RegisterModell::spalte(Pruefplan::Pruefung::anlage, RegisterModell::Teil::pruefer);
-        QCOMPARE(m->index(0, pruefer).data().toString(), u"ZÜS"_s);
+        // Table 3 row 4: the recurring (Nr. 5) examinations, the plant's too, by a qualified person.
+        QCOMPARE(m->index(0, pruefer).data().toString(), u"befähigte Person"_s);
         QCOMPARE(m->index(0, faellig).data().toString(), u"09/2033"_s);
         QCOMPARE(m->index(1, faellig).data().toString(), u"06/2030"_s);
 
