@@ -213,8 +213,9 @@ private slots:
         const QList<Ereignis> deutsch = kalender("de");
         const QList<Ereignis> englisch = kalender("en");
         QCOMPARE(deutsch.size(), 1);
-        QCOMPARE(deutsch[0].zusammenfassung, u"Zeile 2: Anlagenprüfung fällig (ZÜS)"_s);
-        QCOMPARE(englisch[0].zusammenfassung, u"line 2: plant examination due (ZUES)"_s);
+        QCOMPARE(deutsch[0].zusammenfassung, u"Zeile 2: Anlagenprüfung fällig (befähigte Person)"_s);
+        QCOMPARE(englisch[0].zusammenfassung,
+                 u"line 2: plant examination due (specially qualified person)"_s);
         QCOMPARE(deutsch[0].beginn, u"20310401"_s);
         QCOMPARE(uids(englisch), uids(deutsch));
         QVERIFY(!deutsch[0].uid.isEmpty());
