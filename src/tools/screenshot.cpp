@@ -2,11 +2,17 @@
 // command line (by object name, in order), and saves a picture of the window.
 //   kesvano-screenshot WIDTH HEIGHT OUT.png [objectName ...]
 // A name of the form "name=text" types the text into the named line edit instead; "@N" lets the
-// window work for N milliseconds (a register loading in the background). KESVANO_SCREENSHOT_OPEN
-// names the file the open control loads, KESVANO_SCREENSHOT_SAVE the one an export writes.
+// window work for N milliseconds (a register loading in the background); "+KEYS" types a key
+// sequence ("+Down", "+Ctrl+E") into the widget that has the focus. A dialog left open is drawn
+// over the window's middle.
+// KESVANO_SCREENSHOT_OPEN names the file the open control loads, KESVANO_SCREENSHOT_SAVE the one an
+// export writes.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QTextStream>
 
@@ -56,6 +62,12 @@ int main(int argc, char* argv[]) {
             QTest::qWait(schritt.mid(1).toInt());
             continue;
         }
+        if (schritt.startsWith(QLatin1Char('+'))) {
+            QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : &fenster;
+            QTest::keySequence(fokus, QKeySequence::fromString(schritt.mid(1)));
+            warten();
+            continue;
+        }
         QWidget* oben = fenster.stack().currentWidget();
         const qsizetype gleich = schritt.indexOf(QLatin1Char('='));
         const QString name = gleich < 0 ? schritt : schritt.left(gleich);
@@ -77,7 +89,20 @@ int main(int argc, char* argv[]) {
         warten();
     }
     warten();
-    if (!fenster.grab().save(QString::fromLocal8Bit(argv[3]))) {
+    QPixmap bild = fenster.grab();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        dialog->adjustSize();
+        warten();
+        const QPixmap oben = dialog->grab();
+        QPainter maler(&bild);
+        const QPoint ort((bild.width() - oben.width()) / 2, (bild.height() - oben.height()) / 2);
+        maler.fillRect(QRect(ort, oben.size()).adjusted(-2, -2, 2, 2), Qt::darkGray);
+        maler.drawPixmap(ort, oben);
+    }
+    if (!bild.save(QString::fromLocal8Bit(argv[3]))) {
         err << "could not write " << argv[3] << "\n";
         return 1;
     }

@@ -204,7 +204,10 @@ private slots:
 
         auto* filter = finde<QComboBox>(r, u"filterWahl"_s);
         QVERIFY(filter);
+        stichtag->setText(u"2030-07"_s); // B-2 one month past, in its grace months: shown
         filter->setCurrentIndex(1);
+        QCOMPARE(spalte(m, RegisterModell::id), QStringList{u"B-2"_s});
+        stichtag->setText(u"2030-09"_s); // overdue: still shown
         QCOMPARE(spalte(m, RegisterModell::id), QStringList{u"B-2"_s});
         filter->setCurrentIndex(2);
         QCOMPARE(m->rowCount(), 2);
