@@ -13,10 +13,12 @@ struct AppContext;
 // message box in the current language (path and reason); the program carries on.
 namespace PdfReport {
 
-// Lays out and writes the rows, then saves and opens the file. True when the file was saved and
+// Lays out and writes the report of the calculation in ctx.state with these result rows (dated
+// today), then saves and opens the file. True when the file was saved and
 // handed to the default application.
+// geraet names an item of a register in the header; empty for a calculation of its own.
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
-               const QList<AusgabeZeile>& rows);
+               const QList<AusgabeZeile>& rows, const QString& geraet = QString());
 
 // Saves the bytes as documents folder + "/" + dateiName, replacing an existing file only once the new
 // one is completely written, then opens it. True when both steps succeeded.

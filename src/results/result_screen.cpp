@@ -9,8 +9,6 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "planner/pruef_termine.h"
-#include "reasoning/begruendung_zeilen.h"
 #include "results/pdf_report.h"
 #include "results/result_rows.h"
 #include "ui/desktop_services.h"
@@ -212,18 +210,14 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                               [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
                               u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s),
                           2);
-    // The report prints the rows of this build, exactly what the table shows, then the entered
-    // examination dates (as of the month the report is made) and the reasoning last.
+    // The report prints the rows of this build, exactly what the table shows, and after them the
+    // entered examination dates, the reasoning, the chart and the modules.
     if (st.headerDatenGesetzt)
         menueZeile->addWidget(_buildMenuButton(
                                   MaterialIcon::fileOpen,
                                   [this, zeilen = m_zeilen] {
                                       const CalculationState& s = m_ctx.state;
-                                      PdfReport::createPdf(
-                                          m_ctx, s.projektName, s.dateiName,
-                                          zeilen +
-                                              PruefTermine::berichtsZeilen(s, Pruefplan::aktuellerMonat()) +
-                                              begruendungsZeilen(s));
+                                      PdfReport::createPdf(m_ctx, s.projektName, s.dateiName, zeilen);
                                   },
                                   u"pdf-Datei zeigen"_s, u"show pdf-file"_s, u"pdfZeigenButton"_s),
                               2);

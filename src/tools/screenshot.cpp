@@ -2,14 +2,19 @@
 // command line (by object name, in order), and saves a picture of the window.
 //   kesvano-screenshot WIDTH HEIGHT OUT.png [objectName ...]
 // A name of the form "name=text" types the text into the named line edit instead; "@N" lets the
-// window work for N milliseconds (a register loading in the background). "name=N" on a combo box
-// or a tab widget chooses its entry N. While a dialog is open, the names are looked up in it and the picture
-// is of it.
+// window work for N milliseconds (a register loading in the background); "+KEYS" types a key
+// sequence ("+Down", "+Ctrl+E") into the widget that has the focus. "name=N" on a combo box or a tab
+// widget chooses its entry N. While a dialog is open, the names are looked up in it; a dialog left
+// open is drawn over the window's middle.
+// KESVANO_SCREENSHOT_OPEN names the file the open control loads, KESVANO_SCREENSHOT_SAVE the one an
+// export writes.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
@@ -27,6 +32,10 @@ public:
     // KESVANO_SCREENSHOT_OPEN names the register the open control loads.
     QString fileToOpen(QWidget*, const QString&, const QString&) override {
         return qEnvironmentVariable("KESVANO_SCREENSHOT_OPEN");
+    }
+    // KESVANO_SCREENSHOT_SAVE names the file an export writes (the register's PDF report).
+    QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override {
+        return qEnvironmentVariable("KESVANO_SCREENSHOT_SAVE");
     }
 };
 
@@ -64,6 +73,12 @@ int main(int argc, char* argv[]) {
             QTest::qWait(schritt.mid(1).toInt());
             continue;
         }
+        if (schritt.startsWith(QLatin1Char('+'))) {
+            QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : &fenster;
+            QTest::keySequence(fokus, QKeySequence::fromString(schritt.mid(1)));
+            warten();
+            continue;
+        }
         QWidget* oben = offenerDialog();
         if (!oben)
             oben = fenster.stack().currentWidget();
@@ -91,10 +106,20 @@ int main(int argc, char* argv[]) {
         warten();
     }
     warten();
-    QWidget* bild = offenerDialog();
-    if (!bild)
-        bild = &fenster;
-    if (!bild->grab().save(QString::fromLocal8Bit(argv[3]))) {
+    QPixmap bild = fenster.grab();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        dialog->adjustSize();
+        warten();
+        const QPixmap oben = dialog->grab();
+        QPainter maler(&bild);
+        const QPoint ort((bild.width() - oben.width()) / 2, (bild.height() - oben.height()) / 2);
+        maler.fillRect(QRect(ort, oben.size()).adjusted(-2, -2, 2, 2), Qt::darkGray);
+        maler.drawPixmap(ort, oben);
+    }
+    if (!bild.save(QString::fromLocal8Bit(argv[3]))) {
         err << "could not write " << argv[3] << "\n";
         return 1;
     }

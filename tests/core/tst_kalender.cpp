@@ -199,6 +199,28 @@ private slots:
             QVERIFY(!erste.contains(uid));
     }
 
+    // A line without an id is named in the line's language, but its events keep their UIDs when it
+    // is exported in the other language: a calendar that imports both updates, not doubles, them.
+    void uidsOhneIdInBeidenSprachen() {
+        const auto kalender = [](const QByteArray& sprache) {
+            const CliAusgabe::Register reg = CliAusgabe::register_(
+                "id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant,lang\n"
+                ",vessel,gas,1,1,10,50,none,no,2031-04," +
+                    sprache + "\n",
+                CliAusgabe::Format::csv, maerz2030, true);
+            return lies(schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc()).bytes);
+        };
+        const QList<Ereignis> deutsch = kalender("de");
+        const QList<Ereignis> englisch = kalender("en");
+        QCOMPARE(deutsch.size(), 1);
+        QCOMPARE(deutsch[0].zusammenfassung, u"Zeile 2: Anlagenprüfung fällig (befähigte Person)"_s);
+        QCOMPARE(englisch[0].zusammenfassung,
+                 u"line 2: plant examination due (specially qualified person)"_s);
+        QCOMPARE(deutsch[0].beginn, u"20310401"_s);
+        QCOMPARE(uids(englisch), uids(deutsch));
+        QVERIFY(!deutsch[0].uid.isEmpty());
+    }
+
     // A register's calendar holds the good lines; lines without an id are named by their number.
     void register_() {
         const QByteArray eingabe = "id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant\n"

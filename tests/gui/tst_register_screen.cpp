@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,7 @@
 
 #include <functional>
 
+#include "app/app_info.h"
 #include "classify/klassifizierung.h"
 #include "register/ausgabe.h"
 #include "register/csv.h"
@@ -201,7 +204,10 @@ private slots:
 
         auto* filter = finde<QComboBox>(r, u"filterWahl"_s);
         QVERIFY(filter);
+        stichtag->setText(u"2030-07"_s); // B-2 one month past, in its grace months: shown
         filter->setCurrentIndex(1);
+        QCOMPARE(spalte(m, RegisterModell::id), QStringList{u"B-2"_s});
+        stichtag->setText(u"2030-09"_s); // overdue: still shown
         QCOMPARE(spalte(m, RegisterModell::id), QStringList{u"B-2"_s});
         filter->setCurrentIndex(2);
         QCOMPARE(m->rowCount(), 2);
@@ -541,6 +547,16 @@ private slots:
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.readAll().startsWith("%PDF-"));
+        // The report's footer: the day it was made, the page of all and the program.
+        if (!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+            QProcess pdftotext;
+            pdftotext.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            QVERIFY2(text.contains(u"Seite 1 von 1"_s), qPrintable(text));
+            QVERIFY(text.contains(u"Erstellt am "_s + QDate::currentDate().toString(u"dd.MM.yyyy"_s)));
+            QVERIFY(text.contains(u"Kesvano "_s + AppInfo::version()));
+        }
 
         const QString ics = m_ordner.filePath(u"aus.ics"_s);
         QVERIFY(exportiere(r, RegisterExport::Art::ics, ics));

@@ -237,6 +237,61 @@ private slots:
         QVERIFY(inhalt.contains(u"\n3;b;the sizing screen asks for V"_s));
     }
 
+    // record changes the register in place: the line's two cells, nothing else; a request it cannot
+    // carry out exits with 2 and leaves the file as it was.
+    void recordInPlace_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("recorded") << QStringList{u"--id"_s,     u"B-7"_s,    u"--exam"_s,
+                                                 u"internal"_s, u"--done"_s, u"11.2026"_s}
+                                  << 0 << u"next due 2029-09"_s;
+        QTest::newRow("unknown id") << QStringList{u"--id"_s,     u"B-8"_s,    u"--exam"_s,
+                                                   u"internal"_s, u"--done"_s, u"2026-11"_s}
+                                    << 2 << u"no line has the id 'B-8'"_s;
+        QTest::newRow("unknown kind")
+            << QStringList{u"--id"_s, u"B-7"_s, u"--exam=inner"_s, u"--done"_s, u"2026-11"_s} << 2
+            << u"--exam: 'inner' is not one of"_s;
+        QTest::newRow("kind the item has not")
+            << QStringList{u"--id"_s, u"B-7"_s, u"--exam"_s, u"external"_s, u"--done"_s, u"2026-11"_s} << 2
+            << u"no recurring external examination"_s;
+        QTest::newRow("bad month") << QStringList{u"--id"_s,   u"B-7"_s,     u"--exam"_s, u"internal"_s,
+                                                  u"--done"_s, u"2026-11"_s, u"--due"_s,  u"13/2026"_s}
+                                   << 2 << u"--due: '13/2026' is not a month"_s;
+        QTest::newRow("no id") << QStringList{u"--exam"_s, u"internal"_s, u"--done"_s, u"2026-11"_s} << 2
+                               << u"record needs --id"_s;
+    }
+    void recordInPlace() {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"register.csv"_s);
+        // Internal examination every 36 months, due 09/2026, performed in the grace months.
+        const QByteArray vorher = "id;kind;state;group;betrsichv-group;ps;volume;special;heated;due-internal;"
+                                  "interval-internal\r\n"
+                                  "\"B-7\";vessel;gas;1;1;\"16,0\";50;none;no;09.2026;36\r\n"
+                                  "B-9;vessel;gas;1;1;16;50;none;no;;\r\n";
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(vorher);
+        f.close();
+        const Lauf l = starte(QStringList{u"record"_s, pfad} + argumente);
+        QCOMPARE(l.code, code);
+        QVERIFY2((code == 0 ? l.aus : l.fehler).contains(meldung), qPrintable(l.aus + l.fehler));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray nachher = f.readAll();
+        if (code != 0) {
+            QCOMPARE(nachher, vorher);
+            return;
+        }
+        QCOMPARE(nachher,
+                 QByteArray("id;kind;state;group;betrsichv-group;ps;volume;special;heated;due-internal;"
+                            "interval-internal;done-internal\r\n"
+                            "\"B-7\";vessel;gas;1;1;\"16,0\";50;none;no;09.2026;36;11.2026\r\n"
+                            "B-9;vessel;gas;1;1;16;50;none;no;;\r\n"));
+    }
+
     // A register kept as a workbook: read, classified and written as a workbook; a file named .xlsx
     // that is none is refused before anything is read from it.
     void workbookRegister() {
