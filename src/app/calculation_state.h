@@ -37,6 +37,9 @@ struct CalculationState {
     Int tabelleBetrSichV = 0;
     Int prueferAnlage = 0; // 0 none, 1 qualified person (bP), 2 ZÜS
     Int prueferDruckgeraet = 0;
+    // The recurring plant examination's examiner: the Nr. 5 examiner, which prueferAnlage (the Nr. 4
+    // examiner, before commissioning and after changes) need not be
+    Int prueferAnlageWiederkehrend = 0;
     Int fristWap = 0;
     Int fristWaep = 0;
     Int fristWip = 0;
@@ -50,6 +53,9 @@ struct CalculationState {
     QString besondersName;
     QString besondersUnterpunkt;
     QString besondersAnmerkung;
+    // 7.3 c): whether the heat-transfer medium is hazardous under Article 3 of Regulation (EC)
+    // No 1272/2008; 0 no, 1 yes, 99 not asked
+    Int waermetraegerGefaehrlich = 99;
     QString hinweisHoeherstufung;
     // The steps that decided the results, recorded by the rules as they decide
     Begruendung begruendung;

@@ -1,6 +1,7 @@
 #include "chart/chart_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -246,6 +247,20 @@ bool enthaelt(const Umriss& umriss, QPointF p) {
 }
 
 } // namespace
+
+quint32 bereichsFarbwert(int bereich) {
+    static constexpr std::array<quint32, Bereich::anzahl> farben = {
+        0xFFFFFFFF, // outside the scope: white
+        0xFFFFF8E1, // Art. 4(3): amber 50
+        0xFFFFECB3, // I: amber 100
+        0xFFFFD54F, // II: amber 300
+        0xFFFFC107, // III: amber 500
+        0xFFFFB300, // IV: amber 600
+    };
+    if (bereich < 0 || bereich >= Bereich::anzahl)
+        return 0;
+    return farben[static_cast<std::size_t>(bereich)];
+}
 
 DiagramDataDTO DiagrammDataFactory::getData(qint64 tableNumber, const CalculationState& st) {
     DiagramDataDTO daten;

@@ -52,6 +52,10 @@ public:
     static DiagramDataDTO getData(qint64 tableNumber, const CalculationState& st);
 };
 
+// Fill colour of a region as 0xAARRGGBB, all opaque: white outside the scope, then amber 50, 100,
+// 300, 500 and 600; 0 for a number that is no region.
+quint32 bereichsFarbwert(int bereich);
+
 // The region whose colour shows at the point (x, y) in chart units, -1 where none does. Regions are
 // painted from 5 down to 0 with the even-odd rule, so the lowest region that contains the point
 // shows. Points on an outline count as inside.

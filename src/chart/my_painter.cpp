@@ -5,7 +5,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -22,17 +21,9 @@ MyPainter::MyPainter(const Tabelleneigenschaften& eigenschaften, QList<Koordinat
       tickPaint(Qt::black, 3.0, Qt::SolidLine, Qt::RoundCap) {}
 
 QColor MyPainter::bereichsFarbe(int bereich) {
-    static const std::array<QRgb, Bereich::anzahl> farben = {
-        0xFFFFFFFF, // outside the scope: white
-        0xFFFFF8E1, // Art. 4(3): amber 50
-        0xFFFFECB3, // I: amber 100
-        0xFFFFD54F, // II: amber 300
-        0xFFFFC107, // III: amber 500
-        0xFFFFB300, // IV: amber 600
-    };
     if (bereich < 0 || bereich >= Bereich::anzahl)
         return QColor();
-    return QColor::fromRgba(farben[static_cast<std::size_t>(bereich)]);
+    return QColor::fromRgba(bereichsFarbwert(bereich));
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 #include "sizing/sizing_flow.h"
 
 using namespace Qt::StringLiterals;
@@ -23,14 +25,23 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"ps"_s, u"BAR"_s, u"maximum allowable pressure PS in bar"_s},
         {u"volume"_s, u"LITRES"_s, u"volume V in litres (vessels, equipment at risk of overheating)"_s},
         {u"dn"_s, u"MM"_s, u"nominal size DN in millimetres (piping)"_s},
+        {u"fluid"_s, u"NAME|CAS|R-NUMBER"_s,
+         u"a fluid of the fluid list: fills the state, fluid groups, danger characteristics and unstable gas "
+         u"not "
+         u"given (see kesvano-cli fluid)"_s},
+        {u"ts"_s, u"°C"_s, u"maximum allowable temperature TS in °C, for the answers derived from --fluid"_s},
         {u"special"_s, u"none|7.1…7.30"_s, u"special pressure equipment of BetrSichV Table 12"_s},
         {u"sub"_s, u"a|b|…"_s, u"sub-item of the special pressure equipment"_s},
+        {u"hazardous-medium"_s, u"yes|no"_s,
+         u"7.3 c): the heat-transfer medium holds substances or mixtures hazardous under Article 3 of "
+         u"Regulation (EC) No 1272/2008 (default: yes for BetrSichV fluid group 1, otherwise no)"_s},
         {u"commissioned"_s, u"MONTH"_s,
          u"month of commissioning: the first recurring examinations fall due one interval later"_s},
         {u"out-of-service"_s, u"yes|no"_s,
          u"out of service at the last due month (default no): the next period starts when it was examined"_s},
         {u"heated"_s, u"yes|no"_s,
-         u"heated vessel; asked when the external examination applies to heated vessels only"_s},
+         u"heated vessel; asked when the external examination applies to heated vessels only, or when "
+         u"heating decides its examiner (7.14 c) and d))"_s},
         {u"due-plant"_s, u"MONTH"_s,
          u"due month of the last recurring plant examination, as on its certificate (likewise "
          u"--due-external, "
@@ -177,8 +188,11 @@ AngabeArt angabeArt(const QString& name) {
         {u"ps"_s, AngabeArt::ps},
         {u"volume"_s, AngabeArt::volume},
         {u"dn"_s, AngabeArt::dn},
+        {u"fluid"_s, AngabeArt::fluid},
+        {u"ts"_s, AngabeArt::ts},
         {u"special"_s, AngabeArt::special},
         {u"sub"_s, AngabeArt::sub},
+        {u"hazardous-medium"_s, AngabeArt::hazardousMedium},
         {u"commissioned"_s, AngabeArt::commissioned},
         {u"out-of-service"_s, AngabeArt::outOfService},
         {u"heated"_s, AngabeArt::heated},
@@ -259,6 +273,19 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         (art == AngabeArt::ps ? a.psText : art == AngabeArt::volume ? a.volumenText : a.dnText) = zahl;
         return QString();
     }
+    case AngabeArt::fluid:
+        a.fluid = t.toString();
+        return QString();
+    case AngabeArt::ts: {
+        QString zahl = t.toString();
+        zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double grad = zahl.toDouble(&ok);
+        if (!ok || !std::isfinite(grad) || grad < -273.15 || grad > 10000)
+            return u"--%1: '%2' is not a temperature in °C"_s.arg(name, textImFehler(text));
+        a.ts = grad;
+        return QString();
+    }
     case AngabeArt::special: {
         const QString klein = t.toString().toLower();
         if (!istBesondersNummer(klein))
@@ -273,6 +300,8 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         a.unterpunkt = klein.left(1);
         return QString();
     }
+    case AngabeArt::hazardousMedium:
+        return waehle(a.gefaehrlichesMedium, {L("no"), L("yes")}, u"yes, no"_s);
     case AngabeArt::commissioned:
         return monatSetzen(a.plan.inBetrieb, name, text);
     case AngabeArt::outOfService: {

@@ -26,8 +26,13 @@ struct GeraetAnfrage {
     QString psText;                     // as typed; checked like the window's field
     QString volumenText;
     QString dnText;
-    QString besonders;  // empty: not given; "none" or "7.1" … "7.30"
-    QString unterpunkt; // "a", "b", …
+    QString fluid;            // a fluid of the fluid list: fills the fluid answers not given
+    std::optional<double> ts; // maximum allowable temperature TS in °C
+    QString besonders;        // empty: not given; "none" or "7.1" … "7.30"
+    QString unterpunkt;       // "a", "b", …
+    // 7.3 c): heat-transfer medium hazardous under Article 3 CLP (0 no, 1 yes); unset takes the
+    // question's preset
+    std::optional<int> gefaehrlichesMedium;
     // For the examination planner: commissioning, due and performed months, own intervals.
     Pruefplan::Angaben plan;
 };
@@ -64,6 +69,9 @@ enum class AngabeArt {
     dn,
     special,
     sub,
+    fluid,
+    ts,
+    hazardousMedium,
     commissioned,
     outOfService,
     heated,

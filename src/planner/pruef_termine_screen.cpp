@@ -232,8 +232,12 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
         meldung->setVisible(false);
         senkrecht->addWidget(beheizt);
         senkrecht->addWidget(meldung);
-        const QString label = st.textSprache(u"beheizt (die äußere Prüfung gilt nur für beheizte)"_s,
-                                             u"heated (the outer examination applies to heated ones only)"_s);
+        const QString label =
+            aus.beheiztPrueftZues
+                ? st.textSprache(u"beheizt (dann macht die ZÜS die äußere Prüfung)"_s,
+                                 u"heated (then the ZUES does the outer examination)"_s)
+                : st.textSprache(u"beheizt (die äußere Prüfung gilt nur für beheizte)"_s,
+                                 u"heated (the outer examination applies to heated ones only)"_s);
         QLabel* l = beschriftung(label);
         l->setBuddy(beheizt);
         beheizt->setAccessibleName(label);

@@ -18,9 +18,13 @@ namespace Text = BegruendungText;
 constexpr Int bP = 1;   // qualified person ("befähigte Person")
 constexpr Int zues = 2; // approved inspection body (ZÜS)
 
+// Tables 2 to 11 name the examiner of the Nr. 4 examinations (before commissioning, after changes)
+// and of the Nr. 5 ones (recurring); for the one item classified, the recurring plant examination
+// goes to the Nr. 5 examiner (Nr. 6 Satz 3).
 void setzePruefer(CalculationState& st, Int anlage, Int druckgeraet) {
     st.prueferAnlage = anlage;
     st.prueferDruckgeraet = druckgeraet;
+    st.prueferAnlageWiederkehrend = druckgeraet;
 }
 
 // The special bands of the charts, said as such in the reasoning.
@@ -202,6 +206,14 @@ void tabelle1(CalculationState& st) {
         k.setze(-1, {PS}, unterHalbemBar);
     k.begruenden(c);
     st.diagrammNr = 1;
+}
+
+// BetrSichV Annex 2 Section 4, Table 3: vessels for gases, vapours and superheated liquids of fluid group 1.
+void pruefungTabelle3(CalculationState& st) {
+    const double ps = st.druckPS;
+    const double v = st.volumenDN;
+    const double p = ps * v;
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, p};
     tabelleBetrSichV(st, 3);
 
     PrueferGrund pr(st);
@@ -273,6 +285,14 @@ void tabelle2(CalculationState& st) {
         k.setze(-1, {PS}, unterHalbemBar);
     k.begruenden(c);
     st.diagrammNr = 2;
+}
+
+// BetrSichV Annex 2 Section 4, Table 4: vessels for gases, vapours and superheated liquids of fluid group 2.
+void pruefungTabelle4(CalculationState& st) {
+    const double ps = st.druckPS;
+    const double v = st.volumenDN;
+    const double p = ps * v;
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, p};
     tabelleBetrSichV(st, 4);
 
     PrueferGrund pr(st);
@@ -324,6 +344,14 @@ void tabelle3(CalculationState& st) {
     }
     k.begruenden(c);
     st.diagrammNr = 3;
+}
+
+// BetrSichV Annex 2 Section 4, Table 5: vessels for liquids of fluid group 1.
+void pruefungTabelle5(CalculationState& st) {
+    const double ps = st.druckPS;
+    const double v = st.volumenDN;
+    const double p = ps * v;
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, p};
     tabelleBetrSichV(st, 5);
 
     // The examination rules run whatever the category: a very small vessel at more than 500 bar keeps
@@ -376,6 +404,14 @@ void tabelle4(CalculationState& st) {
     }
     k.begruenden(c);
     st.diagrammNr = 4;
+}
+
+// BetrSichV Annex 2 Section 4, Table 6: vessels for liquids of fluid group 2.
+void pruefungTabelle6(CalculationState& st) {
+    const double ps = st.druckPS;
+    const double v = st.volumenDN;
+    const double p = ps * v;
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, p};
     tabelleBetrSichV(st, 6);
 
     PrueferGrund pr(st);
@@ -672,7 +708,53 @@ void rohrleitung(CalculationState& st) {
     }
 }
 
+// The examinations of a vessel follow the BetrSichV fluid group (No. 2.3 defines it for the tables
+// 3 to 11), the category the directive's; without the BetrSichV answer the directive's group stands
+// in. Where the BetrSichV table has no row for an item the directive puts in a category, a note says
+// that it still belongs to the pressure plant.
+void behaelterPruefung(CalculationState& st, Int zustand, Int gruppe) {
+    const Int betrSichV = st.listenFeld[4];
+    const Int g = (betrSichV == 0 || betrSichV == 1) ? betrSichV : gruppe;
+    const Int tabelle = 3 + 2 * zustand + g;
+    if (tabelle == 3)
+        pruefungTabelle3(st);
+    else if (tabelle == 4)
+        pruefungTabelle4(st);
+    else if (tabelle == 5)
+        pruefungTabelle5(st);
+    else
+        pruefungTabelle6(st);
+    if (g != gruppe && st.kategorie > 0 && st.prueferAnlage == 0) {
+        const QString nr = QString::number(tabelle);
+        st.newNote(
+            u"Die Tabelle "_s + nr +
+                u" der BetrSichV Anhang 2 Abschnitt 4 (nach der Fluidgruppe der BetrSichV) weist diesem "
+                u"Druckbehälter keine Prüfzuständigkeit zu; als Anlagenteil bleibt er Teil der "
+                u"Druckanlage und wird bei deren Prüfungen mitgeprüft."_s,
+            u"Table "_s + nr +
+                u" of BetrSichV Annex 2 Section 4 (by the BetrSichV fluid group) assigns no examiner to "
+                u"this pressure vessel; as a plant part it remains part of the pressure plant and is "
+                u"examined with it."_s);
+    }
+}
+
 } // namespace
+
+std::pair<Int, Int> prueferTabelle4(double ps, double v) {
+    const double p = ps * v;
+    std::pair<Int, Int> pruefer{0, 0};
+    if (v > 1 && v <= 200 && ps > 0.5 && p > 50 && p <= 200)
+        pruefer = {bP, bP}; // row 1
+    if (v > 200 && ps > 0.5 && ps <= 1)
+        pruefer = {bP, bP}; // row 2
+    if (v > 1 && ps > 1 && p > 200 && p <= 1000)
+        pruefer = {zues, bP}; // row 3
+    if (v <= 1 && ps > 1000)
+        pruefer = {zues, zues}; // row 4
+    if (v > 1 && ps > 1 && p > 1000)
+        pruefer = {zues, zues}; // row 5
+    return pruefer;
+}
 
 void calculationResult(CalculationState& st) {
     st.fristWap = 0;
@@ -691,18 +773,18 @@ void calculationResult(CalculationState& st) {
     const Int zustand = st.listenFeld[2];
     const Int gruppe = st.listenFeld[3];
 
-    if (art == 0 && zustand == 0 && gruppe == 0) {
-        diagrammWahl(st, art, zustand, gruppe, 1);
-        tabelle1(st);
-    } else if (art == 0 && zustand == 0 && gruppe == 1) {
-        diagrammWahl(st, art, zustand, gruppe, 2);
-        tabelle2(st);
-    } else if (art == 0 && zustand == 1 && gruppe == 0) {
-        diagrammWahl(st, art, zustand, gruppe, 3);
-        tabelle3(st);
-    } else if (art == 0 && zustand == 1 && gruppe == 1) {
-        diagrammWahl(st, art, zustand, gruppe, 4);
-        tabelle4(st);
+    if (art == 0 && (zustand == 0 || zustand == 1) && (gruppe == 0 || gruppe == 1)) {
+        const Int nr = 1 + 2 * zustand + gruppe;
+        diagrammWahl(st, art, zustand, gruppe, nr);
+        if (nr == 1)
+            tabelle1(st);
+        else if (nr == 2)
+            tabelle2(st);
+        else if (nr == 3)
+            tabelle3(st);
+        else
+            tabelle4(st);
+        behaelterPruefung(st, zustand, gruppe);
     } else if (art == 2) {
         rohrleitung(st);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/calculation_state.h"
 
 // Classifies a pressure vessel (kind 0) or piping (kind 2) from the answers and the two sizing values:
@@ -8,3 +10,8 @@
 // remarks). Notes go to the state through newNote. Equipment at risk of overheating is classified by
 // calculationResult5 instead; for it, and for any incomplete set of answers, only the reset runs.
 void calculationResult(CalculationState& st);
+
+// The examiners of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases of fluid group 2) for PS in
+// bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner}, 0 none, 1 qualified person, 2 ZÜS. Table 12
+// points to it for other equipment (7.4 a) and b)).
+std::pair<CalculationState::Int, CalculationState::Int> prueferTabelle4(double ps, double v);

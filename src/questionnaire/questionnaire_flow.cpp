@@ -286,6 +286,7 @@ void QuestionnaireFlow::neuStart() {
     _auswahl = 0;
     m_st.prueferAnlage = 0;
     m_st.prueferDruckgeraet = 0;
+    m_st.prueferAnlageWiederkehrend = 0;
     aktuelleListe = 1;
     anzahlListen = 0;
 
@@ -305,6 +306,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.besondersNr = u"0"_s;
     m_st.besondersName.clear();
     m_st.besondersUnterpunkt.clear();
+    m_st.waermetraegerGefaehrlich = 99;
     m_st.hinweisHoeherstufung.clear();
     m_st.begruendung.leeren();
     m_st.pruefTermine = PruefTerminEingaben();

@@ -61,6 +61,7 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
         .feld(u"tabelleBetrSichV"_s, st.tabelleBetrSichV)
         .feld(u"prueferAnlage"_s, st.prueferAnlage)
         .feld(u"prueferDruckgeraet"_s, st.prueferDruckgeraet)
+        .feld(u"prueferAnlageWiederkehrend"_s, st.prueferAnlageWiederkehrend)
         .feld(u"fristWap"_s, st.fristWap)
         .feld(u"fristWaep"_s, st.fristWaep)
         .feld(u"fristWip"_s, st.fristWip)

@@ -73,6 +73,41 @@ void RegisterModell::spracheSetzen(int sprache) {
         emit dataChanged(index(0, 0), index(int(m_posten.size()) - 1, anzahl - 1));
 }
 
+void RegisterModell::postenErsetzen(int zeile, const RegisterPosten& posten) {
+    if (zeile < 0 || zeile >= m_posten.size())
+        return;
+    m_posten[zeile] = posten;
+    m_posten[zeile].stichtagSetzen(m_lauf);
+    emit dataChanged(index(zeile, 0), index(zeile, anzahl - 1));
+}
+
+void RegisterModell::postenEntfernen(int zeile) {
+    if (zeile < 0 || zeile >= m_posten.size())
+        return;
+    beginRemoveRows({}, zeile, zeile);
+    m_posten.remove(zeile);
+    endRemoveRows();
+}
+
+void RegisterModell::postenEinfuegen(int zeile, const RegisterPosten& posten) {
+    zeile = qBound(0, zeile, int(m_posten.size()));
+    beginInsertRows({}, zeile, zeile);
+    m_posten.insert(zeile, posten);
+    m_posten[zeile].stichtagSetzen(m_lauf);
+    endInsertRows();
+}
+
+void RegisterModell::zeilenSetzen(const QList<int>& zeilen) {
+    bool anders = false;
+    for (qsizetype i = 0; i < m_posten.size() && i < zeilen.size(); ++i) {
+        anders = anders || m_posten[i].zeile != zeilen.at(i);
+        m_posten[i].zeile = zeilen.at(i);
+    }
+    if (anders && !m_posten.isEmpty())
+        emit dataChanged(index(0, RegisterModell::zeile),
+                         index(int(m_posten.size()) - 1, RegisterModell::zeile));
+}
+
 int RegisterModell::fehlerAnzahl() const {
     int n = 0;
     for (const RegisterPosten& p : m_posten)

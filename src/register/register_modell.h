@@ -43,6 +43,13 @@ public:
     void stichtagSetzen(const Pruefplan::Lauf& lauf);
     void spracheSetzen(int sprache);
 
+    // One row changed, removed or inserted by an edit of the register (rows in file order).
+    void postenErsetzen(int zeile, const RegisterPosten& posten);
+    void postenEntfernen(int zeile);
+    void postenEinfuegen(int zeile, const RegisterPosten& posten);
+    // The file lines of every row, after lines before them were removed or put back.
+    void zeilenSetzen(const QList<int>& zeilen);
+
     const QList<RegisterPosten>& posten() const { return m_posten; }
     const Pruefplan::Lauf& lauf() const { return m_lauf; }
     int fehlerAnzahl() const;

@@ -90,6 +90,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
     ziel.tabelleBetrSichV = quelle.tabelleBetrSichV;
     ziel.prueferAnlage = quelle.prueferAnlage;
     ziel.prueferDruckgeraet = quelle.prueferDruckgeraet;
+    ziel.prueferAnlageWiederkehrend = quelle.prueferAnlageWiederkehrend;
     ziel.fristWap = quelle.fristWap;
     ziel.fristWaep = quelle.fristWaep;
     ziel.fristWip = quelle.fristWip;
@@ -103,6 +104,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
     ziel.besondersName = quelle.besondersName;
     ziel.besondersUnterpunkt = quelle.besondersUnterpunkt;
     ziel.besondersAnmerkung = quelle.besondersAnmerkung;
+    ziel.waermetraegerGefaehrlich = quelle.waermetraegerGefaehrlich;
     ziel.hinweisHoeherstufung = quelle.hinweisHoeherstufung;
     // Another line is another calculation: no dates of the one shown before.
     ziel.pruefTermine = PruefTerminEingaben();

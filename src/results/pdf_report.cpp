@@ -1,5 +1,6 @@
 #include "results/pdf_report.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -10,6 +11,7 @@
 #include "app/atomic_file.h"
 #include "app/calculation_state.h"
 #include "planner/kalender.h"
+#include "results/bericht.h"
 #include "results/pdf_dateiname.h"
 #include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
@@ -108,8 +110,9 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
 
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
                const QList<AusgabeZeile>& rows, const QString& geraet) {
-    const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(PdfLayout::seiten(
-        projektName, dateiName, ctx.state.sprache, rows, PdfWriter::zeilenUmbruch(), geraet));
+    const Bericht::Angaben angaben{projektName, dateiName, geraet, QDate::currentDate(), rows};
+    const PdfWriter::Ergebnis pdf =
+        PdfWriter::schreibe(Bericht::seiten(ctx.state, angaben, PdfWriter::zeilenUmbruch()));
     if (!pdf.ok()) {
         const QString ordner = ctx.desktop.documentsFolder();
         melden(ctx, Schritt::speichern, ordner.isEmpty() ? dateiName : ordner + u"/"_s + dateiName,

@@ -13,11 +13,12 @@ struct AppContext;
 // message box in the current language (path and reason); the program carries on.
 namespace PdfReport {
 
-// Lays out and writes the rows, then saves and opens the file. True when the file was saved and
-// handed to the default application. A file of that name that this run did not write for the same
-// calculation (same answers and sizes, same register line) may be another calculation's report:
-// it is replaced only when the user confirms it in a question box (false meanwhile).
-// geraet names an item opened from a register in the header (empty: no such line).
+// Lays out and writes the report of the calculation in ctx.state with these result rows (dated
+// today), then saves and opens the file. True when the file was saved and handed to the default
+// application. A file of that name that this run did not write for the same calculation (same
+// answers and sizes, same register line) may be another calculation's report: it is replaced only
+// when the user confirms it in a question box (false meanwhile).
+// geraet names an item of a register in the header; empty for a calculation of its own.
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
                const QList<AusgabeZeile>& rows, const QString& geraet = QString());
 

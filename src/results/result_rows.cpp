@@ -43,8 +43,36 @@ private:
 QString anlagenpruefung(const CalculationState& st) {
     const bool deutsch = st.sprache == 0;
     QString pruefer;
+    const qint64 wiederkehrend = st.prueferAnlageWiederkehrend;
     if (st.prueferAnlage == 0 || st.fristWap == 0) {
         pruefer = u"-- "_s % st.bemerkungWap;
+    } else if ((wiederkehrend == 1 || wiederkehrend == 2) && wiederkehrend != st.prueferAnlage) {
+        // Before commissioning and after changes (Nr. 4) one examiner, recurring (Nr. 5) the other.
+        const auto wer = [deutsch](qint64 p) {
+            if (p == 2)
+                return deutsch ? u"ZÜS"_s : u"ZUES"_s;
+            return deutsch ? u"befähigte Person"_s : u"specially qualified person"_s;
+        };
+        // Nr. 6 Satz 3: a qualified person examines the plant recurringly only when a qualified person
+        // may examine all of its parts recurringly.
+        const QString bedingung =
+            wiederkehrend == 1
+                ? (deutsch
+                       ? u" (wenn alle Anlagenteile der Druckanlage wiederkehrend von einer befähigten "
+                         u"Person "
+                         u"geprüft werden dürfen, Anhang 2 Abschnitt 4 Nr. 6 Satz 3 BetrSichV)"_s
+                       : u" (if a specially qualified person may examine all parts of the pressure system "
+                         u"recurringly, Annex 2 Section 4 No. 6 sentence 3 BetrSichV)"_s)
+                : QString();
+        if (deutsch)
+            pruefer = wer(st.prueferAnlage) % u" vor Inbetriebnahme und nach prüfpflichtigen Änderungen\n"_s %
+                      wer(wiederkehrend) % u" wiederkehrend, Frist: max. "_s % zahl(st.fristWap) %
+                      u" Monate"_s % bedingung % u" "_s % st.bemerkungWap;
+        else
+            pruefer = wer(st.prueferAnlage) %
+                      u" before initial operation and after changes that require examination\n"_s %
+                      wer(wiederkehrend) % u" recurring, deadline: max "_s % zahl(st.fristWap) %
+                      u" months"_s % bedingung % u" "_s % st.bemerkungWap;
     } else if (st.prueferAnlage == 1) {
         if (deutsch)
             pruefer =

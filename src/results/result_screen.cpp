@@ -11,8 +11,6 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "planner/pruef_termine.h"
-#include "reasoning/begruendung_zeilen.h"
 #include "results/pdf_report.h"
 #include "results/result_rows.h"
 #include "ui/desktop_services.h"
@@ -220,16 +218,13 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                           u"anmerkungButton"_s, true});
     eintraege.append({MaterialIcon::pictureAsPdf, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
                       u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s, true});
-    // The report prints the rows of this build, exactly what the table shows, then the entered
-    // examination dates (as of the month the report is made) and the reasoning last.
+    // The report prints the rows of this build, exactly what the table shows, and after them the
+    // entered examination dates, the reasoning, the chart and the modules.
     eintraege.append(
         {MaterialIcon::fileOpen,
          [this, zeilen = m_zeilen] {
              const CalculationState& s = m_ctx.state;
-             PdfReport::createPdf(m_ctx, s.projektName, s.dateiName,
-                                  zeilen + PruefTermine::berichtsZeilen(s, Pruefplan::aktuellerMonat()) +
-                                      begruendungsZeilen(s),
-                                  m_ctx.nav.registerName());
+             PdfReport::createPdf(m_ctx, s.projektName, s.dateiName, zeilen, m_ctx.nav.registerName());
          },
          u"pdf-Datei zeigen"_s, u"show pdf-file"_s, u"pdfZeigenButton"_s, st.headerDatenGesetzt});
 

@@ -85,6 +85,7 @@ void calculationResult5(CalculationState& st) {
     if (st.kategorie == -1 || st.kategorie == 0) {
         st.prueferAnlage = 0;
         st.prueferDruckgeraet = 0;
+        st.prueferAnlageWiederkehrend = 0;
         if (!aufzeichnen)
             return;
         const BegruendungsSchritt k = Text::kategorie(st.kategorie);
@@ -101,6 +102,8 @@ void calculationResult5(CalculationState& st) {
     auto setze = [&st, &grund, aufzeichnen](Int anlage, Int druckgeraet, const Vergleiche& r) {
         st.prueferAnlage = anlage;
         st.prueferDruckgeraet = druckgeraet;
+        // The recurring plant examination goes to the Nr. 5 examiner (Nr. 6 Satz 3).
+        st.prueferAnlageWiederkehrend = druckgeraet;
         if (aufzeichnen)
             grund = r.erfuellt();
     };

@@ -3,12 +3,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
 #include "app/calculation_state.h"
 #include "sizing/sizing_flow.h"
+#include "sizing/volumen_dialog.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -87,7 +89,23 @@ void SizeInput::_weiter() {
         pressureInvalid = v.pressureInvalid;
         volumeInvalid = v.volumeInvalid;
     });
+    // The report names the geometry when V came from it and was not changed afterwards.
+    if (v.weiter != SizingFlow::Weiter::Bleiben && !m_geometrieFeld.isEmpty() &&
+        SizingFlow::filtern(volumeController) == m_geometrieFeld)
+        m_ctx.state.newNote(m_geometrieDe, m_geometrieEn);
     m_ctx.nav.oeffnen(v.weiter);
+}
+
+void SizeInput::_volumenBerechnen() {
+    auto* dialog = new VolumenDialog(m_ctx.state.sprache == 0 ? 0 : 1, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        m_geometrieFeld = dialog->feldText();
+        m_geometrieDe = dialog->geometrieText(0);
+        m_geometrieEn = dialog->geometrieText(1);
+        setState([&] { _updateVolume(m_geometrieFeld); });
+    });
+    dialog->open();
 }
 
 void SizeInput::_neuStart() {
@@ -144,6 +162,19 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     spalte->addWidget(_buildInputRow(
         t.volumenLabel, t.volumenEinheit, volumeController, [this](const QString& s) { _updateVolume(s); },
         volumeInvalid, u"volumen"_s, &m_volumenFeld));
+    // The volume from the vessel's dimensions; piping has a DN instead.
+    if (m_ctx.state.listenFeld[1] <= 1) {
+        auto* berechnen =
+            new QPushButton(m_ctx.state.textSprache(u"V berechnen…"_s, u"Calculate V…"_s), eingaben);
+        berechnen->setObjectName(u"volumenBerechnen"_s);
+        berechnen->setFont(Ui::schrift(fontSize(14)));
+        connect(berechnen, &QPushButton::clicked, this, [this] { _volumenBerechnen(); });
+        auto* reihe = new QHBoxLayout;
+        reihe->setContentsMargins(8, 0, 8, 0);
+        reihe->addStretch(7);
+        reihe->addWidget(berechnen, 9);
+        spalte->addLayout(reihe);
+    }
     // What a value must look like, while one is missing or refused (besides the amber marks).
     m_hinweis = Ui::textLabel(t.hinweis, fontSize(14), false, Ui::rot);
     m_hinweis->setObjectName(u"hinweis"_s);

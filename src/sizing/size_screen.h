@@ -22,6 +22,8 @@ public:
     void _updateVolume(const QString& text);
     void _weiter();
     void _neuStart();
+    // "V berechnen…": the volume dialog; its V goes into the field when taken.
+    void _volumenBerechnen();
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
@@ -42,4 +44,8 @@ private:
     QLineEdit* m_druckFeld = nullptr;
     QLineEdit* m_volumenFeld = nullptr;
     QLabel* m_hinweis = nullptr; // the hint line of the current build
+    // The field text that the volume dialog gave and the geometry it came from, for the note.
+    QString m_geometrieFeld;
+    QString m_geometrieDe;
+    QString m_geometrieEn;
 };

@@ -61,6 +61,10 @@ void Navigator::oeffnen(Ziel ziel) {
 }
 
 void Navigator::alleinOeffnen(Ziel ziel) {
+    // Replacing the stack closes a register on it: unsaved changes are asked about first.
+    for (int i = m_ctx.stack.count() - 1; i >= 0; --i)
+        if (auto* r = qobject_cast<RegisterScreen*>(m_ctx.stack.widget(i)); r && !r->schliessenErlaubt())
+            return;
     m_ctx.stack.replaceAll(erzeugen(ziel));
 }
 

@@ -497,6 +497,23 @@ private slots:
             << QByteArray("\xFF\xFEi\0d\0,\0k\0i\0n\0d\0\n\0", 18) << 0
             << QStringList{u"line 1: the register is UTF-16 text: save it as UTF-8 text (\"CSV UTF-8\")"_s}
             << QList<int>{};
+        // A CRLF register whose first block (the reader takes 65536 bytes at a time) ends on the CR
+        // of a CRLF, the next line not being UTF-8: the first line is 16330 bytes and six more of 8192
+        // bytes each put the CR of line 8 on byte 65535.
+        QByteArray grenze = "id,kind,state,group,betrsichv-group,ps,volume,special\r\n";
+        grenze += QByteArray(16302, 'a') + ",vessel,gas,1,1,10,50,none\r\n";
+        for (int i = 0; i < 6; ++i)
+            grenze += QByteArray(8164, 'a') + ",vessel,gas,1,1,10,50,none\r\n";
+        QCOMPARE(grenze.indexOf("\r\n", 65534), 65535);
+        grenze += "b\xFF,vessel,gas,1,1,10,50,none\r\nc,vessel,gas,1,1,10,50,none\r\n";
+        QList<int> grenzZeilen;
+        for (int z = 2; z <= 10; ++z)
+            grenzZeilen.append(z);
+        QTest::newRow("CRLF split by the block end, invalid UTF-8 on the next line")
+            << grenze << 8
+            << QStringList{u"line 9: not valid UTF-8 (byte 2 of the line is 0xff): save the register as "
+                           u"UTF-8 text"_s}
+            << grenzZeilen;
         QTest::newRow("10 MiB id") << kopf + QByteArray(10 << 20, 'x') + gut + "\n"
                                    << 1 << QStringList{} << QList<int>{2};
         QTest::newRow("10 MiB quoted number is quoted short in the message")
@@ -631,10 +648,11 @@ private slots:
                                    "-1+2;vessel;gas;1;1;10;50;none\n"
                                    "@SUM(A1);vessel;gas;1;1;abc;50;none\n"
                                    "+A1;vessel;gas;1;1;10;50;none\n"
-                                   "plain;vessel;gas;1;1;10;50;none\n";
+                                   "plain;vessel;gas;1;1;10;50;none\n"
+                                   "\"\t=1+2\";vessel;gas;1;1;10;50;none\n";
         const CliAusgabe::Register reg =
             CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, {2026 * 12, 3});
-        QCOMPARE(reg.gut, 4);
+        QCOMPARE(reg.gut, 5);
         // The quote goes inside the field's quotes, where a spreadsheet sees it first.
         QVERIFY(reg.ausgabe.contains(u"\n2;\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\";;3;"_s));
         const CsvDatei aus = leseCsv(reg.bytes());
@@ -649,6 +667,8 @@ private slots:
         QVERIFY(aus.datensaetze[3].felder.value(fehler).startsWith(u"column 'ps': 'abc'"_s));
         QCOMPARE(aus.datensaetze[4].felder.value(1), u"'+A1"_s);
         QCOMPARE(aus.datensaetze[5].felder.value(1), u"plain"_s);
+        // A spreadsheet drops a leading tab and runs the rest.
+        QCOMPARE(aus.datensaetze[6].felder.value(1), u"'\t=1+2"_s);
         QCOMPARE(aus.datensaetze[1].felder.value(kat), u"3"_s);
         QCOMPARE(aus.datensaetze[1].felder.value(0), u"2"_s);
     }

@@ -95,7 +95,8 @@ private slots:
 
         const QList<Ereignis> liste = lies(ics.bytes);
         QCOMPARE(liste.size(), 3); // not heated: no external examination
-        QCOMPARE(liste[0].zusammenfassung, u"B-101 \"Nord\"; Halle 2: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[0].zusammenfassung,
+                 u"B-101 \"Nord\"; Halle 2: Anlagenprüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[0].beginn, u"20360501"_s);
         QCOMPARE(liste[0].ende, u"20360502"_s);
         QCOMPARE(liste[0].erinnerungTage, 30);
@@ -233,6 +234,28 @@ private slots:
             QVERIFY2(!erster.contains(uid), qPrintable(uid));
     }
 
+    // A line without an id is named in the line's language, but its events keep their UIDs when it
+    // is exported in the other language: a calendar that imports both updates, not doubles, them.
+    void uidsOhneIdInBeidenSprachen() {
+        const auto kalender = [](const QByteArray& sprache) {
+            const CliAusgabe::Register reg = CliAusgabe::register_(
+                "id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant,lang\n"
+                ",vessel,gas,1,1,10,50,none,no,2031-04," +
+                    sprache + "\n",
+                CliAusgabe::Format::csv, maerz2030, true);
+            return lies(schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc()).bytes);
+        };
+        const QList<Ereignis> deutsch = kalender("de");
+        const QList<Ereignis> englisch = kalender("en");
+        QCOMPARE(deutsch.size(), 1);
+        QCOMPARE(deutsch[0].zusammenfassung, u"Zeile 2: Anlagenprüfung fällig (befähigte Person)"_s);
+        QCOMPARE(englisch[0].zusammenfassung,
+                 u"line 2: plant examination due (specially qualified person)"_s);
+        QCOMPARE(deutsch[0].beginn, u"20310401"_s);
+        QCOMPARE(uids(englisch), uids(deutsch));
+        QVERIFY(!deutsch[0].uid.isEmpty());
+    }
+
     // A register's calendar holds the good lines; lines without an id are named by their number.
     void register_() {
         const QByteArray eingabe = "id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant\n"
@@ -245,9 +268,9 @@ private slots:
         const QList<Ereignis> liste =
             lies(schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc()).bytes);
         QCOMPARE(liste.size(), 2);
-        QCOMPARE(liste[0].zusammenfassung, u"T-1: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[0].zusammenfassung, u"T-1: Anlagenprüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[0].beginn, u"20310401"_s);
-        QCOMPARE(liste[1].zusammenfassung, u"Zeile 3: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[1].zusammenfassung, u"Zeile 3: Anlagenprüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[1].beginn, u"20310501"_s);
         QVERIFY(liste[0].uid != liste[1].uid);
 

@@ -1,11 +1,13 @@
 // No order of clicks may crash the program: press, type and resize at random through every screen.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "test_support.h"
 #include "ui/widgets.h"
@@ -69,6 +71,14 @@ private slots:
                 feld->clear();
                 QTest::keyClicks(feld, eingaben.at(zufall.bounded(static_cast<int>(eingaben.size()))));
             } else if (auto* knopf = qobject_cast<QAbstractButton*>(ziel)) {
+                // A button may open a menu that runs its own loop (the toolbar's overflow arrow);
+                // a user closes it again, and so does the walk.
+                QTimer schliesser;
+                QObject::connect(&schliesser, &QTimer::timeout, [] {
+                    if (QWidget* popup = QApplication::activePopupWidget())
+                        popup->close();
+                });
+                schliesser.start(20);
                 knopf->click();
                 ++gedrueckt;
             } else {

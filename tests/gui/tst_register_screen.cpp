@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@
 
 #include <functional>
 
+#include "app/app_info.h"
 #include "classify/klassifizierung.h"
 #include "register/ausgabe.h"
 #include "register/csv.h"
@@ -41,7 +44,7 @@ namespace {
 // Two good lines with dates, a line the flow cannot finish and a line with a bad number.
 const QByteArray kRegister =
     "id,kind,state,group,betrsichv-group,unstable,ps,volume,special,heated,due-plant,done-plant\n"
-    "B-1,vessel,gas,1,1,no,10,50,none,no,2023-09,2023-09\n" // category III, plant: ZÜS, 120 months
+    "B-1,vessel,gas,1,1,no,10,50,none,no,2023-09,2023-09\n" // category III, recurring plant: bP, 120 months
     "B-2,vessel,gas,1,1,no,16,50,none,no,2020-06,2020-06\n" // plant next due 2030-06
     "B-3,vessel,gas,1,1,,10,5,none,,,\n"                    // asks 'unstable gas'
     "B-4,vessel,gas,1,1,no,10.123,50,none,,,\n";            // three decimals
@@ -180,7 +183,8 @@ private slots:
         const int status = RegisterModell::spalte(Pruefplan::Pruefung::anlage, RegisterModell::Teil::status);
         const int pruefer =
             RegisterModell::spalte(Pruefplan::Pruefung::anlage, RegisterModell::Teil::pruefer);
-        QCOMPARE(m->index(0, pruefer).data().toString(), u"ZÜS"_s);
+        // Table 3 row 4: the recurring (Nr. 5) examinations, the plant's too, by a qualified person.
+        QCOMPARE(m->index(0, pruefer).data().toString(), u"befähigte Person"_s);
         QCOMPARE(m->index(0, faellig).data().toString(), u"09/2033"_s);
         QCOMPARE(m->index(1, faellig).data().toString(), u"06/2030"_s);
 
@@ -204,7 +208,10 @@ private slots:
 
         auto* filter = finde<QComboBox>(r, u"filterWahl"_s);
         QVERIFY(filter);
+        stichtag->setText(u"2030-07"_s); // B-2 one month past, in its grace months: shown
         filter->setCurrentIndex(1);
+        QCOMPARE(spalte(m, RegisterModell::id), QStringList{u"B-2"_s});
+        stichtag->setText(u"2030-09"_s); // overdue: still shown
         QCOMPARE(spalte(m, RegisterModell::id), QStringList{u"B-2"_s});
         filter->setCurrentIndex(2);
         QCOMPARE(m->rowCount(), 2);
@@ -680,6 +687,16 @@ private slots:
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.readAll().startsWith("%PDF-"));
+        // The report's footer: the day it was made, the page of all and the program.
+        if (!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+            QProcess pdftotext;
+            pdftotext.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            QVERIFY2(text.contains(u"Seite 1 von 1"_s), qPrintable(text));
+            QVERIFY(text.contains(u"Erstellt am "_s + QDate::currentDate().toString(u"dd.MM.yyyy"_s)));
+            QVERIFY(text.contains(u"Kesvano "_s + AppInfo::version()));
+        }
 
         const QString ics = m_ordner.filePath(u"aus.ics"_s);
         QVERIFY(exportiere(r, RegisterExport::Art::ics, ics));
