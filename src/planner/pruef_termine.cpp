@@ -374,23 +374,6 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
 }
 
 PruefTerminEingaben eingabenAus(const Pruefplan::Angaben& angaben, int stichtag) {
-    PruefTerminEingaben ein;
-    const auto monat = [](const std::optional<int>& m) { return m ? Pruefplan::monatIso(*m) : QString(); };
-    ein.inBetrieb = monat(angaben.inBetrieb);
-    ein.beheizt = angaben.beheizt;
-    ein.ausserBetrieb = angaben.ausserBetrieb;
-    ein.stichtag = Pruefplan::monatIso(stichtag);
-    for (Pruefplan::Pruefung p : Pruefplan::allePruefungen) {
-        const Pruefplan::Angaben::Je& je = angaben.fuer(p);
-        PruefTerminEingaben::Je& ziel = ein.je[size_t(p)];
-        ziel.faellig = monat(je.faellig);
-        ziel.durchgefuehrt = monat(je.durchgefuehrt);
-        ziel.intervall = je.intervall ? QString::number(*je.intervall) : QString();
-    }
-    return ein;
-}
-
-PruefTerminEingaben eingabenAus(const Pruefplan::Angaben& angaben, int stichtag) {
     const auto monat = [](const std::optional<int>& m) {
         return m ? Pruefplan::monatAnzeige(*m) : QString();
     };

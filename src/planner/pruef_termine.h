@@ -56,9 +56,6 @@ struct Auswertung {
     QList<Pruefplan::Eintrag> eintraege() const;
 };
 
-// The dates of a register line as the dates screen shows them, as of the register's month.
-PruefTerminEingaben eingabenAus(const Pruefplan::Angaben& angaben, int stichtag);
-
 // heute is the as-of month when none was entered (the caller reads the clock once).
 Auswertung auswerten(const CalculationState& st, int heute);
 
@@ -83,8 +80,8 @@ struct BerichtsAbschnitt {
 // heute is the as-of month when none was entered.
 BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute);
 
-// The dates of a command-line or register item (months as numbers) as the dates screen holds
-// them, so that the report of such an item shows the same section.
+// The dates of a command-line or register item (months as numbers) as the dates screen shows
+// them, as of the given month, so that the screen and the report of such an item show its dates.
 PruefTerminEingaben eingabenAus(const Pruefplan::Angaben& angaben, int stichtag);
 
 // The calendar entries of the planned examinations. An item of a register (zeile > 0) is named and

@@ -198,12 +198,16 @@ QString utf16Problem() {
 
 } // namespace
 
+bool istWindows1252(QByteArrayView inhalt) {
+    return !inhalt.startsWith("\xEF\xBB\xBF") && !istUtf16(inhalt) && kodierungVon(inhalt) == Kodierung::ansi;
+}
+
 CsvText csvText(const QByteArray& inhalt) {
     QByteArrayView bytes = inhalt;
     const bool mitBom = bytes.startsWith("\xEF\xBB\xBF");
     if (mitBom)
         bytes = bytes.sliced(3);
-    if (!mitBom && !istUtf16(bytes) && kodierungVon(bytes) == Kodierung::ansi) {
+    if (istWindows1252(inhalt)) {
         CsvText datei{ansiText(bytes), QLatin1Char(','), {}, true};
         if (ansiUnlesbar(bytes))
             unlesbareZeilen(bytes, datei.unlesbar, 1, true);

@@ -49,6 +49,8 @@ struct CsvText {
     bool windows1252 = false;
 };
 CsvText csvText(const QByteArray& inhalt);
+// True when csvText reads these bytes as Windows-1252.
+bool istWindows1252(QByteArrayView inhalt);
 using CsvSatz = std::function<bool(int zeile, const QList<QStringView>& felder)>;
 using CsvUnlesbarerSatz = std::function<bool(int zeile, const QString& problem)>;
 std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,

@@ -141,6 +141,14 @@ std::optional<RegisterDokument> RegisterDokument::lesen(const QByteArray& bytes,
         return d;
     }
 
+    // Edited lines are written as UTF-8; in a Windows-1252 file they would be the only ones, and
+    // every other program would misread either them or the rest.
+    if (istWindows1252(bytes)) {
+        if (fehler)
+            *fehler = u"the register is Windows-1252 (ANSI) text; save it as UTF-8 (\"CSV UTF-8\") to "
+                      u"edit it here"_s;
+        return std::nullopt;
+    }
     QByteArrayView rest = bytes;
     if (rest.startsWith("\xEF\xBB\xBF")) {
         d.m_bom = true;

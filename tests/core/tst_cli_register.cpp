@@ -498,21 +498,20 @@ private slots:
             << QStringList{u"line 1: the register is UTF-16 text: save it as UTF-8 text (\"CSV UTF-8\")"_s}
             << QList<int>{};
         // A CRLF register whose first block (the reader takes 65536 bytes at a time) ends on the CR
-        // of a CRLF, the next line not being UTF-8: the first line is 16330 bytes and six more of 8192
+        // of a CRLF, the next line not being text: the first line is 16330 bytes and six more of 8192
         // bytes each put the CR of line 8 on byte 65535.
         QByteArray grenze = "id,kind,state,group,betrsichv-group,ps,volume,special\r\n";
         grenze += QByteArray(16302, 'a') + ",vessel,gas,1,1,10,50,none\r\n";
         for (int i = 0; i < 6; ++i)
             grenze += QByteArray(8164, 'a') + ",vessel,gas,1,1,10,50,none\r\n";
         QCOMPARE(grenze.indexOf("\r\n", 65534), 65535);
-        grenze += "b\xFF,vessel,gas,1,1,10,50,none\r\nc,vessel,gas,1,1,10,50,none\r\n";
+        grenze += "b\x8D,vessel,gas,1,1,10,50,none\r\nc,vessel,gas,1,1,10,50,none\r\n";
         QList<int> grenzZeilen;
         for (int z = 2; z <= 10; ++z)
             grenzZeilen.append(z);
-        QTest::newRow("CRLF split by the block end, invalid UTF-8 on the next line")
+        QTest::newRow("CRLF split by the block end, a byte that is no text on the next line")
             << grenze << 8
-            << QStringList{u"line 9: not valid UTF-8 (byte 2 of the line is 0xff): save the register as "
-                           u"UTF-8 text"_s}
+            << QStringList{u"line 9: neither UTF-8 nor Windows-1252 text (byte 2 of the line is 0x8d)"_s}
             << grenzZeilen;
         QTest::newRow("10 MiB id") << kopf + QByteArray(10 << 20, 'x') + gut + "\n"
                                    << 1 << QStringList{} << QList<int>{2};

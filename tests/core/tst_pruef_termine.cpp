@@ -38,7 +38,7 @@ CalculationState behaelter() {
 // Dates for which every status but "ok" occurs as of 03/2030.
 void bekannteDaten(PruefTerminEingaben& e) {
     e.stichtag = u"03/2030"_s;
-    e.inBetrieb = u"2020-05"_s;
+    e.inBetrieb = u"05/2020"_s;
     e.beheizt = true;
     e.je[1].faellig = u"11/2027"_s;
     e.je[2].faellig = u"03.2025"_s;
@@ -307,7 +307,7 @@ private slots:
                              u"zu planen."_s});
     }
 
-    // The dates of a command-line item come back as the dates screen would hold them.
+    // The dates of a command-line item come back as the dates screen shows them (MM/YYYY).
     void inputsFromPlannerAngaben() {
         Pruefplan::Angaben a;
         a.inBetrieb = 2020 * 12 + 4;
@@ -316,10 +316,10 @@ private slots:
         a.fuer(Pruefung::festigkeit).durchgefuehrt = 2020 * 12;
         a.fuer(Pruefung::festigkeit).intervall = 119;
         const PruefTerminEingaben e = PruefTermine::eingabenAus(a, maerz2030);
-        QCOMPARE(e.inBetrieb, u"2020-05"_s);
-        QCOMPARE(e.stichtag, u"2030-03"_s);
-        QCOMPARE(e.je[3].faellig, u"2020-02"_s);
-        QCOMPARE(e.je[3].durchgefuehrt, u"2020-01"_s);
+        QCOMPARE(e.inBetrieb, u"05/2020"_s);
+        QCOMPARE(e.stichtag, u"03/2030"_s);
+        QCOMPARE(e.je[3].faellig, u"02/2020"_s);
+        QCOMPARE(e.je[3].durchgefuehrt, u"01/2020"_s);
         QCOMPARE(e.je[3].intervall, u"119"_s);
         QVERIFY(e.je[0].faellig.isEmpty());
         QCOMPARE(e.beheizt, std::optional<bool>(true));

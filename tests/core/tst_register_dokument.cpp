@@ -62,7 +62,7 @@ private slots:
         QTest::newRow("blank lines") << QByteArray("id,ps\n\nB-1,10\n,\n\n");
         QTest::newRow("multi-line field") << QByteArray("id,note\n\"B-1\nHalle 2\",\"a \"\"b\"\"\"\nB-2,x\n");
         QTest::newRow("unknown column") << QByteArray("id,Standort,ps\nB-1,Halle 2,10\n");
-        QTest::newRow("not UTF-8") << QByteArray("id,ps\nB-\xE4,10\nB-2,16\n");
+        QTest::newRow("not UTF-8") << QByteArray("id,ps\nB-\xC3\xA4,10\nB-\xE4,16\nB-3,16\n");
         QTest::newRow("NUL byte") << QByteArray("id,ps\nB-1\0,10\n", 14);
         QTest::newRow("open quote at end") << QByteArray("id,ps\nB-1,10\n\"B-2,16\n");
         QTest::newRow("blanks and tabs") << QByteArray("id , ps\n  B-1 ,\t10 \n");
@@ -75,6 +75,19 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->format(), RegisterDokument::Format::csv);
         QCOMPARE(d->bytes(), datei);
+    }
+
+    // German Excel's "CSV" is Windows-1252: the reader reads it, but an edited line would be the
+    // only UTF-8 in it, so the document refuses it with the way out.
+    void windows1252NichtBearbeitet() {
+        QString fehler;
+        QVERIFY(!RegisterDokument::lesen(QByteArray("id,Standort\nB-1,Halle S\xFC"
+                                                    "d\n"),
+                                         &fehler));
+        QCOMPARE(fehler, u"the register is Windows-1252 (ANSI) text; save it as UTF-8 (\"CSV UTF-8\") to "
+                         u"edit it here"_s);
+        QVERIFY(RegisterDokument::lesen(QByteArray("\xEF\xBB\xBFid,Standort\nB-1,Halle S\xC3\xBC"
+                                                   "d\n")));
     }
 
     // The document numbers and reads every record as the register reader does.
@@ -119,8 +132,9 @@ private slots:
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QByteArray>("erwartet");
         QTest::newRow("comma LF, new column")
-            << QByteArray("id,Standort,due-external\nB-1,Halle 2,2026-12\nB-\xE4,x,\nB-2,  Dach ,2027-01\n")
-            << QByteArray("id,Standort,due-external,done-external\nB-1,Halle 2,2026-12\nB-\xE4,x,\n"
+            << QByteArray(
+                   "id,Standort,due-external\nB-1,Halle \xC3\xA4,2026-12\nB-\xE4,x,\nB-2,  Dach ,2027-01\n")
+            << QByteArray("id,Standort,due-external,done-external\nB-1,Halle \xC3\xA4,2026-12\nB-\xE4,x,\n"
                           "B-2,  Dach ,2026-12,2026-11\n");
         QTest::newRow("semicolon CRLF BOM, quoted field kept quoted")
             << QByteArray("\xEF\xBB\xBFid;due-external;done-external\r\n\"B-2\";\"2027-01\";x\r\n")
@@ -161,9 +175,10 @@ private slots:
         QCOMPARE(d->bytes(), QByteArray("id;note\nB-1;\"Halle \"\"Nord\"\"; 2\"\n"));
         QCOMPARE(d->zelle(1, 1), u"Halle \"Nord\"; 2"_s);
         // A line Kesvano cannot read is never changed.
-        auto kaputt = RegisterDokument::lesen("id,ps\nB-\xE4,10\n");
-        QVERIFY(!kaputt->zelleSetzen(1, 1, u"16"_s));
-        QCOMPARE(kaputt->bytes(), QByteArray("id,ps\nB-\xE4,10\n"));
+        auto kaputt = RegisterDokument::lesen("id,ps\nB-\xC3\xA4,10\nB-\xE4,10\n");
+        QVERIFY(kaputt);
+        QVERIFY(!kaputt->zelleSetzen(2, 1, u"16"_s));
+        QCOMPARE(kaputt->bytes(), QByteArray("id,ps\nB-\xC3\xA4,10\nB-\xE4,10\n"));
         // Nor is the header through zelleSetzen.
         QVERIFY(!d->zelleSetzen(0, 0, u"x"_s));
     }
