@@ -29,6 +29,8 @@ struct CalculationState {
     QStringList item1Text = QStringList(12, QString());
     QStringList item2Text = QStringList(12, QString());
     double druckPS = 0.0;
+    // The permissible operating pressure P_B the employer set (bar); 0 when none was given.
+    double druckPB = 0.0;
     double volumenDN = 0.0;
 
     // Results
@@ -96,6 +98,14 @@ struct CalculationState {
     QStringList summeItem = QStringList(4, QString());
     // The first element is the icon the BetrSichV switch shows
     QList<char32_t> iconBetrsichv = {iconRadioChecked, iconRadioUnchecked};
+
+    // Whether the BetrSichV assignment reads P_B instead of PS (BetrSichV Annex 2 Section 4 Nr. 2.4):
+    // only a P_B below PS changes anything.
+    bool mitPB() const { return druckPB > 0.0 && druckPB < druckPS; }
+    // The pressure of every PS term of the BetrSichV assignment: P_B when it applies, PS otherwise.
+    // The directive's category, its chart and whether the item belongs to a pressure plant at all
+    // stay on PS.
+    double druckBetrSichV() const { return mitPB() ? druckPB : druckPS; }
 
     // The German text while sprache is 0, the English text otherwise.
     QString textSprache(const QString& deutsch, const QString& englisch) const {

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <limits>
 
 #include "sizing/sizing_flow.h"
 
@@ -23,6 +24,10 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"unstable"_s, u"yes|no"_s, u"unstable gas (asked for vessels of Table 1 and piping of Table 6)"_s},
         {u"above-350"_s, u"yes|no"_s, u"maximum allowable temperature TS above 350 °C (piping, Table 7)"_s},
         {u"ps"_s, u"BAR"_s, u"maximum allowable pressure PS in bar"_s},
+        {u"pb"_s, u"BAR"_s,
+         u"permissible operating pressure P_B in bar set by the employer, above 0 and at most PS (BetrSichV "
+         u"Annex 2 Section 4 No. 2.4): the BetrSichV examinations are assigned with it, the PED category "
+         u"stays on PS; empty: none"_s},
         {u"volume"_s, u"LITRES"_s, u"volume V in litres (vessels, equipment at risk of overheating)"_s},
         {u"dn"_s, u"MM"_s, u"nominal size DN in millimetres (piping)"_s},
         {u"fluid"_s, u"NAME|CAS|R-NUMBER"_s,
@@ -186,6 +191,7 @@ AngabeArt angabeArt(const QString& name) {
         {u"unstable"_s, AngabeArt::unstable},
         {u"above-350"_s, AngabeArt::above350},
         {u"ps"_s, AngabeArt::ps},
+        {u"pb"_s, AngabeArt::pb},
         {u"volume"_s, AngabeArt::volume},
         {u"dn"_s, AngabeArt::dn},
         {u"fluid"_s, AngabeArt::fluid},
@@ -271,6 +277,16 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         if (!fehler.isEmpty())
             return fehler;
         (art == AngabeArt::ps ? a.psText : art == AngabeArt::volume ? a.volumenText : a.dnText) = zahl;
+        return QString();
+    }
+    case AngabeArt::pb: {
+        // Checked against PS when the item is classified; here only that it is a number above 0.
+        const QString zahl = t.toString();
+        if (SizingFlow::pbUngueltig(zahl, std::numeric_limits<double>::max()))
+            return u"--%1: P_B '%2' is not a permissible operating pressure in bar (a number above 0 and "
+                   u"at most PS; digits, one decimal point or comma, at most two decimals, no sign)"_s.arg(
+                       name, textImFehler(text));
+        a.pbText = zahl;
         return QString();
     }
     case AngabeArt::fluid:

@@ -24,6 +24,7 @@ struct GeraetAnfrage {
     std::optional<int> instabil;        // questions 9 and 11: 0 no, 1 yes
     std::optional<int> ueber350;        // question 8: 0 no, 1 yes
     QString psText;                     // as typed; checked like the window's field
+    QString pbText;                     // permissible operating pressure P_B as typed; empty: none
     QString volumenText;
     QString dnText;
     QString fluid;            // a fluid of the fluid list: fills the fluid answers not given
@@ -65,6 +66,7 @@ enum class AngabeArt {
     unstable,
     above350,
     ps,
+    pb,
     volume,
     dn,
     special,

@@ -242,8 +242,11 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
                     k.fehler = rohr ? fehlendeZahl(u"dn"_s, u"DN"_s) : fehlendeZahl(u"volume"_s, u"V"_s);
                     break;
                 }
-                const auto weiter = SizingFlow::vorwaerts(st, historie, a.psText, zahlText);
-                if (weiter.weiter == SizingFlow::Weiter::Bleiben) {
+                const auto weiter = SizingFlow::vorwaerts(st, historie, a.psText, zahlText, a.pbText);
+                if (weiter.pbInvalid) {
+                    k.fehler = u"--pb: P_B %1 bar is refused for PS %2 bar: P_B must be above 0 and at "
+                               u"most PS"_s.arg(textImFehler(a.pbText), textImFehler(a.psText));
+                } else if (weiter.weiter == SizingFlow::Weiter::Bleiben) {
                     k.fehler = u"the sizing screen does not accept PS '%1' and %2 '%3'"_s.arg(
                         a.psText, rohr ? u"DN"_s : u"V"_s, zahlText);
                 } else if (weiter.weiter == SizingFlow::Weiter::BesonderesDruckgeraet) {

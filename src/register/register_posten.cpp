@@ -84,6 +84,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
     ziel.item1Text = quelle.item1Text;
     ziel.item2Text = quelle.item2Text;
     ziel.druckPS = quelle.druckPS;
+    ziel.druckPB = quelle.druckPB;
     ziel.volumenDN = quelle.volumenDN;
     ziel.kategorie = quelle.kategorie;
     ziel.diagrammNr = quelle.diagrammNr;

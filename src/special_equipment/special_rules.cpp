@@ -139,15 +139,12 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     if (row < 1 || row > letzteZeile)
         return false;
 
-    const Eingang e{st.prueferAnlage,
-                    st.prueferDruckgeraet,
-                    st.druckPS,
-                    st.volumenDN,
-                    st.druckPS * st.volumenDN,
-                    st.prueferAnlageWiederkehrend,
-                    feld(st, 1),
-                    feld(st, 3),
-                    feld(st, 4)};
+    // The PS of Table 12's rows is P_B where the employer set one below PS (No. 7 sentence 2 with
+    // No. 2.4).
+    const double druck = st.druckBetrSichV();
+    const Eingang e{st.prueferAnlage, st.prueferDruckgeraet, druck,
+                    st.volumenDN,     druck * st.volumenDN,  st.prueferAnlageWiederkehrend,
+                    feld(st, 1),      feld(st, 3),           feld(st, 4)};
     const Int pD = e.pD;
     Regel r(st);
     const Pruefdaten vorher(st);

@@ -1,0 +1,311 @@
+#include <QTest>
+
+#include "app/list_provider.h"
+#include "classify/anfrage.h"
+#include "classify/klassifizierung.h"
+#include "sizing/sizing_flow.h"
+
+using namespace Qt::StringLiterals;
+
+// The permissible operating pressure P_B: the BetrSichV assignment reads it in place of PS, the
+// directive's category stays on PS. Expected values are read off the official rows named in each
+// case, not from the rules.
+class TestBetriebsdruck : public QObject {
+    Q_OBJECT
+
+    // "kind=vessel ps=10 …" as the command line would set the answers.
+    static GeraetAnfrage anfrage(const QString& angaben, const QString& pb) {
+        GeraetAnfrage a;
+        for (const QString& paar : angaben.split(u' ', Qt::SkipEmptyParts)) {
+            const qsizetype gleich = paar.indexOf(u'=');
+            const QString fehler = setzeAngabe(a, paar.left(gleich), paar.mid(gleich + 1));
+            if (!fehler.isEmpty())
+                qFatal("%s", qPrintable(fehler));
+        }
+        const QString fehler = setzeAngabe(a, u"pb"_s, pb);
+        if (!fehler.isEmpty())
+            qFatal("%s", qPrintable(fehler));
+        return a;
+    }
+
+private slots:
+    void zuordnung_data() {
+        QTest::addColumn<QString>("angaben");
+        QTest::addColumn<QString>("pb");
+        QTest::addColumn<int>("kategorie");
+        QTest::addColumn<int>("tabelle");
+        QTest::addColumn<int>("pA");
+        QTest::addColumn<int>("pD");
+        QTest::addColumn<int>("waep");
+        QTest::addColumn<int>("wip");
+        QTest::addColumn<int>("wfp");
+        QTest::addColumn<bool>("keineZeile");
+
+        const QString t3 = u"kind=vessel state=gas group=1 betrsichv-group=1 unstable=no special=none "_s;
+        const QString t4 = u"kind=vessel state=gas group=2 betrsichv-group=2 special=none "_s;
+        const QString t5 = u"kind=vessel state=liquid group=1 betrsichv-group=1 special=none "_s;
+        const QString t6 = u"kind=vessel state=liquid group=2 betrsichv-group=2 special=none "_s;
+        const QString t2 = u"kind=overheating special=none "_s;
+        const QString rGas = u"kind=piping state=gas group=1 unstable=no special=none "_s;
+        const QString rFl = u"kind=piping state=liquid special=none "_s;
+
+        // Vessels, Table 3 (gases of fluid group 1); ZÜS intervals Table 1 row 2, qualified person
+        // at most ten years (Nr. 5.9).
+        QTest::newRow("Tab. 3 Zeile 6, ohne P_B: PS 10, V 150")
+            << t3 + u"ps=10 volume=150"_s << u""_s << 4 << 3 << 2 << 2 << 24 << 60 << 120 << false;
+        QTest::newRow("Tab. 3 Zeile 6, P_B = PS")
+            << t3 + u"ps=10 volume=150"_s << u"10"_s << 4 << 3 << 2 << 2 << 24 << 60 << 120 << false;
+        QTest::newRow("Tab. 3 Zeile 6 -> Zeile 4: P_B 6, P_B·V 900")
+            << t3 + u"ps=10 volume=150"_s << u"6"_s << 4 << 3 << 2 << 1 << 120 << 120 << 120 << false;
+        QTest::newRow("Tab. 3 Zeile 6 -> Zeile 1 (ZÜS -> bP): P_B 1.3, P_B·V 195")
+            << t3 + u"ps=10 volume=150"_s << u"1.3"_s << 4 << 3 << 1 << 1 << 120 << 120 << 120 << false;
+        QTest::newRow("Tab. 3 Zeile 2: V 300, P_B 1 (0,5 < P_B <= 1)")
+            << t3 + u"ps=10 volume=300"_s << u"1"_s << 4 << 3 << 1 << 1 << 120 << 120 << 120 << false;
+        QTest::newRow("Tab. 3 keine Zeile: V 300, P_B 0.5")
+            << t3 + u"ps=10 volume=300"_s << u"0.5"_s << 4 << 3 << 0 << 0 << 0 << 0 << 0 << true;
+        QTest::newRow("Tab. 3 Zeile 3 -> keine Zeile: V 1, PS 500, P_B 150")
+            << t3 + u"ps=500 volume=1"_s << u"150"_s << 3 << 3 << 0 << 0 << 0 << 0 << 0 << true;
+        // Table 4 (gases of fluid group 2).
+        QTest::newRow("Tab. 4 Zeile 5, ohne P_B: PS 10, V 150")
+            << t4 + u"ps=10 volume=150"_s << u""_s << 3 << 4 << 2 << 2 << 24 << 60 << 120 << false;
+        QTest::newRow("Tab. 4 Zeile 5 -> Zeile 3: P_B 6, P_B·V 900")
+            << t4 + u"ps=10 volume=150"_s << u"6"_s << 3 << 4 << 2 << 1 << 120 << 120 << 120 << false;
+        QTest::newRow("Tab. 4 Zeile 5 -> Zeile 1 (ZÜS -> bP): P_B 1.3")
+            << t4 + u"ps=10 volume=150"_s << u"1.3"_s << 3 << 4 << 1 << 1 << 120 << 120 << 120 << false;
+        // Table 5 (liquids of fluid group 1).
+        QTest::newRow("Tab. 5 Zeile 6, ohne P_B: PS 600, V 20")
+            << t5 + u"ps=600 volume=20"_s << u""_s << 3 << 5 << 2 << 2 << 24 << 60 << 120 << false;
+        QTest::newRow("Tab. 5 Zeile 6 -> Zeile 5: P_B 400, P_B·V 8000")
+            << t5 + u"ps=600 volume=20"_s << u"400"_s << 3 << 5 << 2 << 1 << 120 << 120 << 120 << false;
+        QTest::newRow("Tab. 5 Zeile 5 -> Zeile 1: PS 20, V 100, P_B 8")
+            << t5 + u"ps=20 volume=100"_s << u"8"_s << 2 << 5 << 1 << 1 << 120 << 120 << 120 << false;
+        // Table 6 (liquids of fluid group 2).
+        QTest::newRow("Tab. 6 Zeile 3, ohne P_B: PS 50, V 300")
+            << t6 + u"ps=50 volume=300"_s << u""_s << 1 << 6 << 2 << 1 << 120 << 120 << 120 << false;
+        QTest::newRow("Tab. 6 Zeile 3 -> keine Zeile: P_B 30, P_B·V 9000")
+            << t6 + u"ps=50 volume=300"_s << u"30"_s << 1 << 6 << 0 << 0 << 0 << 0 << 0 << true;
+        // Table 2 (steam and hot water); ZÜS intervals Table 1 row 1.
+        QTest::newRow("Tab. 2 Zeile 4, ohne P_B: PS 10, V 150")
+            << t2 + u"ps=10 volume=150"_s << u""_s << 3 << 2 << 2 << 2 << 12 << 36 << 108 << false;
+        QTest::newRow("Tab. 2 Zeile 4 -> Zeile 2: P_B 6, P_B·V 900")
+            << t2 + u"ps=10 volume=150"_s << u"6"_s << 3 << 2 << 2 << 1 << 120 << 120 << 120 << false;
+        QTest::newRow("Tab. 2 Zeile 5 -> Zeile 2: PS 40, V 100, P_B 5")
+            << t2 + u"ps=40 volume=100"_s << u"5"_s << 4 << 2 << 2 << 1 << 120 << 120 << 120 << false;
+        QTest::newRow("Tab. 2 keine Zeile: P_B 0.5")
+            << t2 + u"ps=10 volume=150"_s << u"0.5"_s << 3 << 2 << 0 << 0 << 0 << 0 << 0 << true;
+        // Piping; ZÜS intervals Table 1 row 4, no internal examination.
+        QTest::newRow("Tab. 8 Zeile 2, ohne P_B: DN 100, PS 30")
+            << rGas + u"gas-hazard=0 ps=30 dn=100"_s << u""_s << 2 << 8 << 2 << 2 << 60 << 0 << 60 << false;
+        QTest::newRow("Tab. 8 Zeile 2 -> Zeile 1 (ZÜS -> bP): P_B 15, P_B·DN 1500")
+            << rGas + u"gas-hazard=0 ps=30 dn=100"_s << u"15"_s << 2 << 8 << 1 << 1 << 120 << 0 << 120
+            << false;
+        QTest::newRow("Tab. 8 Satz unter der Tabelle, ohne P_B: DN 50, PS 10")
+            << rGas + u"gas-hazard=2 ps=10 dn=50"_s << u""_s << 1 << 8 << 2 << 2 << 60 << 0 << 60 << false;
+        QTest::newRow("Tab. 8 Satz unter der Tabelle -> nicht erfüllt: P_B 0.5")
+            << rGas + u"gas-hazard=2 ps=10 dn=50"_s << u"0.5"_s << 1 << 8 << 0 << 0 << 0 << 0 << 0 << true;
+        QTest::newRow("Tab. 9 Zeile 2 -> Zeile 1: DN 50, PS 50, P_B 30")
+            << rGas + u"gas-hazard=1 ps=50 dn=50"_s << u"30"_s << 2 << 9 << 1 << 1 << 120 << 0 << 120
+            << false;
+        QTest::newRow("Tab. 10 Zeile 1, ohne P_B: DN 100, PS 30")
+            << rFl + u"group=1 liquid-hazard=0 ps=30 dn=100"_s << u""_s << 2 << 10 << 2 << 2 << 60 << 0 << 60
+            << false;
+        QTest::newRow("Tab. 10 Zeile 1 -> keine Zeile: P_B 15")
+            << rFl + u"group=1 liquid-hazard=0 ps=30 dn=100"_s << u"15"_s << 2 << 10 << 0 << 0 << 0 << 0 << 0
+            << true;
+        QTest::newRow("Tab. 11 Zeile 1 -> keine Zeile: DN 250, PS 30, P_B 10 (PS > 10)")
+            << rFl + u"group=2 liquid-hazard=1 ps=30 dn=250"_s << u"10"_s << 1 << 11 << 0 << 0 << 0 << 0 << 0
+            << true;
+    }
+
+    void zuordnung() {
+        QFETCH(QString, angaben);
+        QFETCH(QString, pb);
+        QFETCH(int, kategorie);
+        QFETCH(int, tabelle);
+        QFETCH(int, pA);
+        QFETCH(int, pD);
+        QFETCH(int, waep);
+        QFETCH(int, wip);
+        QFETCH(int, wfp);
+        QFETCH(bool, keineZeile);
+
+        const Klassifizierung k = klassifiziere(anfrage(angaben, pb));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QCOMPARE(k.st.kategorie, kategorie);
+        QCOMPARE(k.st.tabelleBetrSichV, tabelle);
+        QCOMPARE(k.st.prueferAnlage, pA);
+        QCOMPARE(k.st.prueferDruckgeraet, pD);
+        QCOMPARE(k.st.fristWaep, waep);
+        QCOMPARE(k.st.fristWip, wip);
+        QCOMPARE(k.st.fristWfp, wfp);
+        QCOMPARE(k.notizen.contains(u"Anlagenteil der Druckanlage (Nr. 2.1)"_s), keineZeile);
+
+        // The directive's side is that of PS: the same category and chart as without P_B.
+        const Klassifizierung ohne = klassifiziere(anfrage(angaben, QString()));
+        QVERIFY2(ohne.fehler.isEmpty(), qPrintable(ohne.fehler));
+        QCOMPARE(k.st.kategorie, ohne.st.kategorie);
+        QCOMPARE(k.st.diagrammNr, ohne.st.diagrammNr);
+
+        // The duty note comes with a P_B below PS, and only then.
+        const bool wirksam = !pb.isEmpty() && pb.toDouble() < k.st.druckPS;
+        QCOMPARE(k.st.mitPB(), wirksam);
+        QCOMPARE(k.notizen.contains(u"in der Gefährdungsbeurteilung (§ 3 BetrSichV) zu dokumentieren"_s),
+                 wirksam);
+    }
+
+    // Table 12 rows whose conditions name PS (Nr. 7 Satz 2 with Nr. 2.4).
+    void tabelle12_data() {
+        QTest::addColumn<QString>("angaben");
+        QTest::addColumn<QString>("pb");
+        QTest::addColumn<int>("pA");
+        QTest::addColumn<int>("pD");
+        QTest::addColumn<int>("waep");
+        QTest::addColumn<int>("wip");
+        QTest::addColumn<int>("wfp");
+
+        const QString oel =
+            u"kind=vessel state=liquid group=1 betrsichv-group=1 special=7.19 ps=10 volume=100"_s;
+        QTest::newRow("7.19 Zeile 129, ohne P_B: PS·V 1000") << oel << u""_s << 2 << 2 << 24 << 60 << 120;
+        QTest::newRow("7.19 Zeile 129 Sp. 5 / Zeile 130 Sp. 8-13: P_B·V 400")
+            << oel << u"4"_s << 2 << 1 << 120 << 120 << 120;
+        QTest::newRow("7.19 Zeile 130, unter jeder Zeile der Tab. 5: P_B·V 100")
+            << oel << u"1"_s << 1 << 1 << 120 << 120 << 120;
+        const QString lebensmittel =
+            u"kind=vessel state=gas group=2 betrsichv-group=2 special=7.24 sub=b ps=3 volume=100"_s;
+        QTest::newRow("7.24 b) Zeile 154, ohne P_B: PS 3 > 1")
+            << lebensmittel << u""_s << 2 << 2 << 60 << 0 << 0;
+        QTest::newRow("7.24 b) Zeile 154 (ZÜS -> bP): P_B 1")
+            << lebensmittel << u"1"_s << 1 << 1 << 60 << 0 << 0;
+        const QString fertig =
+            u"kind=vessel state=gas group=2 betrsichv-group=2 special=7.25 sub=a ps=10 volume=150"_s;
+        QTest::newRow("7.25 a) Zeile 158, ohne P_B: PS·V 1500")
+            << fertig << u""_s << 2 << 2 << 24 << 60 << 120;
+        QTest::newRow("7.25 a) Zeile 159: P_B·V 900 <= 1000")
+            << fertig << u"6"_s << 1 << 1 << 120 << 120 << 120;
+        const QString schnell =
+            u"kind=vessel state=gas group=1 betrsichv-group=1 special=7.28 ps=10 volume=150"_s;
+        QTest::newRow("7.28 Zeile 174, ohne P_B: PS·V 1500") << schnell << u""_s << 2 << 2 << 24 << 60 << 120;
+        QTest::newRow("7.28 Zeile 175 (ZÜS -> bP): P_B·V 195")
+            << schnell << u"1.3"_s << 1 << 1 << 24 << 120 << 120;
+    }
+
+    void tabelle12() {
+        QFETCH(QString, angaben);
+        QFETCH(QString, pb);
+        QFETCH(int, pA);
+        QFETCH(int, pD);
+        QFETCH(int, waep);
+        QFETCH(int, wip);
+        QFETCH(int, wfp);
+        const Klassifizierung k = klassifiziere(anfrage(angaben, pb));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QCOMPARE(k.st.prueferAnlage, pA);
+        QCOMPARE(k.st.prueferDruckgeraet, pD);
+        QCOMPARE(k.st.fristWaep, waep);
+        QCOMPARE(k.st.fristWip, wip);
+        QCOMPARE(k.st.fristWfp, wfp);
+    }
+
+    // The § 18 (1) permit of a steam boiler plant of category IV follows PS, whatever P_B.
+    void dampfkesselErlaubnisBleibtBeiPS() {
+        const Klassifizierung k =
+            klassifiziere(anfrage(u"kind=overheating special=none ps=40 volume=100"_s, u"5"_s));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QCOMPARE(k.st.kategorie, 4);
+        QVERIFY(k.st.mitPB());
+        QVERIFY(k.notizen.contains(u"§ 18"_s));
+    }
+
+    // Outside 0 < P_B <= PS nothing is computed and the message names P_B.
+    void ungueltig_data() {
+        QTest::addColumn<QString>("pb");
+        QTest::newRow("0") << u"0"_s;
+        QTest::newRow("negativ") << u"-1"_s;
+        QTest::newRow("keine Zahl") << u"acht"_s;
+        QTest::newRow("drei Nachkommastellen") << u"8.125"_s;
+        QTest::newRow("über PS") << u"10.01"_s;
+        QTest::newRow("weit über PS") << u"100"_s;
+    }
+
+    void ungueltig() {
+        QFETCH(QString, pb);
+        GeraetAnfrage a;
+        for (const auto& [name, wert] :
+             {std::pair{u"kind"_s, u"vessel"_s}, std::pair{u"state"_s, u"gas"_s},
+              std::pair{u"group"_s, u"1"_s}, std::pair{u"betrsichv-group"_s, u"1"_s},
+              std::pair{u"ps"_s, u"10"_s}, std::pair{u"volume"_s, u"150"_s},
+              std::pair{u"special"_s, u"none"_s}})
+            QVERIFY(setzeAngabe(a, name, wert).isEmpty());
+        const QString fehler = setzeAngabe(a, u"pb"_s, pb);
+        QString meldung = fehler;
+        if (fehler.isEmpty()) {
+            const Klassifizierung k = klassifiziere(a);
+            meldung = k.fehler;
+            QVERIFY(k.zeilen.isEmpty());
+        }
+        QVERIFY2(meldung.contains(u"P_B"_s), qPrintable(meldung));
+        QVERIFY(meldung.contains(u"--pb"_s));
+    }
+
+    // The window's forward button: a refused P_B keeps the screen and stores nothing; an empty one
+    // is no P_B; without BetrSichV P_B counts for nothing.
+    void vorwaerts_data() {
+        QTest::addColumn<bool>("mitBetrSichV");
+        QTest::addColumn<QString>("pb");
+        QTest::addColumn<bool>("abgelehnt");
+        QTest::addColumn<double>("druckPB");
+        QTest::newRow("leer") << true << u""_s << false << 0.0;
+        QTest::newRow("P_B 8") << true << u"8"_s << false << 8.0;
+        QTest::newRow("P_B 8,5 mit Komma") << true << u"8,5"_s << false << 8.5;
+        QTest::newRow("P_B = PS") << true << u"10"_s << false << 10.0;
+        QTest::newRow("über PS") << true << u"12"_s << true << 0.0;
+        QTest::newRow("0") << true << u"0"_s << true << 0.0;
+        QTest::newRow("Buchstaben") << true << u"x"_s << true << 0.0;
+        QTest::newRow("ohne BetrSichV") << false << u"8"_s << false << 0.0;
+    }
+
+    void vorwaerts() {
+        QFETCH(bool, mitBetrSichV);
+        QFETCH(QString, pb);
+        QFETCH(bool, abgelehnt);
+        QFETCH(double, druckPB);
+        CalculationState st;
+        st.mitBetrSichV = mitBetrSichV;
+        st.listenFeld[1] = 0;
+        ListProvider historie;
+        const SizingFlow::Vorwaerts v = SizingFlow::vorwaerts(st, historie, u"10"_s, u"150"_s, pb);
+        QCOMPARE(v.pbInvalid, abgelehnt);
+        QCOMPARE(v.weiter, abgelehnt ? SizingFlow::Weiter::Bleiben : SizingFlow::Weiter::Schliessen);
+        QCOMPARE(st.druckPS, abgelehnt ? 0.0 : 10.0);
+        QCOMPARE(st.druckPB, druckPB);
+    }
+
+    // The refusal in the user's language.
+    void meldungInBeidenSprachen() {
+        CalculationState st;
+        st.sprache = 0;
+        QCOMPARE(SizingFlow::texte(st).pbFehler, u"P_B muss größer als 0 und höchstens gleich PS sein"_s);
+        st.sprache = 1;
+        QCOMPARE(SizingFlow::texte(st).pbFehler, u"P_B must be above 0 and at most PS"_s);
+    }
+
+    // The reasoning says that the BetrSichV steps read P_B and the directive PS.
+    void begruendung() {
+        const Klassifizierung k = klassifiziere(anfrage(
+            u"kind=vessel state=gas group=1 betrsichv-group=1 special=none ps=10 volume=150"_s, u"1.3"_s));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        const QString de = k.st.begruendung.texte(0, true).join(u'\n');
+        const QString en = k.st.begruendung.texte(1, true).join(u'\n');
+        QVERIFY2(de.contains(u"P_B = 1.3 bar statt PS = 10 bar"_s), qPrintable(de));
+        QVERIFY(de.contains(u"Nr. 2.4"_s));
+        QVERIFY2(en.contains(u"P_B = 1.3 bar instead of PS = 10 bar"_s), qPrintable(en));
+        QVERIFY(en.contains(u"No. 2.4"_s));
+        // The category by PS·V, the examiners by P_B·V.
+        QVERIFY2(de.contains(u"PS·V = 1500 bar·L"_s), qPrintable(de));
+        QVERIFY2(de.contains(u"P_B·V = 195 bar·L"_s), qPrintable(de));
+        QVERIFY(en.contains(u"P_B·V = 195 bar·L"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBetriebsdruck)
+#include "tst_betriebsdruck.moc"
