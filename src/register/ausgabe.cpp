@@ -86,11 +86,6 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
             .endeObjekt();
     j.endeListe();
     pruefplanFeld(j, k);
-    // The steps that decided, in the chosen language; those under BetrSichV only when it is included.
-    j.beginListe(u"begruendung"_s);
-    for (const QString& schritt : k.st.begruendung.texte(k.st.sprache, k.st.mitBetrSichV))
-        j.wert(schritt);
-    j.endeListe();
     // The permissible operating pressure and the BetrSichV results with PS beside those with it.
     if (k.st.druckPB > 0)
         j.feldZahl(u"pb"_s, k.st.druckPB);
@@ -108,6 +103,11 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
         .feld(u"fristWip"_s, o.fristWip)
         .feld(u"fristWfp"_s, o.fristWfp)
         .endeObjekt();
+    // The steps that decided, in the chosen language; those under BetrSichV only when it is included.
+    j.beginListe(u"begruendung"_s);
+    for (const QString& schritt : k.st.begruendung.texte(k.st.sprache, k.st.mitBetrSichV))
+        j.wert(schritt);
+    j.endeListe();
 }
 
 } // namespace
