@@ -73,19 +73,6 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
         .feld(u"besondersUnterpunkt"_s, st.besondersUnterpunkt)
         .feld(u"besondersAnmerkung"_s, st.besondersAnmerkung)
         .feld(u"notes"_s, k.notizen);
-    j.beginListe(u"history"_s);
-    for (const QString& zeile : k.historie)
-        j.wert(zeile);
-    j.endeListe();
-    j.beginListe(u"rows"_s);
-    for (const AusgabeZeile& z : k.zeilen)
-        j.beginObjekt()
-            .feld(u"label"_s, z.bezeichnung)
-            .feld(u"value"_s, z.wert)
-            .feld(u"heading"_s, istUeberschrift(z))
-            .endeObjekt();
-    j.endeListe();
-    pruefplanFeld(j, k);
     // The permissible operating pressure and the BetrSichV results with PS beside those with it.
     if (k.st.druckPB > 0)
         j.feldZahl(u"pb"_s, k.st.druckPB);
@@ -103,6 +90,19 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
         .feld(u"fristWip"_s, o.fristWip)
         .feld(u"fristWfp"_s, o.fristWfp)
         .endeObjekt();
+    j.beginListe(u"history"_s);
+    for (const QString& zeile : k.historie)
+        j.wert(zeile);
+    j.endeListe();
+    j.beginListe(u"rows"_s);
+    for (const AusgabeZeile& z : k.zeilen)
+        j.beginObjekt()
+            .feld(u"label"_s, z.bezeichnung)
+            .feld(u"value"_s, z.wert)
+            .feld(u"heading"_s, istUeberschrift(z))
+            .endeObjekt();
+    j.endeListe();
+    pruefplanFeld(j, k);
     // The steps that decided, in the chosen language; those under BetrSichV only when it is included.
     j.beginListe(u"begruendung"_s);
     for (const QString& schritt : k.st.begruendung.texte(k.st.sprache, k.st.mitBetrSichV))
