@@ -169,23 +169,6 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     spalte->addWidget(_buildInputRow(
         t.druckLabel, t.druckEinheit, pressureController, [this](const QString& s) { _updatePressure(s); },
         pressureInvalid, u"druck"_s, &m_druckFeld));
-    // Below PS, the permissible operating pressure P_B: it only concerns BetrSichV. Its label
-    // carries the unit.
-    if (m_ctx.state.mitBetrSichV) {
-        spalte->addWidget(_buildInputRow(
-            t.pbLabel, QString(), pbController, [this](const QString& s) { _updatePB(s); }, pbInvalid,
-            u"pb"_s, &m_pbFeld));
-        QLabel* hilfe = Ui::textLabel(t.pbHilfe, fontSize(14));
-        hilfe->setObjectName(u"pbHilfe"_s);
-        hilfe->setContentsMargins(8, 0, 8, 0);
-        m_pbFeld->setAccessibleDescription(pbInvalid ? t.pbFehler : t.pbHilfe);
-        spalte->addWidget(hilfe);
-        m_pbHinweis = Ui::textLabel(t.pbFehler, fontSize(14), false, Ui::rot);
-        m_pbHinweis->setObjectName(u"pbHinweis"_s);
-        m_pbHinweis->setContentsMargins(8, 0, 8, 0);
-        m_pbHinweis->setVisible(pbInvalid);
-        spalte->addWidget(m_pbHinweis);
-    }
     spalte->addWidget(_buildInputRow(
         t.volumenLabel, t.volumenEinheit, volumeController, [this](const QString& s) { _updateVolume(s); },
         volumeInvalid, u"volumen"_s, &m_volumenFeld));
@@ -201,6 +184,24 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
         reihe->addStretch(7);
         reihe->addWidget(berechnen, 9);
         spalte->addLayout(reihe);
+    }
+    // Below the sizes, the optional permissible operating pressure P_B: it only concerns BetrSichV,
+    // and after V in reading and Tab order, so that the two values every item needs come first.
+    // Its label carries the unit.
+    if (m_ctx.state.mitBetrSichV) {
+        spalte->addWidget(_buildInputRow(
+            t.pbLabel, QString(), pbController, [this](const QString& s) { _updatePB(s); }, pbInvalid,
+            u"pb"_s, &m_pbFeld));
+        QLabel* hilfe = Ui::textLabel(t.pbHilfe, fontSize(14));
+        hilfe->setObjectName(u"pbHilfe"_s);
+        hilfe->setContentsMargins(8, 0, 8, 0);
+        m_pbFeld->setAccessibleDescription(pbInvalid ? t.pbFehler : t.pbHilfe);
+        spalte->addWidget(hilfe);
+        m_pbHinweis = Ui::textLabel(t.pbFehler, fontSize(14), false, Ui::rot);
+        m_pbHinweis->setObjectName(u"pbHinweis"_s);
+        m_pbHinweis->setContentsMargins(8, 0, 8, 0);
+        m_pbHinweis->setVisible(pbInvalid);
+        spalte->addWidget(m_pbHinweis);
     }
     // What a value must look like, while one is missing or refused (besides the amber marks).
     m_hinweis = Ui::textLabel(t.hinweis, fontSize(14), false, Ui::rot);
