@@ -283,5 +283,20 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
     Pruefplan::Plan plan = Pruefplan::plane(st, a.plan, lauf);
     k.fehler = plan.fehler;
     k.pruefplan = std::move(plan.eintraege);
+    const auto ergebnis = [](const CalculationState& s) {
+        return Klassifizierung::BetrSichVErgebnis{
+            s.tabelleBetrSichV, s.prueferAnlage, s.prueferDruckgeraet, s.prueferAnlageWiederkehrend,
+            s.fristWap,         s.fristWaep,     s.fristWip,           s.fristWfp};
+    };
+    k.ohnePb = ergebnis(st);
+    // The same item with PS, for the comparison; its plan and reasoning are not needed.
+    if (k.fehler.isEmpty() && st.mitPB()) {
+        GeraetAnfrage mitPS = anfrage;
+        mitPS.pbText.clear();
+        mitPS.plan = Pruefplan::Angaben();
+        const Klassifizierung vergleich = klassifiziere(mitPS, lauf, false);
+        if (vergleich.fehler.isEmpty())
+            k.ohnePb = ergebnis(vergleich.st);
+    }
     return k;
 }

@@ -74,6 +74,23 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
         .feld(u"besondersUnterpunkt"_s, st.besondersUnterpunkt)
         .feld(u"besondersAnmerkung"_s, st.besondersAnmerkung)
         .feld(u"notes"_s, k.notizen);
+    // The permissible operating pressure and the BetrSichV results with PS beside those with it.
+    if (k.st.druckPB > 0)
+        j.feldZahl(u"pb"_s, k.st.druckPB);
+    else
+        j.feldNull(u"pb"_s);
+    const Klassifizierung::BetrSichVErgebnis& o = k.ohnePb;
+    j.schluessel(u"ohnePb"_s);
+    j.beginObjekt()
+        .feld(u"tabelleBetrSichV"_s, o.tabelleBetrSichV)
+        .feld(u"prueferAnlage"_s, o.prueferAnlage)
+        .feld(u"prueferDruckgeraet"_s, o.prueferDruckgeraet)
+        .feld(u"prueferAnlageWiederkehrend"_s, o.prueferAnlageWiederkehrend)
+        .feld(u"fristWap"_s, o.fristWap)
+        .feld(u"fristWaep"_s, o.fristWaep)
+        .feld(u"fristWip"_s, o.fristWip)
+        .feld(u"fristWfp"_s, o.fristWfp)
+        .endeObjekt();
     j.beginListe(u"history"_s);
     for (const QString& zeile : k.historie)
         j.wert(zeile);

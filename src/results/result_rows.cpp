@@ -238,6 +238,19 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
         z.zeile(
             z.t(u"Tabelle in Anh. 2 - Abschitt 4 BetrSichV"_s, u"Table in Anh. 2 - Abschitt 4 BetrSichV"_s),
             st.tabelleBetrSichV == 0 ? z.t(u"entfällt"_s, u"not applicable"_s) : zahl(st.tabelleBetrSichV));
+        // The examinations below were assigned with P_B, the directive's rows above with PS.
+        if (st.mitPB()) {
+            z.zeile(z.t(u"zulässiger Betriebsdruck P_B"_s, u"permissible operating pressure P_B"_s),
+                    mitEinheit(st.druckPB, 2, u" bar"_s) +
+                        z.t(u" (statt PS, Nr. 2.4)"_s, u" (instead of PS, No. 2.4)"_s));
+            const double produktPB = st.druckPB * st.volumenDN;
+            const QString text =
+                mitEinheit(produktPB, produktPB >= 1000 ? 0 : 2, rohrleitung ? u" bar*mm"_s : u" bar*ltr."_s);
+            z.zeile(rohrleitung
+                        ? z.t(u"Druckdurchmesserprodukt P_B*DN"_s, u"pressure-diameter-product P_B*DN"_s)
+                        : z.t(u"Druckinhaltsprodukt P_B*V"_s, u"pressure-volume-product P_B*V"_s),
+                    text);
+        }
         z.zeile(z.t(u"Fluidgruppe BetrSichV"_s, u"fluid group acc. BetrSichV"_s), fluidgruppeBetrSichV(st));
         z.zeile(z.t(u"Anlagenprüfung"_s, u"plant examination"_s), anlagenpruefung(st));
 

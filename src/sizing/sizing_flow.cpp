@@ -83,12 +83,10 @@ Texte texte(const CalculationState& st) {
         st.textSprache(u"zulässiger Betriebsdruck P_B [bar] (optional)"_s,
                        u"permissible operating pressure P_B [bar] (optional)"_s),
         st.textSprache(
-            u"Ein vom Arbeitgeber unter PS festgelegter Betriebsdruck P_B ersetzt PS bei der Zuordnung der "
-            u"Prüfungen nach BetrSichV Anhang 2 Abschnitt 4 Nr. 2.4; die Kategorie nach der DGRL bleibt "
-            u"bei PS. Leer lassen, wenn kein P_B festgelegt ist."_s,
-            u"A permissible operating pressure P_B set by the employer below PS replaces PS when the "
-            u"examinations are assigned by BetrSichV Annex 2 Section 4 No. 2.4; the PED category stays on "
-            u"PS. Leave empty when no P_B is set."_s),
+            u"Vom Arbeitgeber unter PS festgelegt: ersetzt PS nur bei den Prüfungen nach BetrSichV "
+            u"Anhang 2 Abschnitt 4 Nr. 2.4; die Kategorie nach der DGRL bleibt bei PS. Leer: kein P_B."_s,
+            u"Set by the employer below PS: replaces PS only for the examinations by BetrSichV Annex 2 "
+            u"Section 4 No. 2.4; the PED category stays on PS. Empty: no P_B."_s),
         st.textSprache(u"P_B muss größer als 0 und höchstens gleich PS sein"_s,
                        u"P_B must be above 0 and at most PS"_s),
     };

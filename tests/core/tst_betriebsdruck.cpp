@@ -3,6 +3,7 @@
 #include "app/list_provider.h"
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
+#include "register/ausgabe.h"
 #include "sizing/sizing_flow.h"
 
 using namespace Qt::StringLiterals;
@@ -304,6 +305,79 @@ private slots:
         QVERIFY2(de.contains(u"PS·V = 1500 bar·L"_s), qPrintable(de));
         QVERIFY2(de.contains(u"P_B·V = 195 bar·L"_s), qPrintable(de));
         QVERIFY(en.contains(u"P_B·V = 195 bar·L"_s));
+    }
+
+    // The JSON record: "pb" and the BetrSichV results with PS beside those with P_B.
+    void jsonSchluessel_data() {
+        QTest::addColumn<QString>("pb");
+        QTest::addColumn<QString>("erwartetPb");
+        QTest::addColumn<QString>("mitPb");
+        QTest::newRow("ohne P_B") << u""_s << u"\"pb\":null"_s
+                                  << u"\"tabelleBetrSichV\":3,\"prueferAnlage\":2,\"prueferDruckgeraet\":2"_s;
+        QTest::newRow("P_B 1.3: Tab. 3 Zeile 1 statt Zeile 6")
+            << u"1.3"_s << u"\"pb\":1.3"_s
+            << u"\"tabelleBetrSichV\":3,\"prueferAnlage\":1,\"prueferDruckgeraet\":1"_s;
+    }
+
+    void jsonSchluessel() {
+        QFETCH(QString, pb);
+        QFETCH(QString, erwartetPb);
+        QFETCH(QString, mitPb);
+        const Klassifizierung k = klassifiziere(
+            anfrage(u"kind=vessel state=gas group=1 betrsichv-group=1 special=none ps=10 volume=150"_s, pb));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        const QString json = CliAusgabe::json(k);
+        QVERIFY2(json.contains(erwartetPb), qPrintable(json));
+        QVERIFY2(json.contains(u"\"kategorie\":4,\"diagrammNr\":1,"_s + mitPb), qPrintable(json));
+        // With PS: Table 3 row 6, ZÜS for both, external 24, internal 60, strength 120 months.
+        QVERIFY2(json.contains(
+                     u"\"ohnePb\":{\"tabelleBetrSichV\":3,\"prueferAnlage\":2,\"prueferDruckgeraet\":2,"
+                     u"\"prueferAnlageWiederkehrend\":2,\"fristWap\":120,\"fristWaep\":24,\"fristWip\":60,"
+                     u"\"fristWfp\":120}"_s),
+                 qPrintable(json));
+    }
+
+    // A register with the column pb (an empty cell is no P_B) and one without it.
+    void register_() {
+        const QByteArray mitSpalte = "id,kind,state,group,betrsichv-group,ps,volume,pb,special\n"
+                                     "A,vessel,gas,1,1,10,150,1.3,none\n"
+                                     "B,vessel,gas,1,1,10,150,,none\n"
+                                     "C,vessel,gas,1,1,10,150,12,none\n";
+        const CliAusgabe::Register reg = CliAusgabe::register_(mitSpalte, CliAusgabe::Format::json);
+        QCOMPARE(reg.gut, 2);
+        QCOMPARE(reg.fehler.size(), 1);
+        QVERIFY2(reg.fehler.first().startsWith(u"line 4"_s), qPrintable(reg.fehler.first()));
+        QVERIFY2(reg.fehler.first().contains(u"P_B"_s), qPrintable(reg.fehler.first()));
+        const qsizetype b = reg.ausgabe.indexOf(u"\"B\""_s);
+        QVERIFY(b > 0);
+        const QString a = reg.ausgabe.left(b);
+        const QString bText = reg.ausgabe.mid(b);
+        QVERIFY2(a.contains(u"\"prueferAnlage\":1,\"prueferDruckgeraet\":1"_s), qPrintable(a));
+        QVERIFY(a.contains(u"\"pb\":1.3"_s));
+        QVERIFY2(bText.contains(u"\"prueferAnlage\":2,\"prueferDruckgeraet\":2"_s), qPrintable(bText));
+        QVERIFY(bText.contains(u"\"pb\":null"_s));
+
+        const QByteArray ohneSpalte = "id,kind,state,group,betrsichv-group,ps,volume,special\n"
+                                      "A,vessel,gas,1,1,10,150,none\n";
+        const CliAusgabe::Register ohne = CliAusgabe::register_(ohneSpalte, CliAusgabe::Format::json);
+        QCOMPARE(ohne.gut, 1);
+        QVERIFY(ohne.ausgabe.contains(u"\"prueferAnlage\":2,\"prueferDruckgeraet\":2"_s));
+        QVERIFY(ohne.ausgabe.contains(u"\"pb\":null"_s));
+    }
+
+    // The result table sets P_B beside PS.
+    void ergebnisZeilen() {
+        const Klassifizierung k = klassifiziere(anfrage(
+            u"kind=vessel state=gas group=1 betrsichv-group=1 special=none ps=10 volume=150"_s, u"1.3"_s));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QStringList zeilen;
+        for (const AusgabeZeile& z : k.zeilen)
+            zeilen.append(z.bezeichnung.trimmed() + u": "_s + z.wert);
+        QVERIFY2(zeilen.contains(u"max. Druck PS: 10.00 bar"_s), qPrintable(zeilen.join(u'\n')));
+        QVERIFY2(zeilen.contains(u"zulässiger Betriebsdruck P_B: 1.30 bar (statt PS, Nr. 2.4)"_s),
+                 qPrintable(zeilen.join(u'\n')));
+        QVERIFY2(zeilen.contains(u"Druckinhaltsprodukt P_B*V: 195.00 bar*ltr."_s),
+                 qPrintable(zeilen.join(u'\n')));
     }
 };
 
