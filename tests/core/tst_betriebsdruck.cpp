@@ -379,6 +379,58 @@ private slots:
         QVERIFY2(zeilen.contains(u"Druckinhaltsprodukt P_B*V: 195.00 bar*ltr."_s),
                  qPrintable(zeilen.join(u'\n')));
     }
+
+    // The result table sets the examinations with PS beside those with P_B (window and command line).
+    void vergleichMitPS_data() {
+        QTest::addColumn<QString>("angaben");
+        QTest::addColumn<QString>("pb");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("mitPB");
+        QTest::addColumn<QString>("mitPS");
+        const QString t3 = u"kind=vessel state=gas group=1 betrsichv-group=1 special=none ps=10 volume=150"_s;
+        QTest::newRow("Tab. 3 Zeile 1 mit P_B 1.3, Zeile 6 mit PS: äußere Prüfung")
+            << t3 << u"1.3"_s << u"Äußere Prüfung"_s << u"befähigte Person - Frist: max: 120 Monate"_s
+            << u"ZÜS - Frist: max 24 Monate"_s;
+        QTest::newRow("Tab. 3 Zeile 1 mit P_B 1.3, Zeile 6 mit PS: innere Prüfung")
+            << t3 << u"1.3"_s << u"Innere Prüfung"_s << u"befähigte Person - Frist: max 120 Monate"_s
+            << u"ZÜS - Frist: max 60 Monate"_s;
+        QTest::newRow("Tab. 2 Zeile 2 mit P_B 6, Zeile 4 mit PS: äußere Prüfung (Tabelle 1 Zeile 1)")
+            << u"kind=overheating special=none ps=10 volume=150"_s << u"6"_s << u"Äußere Prüfung"_s
+            << u"befähigte Person - Frist: max: 120 Monate"_s << u"ZÜS - Frist: max 12 Monate"_s;
+        QTest::newRow("7.19 Zeile 130 Sp. 8 mit P_B 4, Zeile 129 mit PS")
+            << u"kind=vessel state=liquid group=1 betrsichv-group=1 special=7.19 ps=10 volume=100"_s << u"4"_s
+            << u"Äußere Prüfung"_s << u"befähigte Person - Frist: max: 120 Monate"_s
+            << u"ZÜS - Frist: max 24 Monate"_s;
+        QTest::newRow("7.25 a) Zeile 159 mit P_B 6, Zeile 158 mit PS: Anlagenprüfung")
+            << u"kind=vessel state=gas group=2 betrsichv-group=2 special=7.25 sub=a ps=10 volume=150"_s
+            << u"6"_s << u"Anlagenprüfung"_s
+            << u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen auf dieses "
+               u"Druckgerät: \nbefähigte Person"_s
+            << u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen auf dieses "
+               u"Druckgerät: \nZÜS"_s;
+    }
+
+    void vergleichMitPS() {
+        QFETCH(QString, angaben);
+        QFETCH(QString, pb);
+        QFETCH(QString, zeile);
+        QFETCH(QString, mitPB);
+        QFETCH(QString, mitPS);
+        const auto wert = [](const Klassifizierung& k, const QString& bezeichnung) {
+            for (const AusgabeZeile& z : k.zeilen)
+                if (z.bezeichnung.trimmed() == bezeichnung)
+                    return z.wert;
+            return QString();
+        };
+        const Klassifizierung k = klassifiziere(anfrage(angaben, pb));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(wert(k, zeile).startsWith(mitPB), qPrintable(wert(k, zeile)));
+        QVERIFY2(wert(k, zeile + u" mit PS"_s).startsWith(mitPS), qPrintable(wert(k, zeile + u" mit PS"_s)));
+        // Without P_B the table has no comparison.
+        const Klassifizierung ohne = klassifiziere(anfrage(angaben, QString()));
+        QVERIFY(wert(ohne, zeile + u" mit PS"_s).isEmpty());
+        QVERIFY2(wert(ohne, zeile).startsWith(mitPS), qPrintable(wert(ohne, zeile)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBetriebsdruck)
