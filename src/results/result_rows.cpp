@@ -2,6 +2,8 @@
 
 #include <QStringBuilder>
 
+#include <optional>
+
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/number_format.h"
@@ -293,33 +295,47 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
                     text);
         }
         z.zeile(z.t(u"Fluidgruppe BetrSichV"_s, u"fluid group acc. BetrSichV"_s), fluidgruppeBetrSichV(st));
-        z.zeile(z.t(u"Anlagenprüfung"_s, u"plant examination"_s), anlagenpruefung(st));
+
+        // With P_B the same item is also examined by the rules with PS: the examinations that P_B
+        // decided (those that differ) are marked, and both outcomes follow one another.
+        std::optional<CalculationState> ps;
+        if (st.mitPB()) {
+            ps = mitPS(st);
+            if (art == 0 && ps->prueferDruckgeraet > 0 && ps->besondersNr == u"0"_s)
+                ps->bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
+        }
+        const auto markiert = [&](QString mitPB, const auto& text) {
+            if (ps && mitPB != text(*ps))
+                return z.t(u"nach P_B: "_s, u"by P_B: "_s) + mitPB;
+            return mitPB;
+        };
+        z.zeile(z.t(u"Anlagenprüfung"_s, u"plant examination"_s),
+                markiert(anlagenpruefung(st), anlagenpruefung));
 
         // The remark of the general vessel rules is replaced for good: the report printed later and
         // every further build show the same text.
         if (art == 0 && st.prueferDruckgeraet > 0 && st.besondersNr == u"0"_s)
             st.bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
-        z.zeile(z.t(u"Äußere Prüfung"_s, u"outer examination"_s), aeusserePruefung(st));
+        z.zeile(z.t(u"Äußere Prüfung"_s, u"outer examination"_s),
+                markiert(aeusserePruefung(st), aeusserePruefung));
 
-        z.zeile(z.t(u"Innere Prüfung"_s, u"Inner examination"_s), innerePruefung(st));
-        z.zeile(z.t(u"Festigkeitsprüfung"_s, u"Strength test"_s), festigkeitsPruefung(st));
+        z.zeile(z.t(u"Innere Prüfung"_s, u"Inner examination"_s),
+                markiert(innerePruefung(st), innerePruefung));
+        z.zeile(z.t(u"Festigkeitsprüfung"_s, u"Strength test"_s),
+                markiert(festigkeitsPruefung(st), festigkeitsPruefung));
 
-        // With P_B: the examinations above are those with P_B; the same with PS follow, so that both
-        // outcomes stand side by side.
-        if (st.mitPB()) {
-            CalculationState ps = mitPS(st);
-            if (art == 0 && ps.prueferDruckgeraet > 0 && ps.besondersNr == u"0"_s)
-                ps.bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
+        if (ps) {
             const QString druck = mitEinheit(st.druckPS, 2, u" bar"_s);
             z.ueberschrift(z.t(u"Vergleich: mit PS = "_s + druck + u" statt P_B"_s,
                                u"Comparison: with PS = "_s + druck + u" instead of P_B"_s));
             z.zeile(z.t(u"Tabelle mit PS"_s, u"table with PS"_s),
-                    ps.tabelleBetrSichV == 0 ? z.t(u"entfällt"_s, u"not applicable"_s)
-                                             : zahl(ps.tabelleBetrSichV));
-            z.zeile(z.t(u"Anlagenprüfung mit PS"_s, u"plant examination with PS"_s), anlagenpruefung(ps));
-            z.zeile(z.t(u"Äußere Prüfung mit PS"_s, u"outer examination with PS"_s), aeusserePruefung(ps));
-            z.zeile(z.t(u"Innere Prüfung mit PS"_s, u"inner examination with PS"_s), innerePruefung(ps));
-            z.zeile(z.t(u"Festigkeitsprüfung mit PS"_s, u"strength test with PS"_s), festigkeitsPruefung(ps));
+                    ps->tabelleBetrSichV == 0 ? z.t(u"entfällt"_s, u"not applicable"_s)
+                                              : zahl(ps->tabelleBetrSichV));
+            z.zeile(z.t(u"Anlagenprüfung mit PS"_s, u"plant examination with PS"_s), anlagenpruefung(*ps));
+            z.zeile(z.t(u"Äußere Prüfung mit PS"_s, u"outer examination with PS"_s), aeusserePruefung(*ps));
+            z.zeile(z.t(u"Innere Prüfung mit PS"_s, u"inner examination with PS"_s), innerePruefung(*ps));
+            z.zeile(z.t(u"Festigkeitsprüfung mit PS"_s, u"strength test with PS"_s),
+                    festigkeitsPruefung(*ps));
         }
     }
 

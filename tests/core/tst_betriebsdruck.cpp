@@ -1,3 +1,4 @@
+#include <QHash>
 #include <QTest>
 
 #include "app/list_provider.h"
@@ -424,12 +425,29 @@ private slots:
         };
         const Klassifizierung k = klassifiziere(anfrage(angaben, pb));
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
-        QVERIFY2(wert(k, zeile).startsWith(mitPB), qPrintable(wert(k, zeile)));
+        // The row that P_B decided is marked as such.
+        QVERIFY2(wert(k, zeile).startsWith(u"nach P_B: "_s + mitPB), qPrintable(wert(k, zeile)));
         QVERIFY2(wert(k, zeile + u" mit PS"_s).startsWith(mitPS), qPrintable(wert(k, zeile + u" mit PS"_s)));
         // Without P_B the table has no comparison.
         const Klassifizierung ohne = klassifiziere(anfrage(angaben, QString()));
         QVERIFY(wert(ohne, zeile + u" mit PS"_s).isEmpty());
         QVERIFY2(wert(ohne, zeile).startsWith(mitPS), qPrintable(wert(ohne, zeile)));
+    }
+
+    // Only the rows that P_B decided are marked: Table 5 row 1 with P_B = 8 (bP/bP) against row 5
+    // with PS = 20 (ZÜS/bP) changes the plant examination, not the external one (bP, ten years).
+    void nurEntschiedeneZeilenMarkiert() {
+        const Klassifizierung k = klassifiziere(anfrage(
+            u"kind=vessel state=liquid group=1 betrsichv-group=1 special=none ps=20 volume=100"_s, u"8"_s));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QHash<QString, QString> werte;
+        for (const AusgabeZeile& z : k.zeilen)
+            werte.insert(z.bezeichnung.trimmed(), z.wert);
+        QVERIFY2(werte.value(u"Anlagenprüfung"_s).startsWith(u"nach P_B: "_s),
+                 qPrintable(werte.value(u"Anlagenprüfung"_s)));
+        QVERIFY(werte.value(u"Anlagenprüfung mit PS"_s).contains(u"ZÜS vor Inbetriebnahme"_s));
+        QVERIFY(werte.value(u"Äußere Prüfung"_s).startsWith(u"befähigte Person - Frist: max: 120 Monate"_s));
+        QCOMPARE(werte.value(u"Äußere Prüfung"_s), werte.value(u"Äußere Prüfung mit PS"_s));
     }
 };
 
