@@ -158,6 +158,8 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
         return p.artText;
     case ps:
         return formatFixed(p.ps, 2);
+    case pb:
+        return p.pb > 0 ? QVariant(formatFixed(p.pb, 2)) : QVariant();
     case volumenDN:
         return (p.art == 2 ? u"DN "_s : u"V "_s) + formatFixed(p.volumenDN, 2);
     case kategorie:
@@ -214,6 +216,8 @@ double RegisterModell::sortZahl(const RegisterPosten& p, int s) const {
         return double(p.art);
     case ps:
         return p.ps;
+    case pb:
+        return p.pb > 0 ? p.pb : ohneWert;
     case volumenDN:
         return p.volumenDN;
     case kategorie:
@@ -277,7 +281,7 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
         }
         return QVariant();
     case Qt::TextAlignmentRole:
-        if (s == zeile || s == ps || s == volumenDN || s == tabelle)
+        if (s == zeile || s == ps || s == pb || s == volumenDN || s == tabelle)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant();
     default:
@@ -297,6 +301,8 @@ QVariant RegisterModell::headerData(int section, Qt::Orientation orientation, in
         return sprachText(m_sprache, u"Art"_s, u"kind"_s);
     case ps:
         return u"PS [bar]"_s;
+    case pb:
+        return u"P_B [bar]"_s;
     case volumenDN:
         return sprachText(m_sprache, u"V [ltr.] / DN [mm]"_s, u"V [ltr.] / DN [mm]"_s);
     case kategorie:

@@ -56,6 +56,7 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     const CalculationState& st = z.k->st;
     p.art = st.listenFeld.value(1, 99);
     p.ps = st.druckPS;
+    p.pb = st.druckPB;
     p.volumenDN = st.volumenDN;
     p.kategorie = st.kategorie;
     p.tabelleBetrSichV = st.mitBetrSichV ? st.tabelleBetrSichV : 0;

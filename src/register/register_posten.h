@@ -22,6 +22,7 @@ struct RegisterPosten {
 
     qint64 art = -1; // 0 vessel, 1 overheating, 2 piping
     double ps = 0.0;
+    double pb = 0.0; // the permissible operating pressure P_B; 0 when none was given
     double volumenDN = 0.0;
     qint64 kategorie = 0;
     qint64 tabelleBetrSichV = 0;

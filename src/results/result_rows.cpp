@@ -2,9 +2,15 @@
 
 #include <QStringBuilder>
 
+#include <optional>
+
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/number_format.h"
+#include "questionnaire/classification_rules.h"
+#include "sizing/overheating_rules.h"
+#include "special_equipment/special_catalogue.h"
+#include "special_equipment/special_rules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -155,6 +161,43 @@ QString druckgeraetPruefung(const CalculationState& st, qint64 frist, const QStr
                    : QString(texte.zuesFristEn % zahl(frist) % u" months "_s % bemerkung);
 }
 
+QString innerePruefung(const CalculationState& st) {
+    return druckgeraetPruefung(st, st.fristWip, st.bemerkungWip,
+                               {u"-- "_s, u"befähigte Person - Frist: max "_s,
+                                u"specially qualified person - deadline: max "_s, u"ZÜS - Frist: max "_s,
+                                u"ZUES - deadline: max "_s});
+}
+
+QString festigkeitsPruefung(const CalculationState& st) {
+    return druckgeraetPruefung(st, st.fristWfp, st.bemerkungWfp,
+                               {u"--  "_s, u"befähigte Person - Frist: max: "_s,
+                                u"specially qualified person - deadlilne: max "_s, u"ZÜS - Frist: max: "_s,
+                                u"ZUES - deadline: max "_s});
+}
+
+// The same item with PS in place of P_B: the same rules and the same special item, so that the
+// result can set both outcomes side by side.
+CalculationState mitPS(const CalculationState& st) {
+    CalculationState ps = st;
+    ps.druckPB = 0.0;
+    ps.begruendung.setAufzeichnen(false);
+    if (ps.listenFeld[1] == 1)
+        calculationResult5(ps);
+    else
+        calculationResult(ps);
+    const int row = st.besondersNr == u"0"_s ? 0 : Besonders::zeileFuerNummer(st.besondersNr.trimmed());
+    if (row > 0) {
+        // The sub-item by its text; an item without sub-items passes its row, as the selection does.
+        const QStringList unterpunkte = Besonders::unterpunkte(row, st.sprache);
+        const int unterpunkt = unterpunkte.isEmpty() ? row : int(unterpunkte.indexOf(st.besondersUnterpunkt));
+        ps.besondersNr = st.besondersNr;
+        ps.besondersName = st.besondersName;
+        ps.besondersUnterpunkt = st.besondersUnterpunkt;
+        Besonders::besondereDruckgerateAbschluss(ps, row, unterpunkt, nullptr);
+    }
+    return ps;
+}
+
 QString fluidgruppeBetrSichV(const CalculationState& st) {
     const qint64 art7 = st.listenFeld[7];
     if (art7 == 0 || art7 == 1 || art7 == 2)
@@ -252,24 +295,48 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
                     text);
         }
         z.zeile(z.t(u"Fluidgruppe BetrSichV"_s, u"fluid group acc. BetrSichV"_s), fluidgruppeBetrSichV(st));
-        z.zeile(z.t(u"Anlagenprüfung"_s, u"plant examination"_s), anlagenpruefung(st));
+
+        // With P_B the same item is also examined by the rules with PS: the examinations that P_B
+        // decided (those that differ) are marked, and both outcomes follow one another.
+        std::optional<CalculationState> ps;
+        if (st.mitPB()) {
+            ps = mitPS(st);
+            if (art == 0 && ps->prueferDruckgeraet > 0 && ps->besondersNr == u"0"_s)
+                ps->bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
+        }
+        const auto markiert = [&](QString mitPB, const auto& text) {
+            if (ps && mitPB != text(*ps))
+                return z.t(u"nach P_B: "_s, u"by P_B: "_s) + mitPB;
+            return mitPB;
+        };
+        z.zeile(z.t(u"Anlagenprüfung"_s, u"plant examination"_s),
+                markiert(anlagenpruefung(st), anlagenpruefung));
 
         // The remark of the general vessel rules is replaced for good: the report printed later and
         // every further build show the same text.
         if (art == 0 && st.prueferDruckgeraet > 0 && st.besondersNr == u"0"_s)
             st.bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
-        z.zeile(z.t(u"Äußere Prüfung"_s, u"outer examination"_s), aeusserePruefung(st));
+        z.zeile(z.t(u"Äußere Prüfung"_s, u"outer examination"_s),
+                markiert(aeusserePruefung(st), aeusserePruefung));
 
         z.zeile(z.t(u"Innere Prüfung"_s, u"Inner examination"_s),
-                druckgeraetPruefung(st, st.fristWip, st.bemerkungWip,
-                                    {u"-- "_s, u"befähigte Person - Frist: max "_s,
-                                     u"specially qualified person - deadline: max "_s, u"ZÜS - Frist: max "_s,
-                                     u"ZUES - deadline: max "_s}));
+                markiert(innerePruefung(st), innerePruefung));
         z.zeile(z.t(u"Festigkeitsprüfung"_s, u"Strength test"_s),
-                druckgeraetPruefung(st, st.fristWfp, st.bemerkungWfp,
-                                    {u"--  "_s, u"befähigte Person - Frist: max: "_s,
-                                     u"specially qualified person - deadlilne: max "_s,
-                                     u"ZÜS - Frist: max: "_s, u"ZUES - deadline: max "_s}));
+                markiert(festigkeitsPruefung(st), festigkeitsPruefung));
+
+        if (ps) {
+            const QString druck = mitEinheit(st.druckPS, 2, u" bar"_s);
+            z.ueberschrift(z.t(u"Vergleich: mit PS = "_s + druck + u" statt P_B"_s,
+                               u"Comparison: with PS = "_s + druck + u" instead of P_B"_s));
+            z.zeile(z.t(u"Tabelle mit PS"_s, u"table with PS"_s),
+                    ps->tabelleBetrSichV == 0 ? z.t(u"entfällt"_s, u"not applicable"_s)
+                                              : zahl(ps->tabelleBetrSichV));
+            z.zeile(z.t(u"Anlagenprüfung mit PS"_s, u"plant examination with PS"_s), anlagenpruefung(*ps));
+            z.zeile(z.t(u"Äußere Prüfung mit PS"_s, u"outer examination with PS"_s), aeusserePruefung(*ps));
+            z.zeile(z.t(u"Innere Prüfung mit PS"_s, u"inner examination with PS"_s), innerePruefung(*ps));
+            z.zeile(z.t(u"Festigkeitsprüfung mit PS"_s, u"strength test with PS"_s),
+                    festigkeitsPruefung(*ps));
+        }
     }
 
     // German notes at index 0, English at 1; any language other than German reads the English ones.

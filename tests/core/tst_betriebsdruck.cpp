@@ -1,3 +1,4 @@
+#include <QHash>
 #include <QTest>
 
 #include "app/list_provider.h"
@@ -378,6 +379,75 @@ private slots:
                  qPrintable(zeilen.join(u'\n')));
         QVERIFY2(zeilen.contains(u"Druckinhaltsprodukt P_B*V: 195.00 bar*ltr."_s),
                  qPrintable(zeilen.join(u'\n')));
+    }
+
+    // The result table sets the examinations with PS beside those with P_B (window and command line).
+    void vergleichMitPS_data() {
+        QTest::addColumn<QString>("angaben");
+        QTest::addColumn<QString>("pb");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("mitPB");
+        QTest::addColumn<QString>("mitPS");
+        const QString t3 = u"kind=vessel state=gas group=1 betrsichv-group=1 special=none ps=10 volume=150"_s;
+        QTest::newRow("Tab. 3 Zeile 1 mit P_B 1.3, Zeile 6 mit PS: äußere Prüfung")
+            << t3 << u"1.3"_s << u"Äußere Prüfung"_s << u"befähigte Person - Frist: max: 120 Monate"_s
+            << u"ZÜS - Frist: max 24 Monate"_s;
+        QTest::newRow("Tab. 3 Zeile 1 mit P_B 1.3, Zeile 6 mit PS: innere Prüfung")
+            << t3 << u"1.3"_s << u"Innere Prüfung"_s << u"befähigte Person - Frist: max 120 Monate"_s
+            << u"ZÜS - Frist: max 60 Monate"_s;
+        QTest::newRow("Tab. 2 Zeile 2 mit P_B 6, Zeile 4 mit PS: äußere Prüfung (Tabelle 1 Zeile 1)")
+            << u"kind=overheating special=none ps=10 volume=150"_s << u"6"_s << u"Äußere Prüfung"_s
+            << u"befähigte Person - Frist: max: 120 Monate"_s << u"ZÜS - Frist: max 12 Monate"_s;
+        QTest::newRow("7.19 Zeile 130 Sp. 8 mit P_B 4, Zeile 129 mit PS")
+            << u"kind=vessel state=liquid group=1 betrsichv-group=1 special=7.19 ps=10 volume=100"_s << u"4"_s
+            << u"Äußere Prüfung"_s << u"befähigte Person - Frist: max: 120 Monate"_s
+            << u"ZÜS - Frist: max 24 Monate"_s;
+        QTest::newRow("7.25 a) Zeile 159 mit P_B 6, Zeile 158 mit PS: Anlagenprüfung")
+            << u"kind=vessel state=gas group=2 betrsichv-group=2 special=7.25 sub=a ps=10 volume=150"_s
+            << u"6"_s << u"Anlagenprüfung"_s
+            << u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen auf dieses "
+               u"Druckgerät: \nbefähigte Person"_s
+            << u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen auf dieses "
+               u"Druckgerät: \nZÜS"_s;
+    }
+
+    void vergleichMitPS() {
+        QFETCH(QString, angaben);
+        QFETCH(QString, pb);
+        QFETCH(QString, zeile);
+        QFETCH(QString, mitPB);
+        QFETCH(QString, mitPS);
+        const auto wert = [](const Klassifizierung& k, const QString& bezeichnung) {
+            for (const AusgabeZeile& z : k.zeilen)
+                if (z.bezeichnung.trimmed() == bezeichnung)
+                    return z.wert;
+            return QString();
+        };
+        const Klassifizierung k = klassifiziere(anfrage(angaben, pb));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        // The row that P_B decided is marked as such.
+        QVERIFY2(wert(k, zeile).startsWith(u"nach P_B: "_s + mitPB), qPrintable(wert(k, zeile)));
+        QVERIFY2(wert(k, zeile + u" mit PS"_s).startsWith(mitPS), qPrintable(wert(k, zeile + u" mit PS"_s)));
+        // Without P_B the table has no comparison.
+        const Klassifizierung ohne = klassifiziere(anfrage(angaben, QString()));
+        QVERIFY(wert(ohne, zeile + u" mit PS"_s).isEmpty());
+        QVERIFY2(wert(ohne, zeile).startsWith(mitPS), qPrintable(wert(ohne, zeile)));
+    }
+
+    // Only the rows that P_B decided are marked: Table 5 row 1 with P_B = 8 (bP/bP) against row 5
+    // with PS = 20 (ZÜS/bP) changes the plant examination, not the external one (bP, ten years).
+    void nurEntschiedeneZeilenMarkiert() {
+        const Klassifizierung k = klassifiziere(anfrage(
+            u"kind=vessel state=liquid group=1 betrsichv-group=1 special=none ps=20 volume=100"_s, u"8"_s));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QHash<QString, QString> werte;
+        for (const AusgabeZeile& z : k.zeilen)
+            werte.insert(z.bezeichnung.trimmed(), z.wert);
+        QVERIFY2(werte.value(u"Anlagenprüfung"_s).startsWith(u"nach P_B: "_s),
+                 qPrintable(werte.value(u"Anlagenprüfung"_s)));
+        QVERIFY(werte.value(u"Anlagenprüfung mit PS"_s).contains(u"ZÜS vor Inbetriebnahme"_s));
+        QVERIFY(werte.value(u"Äußere Prüfung"_s).startsWith(u"befähigte Person - Frist: max: 120 Monate"_s));
+        QCOMPARE(werte.value(u"Äußere Prüfung"_s), werte.value(u"Äußere Prüfung mit PS"_s));
     }
 };
 

@@ -156,6 +156,25 @@ class TestRegisterScreen : public QObject {
 private slots:
     void init() { QVERIFY(m_ordner.isValid()); }
 
+    // The column pb of a register: shown as P_B, and the examiners follow it (Table 3 row 1 with
+    // P_B·V = 195, row 6 with PS·V = 1500); an empty cell is no P_B.
+    void pbSpalte() {
+        TestApp t;
+        const QByteArray text = "id,kind,state,group,betrsichv-group,ps,volume,pb,special\n"
+                                "A,vessel,gas,1,1,10,150,1.3,none\n"
+                                "B,vessel,gas,1,1,10,150,,none\n";
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"pb.csv"_s, text));
+        QVERIFY(r);
+        const QAbstractItemModel* m = r->tabelle()->model();
+        QCOMPARE(m->headerData(RegisterModell::pb, Qt::Horizontal).toString(), u"P_B [bar]"_s);
+        QCOMPARE(spalte(m, RegisterModell::pb), (QStringList{u"1.30"_s, QString()}));
+        QCOMPARE(spalte(m, RegisterModell::ps), (QStringList{u"10.00"_s, u"10.00"_s}));
+        const int pruefer =
+            RegisterModell::spalte(Pruefplan::Pruefung::aeussere, RegisterModell::Teil::pruefer);
+        QCOMPARE(m->index(0, pruefer).data(Qt::UserRole).toDouble(), 1.0);
+        QCOMPARE(m->index(1, pruefer).data(Qt::UserRole).toDouble(), 2.0);
+    }
+
     // Every line is a row; error lines keep their number and message; the status follows the as-of
     // month; sorting by the next due month and the filters work on the shown rows.
     void modellSortiertUndFiltert() {
