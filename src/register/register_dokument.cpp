@@ -27,7 +27,7 @@ bool istMonatsArt(AngabeArt art) {
 }
 
 bool istZahlArt(AngabeArt art) {
-    return art == AngabeArt::ps || art == AngabeArt::volume || art == AngabeArt::dn ||
+    return art == AngabeArt::ps || art == AngabeArt::pb || art == AngabeArt::volume || art == AngabeArt::dn ||
            (art >= AngabeArt::intervalPlant && art <= AngabeArt::intervalStrength);
 }
 

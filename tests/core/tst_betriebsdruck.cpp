@@ -184,6 +184,17 @@ private slots:
             << fertig << u""_s << 2 << 2 << 24 << 60 << 120;
         QTest::newRow("7.25 a) Zeile 159: P_B·V 900 <= 1000")
             << fertig << u"6"_s << 1 << 1 << 120 << 120 << 120;
+        const QString presse =
+            u"kind=vessel state=gas group=2 betrsichv-group=2 special=7.22 ps=3 volume=100"_s;
+        QTest::newRow("7.22 Zeile 143-144, ohne P_B: PS·V 300 > 200")
+            << presse << u""_s << 2 << 2 << 0 << 99 << 99;
+        QTest::newRow("7.22 Zeile 143-145 (ZÜS -> bP): P_B·V 150")
+            << presse << u"1.5"_s << 1 << 1 << 0 << 99 << 99;
+        const QString autoklav =
+            u"kind=vessel state=gas group=1 betrsichv-group=1 unstable=no special=7.20 ps=10 volume=20"_s;
+        QTest::newRow("7.20 Zeile 134, ohne P_B: PS·V 200 > 100")
+            << autoklav << u""_s << 1 << 2 << 0 << 60 << 120;
+        QTest::newRow("7.20 Zeile 135: P_B·V 80 <= 100") << autoklav << u"4"_s << 1 << 1 << 0 << 120 << 120;
         const QString schnell =
             u"kind=vessel state=gas group=1 betrsichv-group=1 special=7.28 ps=10 volume=150"_s;
         QTest::newRow("7.28 Zeile 174, ohne P_B: PS·V 1500") << schnell << u""_s << 2 << 2 << 24 << 60 << 120;
