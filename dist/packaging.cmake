@@ -94,7 +94,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kesvano.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# A font for the window's texts, and xdg-open for the PDF report and the privacy page.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
+# A font for the window's texts, xdg-open for the PDF report, and Qt's own German texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

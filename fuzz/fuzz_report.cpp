@@ -1,9 +1,11 @@
-// Arbitrary row texts (any Unicode, line breaks, long words, many lines) through the report's
-// layout and the libharu writer: a PDF that poppler opens, nothing cut, and every character of the
-// input that WinAnsi can show is in the document's text.
+// Arbitrary row texts (any Unicode, line breaks, long words) through the report's layout and the
+// libharu writer: a PDF that poppler opens, nothing cut, and every character of the input that
+// WinAnsi can show is in the document's text. Every input writes and reads back a whole PDF, so this
+// runs far slower than the layout alone, which fuzz_report_layout fuzzes with up to 60 rows; here a
+// few rows (still up to several pages) suffice to reach what the writer adds.
+#include <QDate>
 #include <QList>
 
-#include <fuzzer/FuzzedDataProvider.h>
 #include <poppler-document.h>
 #include <poppler-page.h>
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "pruefe.h"
+#include "report_eingabe.h"
 #include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
 
@@ -22,11 +25,6 @@ namespace {
 // (the highest is U+2122). A plain array, as a hash took a tenth of the time per input.
 constexpr char32_t zeichenGrenze = 0x2200;
 using Anzahlen = std::vector<int>;
-
-QString text(FuzzedDataProvider& eingabe, size_t hoechstens) {
-    const std::string bytes = eingabe.ConsumeRandomLengthString(hoechstens);
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
 
 // The characters to find: shown by WinAnsi and not blank (poppler gives blanks as it places them).
 // The text is encoded once, not character by character: the allocations per character took a
@@ -59,31 +57,38 @@ void haltePopplerBereit() {
 
 } // namespace
 
+// Each document allocates and frees zlib's buffers (a quarter of a megabyte per compressed stream)
+// and poppler's pages; with AddressSanitizer's default quarantine of 256 MiB those freed blocks are
+// held back and every new one is fresh memory the kernel must fault in, which took more than half
+// of the time per input. A smaller quarantine still catches a use after free of the same input.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     haltePopplerBereit();
     FuzzedDataProvider eingabe(daten, groesse);
-    const QString projekt = text(eingabe, 200);
-    const QString datei = text(eingabe, 100);
-    const qint64 sprache = eingabe.ConsumeIntegralInRange<qint64>(0, 1);
-    QList<AusgabeZeile> zeilen;
+    const ReportEingabe::Bericht b = ReportEingabe::lesen(eingabe, 8);
     // The header lines have fixed rectangles of one line; only the rows must hold all their text.
     Anzahlen gesucht(zeichenGrenze);
-    while (eingabe.remaining_bytes() > 0 && zeilen.size() < 60) {
-        AusgabeZeile z;
-        z.bezeichnung = text(eingabe, 300);
-        z.wert = text(eingabe, 3000);
-        z.schriftgroesse = eingabe.ConsumeBool() ? 18.2 : 14.0;
+    for (const AusgabeZeile& z : b.zeilen) {
         zaehlen(gesucht, z.bezeichnung);
         zaehlen(gesucht, z.wert);
-        zeilen.append(z);
     }
 
     static const PdfLayout::ZeilenUmbruch umbruch = PdfWriter::zeilenUmbruch();
     PRUEFE(umbruch);
-    const QList<PdfSeite> seiten = PdfLayout::seiten(projekt, datei, sprache, zeilen, umbruch);
+    QList<PdfSeite> seiten = PdfLayout::seiten(b.projekt, b.datei, b.sprache, b.zeilen, umbruch);
     for (const PdfSeite& seite : seiten)
         for (const PdfText& t : seite.texte)
             PRUEFE(t.oben >= 0 && t.oben <= t.unten && t.unten <= PdfLayout::druckHoehe);
+    // Header and footer in the margins, with the project name and an id of any text.
+    PdfLayout::rahmenSetzen(
+        seiten, {QDate(2026, 12, 15), b.sprache, QStringLiteral("Kesvano 0"), b.projekt, b.datei});
+    for (const PdfSeite& seite : seiten)
+        for (const PdfText& t : seite.randTexte)
+            PRUEFE(t.oben >= -PdfLayout::rand && t.oben <= t.unten &&
+                   t.unten <= PdfLayout::druckHoehe + PdfLayout::rand);
     const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(seiten);
     PRUEFE_TEXT(pdf.ok(), pdf.fehler);
     const std::unique_ptr<poppler::document> dokument(

@@ -1,23 +1,53 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz/ and runs each for the given number of
-# seconds (default 30), starting from its seed corpus in fuzz/corpus/<target>/. A crash, a sanitizer
-# finding or a broken invariant fails the run; the input is kept as build-fuzz/findings/<target>-*.
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs them one after another from their
+# seed corpora in fuzz/corpus/<target>/. A crash, a sanitizer finding, a broken invariant or an
+# input that takes more than 2 GiB fails the run; the input is kept as build-fuzz/findings/<target>-*.
+#   bash tools/fuzz.sh [SECONDS]        each target for SECONDS (default 30), as CI runs them
+#   bash tools/fuzz.sh --long [RUNS]    each target for RUNS executions (default 1000000), at low
+#                                       priority, before a release; the counts and rates go to
+#                                       build-fuzz/long-run.txt
 # Extra arguments go to CMake (e.g. -DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sekunden="${1:-30}"
-shift || true
-ziele=(fuzz_register fuzz_classify_args fuzz_sizing_number fuzz_month fuzz_report)
+lang=0
+laeufe=1000000
+sekunden=30
+if [[ "${1:-}" == "--long" ]]; then
+  lang=1
+  shift
+  if [[ "${1:-}" =~ ^[0-9]+$ ]]; then laeufe="$1"; shift; fi
+elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+  sekunden="$1"
+  shift
+fi
+ziele=(fuzz_register fuzz_xlsx fuzz_xlsx_blatt fuzz_xlsx_texte fuzz_classify_args fuzz_sizing_number
+       fuzz_month fuzz_report_layout fuzz_report)
 cmake -S . -B build-fuzz -G Ninja -DKESVANO_FUZZ=ON -DKESVANO_BUILD_TESTS=OFF "$@"
 cmake --build build-fuzz -j"$(nproc)" --target "${ziele[@]}"
 mkdir -p build-fuzz/findings
 export UBSAN_OPTIONS=print_stacktrace=1
+if (( lang )); then
+  # -runs counts every execution, the seeds' first pass included; one target at a time and niced,
+  # so that the machine stays usable. The rate is libFuzzer's own average over the whole run.
+  grenze=(-runs="$laeufe")
+  vorne=(nice -n 10)
+  : > build-fuzz/long-run.txt
+else
+  grenze=(-max_total_time="$sekunden")
+  vorne=()
+fi
 for ziel in "${ziele[@]}"; do
   # New inputs go into the build tree; the seeds in the repository stay as they are.
   mkdir -p "build-fuzz/corpus/$ziel"
-  echo "== $ziel: $sekunden s"
-  "build-fuzz/fuzz/$ziel" -max_total_time="$sekunden" -timeout=30 -print_final_stats=1 \
+  echo "== $ziel: ${grenze[*]}"
+  "${vorne[@]}" "build-fuzz/fuzz/$ziel" "${grenze[@]}" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/findings/$ziel-" "build-fuzz/corpus/$ziel" "fuzz/corpus/$ziel" \
     2> "build-fuzz/$ziel.log" || { tail -n 60 "build-fuzz/$ziel.log"; exit 1; }
-  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "build-fuzz/$ziel.log" || true
+  stats=$(grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "build-fuzz/$ziel.log" || true)
+  echo "$stats"
+  if (( lang )); then
+    einheiten=$(sed -n 's/^stat::number_of_executed_units: *//p' <<< "$stats")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' <<< "$stats")
+    printf '%-20s %10s executions %8s/s\n' "$ziel" "$einheiten" "$rate" | tee -a build-fuzz/long-run.txt
+  fi
 done

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 
@@ -42,6 +44,30 @@ void fensterSymbolSetzen() {
 }
 
 } // namespace
+
+bool qtSpracheSetzen(int sprache) {
+    static QTranslator* uebersetzer = nullptr;
+    static bool geladen = false;
+    if (!uebersetzer) {
+        uebersetzer = new QTranslator(QCoreApplication::instance());
+        const QStringList ordner{QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+        for (const QString& o : ordner)
+            if (uebersetzer->load(QStringLiteral("qtbase_de"), o)) {
+                geladen = true;
+                break;
+            }
+    }
+    // Installed once however often German is asked for: Qt would list it again each time.
+    static bool installiert = false;
+    const bool deutsch = sprache == 0 && geladen;
+    if (deutsch && !installiert)
+        QCoreApplication::installTranslator(uebersetzer);
+    else if (!deutsch && installiert)
+        QCoreApplication::removeTranslator(uebersetzer);
+    installiert = deutsch;
+    return sprache != 0 || geladen;
+}
 
 void anwendungEinrichten() {
     QApplication::setApplicationName(QStringLiteral("Kesvano"));

@@ -7,6 +7,11 @@ class QWidget;
 // the real start.
 void anwendungEinrichten();
 
+// Qt's own texts (file dialogs, the buttons of message boxes) in the program's language: German
+// loads Qt's German translation (beside the program in "translations", else Qt's own folder),
+// English removes it. Returns false when German was asked for and no translation was found.
+bool qtSpracheSetzen(int sprache);
+
 // Shows the main window. The window icon (three pictures, the largest 256 x 256) is read and set
 // once the window has painted for the first time: the start screen does not need it.
 void fensterZeigen(QWidget& fenster);

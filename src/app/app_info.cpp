@@ -10,7 +10,4 @@ QString version() {
 QString autor() {
     return u"Kesvano-Team"_s;
 }
-QString datenschutzAdresse() {
-    return u"https://kesvano.example.org/datenschutz"_s;
-}
 } // namespace AppInfo

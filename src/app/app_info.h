@@ -6,5 +6,4 @@
 namespace AppInfo {
 QString version();
 QString autor();
-QString datenschutzAdresse();
 } // namespace AppInfo

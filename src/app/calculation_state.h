@@ -29,6 +29,8 @@ struct CalculationState {
     QStringList item1Text = QStringList(12, QString());
     QStringList item2Text = QStringList(12, QString());
     double druckPS = 0.0;
+    // The permissible operating pressure P_B the employer set (bar); 0 when none was given.
+    double druckPB = 0.0;
     double volumenDN = 0.0;
 
     // Results
@@ -37,6 +39,9 @@ struct CalculationState {
     Int tabelleBetrSichV = 0;
     Int prueferAnlage = 0; // 0 none, 1 qualified person (bP), 2 ZÜS
     Int prueferDruckgeraet = 0;
+    // The recurring plant examination's examiner: the Nr. 5 examiner, which prueferAnlage (the Nr. 4
+    // examiner, before commissioning and after changes) need not be
+    Int prueferAnlageWiederkehrend = 0;
     Int fristWap = 0;
     Int fristWaep = 0;
     Int fristWip = 0;
@@ -50,6 +55,9 @@ struct CalculationState {
     QString besondersName;
     QString besondersUnterpunkt;
     QString besondersAnmerkung;
+    // 7.3 c): whether the heat-transfer medium is hazardous under Article 3 of Regulation (EC)
+    // No 1272/2008; 0 no, 1 yes, 99 not asked
+    Int waermetraegerGefaehrlich = 99;
     QString hinweisHoeherstufung;
     // The steps that decided the results, recorded by the rules as they decide
     Begruendung begruendung;
@@ -90,6 +98,14 @@ struct CalculationState {
     QStringList summeItem = QStringList(4, QString());
     // The first element is the icon the BetrSichV switch shows
     QList<char32_t> iconBetrsichv = {iconRadioChecked, iconRadioUnchecked};
+
+    // Whether the BetrSichV assignment reads P_B instead of PS (BetrSichV Annex 2 Section 4 Nr. 2.4):
+    // only a P_B below PS changes anything.
+    bool mitPB() const { return druckPB > 0.0 && druckPB < druckPS; }
+    // The pressure of every PS term of the BetrSichV assignment: P_B when it applies, PS otherwise.
+    // The directive's category, its chart and whether the item belongs to a pressure plant at all
+    // stay on PS.
+    double druckBetrSichV() const { return mitPB() ? druckPB : druckPS; }
 
     // The German text while sprache is 0, the English text otherwise.
     QString textSprache(const QString& deutsch, const QString& englisch) const {

@@ -1,5 +1,6 @@
 #include "app/my_app.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include "register/register_screen.h"
 #include "ui/screen_stack.h"
 
 using namespace Qt::StringLiterals;
@@ -60,4 +62,13 @@ bool MyApp::registerAblegen(const QList<QUrl>& urls) {
     // One register at a time: the first file dropped.
     m_nav.registerOeffnen(dateien.first());
     return true;
+}
+
+void MyApp::closeEvent(QCloseEvent* event) {
+    for (int i = m_stack->count() - 1; i >= 0; --i)
+        if (auto* r = qobject_cast<RegisterScreen*>(m_stack->widget(i)); r && !r->schliessenErlaubt()) {
+            event->ignore();
+            return;
+        }
+    QMainWindow::closeEvent(event);
 }

@@ -34,6 +34,8 @@ protected:
     // A .csv file dropped on the window opens as a register.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // A register with unsaved changes asks to save, discard or cancel first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     ScreenStack* m_stack;

@@ -11,6 +11,7 @@ list(APPEND KESVANO_UI_SOURCES
   app/anwendung.cpp
   app/my_app.cpp
   app/start_screen.cpp
+  app/datenschutz_screen.cpp
 )
 
 # The version shown in the footer and printed by --version comes from the project() line alone.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include "app/anwendung.h"
 #include "app/app_info.h"
 #include "app/calculation_state.h"
 #include "app/font_size.h"
@@ -113,14 +114,15 @@ void StartScreen::_toggleBetrSichV() {
 }
 
 void StartScreen::_launchUrl() {
-    const QString adresse = AppInfo::datenschutzAdresse();
-    // A failed launch must not end the program: say so on the console and carry on.
-    if (!m_ctx.desktop.openUrl(QUrl(adresse)))
-        qWarning().noquote() << u"Could not launch "_s + adresse;
+    // Kesvano collects and sends nothing: the statement is a page of the program, in its language,
+    // and needs neither a browser nor a network.
+    m_ctx.nav.oeffnen(Navigator::Ziel::privacy);
 }
 
 void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     CalculationState& st = m_ctx.state;
+    // The language is chosen here; Qt's own dialogs and buttons follow it.
+    qtSpracheSetzen(int(st.sprache));
     const double w = fensterBreite();
     st.fontSize12 = getFontSize(w, 12);
     st.fontSize14 = getFontSize(w, 14);
@@ -292,8 +294,7 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     datenschutz->setStyleSheet(u"QToolButton { color: #90CAF9; border: none; }"_s);
     datenschutz->setCursor(Qt::PointingHandCursor);
     Ui::benennen(datenschutz, u"Datenschutz"_s,
-                 st.textSprache(u"öffnet die Datenschutzerklärung im Browser"_s,
-                                u"opens the privacy policy in the browser"_s));
+                 st.textSprache(u"zeigt die Datenschutzerklärung"_s, u"shows the privacy statement"_s));
     connect(datenschutz, &QToolButton::clicked, this, [this] { _launchUrl(); });
     fussInhalt->addWidget(autor, 1);
     fussInhalt->addWidget(version, 1);

@@ -1,6 +1,7 @@
 #include "chart/chart_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -247,6 +248,20 @@ bool enthaelt(const Umriss& umriss, QPointF p) {
 
 } // namespace
 
+quint32 bereichsFarbwert(int bereich) {
+    static constexpr std::array<quint32, Bereich::anzahl> farben = {
+        0xFFFFFFFF, // outside the scope: white
+        0xFFFFF8E1, // Art. 4(3): amber 50
+        0xFFFFECB3, // I: amber 100
+        0xFFFFD54F, // II: amber 300
+        0xFFFFC107, // III: amber 500
+        0xFFFFB300, // IV: amber 600
+    };
+    if (bereich < 0 || bereich >= Bereich::anzahl)
+        return 0;
+    return farben[static_cast<std::size_t>(bereich)];
+}
+
 DiagramDataDTO DiagrammDataFactory::getData(qint64 tableNumber, const CalculationState& st) {
     DiagramDataDTO daten;
     daten.polygons = QList<QList<PointInDiagramm>>(Bereich::anzahl);
@@ -258,13 +273,19 @@ DiagramDataDTO DiagrammDataFactory::getData(qint64 tableNumber, const Calculatio
     for (qsizetype i = 0; i < d.beschriftungen.size(); ++i) {
         const Beschriftung& b = d.beschriftungen[i];
         QString text;
-        if (b.text)
+        int bereich = Bereich::artikel4Absatz3;
+        if (b.text) {
             text = QString::fromUtf16(b.text);
-        else if (i == 0)
+            bereich = Bereich::kategorieI + int(text.size()) - 1; // I, II, III
+            if (text == u"IV"_s)
+                bereich = Bereich::kategorieIV;
+        } else if (i == 0) {
             text = st.textSprache(u"nicht im Anwendungsbereich"_s, u"not in the scope"_s);
-        else
+            bereich = Bereich::nichtImAnwendungsbereich;
+        } else {
             text = st.textSprache(u"Art. 4(3)"_s, u"art. 4(3)"_s);
-        daten.labels.append({b.x, b.y, text, groesse(st, b.groesse)});
+        }
+        daten.labels.append({b.x, b.y, text, groesse(st, b.groesse), bereich});
     }
     return daten;
 }

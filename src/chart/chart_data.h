@@ -23,6 +23,7 @@ struct Koordinaten {
     double y = 0.0;
     QString text;
     double fontSize = 0.0;
+    int bereich = -1; // the region the label names (Bereich), -1 for none
 };
 
 // The drawable content of one chart: six region outlines indexed by region number (0 outside the
@@ -50,6 +51,10 @@ class DiagrammDataFactory {
 public:
     static DiagramDataDTO getData(qint64 tableNumber, const CalculationState& st);
 };
+
+// Fill colour of a region as 0xAARRGGBB, all opaque: white outside the scope, then amber 50, 100,
+// 300, 500 and 600; 0 for a number that is no region.
+quint32 bereichsFarbwert(int bereich);
 
 // The region whose colour shows at the point (x, y) in chart units, -1 where none does. Regions are
 // painted from 5 down to 0 with the even-odd rule, so the lowest region that contains the point

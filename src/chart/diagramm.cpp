@@ -73,6 +73,14 @@ QList<MyPainter::Beschriftung> DiagrammFlaeche::beschriftungen() const {
     return liste;
 }
 
+QList<MyPainter::BereichsText> DiagrammFlaeche::bereichsBeschriftungen() const {
+    QList<MyPainter::BereichsText> liste = m_maler->bereichsBeschriftungen();
+    const QPointF o = ursprung(width(), m_eigenschaften);
+    for (MyPainter::BereichsText& b : liste)
+        b.rechteck.translate(o);
+    return liste;
+}
+
 void DiagrammFlaeche::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.translate(ursprung(width(), m_eigenschaften));
@@ -103,6 +111,8 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
         60, 60, QSize(70, 60), st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s),
         st.textSprache(u"zurück"_s, u"back"_s));
     connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
+        if (m_ctx.nav.zurueckZumRegister())
+            return; // the next calculation is the register's next line
         m_ctx.state.neuStartGewuenscht = true;
         m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
     });

@@ -36,6 +36,8 @@ public:
     // The tick numbers and axis titles as they are painted, with their top-left corners in the
     // coordinates of this widget.
     QList<MyPainter::Beschriftung> beschriftungen() const;
+    // The region labels as drawn, in this widget's coordinates.
+    QList<MyPainter::BereichsText> bereichsBeschriftungen() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,9 +5,9 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "app/calculation_state.h"
 #include "ui/widgets.h"
@@ -21,18 +21,14 @@ MyPainter::MyPainter(const Tabelleneigenschaften& eigenschaften, QList<Koordinat
       tickPaint(Qt::black, 3.0, Qt::SolidLine, Qt::RoundCap) {}
 
 QColor MyPainter::bereichsFarbe(int bereich) {
-    static const std::array<QRgb, Bereich::anzahl> farben = {
-        0xFFFFFFFF, // outside the scope: white
-        0xFFFFF8E1, // Art. 4(3): amber 50
-        0xFFFFECB3, // I: amber 100
-        0xFFFFD54F, // II: amber 300
-        0xFFFFC107, // III: amber 500
-        0xFFFFB300, // IV: amber 600
-    };
     if (bereich < 0 || bereich >= Bereich::anzahl)
         return QColor();
-    return QColor::fromRgba(farben[static_cast<std::size_t>(bereich)]);
+    return QColor::fromRgba(bereichsFarbwert(bereich));
 }
+
+namespace {
+void textZeichnen(QPainter& canvas, const QString& text, const QFont& schrift, QPointF obenLinks);
+} // namespace
 
 void MyPainter::paint(QPainter& canvas, QSizeF) const {
     const Tabelleneigenschaften& e = eigenschaften;
@@ -75,8 +71,8 @@ void MyPainter::paint(QPainter& canvas, QSizeF) const {
 
     _drawAxisLabels(canvas);
 
-    for (const Koordinaten& label : labels)
-        _drawTextCentered(canvas, label.text, diagrammA(label.x, label.y), label.fontSize);
+    for (const BereichsText& b : bereichsBeschriftungen())
+        textZeichnen(canvas, b.text, b.schrift, b.rechteck.topLeft());
     canvas.restore();
 }
 
@@ -163,9 +159,132 @@ void MyPainter::_drawAxisLabels(QPainter& canvas) const {
         textZeichnen(canvas, b.text, b.schrift, b.obenLinks);
 }
 
-void MyPainter::_drawTextCentered(QPainter& canvas, const QString& text, QPointF offset,
-                                  double fontSize) const {
-    const QFont schrift = Ui::schrift(fontSize);
-    const double breite = QFontMetricsF(schrift).horizontalAdvance(text);
-    textZeichnen(canvas, text, schrift, QPointF(offset.x() - breite / 2, offset.y()));
+namespace {
+
+// Which region shows at each cell of a grid over the chart (cells of zelle pixels), and per region
+// the summed cell counts, so that whether a rectangle lies wholly in one region is one lookup.
+class BereichsRaster {
+public:
+    BereichsRaster(const Tabelleneigenschaften& e, const DiagramDataDTO& daten, double zelle)
+        : m_zelle(zelle), m_spalten(std::max(1, int(std::ceil(e.width / zelle)))),
+          m_zeilen(std::max(1, int(std::ceil(e.height / zelle)))) {
+        const double innenBreite = e.width - e.marginLeft - e.marginRight;
+        const double innenHoehe = e.height - e.marginTop - e.marginBottom;
+        const double lx = std::log(e.xMin), ly = std::log(e.yMin);
+        const double sx = std::log(e.xMax) - lx, sy = std::log(e.yMax) - ly;
+        m_summen.assign(Bereich::anzahl, std::vector<int>(std::size_t(m_spalten + 1) * (m_zeilen + 1), 0));
+        for (int r = 0; r < m_zeilen; ++r) {
+            for (int c = 0; c < m_spalten; ++c) {
+                const double px = (c + 0.5) * zelle;
+                const double py = (r + 0.5) * zelle;
+                int bereich = -1;
+                if (innenBreite > 0 && innenHoehe > 0 && px >= e.marginLeft &&
+                    px <= e.width - e.marginRight && py >= e.marginTop && py <= e.height - e.marginBottom) {
+                    const double x = std::exp(lx + (px - e.marginLeft) / innenBreite * sx);
+                    const double y = std::exp(ly + (e.height - e.marginBottom - py) / innenHoehe * sy);
+                    bereich = sichtbarerBereich(daten, x, y);
+                }
+                for (int b = 0; b < Bereich::anzahl; ++b)
+                    summe(b, r + 1, c + 1) =
+                        (bereich == b ? 1 : 0) + summe(b, r, c + 1) + summe(b, r + 1, c) - summe(b, r, c);
+            }
+        }
+    }
+
+    // Whether every cell the rectangle touches shows the region.
+    bool ganzIn(const QRectF& rechteck, int bereich) const {
+        if (bereich < 0 || bereich >= Bereich::anzahl)
+            return false;
+        const int c0 = int(std::floor(rechteck.left() / m_zelle));
+        const int r0 = int(std::floor(rechteck.top() / m_zelle));
+        const int c1 = int(std::ceil(rechteck.right() / m_zelle));
+        const int r1 = int(std::ceil(rechteck.bottom() / m_zelle));
+        if (c0 < 0 || r0 < 0 || c1 > m_spalten || r1 > m_zeilen || c1 <= c0 || r1 <= r0)
+            return false;
+        const int anzahl =
+            summe(bereich, r1, c1) - summe(bereich, r0, c1) - summe(bereich, r1, c0) + summe(bereich, r0, c0);
+        return anzahl == (r1 - r0) * (c1 - c0);
+    }
+
+    double zelle() const { return m_zelle; }
+    int spalten() const { return m_spalten; }
+    int zeilen() const { return m_zeilen; }
+
+private:
+    int& summe(int b, int r, int c) { return m_summen[std::size_t(b)][std::size_t(r) * (m_spalten + 1) + c]; }
+    int summe(int b, int r, int c) const {
+        return m_summen[std::size_t(b)][std::size_t(r) * (m_spalten + 1) + c];
+    }
+
+    double m_zelle;
+    int m_spalten;
+    int m_zeilen;
+    std::vector<std::vector<int>> m_summen;
+};
+
+} // namespace
+
+QList<MyPainter::BereichsText> MyPainter::bereichsBeschriftungen() const {
+    const Tabelleneigenschaften& e = eigenschaften;
+    const QSizeF groesse(e.width, e.height);
+    if (m_bereichsTexteFuer == groesse && m_bereichsTexte.size() == labels.size())
+        return m_bereichsTexte;
+    // A label keeps a little air to the region's edges.
+    constexpr double rand = 2.0;
+    constexpr double kleinste = 9.0;
+    const BereichsRaster raster(e, DiagramDataDTO{polygons, {}}, 2.0);
+    QList<BereichsText> liste;
+    for (const Koordinaten& label : labels) {
+        const QPointF anker = diagrammA(label.x, label.y);
+        BereichsText b{label.text, Ui::schrift(label.fontSize), QRectF(), label.bereich, false};
+        const auto rechteckBei = [&](const QFont& schrift, QPointF mitteOben) {
+            const QFontMetricsF masse(schrift);
+            const double w = masse.horizontalAdvance(label.text);
+            return QRectF(mitteOben.x() - w / 2, mitteOben.y(), w, masse.height());
+        };
+        const auto verschoben = [](const QRectF& r, QPointF mitteOben) {
+            return QRectF(mitteOben.x() - r.width() / 2, mitteOben.y(), r.width(), r.height());
+        };
+        const auto passt = [&](const QRectF& r) {
+            return label.bereich < 0 || raster.ganzIn(r.adjusted(-rand, -rand, rand, rand), label.bereich);
+        };
+        QFont schrift = b.schrift;
+        const int start = schrift.pixelSize();
+        const int ende = std::min(start, int(kleinste));
+        // First smaller at its own place (down to two thirds of its size), then the nearest place
+        // in its region that holds it, at the largest size for which there is one.
+        for (int px = start; px >= ende && px * 3 >= start * 2 && !b.passt; --px) {
+            schrift.setPixelSize(px);
+            const QRectF r = rechteckBei(schrift, anker);
+            if (passt(r))
+                b = {label.text, schrift, r, label.bereich, true};
+        }
+        for (int px = start; px >= ende && !b.passt; --px) {
+            schrift.setPixelSize(px);
+            const QRectF form = rechteckBei(schrift, anker);
+            double bester = std::numeric_limits<double>::infinity();
+            for (int zeile = 0; zeile < raster.zeilen(); ++zeile) {
+                for (int spalte = 0; spalte < raster.spalten(); ++spalte) {
+                    const QPointF mitteOben((spalte + 0.5) * raster.zelle(), zeile * raster.zelle());
+                    const QPointF d = mitteOben - anker;
+                    const double abstand = d.x() * d.x() + d.y() * d.y();
+                    if (abstand >= bester)
+                        continue;
+                    const QRectF kandidat = verschoben(form, mitteOben);
+                    if (passt(kandidat)) {
+                        bester = abstand;
+                        b = {label.text, schrift, kandidat, label.bereich, true};
+                    }
+                }
+            }
+        }
+        if (!b.passt) {
+            schrift.setPixelSize(ende);
+            b = {label.text, schrift, rechteckBei(schrift, anker), label.bereich, false};
+        }
+        liste.append(b);
+    }
+    m_bereichsTexte = liste;
+    m_bereichsTexteFuer = groesse;
+    return liste;
 }

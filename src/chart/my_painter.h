@@ -53,15 +53,30 @@ public:
     // the x axis (narrow windows, where the bottom margin is small) moves down below them.
     QList<Beschriftung> achsenBeschriftungen() const;
 
+    // One region label as it is drawn, in chart coordinates. It stands inside the region it names:
+    // where the region leaves no room at its own place and size, it takes a smaller font (down to
+    // 9 pixels), then the nearest place inside the region. passt is false when the region has no
+    // room for it even so (it is then drawn at its own place in the smallest font).
+    struct BereichsText {
+        QString text;
+        QFont schrift;
+        QRectF rechteck;
+        int bereich = -1;
+        bool passt = true;
+    };
+    QList<BereichsText> bereichsBeschriftungen() const;
+
 private:
     void _drawAxisLabels(QPainter& canvas) const;
-    void _drawTextCentered(QPainter& canvas, const QString& text, QPointF offset, double fontSize) const;
 
     const Tabelleneigenschaften& eigenschaften;
     QList<QList<PointInDiagramm>> polygons;
     QList<Koordinaten> labels;
     const CalculationState& m_state;
     QRectF m_platz;
+    // The placed region labels of the last size they were worked out for.
+    mutable QList<BereichsText> m_bereichsTexte;
+    mutable QSizeF m_bereichsTexteFuer;
 
     QBrush fillPaint;
     QPen outlinePaint;

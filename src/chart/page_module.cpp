@@ -31,6 +31,8 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
         st.textSprache(u"zurück"_s, u"back"_s));
     // A new calculation leaves no way back to the old results.
     connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
+        if (m_ctx.nav.zurueckZumRegister())
+            return; // the next calculation is the register's next line
         m_ctx.state.neuStartGewuenscht = true;
         m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
     });

@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <cmath>
+#include <limits>
+
 #include "sizing/sizing_flow.h"
 
 using namespace Qt::StringLiterals;
@@ -21,16 +24,29 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"unstable"_s, u"yes|no"_s, u"unstable gas (asked for vessels of Table 1 and piping of Table 6)"_s},
         {u"above-350"_s, u"yes|no"_s, u"maximum allowable temperature TS above 350 °C (piping, Table 7)"_s},
         {u"ps"_s, u"BAR"_s, u"maximum allowable pressure PS in bar"_s},
+        {u"pb"_s, u"BAR"_s,
+         u"permissible operating pressure P_B in bar set by the employer, above 0 and at most PS (BetrSichV "
+         u"Annex 2 Section 4 No. 2.4): the BetrSichV examinations are assigned with it, the PED category "
+         u"stays on PS; empty: none"_s},
         {u"volume"_s, u"LITRES"_s, u"volume V in litres (vessels, equipment at risk of overheating)"_s},
         {u"dn"_s, u"MM"_s, u"nominal size DN in millimetres (piping)"_s},
+        {u"fluid"_s, u"NAME|CAS|R-NUMBER"_s,
+         u"a fluid of the fluid list: fills the state, fluid groups, danger characteristics and unstable gas "
+         u"not "
+         u"given (see kesvano-cli fluid)"_s},
+        {u"ts"_s, u"°C"_s, u"maximum allowable temperature TS in °C, for the answers derived from --fluid"_s},
         {u"special"_s, u"none|7.1…7.30"_s, u"special pressure equipment of BetrSichV Table 12"_s},
         {u"sub"_s, u"a|b|…"_s, u"sub-item of the special pressure equipment"_s},
+        {u"hazardous-medium"_s, u"yes|no"_s,
+         u"7.3 c): the heat-transfer medium holds substances or mixtures hazardous under Article 3 of "
+         u"Regulation (EC) No 1272/2008 (default: yes for BetrSichV fluid group 1, otherwise no)"_s},
         {u"commissioned"_s, u"MONTH"_s,
          u"month of commissioning: the first recurring examinations fall due one interval later"_s},
         {u"out-of-service"_s, u"yes|no"_s,
          u"out of service at the last due month (default no): the next period starts when it was examined"_s},
         {u"heated"_s, u"yes|no"_s,
-         u"heated vessel; asked when the external examination applies to heated vessels only"_s},
+         u"heated vessel; asked when the external examination applies to heated vessels only, or when "
+         u"heating decides its examiner (7.14 c) and d))"_s},
         {u"due-plant"_s, u"MONTH"_s,
          u"due month of the last recurring plant examination, as on its certificate (likewise "
          u"--due-external, "
@@ -175,10 +191,14 @@ AngabeArt angabeArt(const QString& name) {
         {u"unstable"_s, AngabeArt::unstable},
         {u"above-350"_s, AngabeArt::above350},
         {u"ps"_s, AngabeArt::ps},
+        {u"pb"_s, AngabeArt::pb},
         {u"volume"_s, AngabeArt::volume},
         {u"dn"_s, AngabeArt::dn},
+        {u"fluid"_s, AngabeArt::fluid},
+        {u"ts"_s, AngabeArt::ts},
         {u"special"_s, AngabeArt::special},
         {u"sub"_s, AngabeArt::sub},
+        {u"hazardous-medium"_s, AngabeArt::hazardousMedium},
         {u"commissioned"_s, AngabeArt::commissioned},
         {u"out-of-service"_s, AngabeArt::outOfService},
         {u"heated"_s, AngabeArt::heated},
@@ -259,6 +279,29 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         (art == AngabeArt::ps ? a.psText : art == AngabeArt::volume ? a.volumenText : a.dnText) = zahl;
         return QString();
     }
+    case AngabeArt::pb: {
+        // Checked against PS when the item is classified; here only that it is a number above 0.
+        const QString zahl = t.toString();
+        if (SizingFlow::pbUngueltig(zahl, std::numeric_limits<double>::max()))
+            return u"--%1: P_B '%2' is not a permissible operating pressure in bar (a number above 0 and "
+                   u"at most PS; digits, one decimal point or comma, at most two decimals, no sign)"_s.arg(
+                       name, textImFehler(text));
+        a.pbText = zahl;
+        return QString();
+    }
+    case AngabeArt::fluid:
+        a.fluid = t.toString();
+        return QString();
+    case AngabeArt::ts: {
+        QString zahl = t.toString();
+        zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double grad = zahl.toDouble(&ok);
+        if (!ok || !std::isfinite(grad) || grad < -273.15 || grad > 10000)
+            return u"--%1: '%2' is not a temperature in °C"_s.arg(name, textImFehler(text));
+        a.ts = grad;
+        return QString();
+    }
     case AngabeArt::special: {
         const QString klein = t.toString().toLower();
         if (!istBesondersNummer(klein))
@@ -273,6 +316,8 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         a.unterpunkt = klein.left(1);
         return QString();
     }
+    case AngabeArt::hazardousMedium:
+        return waehle(a.gefaehrlichesMedium, {L("no"), L("yes")}, u"yes, no"_s);
     case AngabeArt::commissioned:
         return monatSetzen(a.plan.inBetrieb, name, text);
     case AngabeArt::outOfService: {

@@ -24,10 +24,16 @@ struct GeraetAnfrage {
     std::optional<int> instabil;        // questions 9 and 11: 0 no, 1 yes
     std::optional<int> ueber350;        // question 8: 0 no, 1 yes
     QString psText;                     // as typed; checked like the window's field
+    QString pbText;                     // permissible operating pressure P_B as typed; empty: none
     QString volumenText;
     QString dnText;
-    QString besonders;  // empty: not given; "none" or "7.1" … "7.30"
-    QString unterpunkt; // "a", "b", …
+    QString fluid;            // a fluid of the fluid list: fills the fluid answers not given
+    std::optional<double> ts; // maximum allowable temperature TS in °C
+    QString besonders;        // empty: not given; "none" or "7.1" … "7.30"
+    QString unterpunkt;       // "a", "b", …
+    // 7.3 c): heat-transfer medium hazardous under Article 3 CLP (0 no, 1 yes); unset takes the
+    // question's preset
+    std::optional<int> gefaehrlichesMedium;
     // For the examination planner: commissioning, due and performed months, own intervals.
     Pruefplan::Angaben plan;
 };
@@ -60,10 +66,14 @@ enum class AngabeArt {
     unstable,
     above350,
     ps,
+    pb,
     volume,
     dn,
     special,
     sub,
+    fluid,
+    ts,
+    hazardousMedium,
     commissioned,
     outOfService,
     heated,

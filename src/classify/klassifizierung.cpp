@@ -2,6 +2,7 @@
 
 #include "app/font_size.h"
 #include "app/list_provider.h"
+#include "fluid/fluid_einstufung.h"
 #include "questionnaire/questionnaire_flow.h"
 #include "results/result_rows.h"
 #include "sizing/sizing_flow.h"
@@ -95,8 +96,9 @@ QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
     if (folge == BesonderesDruckgeraetAuswahl::Folge::Unterpunkte) {
         const int row = Besonders::zeileFuerNummer(nummer);
         QStringList buchstaben;
-        for (const QString& u : Besonders::unterpunkte(row, st.sprache))
-            buchstaben.append(u.trimmed().left(1));
+        const QStringList texte = Besonders::unterpunkte(row, st.sprache);
+        for (int i : Besonders::angeboteneUnterpunkte(row, st.tabelleBetrSichV))
+            buchstaben.append(texte.at(i).trimmed().left(1));
         if (a.unterpunkt.isEmpty())
             return u"question 'sub-item' is asked for special pressure equipment %1: give --sub %2"_s.arg(
                 a.besonders, buchstaben.join(u"|"_s));
@@ -105,6 +107,76 @@ QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
             return u"--sub %1: special pressure equipment %2 has the sub-items %3"_s.arg(
                 a.unterpunkt, a.besonders, buchstaben.join(u", "_s));
     }
+    // 7.3 c) asks about the heat-transfer medium; without an answer its preset stands, as in the window.
+    if (folge == BesonderesDruckgeraetAuswahl::Folge::Frage)
+        auswahl.waehleAntwort(a.gefaehrlichesMedium.value_or(auswahl.voreinstellung()) == 1);
+    return QString();
+}
+
+// The fluid list as this process reads it: once, so that a register of many lines does not read
+// the user's list again for every line.
+const FluidListe& fluidListe() {
+    static const FluidListe liste = FluidListen::alle();
+    return liste;
+}
+
+struct FluidHinweise {
+    QStringList de;
+    QStringList en;
+};
+
+// Fills the fluid answers that the request does not give from the fluid list; an answer given as
+// well wins, and where it differs the note says so. Returns an error text or an empty one.
+QString fluidAntworten(GeraetAnfrage& a, FluidHinweise& notizen) {
+    const QList<FluidEintrag> treffer = FluidListen::suche(fluidListe().eintraege, a.fluid);
+    if (treffer.isEmpty())
+        return u"--fluid: no fluid of the list matches '%1' (see kesvano-cli fluid)"_s.arg(
+            textImFehler(a.fluid));
+    if (treffer.size() > 1) {
+        QStringList ids;
+        for (const FluidEintrag& e : treffer)
+            ids.append(e.id);
+        return u"--fluid: '%1' matches %2 fluids: %3"_s.arg(textImFehler(a.fluid))
+            .arg(treffer.size())
+            .arg(ids.join(u", "_s));
+    }
+    const FluidEintrag& f = treffer.first();
+    const FluidAbleitung d = FluidEinstufung::leite(f, a.ts);
+    const auto uebernimm = [&](std::optional<int>& gegeben, const std::optional<int>& abgeleitet,
+                               const FluidGrund& grund, const QString& option, auto wert) {
+        if (!abgeleitet)
+            return;
+        if (!gegeben) {
+            gegeben = abgeleitet;
+            return;
+        }
+        if (*gegeben != *abgeleitet) {
+            notizen.de.append(u"--%1 %2 angegeben; die Fluidliste ergibt %3: %4"_s.arg(
+                option, wert(*gegeben), wert(*abgeleitet), grund.de));
+            notizen.en.append(u"--%1 %2 given; the fluid list gives %3: %4"_s.arg(
+                option, wert(*gegeben), wert(*abgeleitet), grund.en));
+        }
+    };
+    const auto gruppe = [](int i) { return QString::number(i + 1); };
+    const auto zahl = [](int i) { return QString::number(i); };
+    uebernimm(a.zustand, d.zustand, d.zustandGrund, u"state"_s,
+              [](int i) { return i == 0 ? u"gas"_s : u"liquid"_s; });
+    uebernimm(a.gruppe, d.gruppe, d.gruppeGrund, u"group"_s, gruppe);
+    uebernimm(a.betrSichVGruppe, d.betrSichVGruppe, d.betrSichVGrund, u"betrsichv-group"_s, gruppe);
+    uebernimm(a.gasGefahr, d.gasGefahr, d.gasGefahrGrund, u"gas-hazard"_s, zahl);
+    uebernimm(a.fluessigGefahr, d.fluessigGefahr, d.fluessigGefahrGrund, u"liquid-hazard"_s, zahl);
+    std::optional<int> instabil;
+    if (d.instabil)
+        instabil = *d.instabil ? 1 : 0;
+    uebernimm(a.instabil, instabil, d.instabilGrund, u"unstable"_s,
+              [](int i) { return i == 1 ? u"yes"_s : u"no"_s; });
+    const QString cas = f.cas.isEmpty() ? QString() : u" (CAS "_s + f.cas + u")"_s;
+    const QString tsDe = a.ts ? u", TS "_s + FluidEinstufung::temperatur(*a.ts, 0) : QString();
+    const QString tsEn = a.ts ? u", TS "_s + FluidEinstufung::temperatur(*a.ts, 1) : QString();
+    notizen.de.prepend(u"Fluid: "_s + f.nameDe + cas + tsDe + u"; Einstufung: "_s + d.quelle.de +
+                       u". Die Einstufung ist mit dem Sicherheitsdatenblatt des Lieferanten zu prüfen."_s);
+    notizen.en.prepend(u"Fluid: "_s + f.nameEn + cas + tsEn + u"; classification: "_s + d.quelle.en +
+                       u". The classification must be checked against the supplier's safety data sheet."_s);
     return QString();
 }
 
@@ -114,8 +186,16 @@ Klassifizierung klassifiziere(const GeraetAnfrage& a) {
     return klassifiziere(a, Pruefplan::Lauf::heute());
 }
 
-Klassifizierung klassifiziere(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf, bool mitBegruendung) {
+Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lauf& lauf,
+                              bool mitBegruendung) {
     Klassifizierung k;
+    GeraetAnfrage a = anfrage;
+    FluidHinweise fluidNotizen;
+    if (!a.fluid.trimmed().isEmpty()) {
+        k.fehler = fluidAntworten(a, fluidNotizen);
+        if (!k.fehler.isEmpty())
+            return k;
+    }
     k.stichtag = lauf.stichtag;
     CalculationState& st = k.st;
     st.begruendung.setAufzeichnen(mitBegruendung);
@@ -162,8 +242,11 @@ Klassifizierung klassifiziere(const GeraetAnfrage& a, const Pruefplan::Lauf& lau
                     k.fehler = rohr ? fehlendeZahl(u"dn"_s, u"DN"_s) : fehlendeZahl(u"volume"_s, u"V"_s);
                     break;
                 }
-                const auto weiter = SizingFlow::vorwaerts(st, historie, a.psText, zahlText);
-                if (weiter.weiter == SizingFlow::Weiter::Bleiben) {
+                const auto weiter = SizingFlow::vorwaerts(st, historie, a.psText, zahlText, a.pbText);
+                if (weiter.pbInvalid) {
+                    k.fehler = u"--pb: P_B %1 bar is refused for PS %2 bar: P_B must be above 0 and at "
+                               u"most PS"_s.arg(textImFehler(a.pbText), textImFehler(a.psText));
+                } else if (weiter.weiter == SizingFlow::Weiter::Bleiben) {
                     k.fehler = u"the sizing screen does not accept PS '%1' and %2 '%3'"_s.arg(
                         a.psText, rohr ? u"DN"_s : u"V"_s, zahlText);
                 } else if (weiter.weiter == SizingFlow::Weiter::BesonderesDruckgeraet) {
@@ -190,6 +273,9 @@ Klassifizierung klassifiziere(const GeraetAnfrage& a, const Pruefplan::Lauf& lau
     k.historie = historie.historie();
     if (!k.fehler.isEmpty())
         return k;
+    // After the flow: the new-calculation reset at its start empties the notes.
+    for (qsizetype i = 0; i < fluidNotizen.de.size(); ++i)
+        st.newNote(fluidNotizen.de.at(i), fluidNotizen.en.at(i));
     k.zeilen = generateAusgabeDaten(st);
     if (st.datanote1.size() == 2)
         k.notizen = st.datanote1.at(st.sprache == 0 ? 0 : 1);
@@ -197,5 +283,20 @@ Klassifizierung klassifiziere(const GeraetAnfrage& a, const Pruefplan::Lauf& lau
     Pruefplan::Plan plan = Pruefplan::plane(st, a.plan, lauf);
     k.fehler = plan.fehler;
     k.pruefplan = std::move(plan.eintraege);
+    const auto ergebnis = [](const CalculationState& s) {
+        return Klassifizierung::BetrSichVErgebnis{
+            s.tabelleBetrSichV, s.prueferAnlage, s.prueferDruckgeraet, s.prueferAnlageWiederkehrend,
+            s.fristWap,         s.fristWaep,     s.fristWip,           s.fristWfp};
+    };
+    k.ohnePb = ergebnis(st);
+    // The same item with PS, for the comparison; its plan and reasoning are not needed.
+    if (k.fehler.isEmpty() && st.mitPB()) {
+        GeraetAnfrage mitPS = anfrage;
+        mitPS.pbText.clear();
+        mitPS.plan = Pruefplan::Angaben();
+        const Klassifizierung vergleich = klassifiziere(mitPS, lauf, false);
+        if (vergleich.fehler.isEmpty())
+            k.ohnePb = ergebnis(vergleich.st);
+    }
     return k;
 }

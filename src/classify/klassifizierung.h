@@ -18,6 +18,19 @@ struct Klassifizierung {
     // The planned examinations (empty when nothing is planned) and the month their status is for.
     QList<Pruefplan::Eintrag> pruefplan;
     int stichtag = 0;
+    // The BetrSichV results computed with PS, so that they can be set beside those with P_B; the
+    // same as the results when no P_B below PS was given.
+    struct BetrSichVErgebnis {
+        CalculationState::Int tabelleBetrSichV = 0;
+        CalculationState::Int prueferAnlage = 0;
+        CalculationState::Int prueferDruckgeraet = 0;
+        CalculationState::Int prueferAnlageWiederkehrend = 0;
+        CalculationState::Int fristWap = 0;
+        CalculationState::Int fristWaep = 0;
+        CalculationState::Int fristWip = 0;
+        CalculationState::Int fristWfp = 0;
+    };
+    BetrSichVErgebnis ohnePb;
 };
 
 // Runs the window's own flow — questionnaire, sizing, rules, raises, special equipment, result

@@ -19,13 +19,18 @@
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
 #include "cli/aufruf.h"
+#include "cli/fluid_aufruf.h"
+#include "cli/volumen_aufruf.h"
+#include "fluid/fluid_liste.h"
 #include "planner/kalender.h"
+#include "planner/pruef_termine.h"
 #include "questionnaire/question_catalogue.h"
-#include "reasoning/begruendung_zeilen.h"
 #include "register/ausgabe.h"
+#include "register/pruefung_erfassen.h"
+#include "register/register_dokument.h"
 #include "register/xlsx.h"
+#include "results/bericht.h"
 #include "results/pdf_dateiname.h"
-#include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
 
 using namespace Qt::StringLiterals;
@@ -51,8 +56,14 @@ QString hilfe() {
         u"                    [--bom yes|no] [--as-of MONTH] [--soon MONTHS] [--ics FILE.ics] [--remind-days "
         u"DAYS]\n"
         u"                    [--jobs N]\n"
+        u"  kesvano-cli volume --diameter MM --length MM --heads TYPE[,TYPE] [--format text|json]\n"
+        u"  kesvano-cli fluid QUERY [--ts C] [--format text|json]\n"
+        u"  kesvano-cli record REGISTER --id ID --exam plant|external|internal|strength --done MONTH [--due "
+        u"MONTH]\n"
         u"  kesvano-cli --help\n"
         u"  kesvano-cli --version\n\n"
+        u"volume: the internal volume V in litres from the vessel's dimensions (see volume --help).\n"
+        u"fluid: a fluid of the fluid list and the answers derived from it (see fluid --help).\n"
         u"classify: answers the questions of the window from the options and prints the result table.\n"
         u"An answer is needed only when the flow asks that question for the equipment; other answers are "
         u"ignored.\n\nEquipment options:\n"_s;
@@ -70,51 +81,68 @@ QString hilfe() {
     };
     h += u"\n  --gas-hazard values:\n"_s + optionen(5);
     h += u"  --liquid-hazard values:\n"_s + optionen(6);
-    h += u"\nOutput options (classify):\n"
-         u"  --format text|json|csv   text (default): the result table in two columns; json: one object "
-         u"with the raw\n"
-         u"                           results and the rows; csv: a header line and one line\n"
-         u"  --pdf FILE               also write the PDF report of the window to FILE\n"
-         u"  --project NAME           project name in the report header\n"
-         u"  --chart FILE.png         also draw the conformity assessment chart with the equipment's point\n"
-         u"  --width W --height H     canvas of the chart (default 1000 x 1000)\n\n"
-         u"Examination planning (classify and batch): with --commissioned or a --due-… month the output\n"
-         u"lists when each recurring BetrSichV examination falls due next (§ 14 (5) BetrSichV): text adds a\n"
-         u"table, json the key \"pruefplan\", csv the next due month and status per examination.\n"
-         u"MONTH is YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY (a day is ignored).\n"
-         u"  --as-of MONTH            the month the status is for (default: the current month)\n"
-         u"  --soon MONTHS            status \"bald\" (due soon) this many months ahead (default 3)\n"
-         u"  --ics FILE.ics           also write an iCalendar file (atomically) with one all-day event per\n"
-         u"                           planned examination on the first day of its due month; importing a\n"
-         u"                           newer file updates the events instead of adding them twice\n"
-         u"  --remind-days DAYS       reminder of each event, days before (default 30; 0: on the day)\n\n"
-         u"batch: INPUT.csv holds one equipment per line; the header names the columns with the option "
-         u"names\n"
-         u"(kind, state, group, ps, volume, …) plus an optional id column that is copied to the output. "
-         u"Comma or\n"
-         u"semicolon separated, UTF-8 with or without BOM, quoted fields may hold separators and line "
-         u"breaks.\n"
-         u"Numbers take a decimal point or comma and at most two decimals, as the window's fields do.\n"
-         u"INPUT.xlsx: the first worksheet of an Excel workbook, its first row naming the columns; "
-         u"numbers,\n"
-         u"yes/no as booleans and dates in the month columns are read as the cells show them.\n"
-         u"  -o OUTPUT                write there (atomically) instead of standard output\n"
-         u"  --format csv|json|xlsx   csv (default; xlsx when OUTPUT ends in .xlsx), json, or an Excel "
-         u"workbook\n"
-         u"                           with the sheets Ergebnisse/Results and Fehler/Errors\n"
-         u"  --separator comma|semicolon   CSV separator (default: as in INPUT.csv)\n"
-         u"  --bom yes|no             UTF-8 byte order mark at the start of the CSV output (default: as in "
-         u"INPUT.csv)\n"
-         u"  --jobs N                 classify on N threads (default: the number of cores); the output\n"
-         u"                           is the same for every N\n"
-         u"  --as-of, --soon, --ics, --remind-days   as for classify; the planning options are columns\n"
-         u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n"
-         u"Text fields that a spreadsheet would run as a formula (starting with =, +, -, @) are written "
-         u"with a\n"
-         u"leading ' in CSV, and as text cells in a workbook.\n\n"
-         u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
-         u"error or a\n"
-         u"classification error of classify.\n"_s;
+    h +=
+        u"\nOutput options (classify):\n"
+        u"  --format text|json|csv   text (default): the result table in two columns; json: one object "
+        u"with the raw\n"
+        u"                           results and the rows; csv: a header line and one line\n"
+        u"  --pdf FILE               also write the PDF report of the window to FILE\n"
+        u"  --project NAME           project name in the report header\n"
+        u"  --chart FILE.png         also draw the conformity assessment chart with the equipment's point\n"
+        u"  --width W --height H     canvas of the chart (default 1000 x 1000)\n\n"
+        u"Examination planning (classify and batch): with --commissioned or a --due-… month the output\n"
+        u"lists when each recurring BetrSichV examination falls due next (§ 14 (5) BetrSichV): text adds a\n"
+        u"table, json the key \"pruefplan\", csv the next due month and status per examination.\n"
+        u"MONTH is YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY (a day is ignored).\n"
+        u"  --as-of MONTH            the month the status is for (default: the current month)\n"
+        u"  --soon MONTHS            status \"bald\" (due soon) this many months ahead (default 3)\n"
+        u"  --ics FILE.ics           also write an iCalendar file (atomically) with one all-day event per\n"
+        u"                           planned examination on the first day of its due month; importing a\n"
+        u"                           newer file updates the events instead of adding them twice\n"
+        u"  --remind-days DAYS       reminder of each event, days before (default 30; 0: on the day)\n\n"
+        u"batch: INPUT.csv holds one equipment per line; the header names the columns with the option "
+        u"names\n"
+        u"(kind, state, group, ps, volume, …) plus an optional id column that is copied to the output. "
+        u"Comma or\n"
+        u"semicolon separated, UTF-8 with or without BOM, quoted fields may hold separators and line "
+        u"breaks.\n"
+        u"Numbers take a decimal point or comma and at most two decimals, as the window's fields do.\n"
+        u"INPUT.xlsx: the first worksheet of an Excel workbook, its first row naming the columns; "
+        u"numbers,\n"
+        u"yes/no as booleans and dates in the month columns are read as the cells show them.\n"
+        u"  -o OUTPUT                write there (atomically) instead of standard output\n"
+        u"  --format csv|json|xlsx   csv (default; xlsx when OUTPUT ends in .xlsx), json, or an Excel "
+        u"workbook\n"
+        u"                           with the sheets Ergebnisse/Results and Fehler/Errors\n"
+        u"  --separator comma|semicolon   CSV separator (default: as in INPUT.csv)\n"
+        u"  --bom yes|no             UTF-8 byte order mark at the start of the CSV output (default: as in "
+        u"INPUT.csv)\n"
+        u"  --jobs N                 classify on N threads (default: the number of cores); the output\n"
+        u"                           is the same for every N\n"
+        u"  --as-of, --soon, --ics, --remind-days   as for classify; the planning options are columns\n"
+        u"                           (commissioned, due-plant, done-plant, interval-plant, heated, …)\n"
+        u"Text fields that a spreadsheet would run as a formula (starting with =, +, -, @) are written "
+        u"with a\n"
+        u"leading ' in CSV, and as text cells in a workbook.\n\n"
+        u"record: notes in the register file itself that an examination of the item with that id was "
+        u"performed:\n"
+        u"the line's due-K and done-K cells (K = plant, external, internal or strength) are set, missing "
+        u"columns\n"
+        u"are added at the end of the header, and everything else of the file stays as it was. The file is "
+        u"replaced\n"
+        u"atomically. A workbook is saved over only when it holds nothing Kesvano would lose (one sheet, no\n"
+        u"formulas, merged cells or formatting below the header).\n"
+        u"  --id ID                  the item (the register's id column)\n"
+        u"  --exam KIND              plant, external, internal or strength: one of the item's recurring "
+        u"examinations\n"
+        u"  --done MONTH             the month it was performed (not after the current month)\n"
+        u"  --due MONTH              the due month it fulfilled (default: the item's next due month)\n"
+        u"Prints the item's new next due month of that examination.\n\n"
+        u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
+        u"error or a\n"
+        u"classification error of classify, or a record that names an unknown id, kind or month; 1 also "
+        u"when\n"
+        u"record could not read or write the register.\n"_s;
     return h;
 }
 
@@ -178,9 +206,13 @@ int classify(const QStringList& argumente) {
 
     int code = 0;
     if (!pdf.isEmpty()) {
-        const auto seiten =
-            PdfLayout::seiten(projekt, QFileInfo(pdf).fileName(), k.st.sprache,
-                              k.zeilen + begruendungsZeilen(k.st), PdfWriter::zeilenUmbruch());
+        // The same report as the window's, with the dates given on the command line.
+        CalculationState st = k.st;
+        if (!anfrage.plan.leer())
+            st.pruefTermine = PruefTermine::eingabenAus(anfrage.plan, k.stichtag);
+        const Bericht::Angaben angaben{projekt, QFileInfo(pdf).fileName(), anfrage.id, QDate::currentDate(),
+                                       k.zeilen};
+        const auto seiten = Bericht::seiten(st, angaben, PdfWriter::zeilenUmbruch());
         const PdfWriter::Ergebnis bericht = PdfWriter::schreibe(seiten);
         QString problem = bericht.fehler;
         if (problem.isEmpty()) {
@@ -227,6 +259,9 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
             err() << eingabe << ": " << f << "\n";
             ++fehlerZahl;
         });
+    // Said once: a register that is not UTF-8 was taken as German Excel saves CSV.
+    if (reg.windows1252)
+        err() << eingabe << ": read as Windows-1252 (ANSI)\n";
     err().flush();
     if (!reg.schreibFehler.isEmpty()) {
         ausgabeDatei.cancelWriting();
@@ -368,6 +403,8 @@ int batch(const QStringList& argumente) {
     const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
     for (const QString& f : reg.fehler)
         err() << eingabe << ": " << f << "\n";
+    if (reg.windows1252)
+        err() << eingabe << ": read as Windows-1252 (ANSI)\n";
     err().flush();
     if (!reg.ausgabeFehler.isEmpty())
         return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);
@@ -392,6 +429,153 @@ int batch(const QStringList& argumente) {
             return fehler(problem);
     }
     return reg.fehler.isEmpty() ? 0 : 1;
+}
+
+int volume(const QStringList& argumente) {
+    const VolumenAufruf::Aufruf aufruf = VolumenAufruf::lies(argumente.mid(2));
+    if (aufruf.hilfe) {
+        aus() << VolumenAufruf::hilfe();
+        return 0;
+    }
+    if (!aufruf.fehler.isEmpty())
+        return fehler(aufruf.fehler);
+    const VolumenAufruf::Ergebnis e = VolumenAufruf::fuehreAus(aufruf);
+    if (e.code != 0)
+        return fehler(e.fehler, e.code);
+    aus() << e.ausgabe;
+    return 0;
+}
+
+int fluid(const QStringList& argumente) {
+    const FluidAufruf::Aufruf aufruf = FluidAufruf::lies(argumente.mid(2));
+    if (aufruf.hilfe) {
+        aus() << FluidAufruf::hilfe();
+        return 0;
+    }
+    if (!aufruf.fehler.isEmpty())
+        return fehler(aufruf.fehler);
+    const FluidListe liste = FluidListen::alle();
+    // A faulty line of the user's own list is named and skipped.
+    for (const FluidZeilenFehler& z : liste.fehler)
+        err() << FluidListen::eigeneListePfad() << ":" << z.zeile << ": " << z.grund << "\n";
+    const FluidAufruf::Ergebnis e = FluidAufruf::fuehreAus(aufruf, liste);
+    aus() << e.ausgabe;
+    aus().flush();
+    if (!e.fehler.isEmpty())
+        return fehler(e.fehler, e.code);
+    return e.code;
+}
+
+// Records a performed examination in the register file in place.
+int record(const QStringList& argumente) {
+    QString registerPfad;
+    QString id;
+    QString art;
+    QString erledigt;
+    QString faellig;
+    bool idDa = false;
+    for (qsizetype i = 2; i < argumente.size(); ++i) {
+        const QString arg = argumente.at(i);
+        if (arg == u"--help"_s) {
+            aus() << hilfe();
+            return 0;
+        }
+        if (arg.startsWith(u"--"_s)) {
+            QString name = arg.mid(2);
+            QString wert;
+            const qsizetype gleich = name.indexOf(QLatin1Char('='));
+            if (gleich >= 0) {
+                wert = name.mid(gleich + 1);
+                name = name.left(gleich);
+            }
+            QString* ziel = name == u"id"_s     ? &id
+                            : name == u"exam"_s ? &art
+                            : name == u"done"_s ? &erledigt
+                            : name == u"due"_s  ? &faellig
+                                                : nullptr;
+            if (!ziel)
+                return fehler(u"unknown option '%1' for record (see --help)"_s.arg(arg));
+            if (gleich < 0) {
+                if (i + 1 >= argumente.size())
+                    return fehler(u"--%1 needs a value"_s.arg(name));
+                wert = argumente.at(++i);
+            }
+            *ziel = wert;
+            idDa = idDa || name == u"id"_s;
+        } else if (registerPfad.isEmpty()) {
+            registerPfad = arg;
+        } else {
+            return fehler(u"unexpected argument '%1' (see --help)"_s.arg(arg));
+        }
+    }
+    if (registerPfad.isEmpty())
+        return fehler(u"record needs a register file (see --help)"_s);
+    if (!idDa || id.trimmed().isEmpty())
+        return fehler(u"record needs --id"_s);
+    if (art.isEmpty())
+        return fehler(u"record needs --exam plant|external|internal|strength"_s);
+    if (erledigt.isEmpty())
+        return fehler(u"record needs --done MONTH"_s);
+    const auto pruefung = PruefungErfassen::pruefungVon(art);
+    if (!pruefung)
+        return fehler(u"--exam: '%1' is not one of plant, external, internal, strength"_s.arg(art));
+    const auto durchgefuehrt = Pruefplan::leseMonat(erledigt);
+    if (!durchgefuehrt)
+        return fehler(u"--done: '%1' is not a month (%2)"_s.arg(erledigt, Pruefplan::akzeptierteFormen()));
+    std::optional<int> faelligMonat;
+    if (!faellig.isEmpty()) {
+        faelligMonat = Pruefplan::leseMonat(faellig);
+        if (!faelligMonat)
+            return fehler(u"--due: '%1' is not a month (%2)"_s.arg(faellig, Pruefplan::akzeptierteFormen()));
+    }
+
+    QFile datei(registerPfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return fehler(u"cannot read %1: %2"_s.arg(registerPfad, datei.errorString()), 1);
+    const QByteArray gelesen = datei.readAll();
+    datei.close();
+    QString problem;
+    auto dokument = RegisterDokument::lesen(gelesen, &problem);
+    if (!dokument)
+        return fehler(u"%1: %2"_s.arg(registerPfad, problem), 1);
+    if (dokument->format() == RegisterDokument::Format::xlsx) {
+        const QString grund = RegisterDokument::mappeErsetzbar(gelesen, 1);
+        if (!grund.isEmpty())
+            return fehler(u"%1 was not changed: %2"_s.arg(registerPfad, grund), 1);
+    }
+    if (dokument->spalte(u"id"_s) < 0)
+        return fehler(u"%1: the register has no id column"_s.arg(registerPfad));
+    const QList<int> treffer = dokument->mitId(id);
+    if (treffer.isEmpty())
+        return fehler(u"%1: no line has the id '%2'"_s.arg(registerPfad, textImFehler(id.trimmed())));
+    if (treffer.size() > 1)
+        return fehler(u"%1: the id '%2' is on lines %3 and %4"_s.arg(registerPfad, textImFehler(id.trimmed()))
+                          .arg(dokument->zeileVon(treffer.at(0)))
+                          .arg(dokument->zeileVon(treffer.at(1))));
+    const Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
+    const PruefungErfassen::Ergebnis e = PruefungErfassen::erfassen(
+        *dokument, {treffer.first(), *pruefung, *durchgefuehrt, faelligMonat}, lauf, lauf.stichtag);
+    if (!e.fehler.isEmpty())
+        return fehler(u"%1: %2"_s.arg(registerPfad, e.fehler));
+    const QByteArray neu = dokument->bytes(&problem);
+    if (neu.isEmpty() && !problem.isEmpty())
+        return fehler(u"%1 was not changed: %2"_s.arg(registerPfad, problem), 1);
+    // Someone may have saved the file meanwhile; their change is not overwritten.
+    if (!RegisterDatei::unveraendert(registerPfad, gelesen))
+        return fehler(
+            u"%1 was changed by another program while recording; nothing was written"_s.arg(registerPfad), 1);
+    const QString grund = RegisterDatei::speichern(registerPfad, neu);
+    if (!grund.isEmpty())
+        return fehler(u"cannot write %1: %2"_s.arg(registerPfad, grund), 1);
+    const QString endung = Pruefplan::optionsEndung(*pruefung);
+    aus() << u"%1: %2 examination due %3, performed %4: recorded in %5\n"_s.arg(
+        id.trimmed(), endung, Pruefplan::monatIso(e.faellig), Pruefplan::monatIso(e.durchgefuehrt),
+        registerPfad);
+    if (e.neu)
+        aus() << u"next due %1 (%2)\n"_s.arg(Pruefplan::monatIso(e.neu->naechsteFaelligkeit),
+                                             Pruefplan::code(e.neu->status));
+    aus().flush();
+    return 0;
 }
 
 } // namespace
@@ -419,6 +603,12 @@ int main(int argc, char* argv[]) {
         return classify(argumente);
     if (befehl == u"batch"_s)
         return batch(argumente);
+    if (befehl == u"volume"_s)
+        return volume(argumente);
+    if (befehl == u"fluid"_s)
+        return fluid(argumente);
+    if (befehl == u"record"_s)
+        return record(argumente);
     if (befehl == u"--version"_s) {
         aus() << "kesvano " << AppInfo::version() << "\n";
         return 0;

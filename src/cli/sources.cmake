@@ -2,4 +2,6 @@
 list(APPEND KESVANO_CLI_SOURCES
   cli/aufruf.cpp
   cli/text_ausgabe.cpp
+  cli/volumen_aufruf.cpp
+  cli/fluid_aufruf.cpp
 )

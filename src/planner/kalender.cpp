@@ -31,7 +31,21 @@ QString tabelleText(const CalculationState& st, int sprache) {
 
 } // namespace
 
-QList<KalenderTermin> kalenderTermine(const Klassifizierung& k, const QString& id, int zeile) {
+QString geraeteSchluessel(const CalculationState& st) {
+    // Option indices and numbers only: the same item gives the same key in either language.
+    QStringList teile;
+    for (CalculationState::Int antwort : st.listenFeld)
+        teile << QString::number(antwort);
+    teile << (st.mitBetrSichV ? u"b1"_s : u"b0"_s) << QString::number(st.druckPS, 'g', 17)
+          << QString::number(st.volumenDN, 'g', 17);
+    const QString nr = st.besondersNr.trimmed();
+    if (!nr.isEmpty() && nr != u"0"_s)
+        teile << nr << st.besondersUnterpunkt.trimmed().left(2);
+    return u"answers "_s + teile.join(QLatin1Char(' '));
+}
+
+QList<KalenderTermin> kalenderTermine(const Klassifizierung& k, const QString& id, int zeile,
+                                      bool mitAntworten) {
     QList<KalenderTermin> termine;
     const int sp = k.st.sprache;
     const auto t = [sp](const QString& deutsch, const QString& englisch) {
@@ -44,6 +58,9 @@ QList<KalenderTermin> kalenderTermine(const Klassifizierung& k, const QString& i
         schluessel = u"line %1"_s.arg(zeile);
     } else if (name.isEmpty()) {
         name = t(u"Druckgerät"_s, u"pressure equipment"_s);
+        schluessel = geraeteSchluessel(k.st);
+    } else if (mitAntworten && zeile <= 0) {
+        schluessel = name + u" | "_s + geraeteSchluessel(k.st);
     }
     // A hash keeps the UID to letters and digits whatever the id holds.
     const QString idHash = QString::fromLatin1(

@@ -9,6 +9,9 @@ namespace PruefTermine {
 
 namespace {
 
+// Months of warning before a due month ("bald fällig").
+constexpr int baldMonate = 3;
+
 QString t(int sprache, const QString& deutsch, const QString& englisch) {
     return sprache == 0 ? deutsch : englisch;
 }
@@ -163,17 +166,24 @@ Auswertung auswerten(const CalculationState& st, int heute) {
         // Counted from the commissioning, a kind without a due month depends on that field too.
         if (!ziel.faellig && inBetriebAbgelehnt)
             fehler = true;
-        if (v.nurBeheizt) {
+        if (v.nurBeheizt || v.zuesWennBeheizt) {
             aus.beheiztGefragt = true;
+            aus.beheiztPrueftZues = aus.beheiztPrueftZues || v.zuesWennBeheizt;
             const bool datum = ziel.faellig || angaben.inBetrieb;
             if (datum && !fehler && !ein.beheizt) {
                 aus.meldungen.append(
                     {Feld::beheizt, std::nullopt,
-                     t(sp,
-                       u"Die äußere Prüfung ist nur für beheizte Druckgeräte vorgeschrieben: "
-                       u"bitte angeben, ob dieses beheizt ist"_s,
-                       u"The outer examination is required only for heated pressure "
-                       u"equipment: please state whether this one is heated"_s)});
+                     v.zuesWennBeheizt
+                         ? t(sp,
+                             u"Die äußere Prüfung eines beheizten Druckbehälters macht die ZÜS: "
+                             u"bitte angeben, ob dieser beheizt ist"_s,
+                             u"The outer examination of a heated vessel is done by the ZUES: please state "
+                             u"whether this one is heated"_s)
+                         : t(sp,
+                             u"Die äußere Prüfung ist nur für beheizte Druckgeräte vorgeschrieben: "
+                             u"bitte angeben, ob dieses beheizt ist"_s,
+                             u"The outer examination is required only for heated pressure "
+                             u"equipment: please state whether this one is heated"_s)});
                 fehler = true;
             }
         }
@@ -185,7 +195,7 @@ Auswertung auswerten(const CalculationState& st, int heute) {
     // dropped below. The external examination's missing answer must not stop the others: it is
     // left out here.
     for (qsizetype i = 0; i < vorgaben.size(); ++i)
-        if (vorgaben[i].nurBeheizt && artFehler[i] && !angaben.beheizt)
+        if ((vorgaben[i].nurBeheizt || vorgaben[i].zuesWennBeheizt) && artFehler[i] && !angaben.beheizt)
             angaben.beheizt = false;
 
     Pruefplan::Plan plan;
@@ -193,7 +203,7 @@ Auswertung auswerten(const CalculationState& st, int heute) {
         Pruefplan::Angaben ohneBetrieb = angaben;
         if (inBetriebAbgelehnt)
             ohneBetrieb.inBetrieb.reset();
-        plan = Pruefplan::plane(st, ohneBetrieb, Pruefplan::Lauf{aus.stichtag, 3});
+        plan = Pruefplan::plane(st, ohneBetrieb, Pruefplan::Lauf{aus.stichtag, baldMonate});
         // Every input was checked above in the user's terms; a refusal here would be a gap in them.
         if (!plan.fehler.isEmpty())
             aus.meldungen.append({Feld::stichtag, std::nullopt, plan.fehler});
@@ -202,6 +212,8 @@ Auswertung auswerten(const CalculationState& st, int heute) {
     for (qsizetype i = 0; i < vorgaben.size(); ++i) {
         Art art;
         art.vorgabe = vorgaben[i];
+        if (art.vorgabe.zuesWennBeheizt && ein.beheizt == true)
+            art.vorgabe.pruefer = Pruefplan::Pruefer::zues;
         for (const Pruefplan::Eintrag& e : std::as_const(plan.eintraege))
             if (e.pruefung == art.vorgabe.pruefung)
                 art.eintrag = e;
@@ -249,13 +261,14 @@ QString hinweisText(const Art& art, int sprache) {
     return zeilen.join(u"\n"_s);
 }
 
-QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute) {
-    QList<AusgabeZeile> zeilen;
+BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
+    BerichtsAbschnitt abschnitt;
     const PruefTerminEingaben& ein = st.pruefTermine;
     if (!st.mitBetrSichV || !ein.datenEingegeben())
-        return zeilen;
+        return abschnitt;
     const int sp = st.sprache == 0 ? 0 : 1;
     const Auswertung aus = auswerten(st, heute);
+    QList<AusgabeZeile>& zeilen = abschnitt.zeilen;
     const auto zeile = [&](const QString& label, const QString& wert) {
         zeilen.append({label, wert, 0xFF000000, st.fontSize14, AusgabeZeile::normal});
     };
@@ -283,51 +296,139 @@ QList<AusgabeZeile> berichtsZeilen(const CalculationState& st, int heute) {
     else if (const Meldung* m = aus.meldung(Feld::beheizt))
         zeile(t(sp, u"beheizt"_s, u"heated"_s), m->text);
 
+    if (aus.arten.isEmpty()) {
+        // As the dates screen says it.
+        abschnitt.hinweise.append(
+            t(sp, u"Für dieses Druckgerät sind keine wiederkehrenden Prüfungen mit Frist zu planen."_s,
+              u"This pressure equipment has no recurring examinations with an interval to plan."_s));
+        return abschnitt;
+    }
+    abschnitt.kopf = {
+        t(sp, u"Prüfung"_s, u"examination"_s),
+        t(sp, u"Prüfer"_s, u"examiner"_s),
+        t(sp, u"Frist"_s, u"interval"_s),
+        t(sp, u"letzte Fälligkeit"_s, u"last due"_s),
+        t(sp, u"durchgeführt"_s, u"performed"_s),
+        t(sp, u"nächste Fälligkeit"_s, u"next due"_s),
+        aus.stichtagGueltig
+            ? t(sp, u"Stand am %1"_s, u"status as of %1"_s).arg(Pruefplan::monatAnzeige(aus.stichtag))
+            : t(sp, u"Stand"_s, u"status"_s)};
+    const QString keins = u"–"_s;
+    // A month as entered: in the display form where it could be read.
+    const auto monatText = [&keins](const QString& text) {
+        if (text.trimmed().isEmpty())
+            return keins;
+        const std::optional<int> m = Pruefplan::leseMonat(text);
+        return m ? Pruefplan::monatAnzeige(*m) : text.trimmed();
+    };
+    const auto monate = [sp](int n) { return t(sp, u"%1 Monate"_s, u"%1 months"_s).arg(n); };
+    bool geplant = false;
     for (const Art& art : aus.arten) {
         const PruefTerminEingaben::Je& je = ein.je[size_t(art.vorgabe.pruefung)];
-        QString wert = art.stand == Art::Stand::geplant
-                           ? t(sp, u"nächste Fälligkeit: "_s, u"next due: "_s) + standText(art, sp)
-                           : standText(art, sp);
-        // The dates as entered for this kind, in the display form where they could be read.
-        QStringList angaben;
-        const auto monatText = [](const QString& text) {
-            const std::optional<int> m = Pruefplan::leseMonat(text);
-            return m ? Pruefplan::monatAnzeige(*m) : text.trimmed();
-        };
-        if (!je.faellig.trimmed().isEmpty())
-            angaben << t(sp, u"fällig %1"_s, u"due %1"_s).arg(monatText(je.faellig));
-        if (!je.durchgefuehrt.trimmed().isEmpty())
-            angaben << t(sp, u"durchgeführt %1"_s, u"performed %1"_s).arg(monatText(je.durchgefuehrt));
-        const int intervall = art.eintrag ? art.eintrag->intervallMonate : art.vorgabe.hoechstfrist;
-        if (!je.intervall.trimmed().isEmpty())
-            angaben << t(sp, u"eigene Frist %1 Monate (max. %2)"_s, u"own interval %1 months (max. %2)"_s)
-                           .arg(art.eintrag ? QString::number(intervall) : je.intervall.trimmed())
-                           .arg(art.vorgabe.hoechstfrist);
-        else if (art.stand == Art::Stand::geplant)
-            angaben << t(sp, u"Frist %1 Monate"_s, u"interval %1 months"_s).arg(intervall);
-        if (!angaben.isEmpty())
-            wert += u"\n"_s + angaben.join(u", "_s);
-        if (const QString h = hinweisText(art, sp); !h.isEmpty())
-            wert += u"\n"_s + h;
-        if (art.stand == Art::Stand::fehler) {
-            QStringList gruende;
+        const QString name = Pruefplan::name(art.vorgabe.pruefung, sp);
+        QString frist = monate(art.vorgabe.hoechstfrist);
+        if (art.eintrag && art.eintrag->intervallMonate != art.vorgabe.hoechstfrist)
+            frist = monate(art.eintrag->intervallMonate) + u" (max. %1)"_s.arg(art.vorgabe.hoechstfrist);
+        else if (!art.eintrag && !je.intervall.trimmed().isEmpty())
+            frist = t(sp, u"%1 (max. %2)"_s, u"%1 (max. %2)"_s)
+                        .arg(je.intervall.trimmed())
+                        .arg(art.vorgabe.hoechstfrist);
+        const bool mitEintrag = art.stand == Art::Stand::geplant;
+        abschnitt.tabelle.append(
+            {name, Pruefplan::name(art.vorgabe.pruefer, sp), frist, monatText(je.faellig),
+             monatText(je.durchgefuehrt),
+             mitEintrag ? Pruefplan::monatAnzeige(art.eintrag->naechsteFaelligkeit) : keins,
+             mitEintrag ? Pruefplan::name(art.eintrag->status, sp) : standText(art, sp)});
+
+        if (mitEintrag) {
+            geplant = true;
+            const Pruefplan::Eintrag& e = *art.eintrag;
+            // The planner's notes: the condition of a longer interval, a month performed that is
+            // most likely mistyped, and the first examination counted from the commissioning.
+            for (const Pruefplan::Text& h : e.hinweise)
+                abschnitt.hinweise.append(name + u": "_s + h.in(sp));
+            if (e.letzteFaelligkeit && e.durchgefuehrt && *e.durchgefuehrt != *e.letzteFaelligkeit &&
+                e.naechsteFaelligkeit == *e.durchgefuehrt + e.intervallMonate) {
+                abschnitt.hinweise.append(
+                    name + u": "_s +
+                    t(sp, u"die Frist läuft ab dem Monat der Durchführung %1, nicht ab der Fälligkeit %2."_s,
+                      u"the period runs from the month performed %1, not from the due month %2."_s)
+                        .arg(Pruefplan::monatAnzeige(*e.durchgefuehrt),
+                             Pruefplan::monatAnzeige(*e.letzteFaelligkeit)));
+            }
+            if (e.fristgerecht == false)
+                abschnitt.hinweise.append(
+                    name + u": "_s +
+                    t(sp, u"die letzte Prüfung (fällig %1, durchgeführt %2) war nicht fristgerecht."_s,
+                      u"the last examination (due %1, performed %2) was not on time."_s)
+                        .arg(Pruefplan::monatAnzeige(e.letzteFaelligkeit.value_or(0)),
+                             Pruefplan::monatAnzeige(e.durchgefuehrt.value_or(0))));
+            if (e.bisJahresende)
+                abschnitt.hinweise.append(
+                    name + u": "_s +
+                    t(sp,
+                      u"gilt bis zum Ende des Jahres, in dem sie fällig wird, als fristgerecht (BetrSichV "
+                      u"Anhang 2 Abschnitt 4 Tabelle 12)."_s,
+                      u"counts as on time until the end of the year in which it falls due (BetrSichV Annex 2 "
+                      u"Section 4 Table 12)."_s));
+            if (e.status == Pruefplan::Status::ueberfaellig)
+                abschnitt.hinweise.append(name + u": "_s +
+                                          t(sp, u"überfällig; fristgerecht wäre sie bis %1 gewesen."_s,
+                                            u"overdue; it was on time until %1."_s)
+                                              .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat())));
+            if (e.status == Pruefplan::Status::nachfrist)
+                abschnitt.hinweise.append(name + u": "_s +
+                                          t(sp, u"fällig seit %1, noch fristgerecht bis %2."_s,
+                                            u"due since %1, still on time until %2."_s)
+                                              .arg(Pruefplan::monatAnzeige(e.naechsteFaelligkeit),
+                                                   Pruefplan::monatAnzeige(e.letzterFristgerechterMonat())));
+        }
+        if (art.stand == Art::Stand::fehler)
             for (const Meldung& m : aus.meldungen)
                 if (m.pruefung == art.vorgabe.pruefung)
-                    gruende << m.text;
-            if (!gruende.isEmpty())
-                wert += u"\n"_s + gruende.join(u"\n"_s);
-        }
-        zeile(Pruefplan::name(art.vorgabe.pruefung, sp), wert);
+                    abschnitt.hinweise.append(name + u": "_s + m.text);
     }
-    return zeilen;
+    if (geplant)
+        abschnitt.hinweise.prepend(
+            t(sp,
+              u"Die Fristen sind Höchstfristen. Eine wiederkehrende Prüfung gilt als fristgerecht, wenn sie "
+              u"spätestens zwei Monate nach dem Fälligkeitsmonat durchgeführt wird (§ 14 Abs. 5 BetrSichV); "
+              u"„bald fällig“ heißt: in den nächsten %1 Monaten fällig."_s,
+              u"The intervals are maxima. A recurring examination is on time when it is performed at the "
+              u"latest two months after the due month (§ 14 (5) BetrSichV); \"due soon\" means due within "
+              u"the next %1 months."_s)
+                .arg(baldMonate));
+    return abschnitt;
 }
 
-QList<KalenderTermin> kalenderTermine(const CalculationState& st, const Auswertung& auswertung) {
+PruefTerminEingaben eingabenAus(const Pruefplan::Angaben& angaben, int stichtag) {
+    const auto monat = [](const std::optional<int>& m) {
+        return m ? Pruefplan::monatAnzeige(*m) : QString();
+    };
+    PruefTerminEingaben e;
+    e.inBetrieb = monat(angaben.inBetrieb);
+    e.ausserBetrieb = angaben.ausserBetrieb;
+    e.beheizt = angaben.beheizt;
+    for (size_t i = 0; i < e.je.size(); ++i) {
+        e.je[i].faellig = monat(angaben.je[i].faellig);
+        e.je[i].durchgefuehrt = monat(angaben.je[i].durchgefuehrt);
+        if (angaben.je[i].intervall)
+            e.je[i].intervall = QString::number(*angaben.je[i].intervall);
+    }
+    e.stichtag = Pruefplan::monatAnzeige(stichtag);
+    return e;
+}
+
+QList<KalenderTermin> kalenderTermine(const CalculationState& st, const Auswertung& auswertung,
+                                      const QString& registerId, int registerZeile) {
     Klassifizierung k;
     k.st = st;
     k.pruefplan = auswertung.eintraege();
     k.stichtag = auswertung.stichtag;
-    return ::kalenderTermine(k, st.projektName);
+    // A register item keeps the UIDs the register's own calendar gives it.
+    if (registerZeile > 0)
+        return ::kalenderTermine(k, registerId, registerZeile);
+    return ::kalenderTermine(k, st.projektName, 0, true);
 }
 
 } // namespace PruefTermine

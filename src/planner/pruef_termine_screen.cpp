@@ -232,8 +232,12 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
         meldung->setVisible(false);
         senkrecht->addWidget(beheizt);
         senkrecht->addWidget(meldung);
-        const QString label = st.textSprache(u"beheizt (die äußere Prüfung gilt nur für beheizte)"_s,
-                                             u"heated (the outer examination applies to heated ones only)"_s);
+        const QString label =
+            aus.beheiztPrueftZues
+                ? st.textSprache(u"beheizt (dann macht die ZÜS die äußere Prüfung)"_s,
+                                 u"heated (then the ZUES does the outer examination)"_s)
+                : st.textSprache(u"beheizt (die äußere Prüfung gilt nur für beheizte)"_s,
+                                 u"heated (the outer examination applies to heated ones only)"_s);
         QLabel* l = beschriftung(label);
         l->setBuddy(beheizt);
         beheizt->setAccessibleName(label);
@@ -281,6 +285,50 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
 
     // Calendar export: the file name is asked as for the report, and goes to the documents folder.
     Zeilen export_ = block(u"exportBlock"_s, st.textSprache(u"Kalenderdatei"_s, u"Calendar file"_s));
+    // The name the events carry and are recognised by when a newer file is imported.
+    const QString geraetLabel =
+        st.textSprache(u"Projektname (Name im Kalender)"_s, u"project name (name in the calendar)"_s);
+    const int registerZeile = m_ctx.nav.registerZeile();
+    const QString registerId = m_ctx.nav.registerId().trimmed();
+    if (registerZeile > 0) {
+        const QString wert =
+            registerId.isEmpty()
+                ? st.textSprache(u"Zeile %1 des Registers"_s, u"line %1 of the register"_s).arg(registerZeile)
+                : st.textSprache(u"%1 (Kennung im Register)"_s, u"%1 (id in the register)"_s).arg(registerId);
+        QLabel* geraet = Ui::textLabel(wert, text, true);
+        geraet->setObjectName(u"kalenderGeraetName"_s);
+        geraet->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        export_.zeile(beschriftung(geraetLabel), geraet);
+    } else {
+        auto* halter = new QWidget;
+        auto* senkrecht = new QVBoxLayout(halter);
+        senkrecht->setContentsMargins(0, 0, 0, 0);
+        senkrecht->setSpacing(2);
+        auto* geraet = new QLineEdit(st.projektName);
+        geraet->setObjectName(u"kalenderGeraetNameFeld"_s);
+        geraet->setFont(Ui::schrift(text, true));
+        geraet->setStyleSheet(feldStil);
+        geraet->setMaxLength(100);
+        geraet->setPlaceholderText(st.textSprache(u"z. B. B-101"_s, u"e.g. B-101"_s));
+        geraet->setAccessibleName(geraetLabel);
+        connect(geraet, &QLineEdit::textChanged, this,
+                [this](const QString& neu) { m_ctx.state.projektName = neu; });
+        QLabel* hinweis = Ui::textLabel(
+            st.textSprache(
+                u"Der Projektname des PDF-Berichts: Die Termine tragen ihn und werden an ihm zusammen "
+                u"mit den Antworten und PS, V bzw. DN wiedererkannt. Ohne Namen heißen sie „Druckgerät“."_s,
+                u"The project name of the PDF report: the events carry it and are recognised by it "
+                u"together with the answers and PS, V or DN. Without a name they read “pressure "
+                u"equipment”."_s),
+            fontSize(12));
+        hinweis->setObjectName(u"kalenderGeraetHinweis"_s);
+        hinweis->setMinimumWidth(1);
+        senkrecht->addWidget(geraet);
+        senkrecht->addWidget(hinweis);
+        QLabel* l = beschriftung(geraetLabel);
+        l->setBuddy(geraet);
+        export_.zeile(l, halter);
+    }
     auto* name = new QLineEdit(m_kalenderName);
     name->setObjectName(u"kalenderNameFeld"_s);
     name->setFont(Ui::schrift(text, true));
@@ -398,7 +446,8 @@ void PruefTermineScreen::kalenderExportieren() {
                       true);
         return;
     }
-    const QList<KalenderTermin> termine = PruefTermine::kalenderTermine(st, aus);
+    const QList<KalenderTermin> termine =
+        PruefTermine::kalenderTermine(st, aus, m_ctx.nav.registerId(), m_ctx.nav.registerZeile());
     if (termine.isEmpty()) {
         exportMeldung(
             st.textSprache(u"Noch keine Termine: bitte eine letzte Fälligkeit oder die Inbetriebnahme "

@@ -225,13 +225,20 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
         return std::nullopt;
     };
     // The same cases as the result table's examiner texts: an examiner and a month count.
-    if (const auto p = pruefer(st.prueferAnlage); p && st.fristWap > 0)
+    // The recurring plant examination by its own (Nr. 5) examiner.
+    if (const auto p = pruefer(st.prueferAnlageWiederkehrend); p && st.fristWap > 0)
         liste.append({Pruefung::anlage, *p, int(st.fristWap), false});
 
     const bool beheizt = nurBeheizteBemerkung(st.bemerkungWaep);
-    if (st.fristWaep == 124)
+    // Table 12, 7.14 c) and d), footnotes: every two years, by a qualified person for unheated vessels
+    // for flammable gases, by a ZÜS for heated vessels.
+    const bool zuesWennBeheizt =
+        st.besondersNr.trimmed() == u"7.14"_s &&
+        (st.besondersUnterpunkt.startsWith(u"c)"_s) || st.besondersUnterpunkt.startsWith(u"d)"_s));
+    if (st.fristWaep == 124) {
         liste.append({Pruefung::aeussere, Pruefer::befaehigtePerson, 24, beheizt});
-    else if (st.fristWaep == 224)
+        liste.last().zuesWennBeheizt = zuesWennBeheizt;
+    } else if (st.fristWaep == 224)
         liste.append({Pruefung::aeussere, Pruefer::zues, 24, beheizt});
     else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > 0)
         liste.append({Pruefung::aeussere, *p, int(st.fristWaep), beheizt});
@@ -475,6 +482,17 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
         const bool datum = je.faellig || a.inBetrieb;
         if (!datum)
             continue;
+        Pruefer pruefer = v.pruefer;
+        if (v.zuesWennBeheizt) {
+            if (!a.beheizt) {
+                plan.fehler =
+                    u"the external examination of this equipment is done by a ZÜS when it is heated "
+                    u"(%1): give --heated yes|no"_s.arg(tabellenName(st));
+                return plan;
+            }
+            if (*a.beheizt)
+                pruefer = Pruefer::zues;
+        }
         if (v.nurBeheizt) {
             if (!a.beheizt) {
                 plan.fehler = u"the external examination of this equipment is required only for heated ones "
@@ -490,7 +508,7 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
             continue;
         Eintrag e;
         e.pruefung = v.pruefung;
-        e.pruefer = v.pruefer;
+        e.pruefer = pruefer;
         e.intervallMonate = intervall;
         e.hoechstfrist = v.hoechstfrist;
         e.letzteFaelligkeit = je.faellig;

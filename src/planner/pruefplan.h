@@ -69,6 +69,9 @@ struct Vorgabe {
     Pruefer pruefer = Pruefer::befaehigtePerson;
     int hoechstfrist = 0;    // months; the codes 124 and 224 count as 24
     bool nurBeheizt = false; // external examination required only for heated vessels
+    // External examination by a qualified person, but by a ZÜS for a heated vessel (Table 12, 7.14 c)
+    // and d)): the planner needs --heated to know the examiner.
+    bool zuesWennBeheizt = false;
     // On time until the end of the year it falls due instead of two months after (the external
     // examinations of Table 12 items 7.14 c), d), f), g) and 7.15 by their footnotes).
     bool bisJahresende = false;

@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
+#include "fluid/fluid_dialog.h"
 #include "ui/desktop_services.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
@@ -97,6 +99,20 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
         Ui::laengstesWortPasst(kurz, knopfBreite);
         knopfSpalte->addWidget(label);
         knopfSpalte->addWidget(kurz);
+        // The chosen fluid's answer is marked, with its reason; the user still chooses.
+        const FluidVorschlag& vorschlag = m_fluidVorschlag;
+        if (vorschlag.aktiv && vorschlag.antwort.value(int(m_flow.aktuelleListe), -1) == i) {
+            knopf->setStyleSheet(u"#option%1 { border: 3px solid #2196F3; border-radius: 8px; }"_s.arg(i));
+            QLabel* grund = Ui::textLabel(
+                st.textSprache(u"Vorschlag für "_s + vorschlag.nameDe + u": "_s,
+                               u"suggested for "_s + vorschlag.nameEn + u": "_s) +
+                    vorschlag.grund.value(int(m_flow.aktuelleListe)).text(int(st.sprache == 0 ? 0 : 1)),
+                fontSize(12), false, Ui::blau500, Qt::AlignCenter);
+            grund->setObjectName(u"vorschlag"_s);
+            grund->setAttribute(Qt::WA_TransparentForMouseEvents);
+            Ui::laengstesWortPasst(grund, (breite - 16) * 6 / 7 - 24);
+            knopfSpalte->addWidget(grund);
+        }
         connect(knopf, &Ui::Flaeche::clicked, this, [this, i] { selectNew(i); });
         Ui::benennen(knopf, m_flow.auswahlTexte.value(i), m_flow.kurzTexte.value(i));
         if (i == 0)
@@ -111,6 +127,14 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
                          m_flow.auswahlTexte.value(i));
         zeile->addWidget(hilfe, 1, Qt::AlignCenter);
         zeilen->addLayout(zeile);
+    }
+    // On the first fluid question: the fluid from the list or from its H-statements.
+    if (m_flow.aktuelleListe == 2) {
+        auto* fluid = new QPushButton(st.textSprache(u"Fluid wählen…"_s, u"Choose fluid…"_s));
+        fluid->setObjectName(u"fluidWaehlen"_s);
+        fluid->setFont(Ui::schrift(fontSize(14)));
+        connect(fluid, &QPushButton::clicked, this, [this] { fluidWaehlen(); });
+        zeilen->addWidget(fluid, 0, Qt::AlignLeft);
     }
     zeilen->addStretch(1);
     optionen->setWidget(optionenInhalt);
@@ -149,6 +173,33 @@ void AuswahlListe::selectNew(int i) {
         oeffnen(ziel);
 }
 
+void AuswahlListe::fluidWaehlen() {
+    auto* dialog = new FluidDialog(m_ctx.state.sprache == 0 ? 0 : 1, FluidListen::alle(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        setState([&] {
+            CalculationState& st = m_ctx.state;
+            // A fluid chosen again replaces the note of the one before.
+            const FluidGrund alt = m_fluidVorschlag.notiz;
+            if (m_fluidVorschlag.aktiv && st.datanote1.size() == 2) {
+                for (int s = 0; s < 2; ++s) {
+                    QString& n = st.datanote1[s];
+                    const QString& altText = s == 0 ? alt.de : alt.en;
+                    if (n == altText)
+                        n.clear();
+                    else
+                        n.replace(u"\n"_s + altText, QString());
+                }
+                if (st.datanote1.at(0).isEmpty() && st.datanote1.at(1).isEmpty())
+                    st.datanote1.clear();
+            }
+            m_fluidVorschlag = dialog->vorschlag();
+            st.newNote(m_fluidVorschlag.notiz.de, m_fluidVorschlag.notiz.en);
+        });
+    });
+    dialog->open();
+}
+
 void AuswahlListe::hilfeZeigen(int i) {
     oeffnen(m_flow.hilfe(i));
 }
@@ -158,7 +209,7 @@ void AuswahlListe::neuStartKnopf() {
 }
 
 void AuswahlListe::schliessen() {
-    m_ctx.desktop.quit(0);
+    m_ctx.nav.beenden();
 }
 
 void AuswahlListe::oeffnen(QuestionnaireFlow::NextScreen ziel) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "fluid/fluid_vorschlag.h"
 #include "questionnaire/questionnaire_flow.h"
 #include "ui/screen.h"
 
@@ -19,6 +20,11 @@ public:
     // The handlers of the controls.
     void selectNew(int i);
     void hilfeZeigen(int i);
+    // "Fluid wählen…": the fluid dialog; its answers are suggested on the fluid questions.
+    void fluidWaehlen();
+    // The fluid chosen on this questionnaire, whose answers it marks; a new questionnaire (a new
+    // calculation) starts without one.
+    const FluidVorschlag& fluidVorschlag() const { return m_fluidVorschlag; }
     void neuStartKnopf();
     void schliessen();
 
@@ -29,6 +35,7 @@ protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
 
 private:
+    FluidVorschlag m_fluidVorschlag;
     void oeffnen(QuestionnaireFlow::NextScreen ziel);
 
     QuestionnaireFlow m_flow;

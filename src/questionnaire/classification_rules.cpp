@@ -18,9 +18,24 @@ namespace Text = BegruendungText;
 constexpr Int bP = 1;   // qualified person ("befähigte Person")
 constexpr Int zues = 2; // approved inspection body (ZÜS)
 
+// Tables 2 to 11 name the examiner of the Nr. 4 examinations (before commissioning, after changes)
+// and of the Nr. 5 ones (recurring); for the one item classified, the recurring plant examination
+// goes to the Nr. 5 examiner (Nr. 6 Satz 3).
 void setzePruefer(CalculationState& st, Int anlage, Int druckgeraet) {
     st.prueferAnlage = anlage;
     st.prueferDruckgeraet = druckgeraet;
+    st.prueferAnlageWiederkehrend = druckgeraet;
+}
+
+// The BetrSichV assignment compares P_B where the employer set one below PS (Nr. 2.4); the reasoning
+// names the quantity it compared.
+Art druckArt(const CalculationState& st) {
+    return st.mitPB() ? Art::pb : Art::ps;
+}
+Art produktArt(const CalculationState& st, Art produkt) {
+    if (!st.mitPB())
+        return produkt;
+    return produkt == Art::psdn ? Art::pbdn : Art::pbv;
 }
 
 // The special bands of the charts, said as such in the reasoning.
@@ -202,6 +217,14 @@ void tabelle1(CalculationState& st) {
         k.setze(-1, {PS}, unterHalbemBar);
     k.begruenden(c);
     st.diagrammNr = 1;
+}
+
+// BetrSichV Annex 2 Section 4, Table 3: vessels for gases, vapours and superheated liquids of fluid group 1.
+void pruefungTabelle3(CalculationState& st) {
+    const double ps = st.druckBetrSichV();
+    const double v = st.volumenDN;
+    const double p = ps * v;
+    const Groesse PS{druckArt(st), ps}, V{Art::v, v}, P{produktArt(st, Art::psv), p};
     tabelleBetrSichV(st, 3);
 
     PrueferGrund pr(st);
@@ -273,6 +296,14 @@ void tabelle2(CalculationState& st) {
         k.setze(-1, {PS}, unterHalbemBar);
     k.begruenden(c);
     st.diagrammNr = 2;
+}
+
+// BetrSichV Annex 2 Section 4, Table 4: vessels for gases, vapours and superheated liquids of fluid group 2.
+void pruefungTabelle4(CalculationState& st) {
+    const double ps = st.druckBetrSichV();
+    const double v = st.volumenDN;
+    const double p = ps * v;
+    const Groesse PS{druckArt(st), ps}, V{Art::v, v}, P{produktArt(st, Art::psv), p};
     tabelleBetrSichV(st, 4);
 
     PrueferGrund pr(st);
@@ -324,6 +355,14 @@ void tabelle3(CalculationState& st) {
     }
     k.begruenden(c);
     st.diagrammNr = 3;
+}
+
+// BetrSichV Annex 2 Section 4, Table 5: vessels for liquids of fluid group 1.
+void pruefungTabelle5(CalculationState& st) {
+    const double ps = st.druckBetrSichV();
+    const double v = st.volumenDN;
+    const double p = ps * v;
+    const Groesse PS{druckArt(st), ps}, V{Art::v, v}, P{produktArt(st, Art::psv), p};
     tabelleBetrSichV(st, 5);
 
     // The examination rules run whatever the category: a very small vessel at more than 500 bar keeps
@@ -376,6 +415,14 @@ void tabelle4(CalculationState& st) {
     }
     k.begruenden(c);
     st.diagrammNr = 4;
+}
+
+// BetrSichV Annex 2 Section 4, Table 6: vessels for liquids of fluid group 2.
+void pruefungTabelle6(CalculationState& st) {
+    const double ps = st.druckBetrSichV();
+    const double v = st.volumenDN;
+    const double p = ps * v;
+    const Groesse PS{druckArt(st), ps}, V{Art::v, v}, P{produktArt(st, Art::psv), p};
     tabelleBetrSichV(st, 6);
 
     PrueferGrund pr(st);
@@ -532,10 +579,10 @@ void rohrleitungsTabelle(CalculationState& st, int frage, Int antwort, Int tabel
 // examiners of an earlier classification or special item in the same run never carry over to piping
 // that no rule of its table covers.
 void pruefungRohrleitungGas(CalculationState& st) {
-    const double ps = st.druckPS;
+    const double ps = st.druckBetrSichV();
     const double dn = st.volumenDN;
     const double p = ps * dn;
-    const Groesse PS{Art::ps, ps}, DN{Art::dn, dn}, P{Art::psdn, p};
+    const Groesse PS{druckArt(st), ps}, DN{Art::dn, dn}, P{produktArt(st, Art::psdn), p};
     PrueferGrund pr(st);
 
     switch (st.listenFeld[5]) {
@@ -585,10 +632,10 @@ void pruefungRohrleitungGas(CalculationState& st) {
 
 // BetrSichV Annex 2 Section 4, Tables 10 and 11: piping for liquids that are not superheated.
 void pruefungRohrleitungFluessigkeit(CalculationState& st) {
-    const double ps = st.druckPS;
+    const double ps = st.druckBetrSichV();
     const double dn = st.volumenDN;
     const double p = ps * dn;
-    const Groesse PS{Art::ps, ps}, DN{Art::dn, dn}, P{Art::psdn, p};
+    const Groesse PS{druckArt(st), ps}, DN{Art::dn, dn}, P{produktArt(st, Art::psdn), p};
     PrueferGrund pr(st);
 
     switch (st.listenFeld[6]) {
@@ -651,6 +698,7 @@ void rohrleitung(CalculationState& st) {
             diagrammWahl(st, 2, zustand, gruppe, 7);
             tabelle7(st);
         }
+        betriebsdruckBegruenden(st);
         pruefungRohrleitungGas(st);
     } else {
         if (gruppe == 0) {
@@ -660,6 +708,7 @@ void rohrleitung(CalculationState& st) {
             diagrammWahl(st, 2, zustand, gruppe, 9);
             tabelle9(st);
         }
+        betriebsdruckBegruenden(st);
         pruefungRohrleitungFluessigkeit(st);
     }
     rohrleitungsFristen(st);
@@ -672,7 +721,115 @@ void rohrleitung(CalculationState& st) {
     }
 }
 
+// The examinations of a vessel follow the BetrSichV fluid group (No. 2.3 defines it for the tables
+// 3 to 11), the category the directive's; without the BetrSichV answer the directive's group stands
+// in. Where the BetrSichV table has no row for an item the directive puts in a category, a note says
+// that it still belongs to the pressure plant.
+void behaelterPruefung(CalculationState& st, Int zustand, Int gruppe) {
+    betriebsdruckBegruenden(st);
+    const Int betrSichV = st.listenFeld[4];
+    const Int g = (betrSichV == 0 || betrSichV == 1) ? betrSichV : gruppe;
+    const Int tabelle = 3 + 2 * zustand + g;
+    if (tabelle == 3)
+        pruefungTabelle3(st);
+    else if (tabelle == 4)
+        pruefungTabelle4(st);
+    else if (tabelle == 5)
+        pruefungTabelle5(st);
+    else
+        pruefungTabelle6(st);
+    if (g != gruppe && st.kategorie > 0 && st.prueferAnlage == 0) {
+        const QString nr = QString::number(tabelle);
+        st.newNote(
+            u"Die Tabelle "_s + nr +
+                u" der BetrSichV Anhang 2 Abschnitt 4 (nach der Fluidgruppe der BetrSichV) weist diesem "
+                u"Druckbehälter keine Prüfzuständigkeit zu; als Anlagenteil bleibt er Teil der "
+                u"Druckanlage und wird bei deren Prüfungen mitgeprüft."_s,
+            u"Table "_s + nr +
+                u" of BetrSichV Annex 2 Section 4 (by the BetrSichV fluid group) assigns no examiner to "
+                u"this pressure vessel; as a plant part it remains part of the pressure plant and is "
+                u"examined with it."_s);
+    }
+}
+
 } // namespace
+
+void betriebsdruckBegruenden(CalculationState& st) {
+    if (!st.mitPB() || !st.begruendung.aufzeichnen())
+        return;
+    const QString pb = Text::zahl(st.druckPB);
+    const QString ps = Text::zahl(st.druckPS);
+    st.begruendung.schritt(
+        Teil::betrSichV,
+        u"zulässiger Betriebsdruck P_B = "_s + pb + u" bar statt PS = "_s + ps +
+            u" bar für die Zuordnung nach BetrSichV Anhang 2 Abschnitt 4 Nr. 2.4 (Tabellen 2 bis 11; "
+            u"Tabelle 12 nach Nr. 7 Satz 2); Kategorie, Module und Diagramm der DGRL nach PS"_s,
+        u"permissible operating pressure P_B = "_s + pb + u" bar instead of PS = "_s + ps +
+            u" bar for the assignment by BetrSichV Annex 2 Section 4 No. 2.4 (Tables 2 to 11; Table 12 "
+            u"by No. 7 sentence 2); category, modules and chart of the PED by PS"_s);
+}
+
+void betriebsdruckHinweise(CalculationState& st) {
+    if (!st.mitPB() || !st.mitBetrSichV)
+        return;
+    const auto einmal = [&st](const QString& de, const QString& en) {
+        if (!st.datanote1.isEmpty() && st.datanote1.at(0).contains(de))
+            return;
+        st.newNote(de, en);
+    };
+    const QString pb = Text::zahl(st.druckPB);
+    const QString ps = Text::zahl(st.druckPS);
+    if (st.kategorie > 0 && st.tabelleBetrSichV > 0 && st.prueferAnlage == 0 && st.prueferDruckgeraet == 0) {
+        const QString nr = QString::number(st.tabelleBetrSichV);
+        einmal(u"Mit P_B = "_s + pb + u" bar trifft keine Zeile der Tabelle "_s + nr +
+                   u" der BetrSichV Anhang 2 Abschnitt 4 zu. Nach PS = "_s + ps +
+                   u" bar ist das Druckgerät dennoch Anlagenteil der Druckanlage (Nr. 2.1) und wird bei "
+                   u"deren Prüfungen mitgeprüft."_s,
+               u"With P_B = "_s + pb + u" bar no row of Table "_s + nr +
+                   u" of BetrSichV Annex 2 Section 4 applies. By PS = "_s + ps +
+                   u" bar the pressure equipment is still a part of the pressure plant (No. 2.1) and is "
+                   u"examined with it."_s);
+    }
+    einmal(u"Zulässiger Betriebsdruck P_B = "_s + pb + u" bar statt PS = "_s + ps +
+               u" bar (BetrSichV Anhang 2 Abschnitt 4 Nr. 2.4): P_B ist in der Gefährdungsbeurteilung (§ 3 "
+               u"BetrSichV) zu dokumentieren und in die Prüfbescheinigung oder die Aufzeichnung über die "
+               u"Prüfung vor der erstmaligen Inbetriebnahme oder nach einer prüfpflichtigen Änderung "
+               u"aufzunehmen. Die Druckbegrenzung muss das Druckgerät auf höchstens P_B halten. P_B an "
+               u"einem Druckgerät in Betrieb einzuführen oder abzusenken ist eine prüfpflichtige Änderung; "
+               u"sie prüft, wer vor der Änderung zuständig war."_s,
+           u"Permissible operating pressure P_B = "_s + pb + u" bar instead of PS = "_s + ps +
+               u" bar (BetrSichV Annex 2 Section 4 No. 2.4): P_B must be documented in the risk assessment "
+               u"(§ 3 BetrSichV) and entered in the certificate or record of the examination before first "
+               u"commissioning or after a change requiring examination. The pressure limitation must keep "
+               u"the equipment at or below P_B. Introducing or lowering P_B on equipment in service is a "
+               u"change requiring examination, examined by the examiner required before the change."_s);
+}
+
+bool prueferAnlageNachPS(const CalculationState& st) {
+    if (!st.mitPB() || st.prueferAnlage > 0)
+        return st.prueferAnlage > 0;
+    CalculationState nachPS = st;
+    nachPS.druckPB = 0.0;
+    nachPS.begruendung.setAufzeichnen(false);
+    calculationResult(nachPS);
+    return nachPS.prueferAnlage > 0;
+}
+
+std::pair<Int, Int> prueferTabelle4(double ps, double v) {
+    const double p = ps * v;
+    std::pair<Int, Int> pruefer{0, 0};
+    if (v > 1 && v <= 200 && ps > 0.5 && p > 50 && p <= 200)
+        pruefer = {bP, bP}; // row 1
+    if (v > 200 && ps > 0.5 && ps <= 1)
+        pruefer = {bP, bP}; // row 2
+    if (v > 1 && ps > 1 && p > 200 && p <= 1000)
+        pruefer = {zues, bP}; // row 3
+    if (v <= 1 && ps > 1000)
+        pruefer = {zues, zues}; // row 4
+    if (v > 1 && ps > 1 && p > 1000)
+        pruefer = {zues, zues}; // row 5
+    return pruefer;
+}
 
 void calculationResult(CalculationState& st) {
     st.fristWap = 0;
@@ -691,19 +848,21 @@ void calculationResult(CalculationState& st) {
     const Int zustand = st.listenFeld[2];
     const Int gruppe = st.listenFeld[3];
 
-    if (art == 0 && zustand == 0 && gruppe == 0) {
-        diagrammWahl(st, art, zustand, gruppe, 1);
-        tabelle1(st);
-    } else if (art == 0 && zustand == 0 && gruppe == 1) {
-        diagrammWahl(st, art, zustand, gruppe, 2);
-        tabelle2(st);
-    } else if (art == 0 && zustand == 1 && gruppe == 0) {
-        diagrammWahl(st, art, zustand, gruppe, 3);
-        tabelle3(st);
-    } else if (art == 0 && zustand == 1 && gruppe == 1) {
-        diagrammWahl(st, art, zustand, gruppe, 4);
-        tabelle4(st);
+    if (art == 0 && (zustand == 0 || zustand == 1) && (gruppe == 0 || gruppe == 1)) {
+        const Int nr = 1 + 2 * zustand + gruppe;
+        diagrammWahl(st, art, zustand, gruppe, nr);
+        if (nr == 1)
+            tabelle1(st);
+        else if (nr == 2)
+            tabelle2(st);
+        else if (nr == 3)
+            tabelle3(st);
+        else
+            tabelle4(st);
+        behaelterPruefung(st, zustand, gruppe);
+        betriebsdruckHinweise(st);
     } else if (art == 2) {
         rohrleitung(st);
+        betriebsdruckHinweise(st);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/calculation_state.h"
 
 // Classifies a pressure vessel (kind 0) or piping (kind 2) from the answers and the two sizing values:
@@ -8,3 +10,22 @@
 // remarks). Notes go to the state through newNote. Equipment at risk of overheating is classified by
 // calculationResult5 instead; for it, and for any incomplete set of answers, only the reset runs.
 void calculationResult(CalculationState& st);
+
+// The examiners of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases of fluid group 2) for PS in
+// bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner}, 0 none, 1 qualified person, 2 ZÜS. Table 12
+// points to it for other equipment (7.4 a) and b)).
+std::pair<CalculationState::Int, CalculationState::Int> prueferTabelle4(double ps, double v);
+
+// With a permissible operating pressure P_B below PS (BetrSichV Annex 2 Section 4 Nr. 2.4): the step
+// of the reasoning that says the BetrSichV assignment reads P_B and the directive PS. Does nothing
+// without P_B.
+void betriebsdruckBegruenden(CalculationState& st);
+// With P_B below PS and BetrSichV included: the note on the duties that come with P_B, and when no row
+// of the table assigns an examiner at P_B although the directive puts the item in a category, that it
+// is still a part of the pressure plant. Adds each note once, however often the rules run.
+void betriebsdruckHinweise(CalculationState& st);
+
+// Whether the rules give the item an examiner of the pressure plant by its PS: with P_B below PS
+// the rules are run once more without it, since an item whose P_B falls below every row stays a
+// part of the pressure plant by its PS (and so under Table 12).
+bool prueferAnlageNachPS(const CalculationState& st);

@@ -251,7 +251,9 @@ void QuestionnaireFlow::instabilesGasHoeherstufung() {
 
 QuestionnaireFlow::NextScreen QuestionnaireFlow::ergebnisAnzeigen() {
     NextScreen ziel;
-    if (m_st.kategorie > 0 && m_st.prueferAnlage > 0 && m_st.mitBetrSichV) {
+    // The special items apply to parts of a pressure plant, which an item is by its PS even where
+    // its P_B falls below every row.
+    if (m_st.kategorie > 0 && m_st.mitBetrSichV && prueferAnlageNachPS(m_st)) {
         ziel = NextScreen::specialEquipment;
     } else {
         if (m_st.kategorie <= 0)
@@ -286,12 +288,14 @@ void QuestionnaireFlow::neuStart() {
     _auswahl = 0;
     m_st.prueferAnlage = 0;
     m_st.prueferDruckgeraet = 0;
+    m_st.prueferAnlageWiederkehrend = 0;
     aktuelleListe = 1;
     anzahlListen = 0;
 
     frageEinrichten(1, false);
 
     m_st.druckPS = 0.0;
+    m_st.druckPB = 0.0;
     m_st.volumenDN = 0.0;
     m_st.fristWap = 0;
     m_st.fristWaep = 0;
@@ -305,6 +309,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.besondersNr = u"0"_s;
     m_st.besondersName.clear();
     m_st.besondersUnterpunkt.clear();
+    m_st.waermetraegerGefaehrlich = 99;
     m_st.hinweisHoeherstufung.clear();
     m_st.begruendung.leeren();
     m_st.pruefTermine = PruefTerminEingaben();

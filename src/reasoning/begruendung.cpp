@@ -57,6 +57,12 @@ BegruendungsSchritt groessenName(const Groesse& g) {
         return {u"PS·V = "_s + z + u" bar·L"_s, u"PS·V = "_s + z + u" bar·L"_s};
     case Groesse::Art::psdn:
         return {u"PS·DN = "_s + z + u" bar·mm"_s, u"PS·DN = "_s + z + u" bar·mm"_s};
+    case Groesse::Art::pb:
+        return {u"P_B = "_s + z + u" bar"_s, u"P_B = "_s + z + u" bar"_s};
+    case Groesse::Art::pbv:
+        return {u"P_B·V = "_s + z + u" bar·L"_s, u"P_B·V = "_s + z + u" bar·L"_s};
+    case Groesse::Art::pbdn:
+        return {u"P_B·DN = "_s + z + u" bar·mm"_s, u"P_B·DN = "_s + z + u" bar·mm"_s};
     }
     return {};
 }

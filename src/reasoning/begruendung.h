@@ -19,9 +19,10 @@ struct BegruendungsSchritt {
     bool operator==(const BegruendungsSchritt&) const = default;
 };
 
-// A quantity the rules compare: PS, V, DN, PS·V or PS·DN with its value.
+// A quantity the rules compare: PS, V, DN, PS·V or PS·DN with its value; for the BetrSichV
+// assignment also the permissible operating pressure P_B and its products.
 struct Groesse {
-    enum class Art { ps, v, dn, psv, psdn };
+    enum class Art { ps, v, dn, psv, psdn, pb, pbv, pbdn };
     Art art = Art::ps;
     double wert = 0.0;
 };

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QThreadPool>
@@ -64,6 +65,7 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
         .feld(u"tabelleBetrSichV"_s, st.tabelleBetrSichV)
         .feld(u"prueferAnlage"_s, st.prueferAnlage)
         .feld(u"prueferDruckgeraet"_s, st.prueferDruckgeraet)
+        .feld(u"prueferAnlageWiederkehrend"_s, st.prueferAnlageWiederkehrend)
         .feld(u"fristWap"_s, st.fristWap)
         .feld(u"fristWaep"_s, st.fristWaep)
         .feld(u"fristWip"_s, st.fristWip)
@@ -76,6 +78,23 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
         .feld(u"besondersUnterpunkt"_s, st.besondersUnterpunkt)
         .feld(u"besondersAnmerkung"_s, st.besondersAnmerkung)
         .feld(u"notes"_s, k.notizen);
+    // The permissible operating pressure and the BetrSichV results with PS beside those with it.
+    if (k.st.druckPB > 0)
+        j.feldZahl(u"pb"_s, k.st.druckPB);
+    else
+        j.feldNull(u"pb"_s);
+    const Klassifizierung::BetrSichVErgebnis& o = k.ohnePb;
+    j.schluessel(u"ohnePb"_s);
+    j.beginObjekt()
+        .feld(u"tabelleBetrSichV"_s, o.tabelleBetrSichV)
+        .feld(u"prueferAnlage"_s, o.prueferAnlage)
+        .feld(u"prueferDruckgeraet"_s, o.prueferDruckgeraet)
+        .feld(u"prueferAnlageWiederkehrend"_s, o.prueferAnlageWiederkehrend)
+        .feld(u"fristWap"_s, o.fristWap)
+        .feld(u"fristWaep"_s, o.fristWaep)
+        .feld(u"fristWip"_s, o.fristWip)
+        .feld(u"fristWfp"_s, o.fristWfp)
+        .endeObjekt();
     j.beginListe(u"history"_s);
     for (const QString& zeile : k.historie)
         j.wert(zeile);
@@ -289,8 +308,9 @@ struct Kopf {
 struct Ergebnis {
     int nr = 0;
     int sprache = 0;
-    QString fehler; // empty when the line was classified
-    QString text;   // JSON: the line's object; CSV: the line up to its result-row columns
+    QString fehler;         // empty when the line was classified
+    QString fehlendeSpalte; // the header lacks the column the error asks for
+    QString text;           // JSON: the line's object; CSV: the line up to its result-row columns
     // CSV: per result row its column name and its field (quoted as needed), one after the other;
     // grenzen holds where each of them ends. A few large texts rather than many small ones keep
     // the memory of the worker threads from fragmenting.
@@ -315,7 +335,7 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
                                   ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
                                   : Klassifizierung();
     if (fehler.isEmpty())
-        fehler = k.fehler;
+        fehler = RegisterLeser::zeilenFehler(kopf.spalten, k.fehler, &e.fehlendeSpalte);
     if (fehler.isEmpty() && optionen.mitTerminen)
         e.termine = kalenderTermine(k, anfrage.id, satz.nr);
     e.sprache = k.st.sprache;
@@ -468,7 +488,8 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
     };
 
     ZeilenSpalten zeilenSpalten;
-    QList<QStringView> werte; // per result-row column of the line being written (null: none)
+    QSet<QString> fehlendeSpalten; // reported already
+    QList<QStringView> werte;      // per result-row column of the line being written (null: none)
     TextPuffer zeile;
     const auto schreibe = [&](const Ergebnis& e) {
         if (e.fehler.isEmpty()) {
@@ -476,8 +497,12 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
                 lauf.sprache = e.sprache;
             ++lauf.gut;
             lauf.termine += e.termine;
-        } else {
+        } else if (e.fehlendeSpalte.isEmpty()) {
             melden(u"line %1: %2"_s.arg(e.nr).arg(e.fehler));
+        } else if (!fehlendeSpalten.contains(e.fehlendeSpalte)) {
+            // The file's fault, not the line's: said once for every line it stops.
+            fehlendeSpalten.insert(e.fehlendeSpalte);
+            melden(RegisterLeser::fehlendeSpalteMeldung(e.fehlendeSpalte, e.nr, e.fehler));
         }
         if (!lauf.schreibFehler.isEmpty())
             return;
@@ -583,9 +608,11 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
         return lauf.schreibFehler.isEmpty();
     };
     // A workbook is read whole; CSV text block by block.
-    const bool bom =
-        optionen.bom.value_or(!RegisterLeser::istMappe(eingabe.peek(8)) && eingabe.peek(3) == "\xEF\xBB\xBF");
+    const bool csvMitBom = !RegisterLeser::istMappe(eingabe.peek(8)) && eingabe.peek(3) == "\xEF\xBB\xBF";
     const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(eingabe, kopf.spalten, empfaenger);
+    lauf.windows1252 = stand.windows1252;
+    // The output is UTF-8; with the mark, Excel reads it as such.
+    const bool bom = optionen.bom.value_or(csvMitBom || stand.windows1252);
     abgeben();
     while (!unterwegs.empty()) {
         unterwegs.front()->fertig.acquire();
@@ -637,6 +664,7 @@ Register registerText(const QByteArray& eingabe, const RegisterOptionen& optione
     reg.fehler = std::move(r.fehler);
     reg.gut = r.gut;
     reg.termine = std::move(r.termine);
+    reg.windows1252 = r.windows1252;
     if (sprache)
         *sprache = r.sprache;
     // The byte order mark, when written, is part of the text.

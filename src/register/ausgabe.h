@@ -42,12 +42,14 @@ struct Register {
     int gut = 0;                   // lines classified
     QString ausgabeFehler;         // why the output could not be made (the workbook), else empty
     QList<KalenderTermin> termine; // the planned examinations of every good line, when asked for
+    bool windows1252 = false;      // the CSV register was read as Windows-1252
     // The bytes to write: the workbook, or the text in UTF-8.
     QByteArray bytes() const { return arbeitsmappe.isEmpty() ? ausgabe.toUtf8() : arbeitsmappe; }
 };
 enum class Format { csv, json, xlsx };
 // How CSV output is written. Unset, it follows a CSV input: its separator, and a byte order mark
-// when the input had one (comma and no mark for a workbook).
+// when the input had one or was Windows-1252 text, so that Excel reads the UTF-8 output right
+// (comma and no mark for a workbook).
 struct CsvDialekt {
     std::optional<QChar> trenner;
     std::optional<bool> bom;
@@ -74,6 +76,7 @@ struct RegisterLauf {
     int sprache = 0;               // the language of the first line classified
     bool geschrieben = false;      // false: the register had no usable header, nothing was written
     QString schreibFehler;         // why writing the output failed, else empty
+    bool windows1252 = false;      // the CSV register was read as Windows-1252
 };
 // Reads the register from eingabe and writes the output to ausgabe while the lines are classified,
 // so that neither the lines nor their results are kept: memory does not grow with a CSV register

@@ -90,10 +90,73 @@ QString zeilenProblem(QByteArrayView zeile) {
 }
 
 // The lines that are not text, counted as the reader counts them: LF, CRLF and a lone CR each end a
+// Windows-1252 ("ANSI", what German Excel writes as "CSV (Trennzeichen-getrennt)"): Latin-1 except
+// for 0x80 to 0x9F, where five bytes have no character.
+constexpr char16_t keinZeichen = 0xFFFD;
+constexpr char16_t ansi80bis9F[32] = {0x20AC, keinZeichen, 0x201A,      0x0192, 0x201E, 0x2026, 0x2020,
+                                      0x2021, 0x02C6,      0x2030,      0x0160, 0x2039, 0x0152, keinZeichen,
+                                      0x017D, keinZeichen, keinZeichen, 0x2018, 0x2019, 0x201C, 0x201D,
+                                      0x2022, 0x2013,      0x2014,      0x02DC, 0x2122, 0x0161, 0x203A,
+                                      0x0153, keinZeichen, 0x017E,      0x0178};
+
+char16_t ansiZeichen(uchar b) {
+    return b >= 0x80 && b <= 0x9F ? ansi80bis9F[b - 0x80] : char16_t(b);
+}
+
+QString ansiText(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        ziel[i] = ansiZeichen(uchar(bytes[i]));
+    return text;
+}
+
+// Where a line of Windows-1252 bytes is not text: a NUL or a byte without a character.
+QString ansiProblem(QByteArrayView zeile) {
+    for (qsizetype i = 0; i < zeile.size(); ++i) {
+        const auto b = uchar(zeile[i]);
+        if (b == 0)
+            return QStringLiteral("a NUL byte (byte %1 of the line): a register is text").arg(i + 1);
+        if (ansiZeichen(b) == keinZeichen)
+            return QStringLiteral("neither UTF-8 nor Windows-1252 text (byte %1 of the line is 0x%2)")
+                .arg(i + 1)
+                .arg(uint(b), 2, 16, QLatin1Char('0'));
+    }
+    return QString();
+}
+
+bool ansiUnlesbar(QByteArrayView bytes) {
+    for (const char c : bytes)
+        if (c == '\0' || ansiZeichen(uchar(c)) == keinZeichen)
+            return true;
+    return false;
+}
+
+// How a register's bytes are read. A file without a UTF-8 byte order mark whose first byte outside
+// ASCII does not begin a UTF-8 character is Windows-1252, as German Excel saves CSV; a file whose
+// first such byte is UTF-8 stays UTF-8, its broken lines being errors. offen: only ASCII so far.
+enum class Kodierung { offen, utf8, ansi };
+
+Kodierung kodierungVon(QByteArrayView bytes) {
+    qsizetype i = 0;
+    while (i < bytes.size() && uchar(bytes[i]) < 0x80)
+        ++i;
+    if (i == bytes.size())
+        return Kodierung::offen;
+    const auto b = uchar(bytes[i]);
+    const qsizetype laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (laenge == 0 || i + laenge > bytes.size())
+        return Kodierung::ansi;
+    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString zeichen = dekoder.decode(bytes.sliced(i, laenge));
+    return dekoder.hasError() ? Kodierung::ansi : Kodierung::utf8;
+}
+
 // The lines that are not text, counted as the reader counts them: LF, CRLF and a lone CR each end a
 // line. A line break byte never occurs inside a UTF-8 character, so the lines can be cut first.
 // The lines are numbered from ersteZeile; returns the number of the last line.
-int unlesbareZeilen(QByteArrayView bytes, QList<std::pair<int, QString>>& ergebnis, int ersteZeile = 1) {
+int unlesbareZeilen(QByteArrayView bytes, QList<std::pair<int, QString>>& ergebnis, int ersteZeile = 1,
+                    bool ansi = false) {
     int zeile = ersteZeile;
     qsizetype anfang = 0;
     const qsizetype n = bytes.size();
@@ -101,7 +164,8 @@ int unlesbareZeilen(QByteArrayView bytes, QList<std::pair<int, QString>>& ergebn
         qsizetype ende = anfang;
         while (ende < n && bytes[ende] != '\n' && bytes[ende] != '\r')
             ++ende;
-        QString problem = zeilenProblem(bytes.sliced(anfang, ende - anfang));
+        const QByteArrayView zeile_ = bytes.sliced(anfang, ende - anfang);
+        QString problem = ansi ? ansiProblem(zeile_) : zeilenProblem(zeile_);
         if (!problem.isEmpty())
             ergebnis.append({zeile, std::move(problem)});
         if (ende >= n)
@@ -134,10 +198,22 @@ QString utf16Problem() {
 
 } // namespace
 
+bool istWindows1252(QByteArrayView inhalt) {
+    return !inhalt.startsWith("\xEF\xBB\xBF") && !istUtf16(inhalt) && kodierungVon(inhalt) == Kodierung::ansi;
+}
+
 CsvText csvText(const QByteArray& inhalt) {
     QByteArrayView bytes = inhalt;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    const bool mitBom = bytes.startsWith("\xEF\xBB\xBF");
+    if (mitBom)
         bytes = bytes.sliced(3);
+    if (istWindows1252(inhalt)) {
+        CsvText datei{ansiText(bytes), QLatin1Char(','), {}, true};
+        if (ansiUnlesbar(bytes))
+            unlesbareZeilen(bytes, datei.unlesbar, 1, true);
+        datei.trenner = erkenneTrenner(datei.text);
+        return datei;
+    }
     // Decoded in one go; only a file with a fault is looked at line by line.
     QStringDecoder dekoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
@@ -315,7 +391,7 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
 }
 
 std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
-                                      const CsvUnlesbarerSatz& unlesbarerSatz) {
+                                      const CsvUnlesbarerSatz& unlesbarerSatz, bool* windows1252) {
     constexpr qsizetype block = 1 << 16;
     // Only whole lines are decoded: a line break byte never sits inside a UTF-8 character, so each
     // piece decodes on its own and its lines are checked as those of a whole file. The bytes after
@@ -324,6 +400,7 @@ std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const C
     bool anfangGeprueft = false;
     bool utf16 = false;
     bool schonUnlesbar = false;
+    Kodierung kodierung = Kodierung::offen;
     int zeile = 1; // the line the next piece begins with
     Unlesbar unlesbar;
     const auto mehr = [&](QString& text) {
@@ -340,9 +417,13 @@ std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const C
             // The byte order mark is dropped, as for a whole file.
             if (!anfangGeprueft && (rest.size() >= 3 || ende)) {
                 anfangGeprueft = true;
-                if (rest.startsWith("\xEF\xBB\xBF"))
+                if (rest.startsWith("\xEF\xBB\xBF")) {
                     rest.remove(0, 3);
+                    kodierung = Kodierung::utf8;
+                }
                 utf16 = istUtf16(rest);
+                if (utf16)
+                    kodierung = Kodierung::utf8; // refused line by line with its own message
                 bisher = 0;
             }
             if (ende) {
@@ -360,6 +441,17 @@ std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const C
             }
         }
         const QByteArrayView stueck = QByteArrayView(rest).first(schnitt);
+        // Pieces of ASCII read alike either way; the first byte outside it decides.
+        if (kodierung == Kodierung::offen)
+            kodierung = kodierungVon(stueck);
+        if (kodierung == Kodierung::ansi) {
+            text += ansiText(stueck);
+            if (ansiUnlesbar(stueck))
+                unlesbareZeilen(stueck, unlesbar, zeile, true);
+            zeile += zeilenUmbrueche(stueck);
+            rest.remove(0, schnitt);
+            return !ende;
+        }
         QStringDecoder dekoder(QStringDecoder::Utf8,
                                QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
         text += QString(dekoder.decode(stueck));
@@ -384,8 +476,12 @@ std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const C
         if (ganzeZeile)
             break;
     }
-    return leseSaetze(text, trenner, unlesbar, weiter ? std::function<bool(QString&)>(mehr) : nullptr, satz,
-                      unlesbarerSatz);
+    const std::pair<QString, int> stand =
+        leseSaetze(text, trenner, unlesbar, weiter ? std::function<bool(QString&)>(mehr) : nullptr, satz,
+                   unlesbarerSatz);
+    if (windows1252)
+        *windows1252 = kodierung == Kodierung::ansi;
+    return stand;
 }
 
 namespace {

@@ -23,7 +23,8 @@ struct CsvDatei {
     int fehlerZeile = 0;
 };
 
-// Reads CSV text as spreadsheets write it: UTF-8 with or without BOM, comma or semicolon separated
+// Reads CSV text as spreadsheets write it: UTF-8 with or without BOM or Windows-1252 (see CsvText),
+// comma or semicolon separated
 // (decided by the header line: whichever occurs more often outside quotes), fields in double quotes
 // with embedded separators, doubled quotes and line breaks, CRLF, LF or CR line ends. Empty lines are
 // skipped. A record on a line that is not UTF-8 text (see CsvText::unlesbar) is left out, and so is a
@@ -43,8 +44,13 @@ struct CsvText {
     // The lines (1-based, ascending) that are not text: invalid UTF-8 or a NUL byte, with what is
     // wrong in the user's terms. Their bytes are not replaced silently; their records are refused.
     QList<std::pair<int, QString>> unlesbar{};
+    // Read as Windows-1252 ("ANSI"): no UTF-8 byte order mark, and the first byte outside ASCII
+    // begins no UTF-8 character. Its lines not text are NULs and the five bytes without a character.
+    bool windows1252 = false;
 };
 CsvText csvText(const QByteArray& inhalt);
+// True when csvText reads these bytes as Windows-1252.
+bool istWindows1252(QByteArrayView inhalt);
 using CsvSatz = std::function<bool(int zeile, const QList<QStringView>& felder)>;
 using CsvUnlesbarerSatz = std::function<bool(int zeile, const QString& problem)>;
 std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
@@ -54,8 +60,10 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
 // record being read is kept. trenner receives the separator the header line shows.
 // The lines that are not text are found block by block and handed over as for a whole file, with
 // the lines counted across blocks.
+// windows1252, when given, receives whether the text was read as Windows-1252 (as CsvText says).
 std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
-                                      const CsvUnlesbarerSatz& unlesbarerSatz = {});
+                                      const CsvUnlesbarerSatz& unlesbarerSatz = {},
+                                      bool* windows1252 = nullptr);
 
 // One CSV field, quoted when it holds the separator, a quote or a line break.
 QString csvFeld(const QString& wert, QChar trenner = QLatin1Char(','));

@@ -1,5 +1,7 @@
 #include "register/json_text.h"
 
+#include <QLocale>
+
 #include <cstring>
 
 #include "register/zeichen_suche.h"
@@ -145,6 +147,13 @@ JsonText& JsonText::feld(const QString& s, bool w) {
     schluessel(s);
     trennen();
     m_text.anhaengen(w ? QLatin1StringView("true") : QLatin1StringView("false"));
+    return *this;
+}
+
+JsonText& JsonText::feldZahl(const QString& s, double w) {
+    schluessel(s);
+    trennen();
+    m_text.anhaengen(QString::number(w, 'g', QLocale::FloatingPointShortest));
     return *this;
 }
 

@@ -17,6 +17,8 @@ public:
     JsonText& feld(const QString& schluessel, qint64 wert);
     JsonText& feld(const QString& schluessel, bool wert);
     JsonText& feldNull(const QString& schluessel);
+    // A number in the shortest form that reads back as the same value ("8", "8.5").
+    JsonText& feldZahl(const QString& schluessel, double wert);
     JsonText& wert(const QString& wert);
     JsonText& schluessel(const QString& schluessel);
     QString text() const { return m_text.text().toString(); }

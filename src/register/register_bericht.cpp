@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "results/bericht.h"
+
 using namespace Qt::StringLiterals;
 
 namespace RegisterBericht {
@@ -13,7 +15,6 @@ QString sprachText(int sprache, const QString& deutsch, const QString& englisch)
 }
 
 constexpr double kopfHoehe = 70;  // title and the two header lines
-constexpr double fussHoehe = 16;  // the page number
 constexpr double schrift = 8;     // table cells
 constexpr double kopfSchrift = 8; // table head
 constexpr double abstand = 2;     // between a cell's text and the row's edges
@@ -57,7 +58,8 @@ QString pruefungsZelle(const RegisterPosten& p, Pruefplan::Pruefung art, int spr
 } // namespace
 
 QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
-                       const QList<RegisterPosten>& posten, const PdfLayout::ZeilenZaehler& zaehler) {
+                       const QList<RegisterPosten>& posten, const PdfLayout::ZeilenZaehler& zaehler,
+                       const QDate& erstellt) {
     const QList<Spalte> sp = spalten();
     const auto zeilen = [&](const QString& text, double groesse, double breite) {
         if (text.isEmpty())
@@ -71,7 +73,7 @@ QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
         for (qsizetype i = 0; i < zellen.size(); ++i)
             meiste = std::max(meiste, zeilen(zellen.at(i), groesse, breiten.at(i)));
         return std::min(PdfLayout::benoetigteHoehe(meiste, groesse) + 2 * abstand,
-                        druckHoehe - kopfHoehe - fussHoehe - 40);
+                        druckHoehe - kopfHoehe - 40);
     };
 
     QList<PdfSeite> ergebnis;
@@ -118,7 +120,7 @@ QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
         y += h + 2;
     };
     neueSeite();
-    const double unterkante = druckHoehe - fussHoehe;
+    const double unterkante = druckHoehe; // the footer is in the margin
 
     for (const RegisterPosten& p : posten) {
         QStringList zellen = {QString::number(p.zeile), p.anfrage.id};
@@ -144,12 +146,8 @@ QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
         y += h;
     }
 
-    const qsizetype anzahl = ergebnis.size();
-    for (qsizetype i = 0; i < anzahl; ++i)
-        ergebnis[i].texte.append(
-            PdfText{PdfText::Art::untertitel,
-                    sprachText(sprache, u"Seite %1 von %2"_s, u"page %1 of %2"_s).arg(i + 1).arg(anzahl),
-                    druckBreite - 120, druckHoehe - fussHoehe + 4, druckBreite, druckHoehe, 8});
+    PdfLayout::rahmenSetzen(ergebnis,
+                            PdfLayout::Seitenrahmen{erstellt, sprache, Bericht::programm(), {}, {}});
     return ergebnis;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -9,7 +10,8 @@
 // The PDF report of a register: A4 landscape, a header with the register's file name and the
 // as-of month, one table row per line with its id, category, BetrSichV table, and per examination
 // kind the examiner, the interval and the next due month with its status; lines that could not be
-// classified with their message. The table head is repeated on every page; pages are numbered.
+// classified with their message. The table head is repeated on every page; every page has the
+// report's footer (the date it was made, "Seite 1 von 3", the program and its version).
 namespace RegisterBericht {
 
 inline constexpr double seitenBreite = PdfLayout::seitenHoehe; // landscape: 842
@@ -18,6 +20,7 @@ inline constexpr double druckBreite = seitenBreite - 2 * PdfLayout::rand;
 inline constexpr double druckHoehe = seitenHoehe - 2 * PdfLayout::rand;
 
 QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
-                       const QList<RegisterPosten>& posten, const PdfLayout::ZeilenZaehler& zaehler = {});
+                       const QList<RegisterPosten>& posten, const PdfLayout::ZeilenZaehler& zaehler = {},
+                       const QDate& erstellt = QDate::currentDate());
 
 } // namespace RegisterBericht

@@ -72,7 +72,7 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
         break;
     }
     PdfWriter::Ergebnis pdf = PdfWriter::schreibe(RegisterBericht::seiten(
-        a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler()));
+        a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler(), QDate::currentDate()));
     return pdf.ok() ? std::pair{std::move(pdf.bytes), QString()} : std::pair{QByteArray(), pdf.fehler};
 }
 

@@ -32,6 +32,7 @@ void RegisterLader::starte(const QByteArray& daten, int sprache, const Pruefplan
     m_posten.clear();
     m_dateiFehler.clear();
     m_abgebrochen = false;
+    m_windows1252 = false;
     m_thread = QThread::create([this, daten, sprache, lauf] {
         const RegisterLeser::Ergebnis e = RegisterLeser::lesen(
             daten,
@@ -45,6 +46,7 @@ void RegisterLader::starte(const QByteArray& daten, int sprache, const Pruefplan
             sprache, lauf);
         m_dateiFehler = e.fehler;
         m_abgebrochen = e.abgebrochen;
+        m_windows1252 = e.windows1252;
     });
     const int generation = ++m_generation;
     connect(m_thread, &QThread::finished, this, [this, generation] {

@@ -31,6 +31,8 @@ public:
     // Progress: the line reached and the lines of the file.
     int erreicht() const { return m_erreicht.load(std::memory_order_relaxed); }
     int gesamt() const { return m_gesamt; }
+    // Whether the last finished load read CSV text as Windows-1252 (valid once fertig was sent).
+    bool windows1252() const { return !m_thread && m_windows1252; }
 
 signals:
     // posten in file order; dateiFehler are errors of the file itself ("line N: …").
@@ -48,4 +50,5 @@ private:
     QList<RegisterPosten> m_posten;
     QStringList m_dateiFehler;
     bool m_abgebrochen = false;
+    bool m_windows1252 = false;
 };

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "register/csv.h"
 #include "register/xlsx.h"
@@ -25,7 +26,8 @@ QString anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, 
     if (felder.size() > namen.size())
         return u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
     for (qsizetype s = 0; s < felder.size(); ++s) {
-        const QString fehler = setzeAngabe(anfrage, spalten.arten.at(s), namen.at(s), felder.at(s));
+        const QString fehler =
+            zeilenFehler(spalten, setzeAngabe(anfrage, spalten.arten.at(s), namen.at(s), felder.at(s)));
         if (!fehler.isEmpty())
             return spalten.mappe ? Xlsx::zellName(spalten.blatt, s, nr) + u": "_s + fehler : fehler;
     }
@@ -69,6 +71,31 @@ QString anfrageLesen(const Spalten& spalten, int nr, const QList<QStringView>& f
 
 QString anfrageLesen(const Spalten& spalten, int nr, const QStringList& felder, GeraetAnfrage& anfrage) {
     return anfrageAusFeldern(spalten, nr, felder, anfrage);
+}
+
+QString zeilenFehler(const Spalten& spalten, const QString& fehler, QString* fehlendeSpalte) {
+    if (fehlendeSpalte)
+        fehlendeSpalte->clear();
+    if (fehler.isEmpty() || !fehler.contains(u"--"_s))
+        return fehler;
+    static const QRegularExpression gib(u"give --([a-z0-9-]+)(?: (\\S+))?$"_s);
+    static const QRegularExpression option(u"(^|[ (])--([a-z0-9-]+)"_s);
+    QString text = fehler;
+    if (const QRegularExpressionMatch m = gib.match(text); m.hasMatch()) {
+        const QString spalte = m.captured(1);
+        if (fehlendeSpalte && !spalten.namen.contains(spalte))
+            *fehlendeSpalte = spalte;
+        text = text.left(m.capturedStart()) + u"fill in column '%1'"_s.arg(spalte) +
+               (m.captured(2).isEmpty() ? QString() : u" (%1)"_s.arg(m.captured(2)));
+    }
+    text.replace(option, u"\\1column '\\2'"_s);
+    return text;
+}
+
+QString fehlendeSpalteMeldung(const QString& spalte, int zeile, const QString& fehler) {
+    return u"line %1: the register has no column '%2' (reported once for every line that needs it): %3"_s
+        .arg(zeile)
+        .arg(spalte, fehler);
 }
 
 bool istMappe(const QByteArray& anfang) {
@@ -115,7 +142,7 @@ Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfae
     // Named variables, not a structured binding: clang 14 (the fuzz build) cannot capture those.
     const std::pair<QString, int> dateiStand =
         spalten.mappe ? Xlsx::leseSaetze(eingabe.readAll(), satz, datumsSpalte, &spalten.blatt)
-                      : leseCsvSaetze(eingabe, trenner, satz, unlesbar);
+                      : leseCsvSaetze(eingabe, trenner, satz, unlesbar, &stand.windows1252);
     if (!stand.fehler.isEmpty() || stand.angehalten)
         return stand;
     const QString& dateiFehler = dateiStand.first;
@@ -133,19 +160,25 @@ Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfae
 Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
                std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
     Ergebnis ergebnis;
+    Spalten spalten;
+    QSet<QString> gemeldet; // the missing columns already reported
     const auto weiter = [&](Zeile& z) {
         if (sprache)
             z.anfrage.sprache = *sprache;
         Klassifizierung k;
         if (z.fehler.isEmpty()) {
             k = klassifiziere(z.anfrage, lauf);
-            z.fehler = k.fehler;
+            z.fehler = zeilenFehler(spalten, k.fehler, &z.fehlendeSpalte);
             if (z.fehler.isEmpty())
                 z.k = &k;
         }
+        // A column the header lacks is the file's fault: said once, with the first line it stops.
+        if (!z.fehlendeSpalte.isEmpty() && !gemeldet.contains(z.fehlendeSpalte)) {
+            gemeldet.insert(z.fehlendeSpalte);
+            ergebnis.fehler.append(fehlendeSpalteMeldung(z.fehlendeSpalte, z.nr, z.fehler));
+        }
         return zeile(z);
     };
-    Spalten spalten;
     Empfaenger empfaenger;
     empfaenger.satz = [&](int nr, const QList<QStringView>& felder) {
         Zeile z;
@@ -167,6 +200,7 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         ergebnis.fehler.append(stand.fehler);
     ergebnis.kopfGelesen = stand.kopfGelesen;
     ergebnis.abgebrochen = stand.angehalten;
+    ergebnis.windows1252 = stand.windows1252;
     return ergebnis;
 }
 

@@ -39,6 +39,15 @@ QString anfrageLesen(const Spalten& spalten, int nr, const QList<QStringView>& f
                      GeraetAnfrage& anfrage);
 QString anfrageLesen(const Spalten& spalten, int nr, const QStringList& felder, GeraetAnfrage& anfrage);
 
+// A line's error in a register's terms: the options it names are the register's columns
+// ("--ps: …" becomes "column 'ps': …", "give --group 1|2" becomes "fill in column 'group' (1|2)").
+// When the error asks for an answer whose column the header lacks, fehlendeSpalte receives that
+// column's name (else it is emptied): every line asking it fails alike, which the file reports once.
+QString zeilenFehler(const Spalten& spalten, const QString& fehler, QString* fehlendeSpalte = nullptr);
+// The file's one message for a column that its lines need and its header lacks, named with the first
+// line that failed for it (zeile) and that line's error.
+QString fehlendeSpalteMeldung(const QString& spalte, int zeile, const QString& fehler);
+
 // Whether the bytes (the first eight suffice) are an Excel workbook, or an encrypted one or an old
 // .xls file (which the workbook reader refuses with its own message), rather than CSV text.
 bool istMappe(const QByteArray& anfang);
@@ -54,6 +63,7 @@ struct Stand {
     QString fehler;           // the file's own error ("line N: …"): header refused, broken quoting, …
     bool kopfGelesen = false; // the header was accepted, so lines were read
     bool angehalten = false;  // a receiver stopped the reading
+    bool windows1252 = false; // CSV text read as Windows-1252 (see CsvText)
 };
 // Reads the register from the device: CSV text block by block (only the record being read is
 // kept), a workbook whole. spalten receives the header.
@@ -64,13 +74,16 @@ struct Zeile {
     int nr = 0; // line of the file on which the record starts (the row of a workbook)
     GeraetAnfrage anfrage;
     QString fehler;                     // empty when the line was classified
+    QString fehlendeSpalte;             // the header lacks the column the error asks for
     const Klassifizierung* k = nullptr; // valid during the call; null when fehler is set
 };
 
 struct Ergebnis {
-    QStringList fehler;       // "line N: …" for errors of the file itself (header, broken quoting)
+    QStringList fehler;       // "line N: …" for errors of the file itself (header, broken quoting),
+                              // and one message per column its lines need and its header lacks
     bool kopfGelesen = false; // the header named known columns, so lines could be read
     bool abgebrochen = false; // the caller stopped the reading
+    bool windows1252 = false; // CSV text read as Windows-1252 (see CsvText)
 };
 
 // Reads the register record by record and hands each classified and planned line to zeile (which

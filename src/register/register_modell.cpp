@@ -73,6 +73,41 @@ void RegisterModell::spracheSetzen(int sprache) {
         emit dataChanged(index(0, 0), index(int(m_posten.size()) - 1, anzahl - 1));
 }
 
+void RegisterModell::postenErsetzen(int zeile, const RegisterPosten& posten) {
+    if (zeile < 0 || zeile >= m_posten.size())
+        return;
+    m_posten[zeile] = posten;
+    m_posten[zeile].stichtagSetzen(m_lauf);
+    emit dataChanged(index(zeile, 0), index(zeile, anzahl - 1));
+}
+
+void RegisterModell::postenEntfernen(int zeile) {
+    if (zeile < 0 || zeile >= m_posten.size())
+        return;
+    beginRemoveRows({}, zeile, zeile);
+    m_posten.remove(zeile);
+    endRemoveRows();
+}
+
+void RegisterModell::postenEinfuegen(int zeile, const RegisterPosten& posten) {
+    zeile = qBound(0, zeile, int(m_posten.size()));
+    beginInsertRows({}, zeile, zeile);
+    m_posten.insert(zeile, posten);
+    m_posten[zeile].stichtagSetzen(m_lauf);
+    endInsertRows();
+}
+
+void RegisterModell::zeilenSetzen(const QList<int>& zeilen) {
+    bool anders = false;
+    for (qsizetype i = 0; i < m_posten.size() && i < zeilen.size(); ++i) {
+        anders = anders || m_posten[i].zeile != zeilen.at(i);
+        m_posten[i].zeile = zeilen.at(i);
+    }
+    if (anders && !m_posten.isEmpty())
+        emit dataChanged(index(0, RegisterModell::zeile),
+                         index(int(m_posten.size()) - 1, RegisterModell::zeile));
+}
+
 int RegisterModell::fehlerAnzahl() const {
     int n = 0;
     for (const RegisterPosten& p : m_posten)
@@ -112,7 +147,7 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
     case id:
         return einzeilig(p.anfrage.id);
     case meldung:
-        return p.fehler;
+        return meldungImFenster(p.fehler, m_sprache);
     default:
         break;
     }
@@ -123,6 +158,8 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
         return p.artText;
     case ps:
         return formatFixed(p.ps, 2);
+    case pb:
+        return p.pb > 0 ? QVariant(formatFixed(p.pb, 2)) : QVariant();
     case volumenDN:
         return (p.art == 2 ? u"DN "_s : u"V "_s) + formatFixed(p.volumenDN, 2);
     case kategorie:
@@ -179,6 +216,8 @@ double RegisterModell::sortZahl(const RegisterPosten& p, int s) const {
         return double(p.art);
     case ps:
         return p.ps;
+    case pb:
+        return p.pb > 0 ? p.pb : ohneWert;
     case volumenDN:
         return p.volumenDN;
     case kategorie:
@@ -220,7 +259,9 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
         return sortWert(p, s);
     case Qt::ToolTipRole:
         if (!p.fehler.isEmpty())
-            return sprachText(m_sprache, u"Zeile %1: %2"_s, u"line %1: %2"_s).arg(p.zeile).arg(p.fehler);
+            return sprachText(m_sprache, u"Zeile %1: %2"_s, u"line %1: %2"_s)
+                .arg(p.zeile)
+                .arg(meldungImFenster(p.fehler, m_sprache));
         if (s == id) // may be elided in a narrow column, and its line breaks are shown as blanks
             return p.anfrage.id;
         if (s == art)
@@ -249,7 +290,7 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
         }
         return QVariant();
     case Qt::TextAlignmentRole:
-        if (s == zeile || s == ps || s == volumenDN || s == tabelle)
+        if (s == zeile || s == ps || s == pb || s == volumenDN || s == tabelle)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant();
     default:
@@ -269,6 +310,8 @@ QVariant RegisterModell::headerData(int section, Qt::Orientation orientation, in
         return sprachText(m_sprache, u"Art"_s, u"kind"_s);
     case ps:
         return u"PS [bar]"_s;
+    case pb:
+        return u"P_B [bar]"_s;
     case volumenDN:
         return sprachText(m_sprache, u"V [ltr.] / DN [mm]"_s, u"V [ltr.] / DN [mm]"_s);
     case kategorie:

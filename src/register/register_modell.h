@@ -9,10 +9,10 @@
 #include "register/register_posten.h"
 
 // The register as a table: one row per register line, in file order. Columns: line, id, kind,
-// PS, V or DN, category, BetrSichV table, then per examination kind the examiner, the interval,
-// the next due month and the status, and last the message of a line that could not be classified.
-// Qt::UserRole gives the value to sort by (numbers as numbers, months as months; a cell without a
-// value sorts after every value).
+// PS, the permissible operating pressure P_B (empty without), V or DN, category, BetrSichV table, then per
+// examination kind the examiner, the interval, the next due month and the status, and last the message of a
+// line that could not be classified. Qt::UserRole gives the value to sort by (numbers as numbers, months as
+// months; a cell without a value sorts after every value).
 class RegisterModell : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ public:
         id,
         art,
         ps,
+        pb,
         volumenDN,
         kategorie,
         tabelle,
@@ -42,6 +43,13 @@ public:
     // Another month for the status; the due months stay.
     void stichtagSetzen(const Pruefplan::Lauf& lauf);
     void spracheSetzen(int sprache);
+
+    // One row changed, removed or inserted by an edit of the register (rows in file order).
+    void postenErsetzen(int zeile, const RegisterPosten& posten);
+    void postenEntfernen(int zeile);
+    void postenEinfuegen(int zeile, const RegisterPosten& posten);
+    // The file lines of every row, after lines before them were removed or put back.
+    void zeilenSetzen(const QList<int>& zeilen);
 
     const QList<RegisterPosten>& posten() const { return m_posten; }
     const Pruefplan::Lauf& lauf() const { return m_lauf; }

@@ -16,10 +16,13 @@ struct Zeile;
 struct RegisterPosten {
     int zeile = 0;  // line of the file
     QString fehler; // empty when the line was classified
+    // It failed for a column the header lacks, which the file's errors report once for all lines.
+    bool fehltSpalte = false;
     GeraetAnfrage anfrage;
 
     qint64 art = -1; // 0 vessel, 1 overheating, 2 piping
     double ps = 0.0;
+    double pb = 0.0; // the permissible operating pressure P_B; 0 when none was given
     double volumenDN = 0.0;
     qint64 kategorie = 0;
     qint64 tabelleBetrSichV = 0;
@@ -42,6 +45,17 @@ struct RegisterPosten {
     // The status of every planned examination as of another month (the due months stay).
     void stichtagSetzen(const Pruefplan::Lauf& lauf);
 };
+
+// The register window's summary after a load, in the language sprache: the file, its lines, how
+// many of them failed, the errors of the file itself, and that it was read as Windows-1252.
+// "register.csv: 12 Zeilen, davon 3 fehlerhaft" … written to read right for 0, 1 and more.
+QString registerZusammenfassung(int sprache, const QString& datei, int zeilen, int fehlerhaft,
+                                int dateiFehler, bool windows1252);
+
+// A register message (a line's or the file's, as the command line writes it in English) in the
+// window's language: German for sprache 0, unchanged otherwise. Messages it does not know stay as
+// they are.
+QString meldungImFenster(const QString& meldung, int sprache);
 
 struct CalculationState;
 

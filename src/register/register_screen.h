@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 #include "planner/pruefplan.h"
+#include "register/register_dokument.h"
 #include "register/register_export.h"
+#include "register/register_posten.h"
 #include "ui/screen.h"
 
 class QComboBox;
@@ -17,6 +23,7 @@ class QTableView;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QUndoStack;
 class QWidget;
 class RegisterFilter;
 class RegisterLader;
@@ -43,6 +50,9 @@ public:
     RegisterFilter* filter() const { return m_filter; }
     QTableView* tabelle() const { return m_tabelle; }
     const QString& pfad() const { return m_pfad; }
+    // The line last opened by a double-click (0: none) and its id, which name the item's screens.
+    int offeneZeile() const { return m_offeneZeile; }
+    const QString& offeneId() const { return m_offeneId; }
     const QStringList& dateiFehler() const { return m_dateiFehler; }
 
     // Starts an export to the path given (the buttons ask for it) on a worker thread; the outcome
@@ -54,6 +64,38 @@ public:
     QString vorschlag(const QString& endung) const;
 
     static QString fensterTitel(const QString& pfad);
+
+    // --- editing: every change goes through the undo stack; nothing is written before a save ---
+    QUndoStack* undoStack() const { return m_undo; }
+    // Unsaved changes.
+    bool geaendert() const;
+    // Why the loaded register cannot be edited, or an empty text.
+    QString nichtBearbeitbar() const;
+    // Records the examination for the model rows (file order); for several rows each fulfils its own
+    // next due month. Returns the error (nothing changed then) or an empty text.
+    QString pruefungErfassen(const QList<int>& modellZeilen, Pruefplan::Pruefung pruefung, int durchgefuehrt,
+                             std::optional<int> faellig = std::nullopt);
+    // Sets date cells of one row (column name, text; an empty text empties the cell). The line must
+    // still plan; otherwise nothing is changed and the reason returned.
+    QString termineSetzen(int modellZeile, const QList<std::pair<QString, QString>>& werte);
+    // Removes the rows' lines from the register.
+    QString zeilenLoeschen(const QList<int>& modellZeilen);
+    // The rows selected in the table (model rows, ascending).
+    QList<int> auswahl() const;
+    // Saves to the file the register came from; "Speichern unter" to another. False when it was
+    // not saved (refused, cancelled or failed; the reason is shown).
+    bool speichern();
+    bool speichernUnter(const QString& ziel);
+    void speichernUnterFragen();
+    void erfassenFragen();
+    void termineFragen();
+    void loeschenFragen();
+    // Unsaved changes: asks to save, discard or cancel. True when the register may be closed.
+    bool schliessenErlaubt();
+    // How the screen asks the user (tests answer instead).
+    using Frage =
+        std::function<QMessageBox::StandardButton(const QString& text, QMessageBox::StandardButtons)>;
+    void frageSetzen(Frage frage) { m_frage = std::move(frage); }
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
@@ -70,14 +112,34 @@ private:
     void melden(const QString& pfad, const QString& grund);
     void statusSetzen(const QString& text);
     void texteSetzen();
+    void titelSetzen();
+    QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe);
+    // After the document changed (forward or back), the rows follow it.
+    void schritteAbgleichen(const QList<RegisterDokument::Schritt>& schritte, bool vorwaerts);
+    RegisterPosten postenVon(int index) const;
+    bool istPosten(int index) const;
+    void aenderungAufnehmen(const QString& text, const QList<RegisterDokument::Schritt>& schritte);
+    QString postenName(int modellZeile) const;
+    bool schreiben(const QString& ziel, const QByteArray& bytes);
+
+    friend class RegisterAenderung;
 
     QString m_pfad;
-    QByteArray m_daten;
+    QByteArray m_daten; // the file as read or last saved
+    std::optional<RegisterDokument> m_dokument;
+    QString m_dokumentFehler;
+    QList<int> m_satzVonZeile; // the document's record per model row
+    QUndoStack* m_undo;
+    Frage m_frage;
     QStringList m_dateiFehler;
     QString m_status;
     bool m_stichtagUngueltig = false;
     int m_ladung = 0;              // which open the finishing step belongs to
     bool m_abschlussOffen = false; // rows shown, widths and error list still to come
+    // The whole file was read: a cancelled load shows part of it, which is never exported.
+    bool m_vollstaendig = false;
+    int m_offeneZeile = 0;
+    QString m_offeneId;
 
     RegisterModell* m_modell;
     RegisterFilter* m_filter;

@@ -11,9 +11,12 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/register_posten.cpp
   register/register_lader.cpp
   register/register_bericht.cpp
+  register/register_dokument.cpp
+  register/pruefung_erfassen.cpp
 )
 list(APPEND KESVANO_UI_SOURCES
   register/register_modell.cpp
   register/register_export.cpp
   register/register_screen.cpp
+  register/register_dialoge.cpp
 )

@@ -55,6 +55,22 @@ struct Blatt {
 // column widths after their contents, long and multi-line texts wrapped. sprache (0 German, other
 // English) decides how months are shown ("MM.YYYY" or "YYYY-MM"). Returns the bytes of the file,
 // or an empty array and the reason.
-std::pair<QByteArray, QString> schreibe(const QList<Blatt>& blaetter, int sprache);
+// With a kennung, the workbook carries it as the custom document property "Kesvano", so that
+// Kesvano knows it wrote the file (see Inhalt::kennung).
+std::pair<QByteArray, QString> schreibe(const QList<Blatt>& blaetter, int sprache,
+                                        const QString& kennung = QString());
+
+// What a workbook holds besides the cell values of its first sheet: what is lost when Kesvano
+// writes the workbook anew from those values.
+struct Inhalt {
+    bool lesbar = false; // an .xlsx package with a workbook part
+    int blaetter = 0;
+    bool formeln = false;
+    bool verbundeneZellen = false;
+    bool formate = false;  // fonts, fills, borders or alignment below the header row
+    bool weiteres = false; // charts, pictures, comments, tables, validation, links, macros, names
+    QString kennung;       // the custom document property "Kesvano", when Kesvano wrote the file
+};
+Inhalt untersuche(const QByteArray& inhalt);
 
 } // namespace Xlsx

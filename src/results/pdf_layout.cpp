@@ -125,13 +125,11 @@ double SeitenFluss::zeile(const QList<Zelle>& zellen, double hoehe) {
     }
 }
 
-QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch) {
-    QList<PdfSeite> ergebnis(1);
+double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& dateiName, qint64 sprache,
+                  const QString& geraet) {
     auto setze = [&](PdfText::Art art, const QString& text, double links, double oben, double rechts,
                      double unten, double groesse) {
-        ergebnis.last().texte.append(
-            PdfText{art, text, links, oben, rechtsImDruckbereich(rechts), unten, groesse});
+        seite.texte.append(PdfText{art, text, links, oben, rechtsImDruckbereich(rechts), unten, groesse});
     };
 
     setze(PdfText::Art::titel, u"Kesvano"_s, 0, 0, 520, 40, 20);
@@ -151,9 +149,14 @@ QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qin
     };
     drawMeta(sprachText(sprache, u"Projektname"_s, u"Project name"_s), projektName);
     drawMeta(sprachText(sprache, u"Dateiname"_s, u"File name"_s), dateiName);
+    if (geraet.isEmpty())
+        return ersteZeileY;
+    drawMeta(sprachText(sprache, u"Druckgerät"_s, u"Equipment"_s), geraet);
+    return ersteZeileY + 20;
+}
 
-    SeitenFluss fluss(ergebnis, ersteZeileY, umbruch);
-    double h = anfangsHoehe;
+double zeilenSetzen(SeitenFluss& fluss, const QList<AusgabeZeile>& zeilen, double vorigeHoehe) {
+    double h = vorigeHoehe;
     for (const AusgabeZeile& zeile : zeilen) {
         // The position plus the previous row's height guesses where this row would end.
         if (fluss.y() + h > seitenUmbruchAb)
@@ -169,7 +172,144 @@ QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qin
         // on over the next.
         h = fluss.zeile(zellen, fluss.hoeheFuer(zellen, zeilenHoehe(zeile)));
     }
+    return h;
+}
+
+QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
+                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch,
+                       const QString& geraet) {
+    QList<PdfSeite> ergebnis(1);
+    const double y = kopfSetzen(ergebnis.last(), projektName, dateiName, sprache, geraet);
+    SeitenFluss fluss(ergebnis, y, umbruch);
+    zeilenSetzen(fluss, zeilen);
     return ergebnis;
+}
+
+namespace {
+
+constexpr quint32 linienFarbe = 0x000000;
+constexpr double zellAbstand = 2; // between a cell's text and its column's edges
+
+PdfForm linie(QPointF von, QPointF bis, double breite) {
+    PdfForm f;
+    f.punkte = {von, bis};
+    f.strich = linienFarbe;
+    f.strichBreite = breite;
+    return f;
+}
+
+} // namespace
+
+void tabelleSetzen(SeitenFluss& fluss, const QStringList& kopf, const QList<QStringList>& zeilen,
+                   const QList<double>& breiten, double schriftgroesse) {
+    const auto zellen = [&](const QStringList& texte, PdfText::Art art) {
+        QList<Zelle> liste;
+        double x = 0;
+        for (qsizetype i = 0; i < breiten.size(); ++i) {
+            liste.append(
+                {art, texte.value(i), x + zellAbstand, x + breiten.at(i) - zellAbstand, schriftgroesse});
+            x += breiten.at(i);
+        }
+        return liste;
+    };
+    const double mindestens = benoetigteHoehe(1, schriftgroesse) + 2;
+    const QList<Zelle> kopfZellen = zellen(kopf, PdfText::Art::tabellenKopf);
+    const double kopfHoehe = fluss.hoeheFuer(kopfZellen, mindestens) + 2;
+    double gesamt = kopfHoehe;
+    QList<QList<Zelle>> reihen;
+    QList<double> hoehen;
+    for (const QStringList& z : zeilen) {
+        reihen.append(zellen(z, PdfText::Art::tabellenZelle));
+        hoehen.append(fluss.hoeheFuer(reihen.last(), mindestens) + 2);
+        gesamt += hoehen.last();
+    }
+    const double seitenPlatz = fluss.unten() - fluss.obenNeueSeite();
+    // Kept together where it fits on a page; otherwise at least the head and one row.
+    const double zusammen = gesamt <= seitenPlatz ? gesamt : kopfHoehe + hoehen.value(0);
+    if (fluss.y() + zusammen > fluss.unten() && fluss.y() > fluss.obenNeueSeite())
+        fluss.neueSeite();
+
+    double breite = 0;
+    for (double b : breiten)
+        breite += b;
+    const auto kopfSetzenHier = [&] {
+        fluss.zeile(kopfZellen, kopfHoehe);
+        const double y = fluss.y();
+        fluss.seite().formen.append(linie({0, y - 1}, {breite, y - 1}, 0.8));
+    };
+    kopfSetzenHier();
+    for (qsizetype i = 0; i < reihen.size(); ++i) {
+        if (fluss.y() + hoehen.at(i) > fluss.unten()) {
+            fluss.neueSeite();
+            kopfSetzenHier();
+        }
+        fluss.zeile(reihen.at(i), hoehen.at(i));
+        const double y = fluss.y();
+        fluss.seite().formen.append(linie({0, y - 1}, {breite, y - 1}, 0.3));
+    }
+}
+
+void absatzSetzen(SeitenFluss& fluss, const QString& text, double schriftgroesse, double abstandDanach,
+                  double links) {
+    const QList<Zelle> zellen{{PdfText::Art::absatz, text, links, druckBreite, schriftgroesse}};
+    double h = fluss.hoeheFuer(zellen, benoetigteHoehe(1, schriftgroesse));
+    if (!fluss.umbruch()) // without the font's metrics: one line per 90 characters, and the breaks
+        h = benoetigteHoehe(int(text.size() / 90 + text.count(u'\n') + 1), schriftgroesse);
+    fluss.zeile(zellen, h);
+    if (fluss.y() + abstandDanach <= fluss.unten())
+        fluss.vor(abstandDanach);
+}
+
+QString erstelltText(const QDate& datum, qint64 sprache) {
+    if (sprache == 0)
+        return u"Erstellt am %1"_s.arg(datum.toString(u"dd.MM.yyyy"_s));
+    // The English month names are fixed, whatever the system's locale.
+    static const QStringList monate = {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s,
+                                       u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+    return u"Created %1 %2 %3"_s.arg(datum.day()).arg(monate.value(datum.month() - 1)).arg(datum.year());
+}
+
+QString seitenText(qsizetype seite, qsizetype seiten, qint64 sprache) {
+    return sprachText(sprache, u"Seite %1 von %2"_s, u"Page %1 of %2"_s).arg(seite).arg(seiten);
+}
+
+void rahmenSetzen(QList<PdfSeite>& seiten, const Seitenrahmen& rahmen) {
+    constexpr double groesse = 8;
+    const qsizetype anzahl = seiten.size();
+    QString kopf;
+    if (!rahmen.projektName.trimmed().isEmpty())
+        kopf = sprachText(rahmen.sprache, u"Projekt: "_s, u"Project: "_s) + rahmen.projektName.simplified();
+    const QString kennung =
+        rahmen.kennung.trimmed().isEmpty() ? QString() : u"ID: "_s + rahmen.kennung.simplified();
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        PdfSeite& seite = seiten[i];
+        const double breite = seite.quer ? seitenHoehe - 2 * rand : druckBreite;
+        const double hoehe = seite.quer ? seitenBreite - 2 * rand : druckHoehe;
+        // In the margins: the header 14 to 26 points above the printable area, the footer as far
+        // below it, so the table keeps every position it has without them.
+        const double fussOben = hoehe + 14;
+        const double fussUnten = fussOben + 12;
+        const auto fuss = [&](const QString& text, double links, double rechts, PdfText::Ausrichtung a) {
+            seite.randTexte.append(
+                PdfText{PdfText::Art::seitenFuss, text, links, fussOben, rechts, fussUnten, groesse, a});
+        };
+        fuss(erstelltText(rahmen.erstellt, rahmen.sprache), 0, breite / 3, PdfText::Ausrichtung::links);
+        fuss(rahmen.programm, breite / 3, 2 * breite / 3, PdfText::Ausrichtung::mitte);
+        fuss(seitenText(i + 1, anzahl, rahmen.sprache), 2 * breite / 3, breite, PdfText::Ausrichtung::rechts);
+        seite.formen.append(linie({0, hoehe + 10}, {breite, hoehe + 10}, 0.3));
+
+        if (!kopf.isEmpty() || !kennung.isEmpty()) {
+            const auto kopfText = [&](const QString& text, double links, double rechts,
+                                      PdfText::Ausrichtung a) {
+                if (!text.isEmpty())
+                    seite.randTexte.append(
+                        PdfText{PdfText::Art::seitenKopf, text, links, -26, rechts, -14, groesse, a});
+            };
+            kopfText(kopf, 0, breite * 0.7, PdfText::Ausrichtung::links);
+            kopfText(kennung, breite * 0.7, breite, PdfText::Ausrichtung::rechts);
+            seite.formen.append(linie({0, -10}, {breite, -10}, 0.3));
+        }
+    }
 }
 
 } // namespace PdfLayout

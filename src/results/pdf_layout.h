@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "results/ausgabe_zeile.h"
 
@@ -12,7 +15,21 @@
 // of the printable area (inside the 40-point margins of an A4 portrait page); a rectangle runs
 // from (links, oben) to (rechts, unten).
 struct PdfText {
-    enum class Art { titel, untertitel, kopfLabel, kopfWert, zeilenLabel, zeilenWert };
+    enum class Art {
+        titel,
+        untertitel,
+        kopfLabel,
+        kopfWert,
+        zeilenLabel,
+        zeilenWert,
+        seitenKopf,   // the running header in the top margin
+        seitenFuss,   // the footer in the bottom margin
+        tabellenKopf, // the head of a table
+        tabellenZelle,
+        absatz,   // a paragraph across the printable width
+        diagramm, // numbers, titles and labels of the chart
+    };
+    enum class Ausrichtung { links, mitte, rechts };
 
     Art art = Art::titel;
     QString text;
@@ -21,13 +38,32 @@ struct PdfText {
     double rechts = 0.0;
     double unten = 0.0;
     double schriftgroesse = 0.0; // Helvetica, points
+    Ausrichtung ausrichtung = Ausrichtung::links;
 
     bool operator==(const PdfText&) const = default;
 };
 
+// A line, an area or a dot, drawn with the PDF's path operators in the coordinates of the texts.
+// Colours are 0xRRGGBB.
+struct PdfForm {
+    enum class Art { pfad, punkt };
+    Art art = Art::pfad;
+    QList<QPointF> punkte;           // pfad: the vertices in order; punkt: the centre
+    bool schliessen = false;         // pfad: back to the first vertex
+    std::optional<quint32> fuellung; // filled by the even-odd rule
+    std::optional<quint32> strich;   // stroked
+    double strichBreite = 1.0;
+    bool rundeEnden = false;
+    double radius = 0.0; // punkt
+
+    bool operator==(const PdfForm&) const = default;
+};
+
 struct PdfSeite {
     QList<PdfText> texte;
-    bool quer = false; // A4 landscape instead of portrait
+    QList<PdfForm> formen;    // drawn before the texts, which may cover them
+    QList<PdfText> randTexte; // header and footer, in the margins (outside the printable area)
+    bool quer = false;        // A4 landscape instead of portrait
 };
 
 namespace PdfLayout {
@@ -91,6 +127,13 @@ public:
     double zeile(const QList<Zelle>& zellen, double hoehe);
     void neueSeite();
     double y() const { return m_y; }
+    double unten() const { return m_unten; }
+    double obenNeueSeite() const { return m_obenNeueSeite; }
+    // The page being written on.
+    PdfSeite& seite() { return m_seiten.last(); }
+    // Moves the position down (within the page).
+    void vor(double hoehe) { m_y += hoehe; }
+    const ZeilenUmbruch& umbruch() const { return m_umbruch; }
     // The height the texts need, at least mindestens: every cell's lines in its font.
     double hoeheFuer(const QList<Zelle>& zellen, double mindestens) const;
 
@@ -104,12 +147,52 @@ private:
     double m_obenNeueSeite;
 };
 
+// The title, the subtitle and the two header lines on the first page; geraet, when given, names an
+// item of a register in a third header line ("Druckgerät" / "Equipment"). Returns where the rows
+// begin: one header line lower with the third line.
+double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& dateiName, qint64 sprache,
+                  const QString& geraet = QString());
+
+// Places rows as the result table does, continuing at the flow's position: a row begins a new page
+// when the position plus the previous row's height (vorigeHoehe) passes 750. Returns the height of
+// the last row, for rows that follow.
+double zeilenSetzen(SeitenFluss& fluss, const QList<AusgabeZeile>& zeilen, double vorigeHoehe = anfangsHoehe);
+
 // Lays out the whole report: title, subtitle, the two header lines and every row, page by page.
 // sprache chooses the fixed texts (0 German, anything else English). With a line breaker, a row
 // whose label or value needs more room than its height gives grows to hold it, and a row taller
 // than a page continues on the next, so no text of the table is cut off; without one, the heights
-// are those of zeilenHoehe alone.
+// are those of zeilenHoehe alone. geraet, when given, names an item of a register in a third header
+// line, and the rows begin one header line lower.
 QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qint64 sprache,
-                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch = {});
+                       const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch = {},
+                       const QString& geraet = QString());
+
+// A table of equal-height rows across the printable width: a head and rows of cells, columns of
+// the given widths (points, summing to the width). Lines under the head and between the rows. A
+// table that fits on a page is kept together; a longer one repeats its head on each new page.
+void tabelleSetzen(SeitenFluss& fluss, const QStringList& kopf, const QList<QStringList>& zeilen,
+                   const QList<double>& breiten, double schriftgroesse);
+
+// A paragraph across the printable width (or from links), flowing like a row.
+void absatzSetzen(SeitenFluss& fluss, const QString& text, double schriftgroesse, double abstandDanach = 4,
+                  double links = 0);
+
+// What every page of a report carries in its margins: the footer with the date it was made,
+// "Seite 1 von 3" / "Page 1 of 3" and the program's name and version; the header with the
+// project name and the item's id, where there are any.
+struct Seitenrahmen {
+    QDate erstellt;
+    qint64 sprache = 0;
+    QString programm;    // "Kesvano 1.4.0"
+    QString projektName; // empty: not named in the header
+    QString kennung;     // the item's id in its register; empty: none
+};
+// "Erstellt am 15.12.2026" / "Created 15 Dec 2026".
+QString erstelltText(const QDate& datum, qint64 sprache);
+// "Seite 2 von 3" / "Page 2 of 3".
+QString seitenText(qsizetype seite, qsizetype seiten, qint64 sprache);
+// Adds header and footer to every page (portrait or landscape); call once all pages exist.
+void rahmenSetzen(QList<PdfSeite>& seiten, const Seitenrahmen& rahmen);
 
 } // namespace PdfLayout

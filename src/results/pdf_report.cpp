@@ -1,16 +1,23 @@
 #include "results/pdf_report.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtDebug>
 
 #include "app/atomic_file.h"
 #include "app/calculation_state.h"
+#include "planner/kalender.h"
+#include "results/bericht.h"
 #include "results/pdf_dateiname.h"
 #include "results/pdf_layout.h"
 #include "results/pdf_writer.h"
 #include "ui/app_context.h"
 #include "ui/desktop_services.h"
+#include "ui/navigator.h"
 #include "ui/screen_stack.h"
 
 using namespace Qt::StringLiterals;
@@ -40,6 +47,18 @@ void melden(AppContext& ctx, Schritt schritt, const QString& pfad, const QString
     box->setObjectName(QString::fromLatin1(meldungsName));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open(); // window-modal but returns at once: the result screen stays as it was
+}
+
+// The reports this run has written, each with the calculation it was written for.
+QHash<QString, QString>& geschriebeneBerichte() {
+    static QHash<QString, QString> berichte;
+    return berichte;
+}
+
+// Which calculation a report belongs to: the item's answers and sizes, and its register line.
+QString berichtsKennung(AppContext& ctx) {
+    return geraeteSchluessel(ctx.state) + u" | "_s + QString::number(ctx.nav.registerZeile()) + u" "_s +
+           ctx.nav.registerId();
 }
 
 } // namespace
@@ -78,6 +97,7 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
         melden(ctx, Schritt::speichern, pfad, grund);
         return false;
     }
+    geschriebeneBerichte().insert(pfad, berichtsKennung(ctx));
 
     if (!ctx.desktop.openFile(pfad)) {
         melden(ctx, Schritt::oeffnen, pfad,
@@ -89,13 +109,44 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
 }
 
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
-               const QList<AusgabeZeile>& rows) {
-    const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
-        PdfLayout::seiten(projektName, dateiName, ctx.state.sprache, rows, PdfWriter::zeilenUmbruch()));
+               const QList<AusgabeZeile>& rows, const QString& geraet) {
+    const Bericht::Angaben angaben{projektName, dateiName, geraet, QDate::currentDate(), rows};
+    const PdfWriter::Ergebnis pdf =
+        PdfWriter::schreibe(Bericht::seiten(ctx.state, angaben, PdfWriter::zeilenUmbruch()));
     if (!pdf.ok()) {
         const QString ordner = ctx.desktop.documentsFolder();
         melden(ctx, Schritt::speichern, ordner.isEmpty() ? dateiName : ordner + u"/"_s + dateiName,
                pdf.fehler);
+        return false;
+    }
+    // Rewriting this calculation's own report is silent; a file it did not write may be another
+    // calculation's report, which is replaced only when the user says so.
+    const QString ordner = ctx.desktop.documentsFolder();
+    const QString pfad = ordner + u"/"_s + dateiName;
+    if (!ordner.isEmpty() && !dateiName.isEmpty() && QFileInfo(pfad).isFile() &&
+        geschriebeneBerichte().value(pfad) != berichtsKennung(ctx)) {
+        const CalculationState& st = ctx.state;
+        auto* box = new QMessageBox(
+            QMessageBox::Question, st.textSprache(u"PDF-Datei"_s, u"PDF file"_s),
+            st.textSprache(u"%1 besteht bereits. Ersetzen?"_s, u"%1 already exists. Replace it?"_s)
+                .arg(dateiName),
+            QMessageBox::NoButton, &ctx.stack);
+        box->setObjectName(QString::fromLatin1(ersetzenName));
+        QPushButton* ersetzen =
+            box->addButton(st.textSprache(u"Ersetzen"_s, u"Replace"_s), QMessageBox::AcceptRole);
+        ersetzen->setObjectName(u"ersetzenButton"_s);
+        QPushButton* behalten =
+            box->addButton(st.textSprache(u"Abbrechen"_s, u"Cancel"_s), QMessageBox::RejectRole);
+        behalten->setObjectName(u"behaltenButton"_s);
+        box->setDefaultButton(behalten);
+        box->setEscapeButton(behalten);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(box, &QMessageBox::buttonClicked, box,
+                         [&ctx, ersetzen, bytes = pdf.bytes, dateiName](QAbstractButton* knopf) {
+                             if (knopf == ersetzen)
+                                 saveAndLaunchFile(ctx, bytes, dateiName);
+                         });
+        box->open(); // the answer writes the file, or leaves the other report as it is
         return false;
     }
     return saveAndLaunchFile(ctx, pdf.bytes, dateiName);

@@ -13,10 +13,14 @@ struct AppContext;
 // message box in the current language (path and reason); the program carries on.
 namespace PdfReport {
 
-// Lays out and writes the rows, then saves and opens the file. True when the file was saved and
-// handed to the default application.
+// Lays out and writes the report of the calculation in ctx.state with these result rows (dated
+// today), then saves and opens the file. True when the file was saved and handed to the default
+// application. A file of that name that this run did not write for the same calculation (same
+// answers and sizes, same register line) may be another calculation's report: it is replaced only
+// when the user confirms it in a question box (false meanwhile).
+// geraet names an item of a register in the header; empty for a calculation of its own.
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,
-               const QList<AusgabeZeile>& rows);
+               const QList<AusgabeZeile>& rows, const QString& geraet = QString());
 
 // Saves the bytes as documents folder + "/" + dateiName, replacing an existing file only once the new
 // one is completely written, then opens it. True when both steps succeeded.
@@ -24,5 +28,7 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
 
 // The object name of the message box that reports a failure (for finding it in tests).
 inline constexpr const char* meldungsName = "pdfFehlerMeldung";
+// The object name of the question whether to replace another report.
+inline constexpr const char* ersetzenName = "pdfErsetzenFrage";
 
 } // namespace PdfReport

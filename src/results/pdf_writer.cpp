@@ -63,7 +63,8 @@ using Dokument = std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, DokumentFreiga
 // The lines of one text as the writer draws them: broken at "\n" and, inside a paragraph, after the
 // last blank before the width is reached; a word wider than the line is broken where it must be.
 // The blanks at a break are dropped. Measured on the WinAnsi bytes, one for every character.
-QStringList zerlegeZeilen(HPDF_Font font, const QString& text, double groesse, double breite) {
+QStringList zerlegeZeilen(HPDF_Font font, const QString& original, double groesse, double breite) {
+    const QString text = darstellbar(original);
     const QList<uint> zeichen = text.toUcs4();
     QByteArray bytes;
     bytes.reserve(zeichen.size());
@@ -107,7 +108,81 @@ QStringList zerlegeZeilen(HPDF_Font font, const QString& text, double groesse, d
     }
 }
 
+HPDF_REAL pt(double wert) {
+    return static_cast<HPDF_REAL>(wert);
+}
+
+void farbe(HPDF_Page page, quint32 rgb, bool fuellen) {
+    const auto anteil = [rgb](int verschiebung) { return pt(((rgb >> verschiebung) & 0xFF) / 255.0); };
+    if (fuellen)
+        HPDF_Page_SetRGBFill(page, anteil(16), anteil(8), anteil(0));
+    else
+        HPDF_Page_SetRGBStroke(page, anteil(16), anteil(8), anteil(0));
+}
+
+// Lines, areas and dots with the path operators; layout positions run downwards from the top left
+// of the printable area, PDF runs upwards from the bottom left of the page.
+void formZeichnen(HPDF_Page page, const PdfForm& f, double seitenHoehe) {
+    const auto x = [](double wert) { return pt(PdfLayout::rand + wert); };
+    const auto y = [seitenHoehe](double wert) { return pt(seitenHoehe - PdfLayout::rand - wert); };
+    if (f.punkte.isEmpty())
+        return;
+    if (f.art == PdfForm::Art::punkt) {
+        farbe(page, f.fuellung.value_or(0), true);
+        HPDF_Page_Circle(page, x(f.punkte.first().x()), y(f.punkte.first().y()), pt(f.radius));
+        HPDF_Page_Fill(page);
+        return;
+    }
+    if (!f.fuellung && !f.strich)
+        return;
+    HPDF_Page_SetLineWidth(page, pt(f.strichBreite));
+    HPDF_Page_SetLineCap(page, f.rundeEnden ? HPDF_ROUND_END : HPDF_BUTT_END);
+    HPDF_Page_SetLineJoin(page, f.rundeEnden ? HPDF_ROUND_JOIN : HPDF_MITER_JOIN);
+    if (f.fuellung)
+        farbe(page, *f.fuellung, true);
+    if (f.strich)
+        farbe(page, *f.strich, false);
+    HPDF_Page_MoveTo(page, x(f.punkte.first().x()), y(f.punkte.first().y()));
+    for (qsizetype i = 1; i < f.punkte.size(); ++i)
+        HPDF_Page_LineTo(page, x(f.punkte.at(i).x()), y(f.punkte.at(i).y()));
+    if (f.schliessen)
+        HPDF_Page_ClosePath(page);
+    if (f.fuellung && f.strich)
+        HPDF_Page_EofillStroke(page);
+    else if (f.fuellung)
+        HPDF_Page_Eofill(page);
+    else
+        HPDF_Page_Stroke(page);
+}
+
+HPDF_TextAlignment ausrichtung(PdfText::Ausrichtung a) {
+    switch (a) {
+    case PdfText::Ausrichtung::mitte:
+        return HPDF_TALIGN_CENTER;
+    case PdfText::Ausrichtung::rechts:
+        return HPDF_TALIGN_RIGHT;
+    case PdfText::Ausrichtung::links:
+        break;
+    }
+    return HPDF_TALIGN_LEFT;
+}
+
 } // namespace
+
+QString darstellbar(const QString& text) {
+    // Signs the program's texts use that WinAnsi lacks, in a form that reads the same.
+    static const QList<std::pair<char16_t, QString>> ersatz = {
+        {u'\u2192', u"->"_s}, {u'\u2190', u"<-"_s}, {u'\u2264', u"<="_s}, {u'\u2265', u">="_s},
+        {u'\u2212', u"-"_s},  {u'\u2010', u"-"_s},  {u'\u2011', u"-"_s},  {u'\u2248', u"~"_s},
+        {u'\u2260', u"!="_s}, {u'\u2009', u" "_s},  {u'\u202F', u" "_s},  {u'\u2032', u"'"_s},
+        {u'\u2033', u"\""_s},
+    };
+    QString ergebnis = text;
+    for (const auto& [zeichen, form] : ersatz)
+        if (ergebnis.contains(QChar(zeichen)))
+            ergebnis.replace(QChar(zeichen), form);
+    return ergebnis;
+}
 
 PdfLayout::ZeilenZaehler zeilenZaehler() {
     // One small document lends its Helvetica metrics to every count.
@@ -170,30 +245,33 @@ Ergebnis schreibe(const QList<PdfSeite>& seiten) {
         const double hoehe = seite.quer ? seitenBreite : seitenHoehe;
         HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(seite.quer ? seitenHoehe : seitenBreite));
         HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(hoehe));
+        for (const PdfForm& f : seite.formen)
+            formZeichnen(page, f, hoehe);
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        if (fehlgeschlagen())
+            return ergebnis;
         HPDF_Page_BeginText(page);
-        for (const PdfText& t : seite.texte) {
-            // Layout positions run downwards from the top left of the printable area; PDF runs
-            // upwards from the bottom left of the page.
-            HPDF_Page_SetFontAndSize(page, helvetica, static_cast<HPDF_REAL>(t.schriftgroesse));
-            // The line distance the layout reckoned with.
-            HPDF_Page_SetTextLeading(page,
-                                     static_cast<HPDF_REAL>(t.schriftgroesse * PdfLayout::zeilenAbstand));
-            // Broken into lines here, as the layout counted them: HPDF_Page_TextRect itself would
-            // stop at a word wider than the rectangle and drop the rest of the text.
-            const QByteArray text =
-                winAnsi(zerlegeZeilen(helvetica, t.text, t.schriftgroesse, t.rechts - t.links).join(u'\n'));
-            HPDF_UINT gezeichnet = 0;
-            const HPDF_STATUS status =
-                HPDF_Page_TextRect(page, static_cast<HPDF_REAL>(PdfLayout::rand + t.links),
-                                   static_cast<HPDF_REAL>(hoehe - PdfLayout::rand - t.oben),
-                                   static_cast<HPDF_REAL>(PdfLayout::rand + t.rechts),
-                                   static_cast<HPDF_REAL>(hoehe - PdfLayout::rand - t.unten),
-                                   text.constData(), HPDF_TALIGN_LEFT, &gezeichnet);
-            if (status == HPDF_PAGE_INSUFFICIENT_SPACE)
-                ++ergebnis.gekuerzt;
-            if (fehlgeschlagen())
-                return ergebnis;
-        }
+        for (const QList<PdfText>* liste : {&seite.texte, &seite.randTexte})
+            for (const PdfText& t : *liste) {
+                // Layout positions run downwards from the top left of the printable area; PDF runs
+                // upwards from the bottom left of the page.
+                HPDF_Page_SetFontAndSize(page, helvetica, pt(t.schriftgroesse));
+                // The line distance the layout reckoned with.
+                HPDF_Page_SetTextLeading(page, pt(t.schriftgroesse * PdfLayout::zeilenAbstand));
+                // Broken into lines here, as the layout counted them: HPDF_Page_TextRect itself would
+                // stop at a word wider than the rectangle and drop the rest of the text.
+                const QByteArray text = winAnsi(
+                    zerlegeZeilen(helvetica, t.text, t.schriftgroesse, t.rechts - t.links).join(u'\n'));
+                HPDF_UINT gezeichnet = 0;
+                const HPDF_STATUS status = HPDF_Page_TextRect(
+                    page, pt(PdfLayout::rand + t.links), pt(hoehe - PdfLayout::rand - t.oben),
+                    pt(PdfLayout::rand + t.rechts), pt(hoehe - PdfLayout::rand - t.unten), text.constData(),
+                    ausrichtung(t.ausrichtung), &gezeichnet);
+                if (status == HPDF_PAGE_INSUFFICIENT_SPACE)
+                    ++ergebnis.gekuerzt;
+                if (fehlgeschlagen())
+                    return ergebnis;
+            }
         HPDF_Page_EndText(page);
         if (fehlgeschlagen())
             return ergebnis;

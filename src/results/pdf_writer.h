@@ -25,6 +25,10 @@ PdfLayout::ZeilenZaehler zeilenZaehler();
 // PdfLayout::SeitenFluss, which split a tall row between them.
 PdfLayout::ZeilenUmbruch zeilenUmbruch();
 
+// The text with the signs WinAnsi lacks written in a form it has: "→" as "->", "≤" as "<=", "≥" as
+// ">=", "−" as "-", "≈" as "~", "≠" as "!=" (see README). The writer prints every text this way.
+QString darstellbar(const QString& text);
+
 // The text as WinAnsi (Windows-1252) bytes; a character the encoding lacks becomes "?". Line breaks
 // stay, other control characters become "?".
 QByteArray winAnsi(const QString& text);

@@ -2,9 +2,15 @@
 
 #include <QStringBuilder>
 
+#include <optional>
+
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/number_format.h"
+#include "questionnaire/classification_rules.h"
+#include "sizing/overheating_rules.h"
+#include "special_equipment/special_catalogue.h"
+#include "special_equipment/special_rules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,8 +49,36 @@ private:
 QString anlagenpruefung(const CalculationState& st) {
     const bool deutsch = st.sprache == 0;
     QString pruefer;
+    const qint64 wiederkehrend = st.prueferAnlageWiederkehrend;
     if (st.prueferAnlage == 0 || st.fristWap == 0) {
         pruefer = u"-- "_s % st.bemerkungWap;
+    } else if ((wiederkehrend == 1 || wiederkehrend == 2) && wiederkehrend != st.prueferAnlage) {
+        // Before commissioning and after changes (Nr. 4) one examiner, recurring (Nr. 5) the other.
+        const auto wer = [deutsch](qint64 p) {
+            if (p == 2)
+                return deutsch ? u"ZÜS"_s : u"ZUES"_s;
+            return deutsch ? u"befähigte Person"_s : u"specially qualified person"_s;
+        };
+        // Nr. 6 Satz 3: a qualified person examines the plant recurringly only when a qualified person
+        // may examine all of its parts recurringly.
+        const QString bedingung =
+            wiederkehrend == 1
+                ? (deutsch
+                       ? u" (wenn alle Anlagenteile der Druckanlage wiederkehrend von einer befähigten "
+                         u"Person "
+                         u"geprüft werden dürfen, Anhang 2 Abschnitt 4 Nr. 6 Satz 3 BetrSichV)"_s
+                       : u" (if a specially qualified person may examine all parts of the pressure system "
+                         u"recurringly, Annex 2 Section 4 No. 6 sentence 3 BetrSichV)"_s)
+                : QString();
+        if (deutsch)
+            pruefer = wer(st.prueferAnlage) % u" vor Inbetriebnahme und nach prüfpflichtigen Änderungen\n"_s %
+                      wer(wiederkehrend) % u" wiederkehrend, Frist: max. "_s % zahl(st.fristWap) %
+                      u" Monate"_s % bedingung % u" "_s % st.bemerkungWap;
+        else
+            pruefer = wer(st.prueferAnlage) %
+                      u" before initial operation and after changes that require examination\n"_s %
+                      wer(wiederkehrend) % u" recurring, deadline: max "_s % zahl(st.fristWap) %
+                      u" months"_s % bedingung % u" "_s % st.bemerkungWap;
     } else if (st.prueferAnlage == 1) {
         if (deutsch)
             pruefer =
@@ -125,6 +159,43 @@ QString druckgeraetPruefung(const CalculationState& st, qint64 frist, const QStr
         return (deutsch ? u"ZÜS "_s : u"ZUES "_s) % bemerkung;
     return deutsch ? QString(texte.zuesFristDe % zahl(frist) % u" Monate "_s % bemerkung)
                    : QString(texte.zuesFristEn % zahl(frist) % u" months "_s % bemerkung);
+}
+
+QString innerePruefung(const CalculationState& st) {
+    return druckgeraetPruefung(st, st.fristWip, st.bemerkungWip,
+                               {u"-- "_s, u"befähigte Person - Frist: max "_s,
+                                u"specially qualified person - deadline: max "_s, u"ZÜS - Frist: max "_s,
+                                u"ZUES - deadline: max "_s});
+}
+
+QString festigkeitsPruefung(const CalculationState& st) {
+    return druckgeraetPruefung(st, st.fristWfp, st.bemerkungWfp,
+                               {u"--  "_s, u"befähigte Person - Frist: max: "_s,
+                                u"specially qualified person - deadlilne: max "_s, u"ZÜS - Frist: max: "_s,
+                                u"ZUES - deadline: max "_s});
+}
+
+// The same item with PS in place of P_B: the same rules and the same special item, so that the
+// result can set both outcomes side by side.
+CalculationState mitPS(const CalculationState& st) {
+    CalculationState ps = st;
+    ps.druckPB = 0.0;
+    ps.begruendung.setAufzeichnen(false);
+    if (ps.listenFeld[1] == 1)
+        calculationResult5(ps);
+    else
+        calculationResult(ps);
+    const int row = st.besondersNr == u"0"_s ? 0 : Besonders::zeileFuerNummer(st.besondersNr.trimmed());
+    if (row > 0) {
+        // The sub-item by its text; an item without sub-items passes its row, as the selection does.
+        const QStringList unterpunkte = Besonders::unterpunkte(row, st.sprache);
+        const int unterpunkt = unterpunkte.isEmpty() ? row : int(unterpunkte.indexOf(st.besondersUnterpunkt));
+        ps.besondersNr = st.besondersNr;
+        ps.besondersName = st.besondersName;
+        ps.besondersUnterpunkt = st.besondersUnterpunkt;
+        Besonders::besondereDruckgerateAbschluss(ps, row, unterpunkt, nullptr);
+    }
+    return ps;
 }
 
 QString fluidgruppeBetrSichV(const CalculationState& st) {
@@ -210,25 +281,62 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
         z.zeile(
             z.t(u"Tabelle in Anh. 2 - Abschitt 4 BetrSichV"_s, u"Table in Anh. 2 - Abschitt 4 BetrSichV"_s),
             st.tabelleBetrSichV == 0 ? z.t(u"entfällt"_s, u"not applicable"_s) : zahl(st.tabelleBetrSichV));
+        // The examinations below were assigned with P_B, the directive's rows above with PS.
+        if (st.mitPB()) {
+            z.zeile(z.t(u"zulässiger Betriebsdruck P_B"_s, u"permissible operating pressure P_B"_s),
+                    mitEinheit(st.druckPB, 2, u" bar"_s) +
+                        z.t(u" (statt PS, Nr. 2.4)"_s, u" (instead of PS, No. 2.4)"_s));
+            const double produktPB = st.druckPB * st.volumenDN;
+            const QString text =
+                mitEinheit(produktPB, produktPB >= 1000 ? 0 : 2, rohrleitung ? u" bar*mm"_s : u" bar*ltr."_s);
+            z.zeile(rohrleitung
+                        ? z.t(u"Druckdurchmesserprodukt P_B*DN"_s, u"pressure-diameter-product P_B*DN"_s)
+                        : z.t(u"Druckinhaltsprodukt P_B*V"_s, u"pressure-volume-product P_B*V"_s),
+                    text);
+        }
         z.zeile(z.t(u"Fluidgruppe BetrSichV"_s, u"fluid group acc. BetrSichV"_s), fluidgruppeBetrSichV(st));
-        z.zeile(z.t(u"Anlagenprüfung"_s, u"plant examination"_s), anlagenpruefung(st));
+
+        // With P_B the same item is also examined by the rules with PS: the examinations that P_B
+        // decided (those that differ) are marked, and both outcomes follow one another.
+        std::optional<CalculationState> ps;
+        if (st.mitPB()) {
+            ps = mitPS(st);
+            if (art == 0 && ps->prueferDruckgeraet > 0 && ps->besondersNr == u"0"_s)
+                ps->bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
+        }
+        const auto markiert = [&](QString mitPB, const auto& text) {
+            if (ps && mitPB != text(*ps))
+                return z.t(u"nach P_B: "_s, u"by P_B: "_s) + mitPB;
+            return mitPB;
+        };
+        z.zeile(z.t(u"Anlagenprüfung"_s, u"plant examination"_s),
+                markiert(anlagenpruefung(st), anlagenpruefung));
 
         // The remark of the general vessel rules is replaced for good: the report printed later and
         // every further build show the same text.
         if (art == 0 && st.prueferDruckgeraet > 0 && st.besondersNr == u"0"_s)
             st.bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
-        z.zeile(z.t(u"Äußere Prüfung"_s, u"outer examination"_s), aeusserePruefung(st));
+        z.zeile(z.t(u"Äußere Prüfung"_s, u"outer examination"_s),
+                markiert(aeusserePruefung(st), aeusserePruefung));
 
         z.zeile(z.t(u"Innere Prüfung"_s, u"Inner examination"_s),
-                druckgeraetPruefung(st, st.fristWip, st.bemerkungWip,
-                                    {u"-- "_s, u"befähigte Person - Frist: max "_s,
-                                     u"specially qualified person - deadline: max "_s, u"ZÜS - Frist: max "_s,
-                                     u"ZUES - deadline: max "_s}));
+                markiert(innerePruefung(st), innerePruefung));
         z.zeile(z.t(u"Festigkeitsprüfung"_s, u"Strength test"_s),
-                druckgeraetPruefung(st, st.fristWfp, st.bemerkungWfp,
-                                    {u"--  "_s, u"befähigte Person - Frist: max: "_s,
-                                     u"specially qualified person - deadlilne: max "_s,
-                                     u"ZÜS - Frist: max: "_s, u"ZUES - deadline: max "_s}));
+                markiert(festigkeitsPruefung(st), festigkeitsPruefung));
+
+        if (ps) {
+            const QString druck = mitEinheit(st.druckPS, 2, u" bar"_s);
+            z.ueberschrift(z.t(u"Vergleich: mit PS = "_s + druck + u" statt P_B"_s,
+                               u"Comparison: with PS = "_s + druck + u" instead of P_B"_s));
+            z.zeile(z.t(u"Tabelle mit PS"_s, u"table with PS"_s),
+                    ps->tabelleBetrSichV == 0 ? z.t(u"entfällt"_s, u"not applicable"_s)
+                                              : zahl(ps->tabelleBetrSichV));
+            z.zeile(z.t(u"Anlagenprüfung mit PS"_s, u"plant examination with PS"_s), anlagenpruefung(*ps));
+            z.zeile(z.t(u"Äußere Prüfung mit PS"_s, u"outer examination with PS"_s), aeusserePruefung(*ps));
+            z.zeile(z.t(u"Innere Prüfung mit PS"_s, u"inner examination with PS"_s), innerePruefung(*ps));
+            z.zeile(z.t(u"Festigkeitsprüfung mit PS"_s, u"strength test with PS"_s),
+                    festigkeitsPruefung(*ps));
+        }
     }
 
     // German notes at index 0, English at 1; any language other than German reads the English ones.

@@ -3,14 +3,14 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
-#include "planner/pruef_termine.h"
-#include "reasoning/begruendung_zeilen.h"
 #include "results/pdf_report.h"
 #include "results/result_rows.h"
 #include "ui/desktop_services.h"
@@ -20,11 +20,23 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The smallest font of a menu label that still reads, in pixels; entries that would need less go
+// into the "more" menu.
+constexpr double mindestSchrift = 9.0;
+constexpr char32_t iconMehr = 0xe5d4; // more_vert
+
+} // namespace
+
 ResultScreen::ResultScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
     setObjectName(u"ResultScreen"_s);
 }
 
 void ResultScreen::_navigateAndClear(Navigator::Ziel target) {
+    // An item opened from a register goes back to its register.
+    if (m_ctx.nav.zurueckZumRegister())
+        return;
     ergebnisVerlassen(m_ctx.state, m_ctx.historie);
     m_ctx.nav.alleinOeffnen(target);
 }
@@ -37,15 +49,16 @@ QWidget* ResultScreen::_buildMenuButton(char32_t icon, const std::function<void(
     spalte->setContentsMargins(1, 2, 1, 2);
     spalte->setSpacing(2);
     auto* bild = new QLabel;
-    bild->setPixmap(materialPixmap(icon, iconSize, Ui::braun));
+    bild->setPixmap(materialPixmap(icon, m_iconGezeichnet, Ui::braun));
     bild->setAlignment(Qt::AlignCenter);
     // With every entry shown the shares can be a little narrower than the icon; the entries stay
     // equal and the icon is cut at its edges rather than pushing the last entry out of the window.
     bild->setMinimumWidth(1);
     bild->setAttribute(Qt::WA_TransparentForMouseEvents);
     spalte->addWidget(bild);
-    QLabel* text = Ui::textLabel(m_ctx.state.textSprache(deutsch, englisch), fontSize(11), false, Qt::black,
-                                 Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* text =
+        Ui::textLabel(m_ctx.state.textSprache(deutsch, englisch), qMax(fontSize(11), mindestSchrift), false,
+                      Qt::black, Qt::AlignHCenter | Qt::AlignTop);
     text->setObjectName(name + u"Text"_s);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_menueTexte.append(text);
@@ -132,11 +145,14 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     iconSize = qMax(1.0, (breite - 3 * breite / 15) / 7 - 2);
     m_menueTexte.clear();
 
-    Ui::TitelLeiste titel =
-        Ui::titelLeiste(st.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s), fontSize(20));
+    // An item from a register is named in the title, so the user sees which line is shown.
+    QString titelText = st.textSprache(u"Prüfkriterien"_s, u"Test Criteria"_s);
+    if (const QString name = m_ctx.nav.registerName(); !name.isEmpty())
+        titelText += u" – "_s + name;
+    Ui::TitelLeiste titel = Ui::titelLeiste(titelText, fontSize(20));
     QToolButton* schliessen =
         Ui::iconButton(MaterialIcon::cancel, fontSize(36), Qt::black, u"exit"_s, u"closeButton"_s);
-    connect(schliessen, &QToolButton::clicked, this, [this] { m_ctx.desktop.quit(0); });
+    connect(schliessen, &QToolButton::clicked, this, [this] { m_ctx.nav.beenden(); });
     Ui::benennen(schliessen, st.textSprache(u"Programm beenden"_s, u"exit program"_s));
     titel.links->addWidget(schliessen);
     // As wide as the close button, so the title stays centred.
@@ -165,74 +181,129 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     bild->setAlignment(Qt::AlignCenter);
     bild->setMinimumWidth(1);
     menueZeile->addWidget(bild, 3);
-    menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::home, [this] { _navigateAndClear(Navigator::Ziel::start); },
-                              u"Startseite"_s, u"Start page"_s, u"startseiteButton"_s),
-                          2);
-    menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::fastRewind,
-                              [this] {
-                                  // Opened from a register, the new calculation is the next line.
-                                  ergebnisVerlassen(m_ctx.state, m_ctx.historie);
-                                  m_ctx.nav.neueKalkulation();
-                              },
-                              u"neue Kalkulation"_s, u"new calculation"_s, u"neueKalkulationButton"_s),
-                          2);
-    menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::assignment,
-                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); }, u"Module"_s,
-                              u"modules"_s, u"moduleButton"_s),
-                          2);
-    menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::waterfallChart,
-                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); }, u"DGRL-Diagramm "_s,
-                              u"PED-chart"_s, u"diagrammButton"_s),
-                          2);
-    menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::factCheck,
-                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::reasoning); }, u"Begründung"_s,
-                              u"reasoning"_s, u"begruendungButton"_s),
-                          2);
+
+    // The entries in their order. The PDF entry keeps its place while it is not offered yet, so no
+    // entry moves when it appears.
+    struct Eintrag {
+        char32_t icon;
+        std::function<void()> aktion;
+        QString deutsch, englisch, name;
+        bool angeboten = true;
+    };
+    QList<Eintrag> eintraege;
+    eintraege.append({MaterialIcon::home, [this] { _navigateAndClear(Navigator::Ziel::start); },
+                      u"Startseite"_s, u"Start page"_s, u"startseiteButton"_s, true});
+    eintraege.append({MaterialIcon::fastRewind,
+                      [this] {
+                          // Opened from a register, the new calculation is the next line.
+                          ergebnisVerlassen(m_ctx.state, m_ctx.historie);
+                          m_ctx.nav.neueKalkulation();
+                      },
+                      u"neue Kalkulation"_s, u"new calculation"_s, u"neueKalkulationButton"_s, true});
+    eintraege.append({MaterialIcon::assignment, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); },
+                      u"Module"_s, u"modules"_s, u"moduleButton"_s, true});
+    eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
+                      u"DGRL-Diagramm "_s, u"PED-chart"_s, u"diagrammButton"_s, true});
+    eintraege.append({MaterialIcon::factCheck, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::reasoning); },
+                      u"Begründung"_s, u"reasoning"_s, u"begruendungButton"_s, true});
     // Dates only where BetrSichV gives examinations to plan.
     if (st.mitBetrSichV)
-        menueZeile->addWidget(_buildMenuButton(
-                                  MaterialIcon::event,
-                                  [this] { m_ctx.nav.oeffnen(Navigator::Ziel::examinationDates); },
-                                  u"Prüftermine"_s, u"examination dates"_s, u"pruefTermineButton"_s),
-                              2);
+        eintraege.append({MaterialIcon::event,
+                          [this] { m_ctx.nav.oeffnen(Navigator::Ziel::examinationDates); }, u"Prüftermine"_s,
+                          u"examination dates"_s, u"pruefTermineButton"_s, true});
     if (mitBesonderemDruckgeraet)
-        menueZeile->addWidget(_buildMenuButton(
-                                  MaterialIcon::addChart,
-                                  [this] { m_ctx.nav.oeffnen(Navigator::Ziel::specialNotes); },
-                                  u"Anmerkung besondere Druckgeräte"_s, u" note special pressure equipment"_s,
-                                  u"anmerkungButton"_s),
-                              2);
-    menueZeile->addWidget(_buildMenuButton(
-                              MaterialIcon::pictureAsPdf,
-                              [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
-                              u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s),
-                          2);
-    // The report prints the rows of this build, exactly what the table shows, then the entered
-    // examination dates (as of the month the report is made) and the reasoning last.
-    if (st.headerDatenGesetzt)
-        menueZeile->addWidget(_buildMenuButton(
-                                  MaterialIcon::fileOpen,
-                                  [this, zeilen = m_zeilen] {
-                                      const CalculationState& s = m_ctx.state;
-                                      PdfReport::createPdf(
-                                          m_ctx, s.projektName, s.dateiName,
-                                          zeilen +
-                                              PruefTermine::berichtsZeilen(s, Pruefplan::aktuellerMonat()) +
-                                              begruendungsZeilen(s));
-                                  },
-                                  u"pdf-Datei zeigen"_s, u"show pdf-file"_s, u"pdfZeigenButton"_s),
-                              2);
-    // Three shares for the picture, two for each entry. The entries are narrow in a small window:
-    // a long word takes a smaller font rather than losing its end.
-    const int eintragsBreite =
-        static_cast<int>(breite * 2 / (3 + 2 * static_cast<double>(m_menueTexte.size())));
-    for (QLabel* text : std::as_const(m_menueTexte))
+        eintraege.append({MaterialIcon::addChart,
+                          [this] { m_ctx.nav.oeffnen(Navigator::Ziel::specialNotes); },
+                          u"Anmerkung besondere Druckgeräte"_s, u" note special pressure equipment"_s,
+                          u"anmerkungButton"_s, true});
+    eintraege.append({MaterialIcon::pictureAsPdf, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
+                      u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s, true});
+    // The report prints the rows of this build, exactly what the table shows, and after them the
+    // entered examination dates, the reasoning, the chart and the modules.
+    eintraege.append(
+        {MaterialIcon::fileOpen,
+         [this, zeilen = m_zeilen] {
+             const CalculationState& s = m_ctx.state;
+             PdfReport::createPdf(m_ctx, s.projektName, s.dateiName, zeilen, m_ctx.nav.registerName());
+         },
+         u"pdf-Datei zeigen"_s, u"show pdf-file"_s, u"pdfZeigenButton"_s, st.headerDatenGesetzt});
+
+    // Three shares for the picture, two for each entry. As many entries stand in the bar as fit with
+    // their longest word readable; the others, and a "more" entry for them, go into a menu.
+    const QFont lesbar = Ui::schrift(mindestSchrift);
+    const QFontMetrics masse(lesbar);
+    // The longest piece a label cannot break: it wraps at blanks and after a hyphen before a letter.
+    static const QRegularExpression umbruch(u"\\s+|(?<=-)(?=[^0-9])"_s);
+    const auto laengstesWort = [&](const QString& text) {
+        int laengstes = 0;
+        for (const QString& wort : text.split(umbruch, Qt::SkipEmptyParts))
+            laengstes = qMax(laengstes, masse.horizontalAdvance(wort));
+        return laengstes;
+    };
+    const auto breiteBei = [&](qsizetype anzahl) {
+        return static_cast<int>(breite * 2 / (3 + 2 * static_cast<double>(anzahl)));
+    };
+    const QString mehrText = st.textSprache(u"mehr"_s, u"more"_s);
+    qsizetype inDerLeiste = eintraege.size();
+    for (; inDerLeiste > 1; --inDerLeiste) {
+        const bool mitMehr = inDerLeiste < eintraege.size();
+        const int platz = breiteBei(inDerLeiste + (mitMehr ? 1 : 0)) - 4;
+        bool passt = !mitMehr || laengstesWort(mehrText) <= platz;
+        for (qsizetype i = 0; passt && i < inDerLeiste; ++i)
+            passt = laengstesWort(st.textSprache(eintraege[i].deutsch, eintraege[i].englisch)) <= platz;
+        if (passt)
+            break;
+    }
+    const bool mitMehr = inDerLeiste < eintraege.size();
+    const int eintragsBreite = breiteBei(inDerLeiste + (mitMehr ? 1 : 0));
+    // The icons as large as their share gives, but never wider than an entry.
+    m_iconGezeichnet = qMax(1.0, qMin(iconSize, double(eintragsBreite - 4)));
+    for (qsizetype i = 0; i < inDerLeiste; ++i) {
+        const Eintrag& e = eintraege[i];
+        if (e.angeboten) {
+            menueZeile->addWidget(_buildMenuButton(e.icon, e.aktion, e.deutsch, e.englisch, e.name), 2);
+        } else {
+            // Its place, kept empty.
+            auto* platzhalter = new QWidget;
+            platzhalter->setObjectName(e.name + u"Platz"_s);
+            platzhalter->setMinimumWidth(1);
+            menueZeile->addWidget(platzhalter, 2);
+        }
+    }
+    m_mehrMenue = nullptr;
+    if (mitMehr) {
+        auto* menu = new QMenu(inhalt);
+        menu->setObjectName(u"mehrMenue"_s);
+        menu->setFont(Ui::schrift(qMax(fontSize(14), mindestSchrift)));
+        for (qsizetype i = inDerLeiste; i < eintraege.size(); ++i) {
+            const Eintrag& e = eintraege[i];
+            if (!e.angeboten)
+                continue;
+            QAction* a = menu->addAction(materialIcon(e.icon, 24, Ui::braun),
+                                         st.textSprache(e.deutsch, e.englisch).trimmed());
+            a->setObjectName(e.name);
+            connect(a, &QAction::triggered, this, [aktion = e.aktion] { aktion(); });
+        }
+        m_mehrMenue = menu;
+        QWidget* mehr = _buildMenuButton(
+            iconMehr,
+            [this] {
+                if (QWidget* knopf = findChild<QWidget*>(u"mehrButton"_s); knopf && m_mehrMenue)
+                    m_mehrMenue->popup(knopf->mapToGlobal(QPoint(0, knopf->height())));
+            },
+            u"mehr"_s, u"more"_s, u"mehrButton"_s);
+        menueZeile->addWidget(mehr, 2);
+    }
+    // A long word takes a smaller font rather than losing its end, but never below the readable size
+    // the entries were counted with.
+    for (QLabel* text : std::as_const(m_menueTexte)) {
         Ui::laengstesWortPasst(text, eintragsBreite - 2);
+        if (text->font().pixelSize() < mindestSchrift) {
+            QFont f = text->font();
+            f.setPixelSize(int(mindestSchrift));
+            text->setFont(f);
+        }
+    }
     spalte->addWidget(menue);
     spalte->addWidget(_buildTabelle(breite), 1);
 

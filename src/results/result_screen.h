@@ -1,8 +1,10 @@
 #pragma once
 
 class QLabel;
+class QMenu;
 
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 
@@ -35,6 +37,8 @@ private:
 
     bool mitBesonderemDruckgeraet = false;
     double iconSize = 0.0;
+    double m_iconGezeichnet = 0.0; // the icons as drawn: at most an entry's width
+    QPointer<QMenu> m_mehrMenue;   // the entries that do not fit the bar, when there are such
     QList<AusgabeZeile> m_zeilen;
     QList<QLabel*> m_menueTexte; // the entries' texts of the current build
 };

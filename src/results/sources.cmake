@@ -1,6 +1,7 @@
 list(APPEND KESVANO_CORE_SOURCES
   results/result_rows.cpp
   results/pdf_layout.cpp
+  results/bericht.cpp
   results/pdf_dateiname.cpp
 )
 list(APPEND KESVANO_UI_SOURCES

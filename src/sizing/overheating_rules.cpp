@@ -1,5 +1,7 @@
 #include "sizing/overheating_rules.h"
 
+#include "questionnaire/classification_rules.h"
+
 using namespace Qt::StringLiterals;
 
 // The category and examiner tables are read top down and the first line that applies wins.
@@ -79,12 +81,14 @@ void calculationResult5(CalculationState& st) {
     }
     st.diagrammNr = 5;
     st.tabelleBetrSichV = 2;
+    betriebsdruckBegruenden(st);
     if (aufzeichnen)
         st.begruendung.schritt(Teil::betrSichV, Text::betrSichVTabelle(2));
 
     if (st.kategorie == -1 || st.kategorie == 0) {
         st.prueferAnlage = 0;
         st.prueferDruckgeraet = 0;
+        st.prueferAnlageWiederkehrend = 0;
         if (!aufzeichnen)
             return;
         const BegruendungsSchritt k = Text::kategorie(st.kategorie);
@@ -94,25 +98,35 @@ void calculationResult5(CalculationState& st) {
         return;
     }
 
-    // For every category above 0 one of the lines applies. M, 0.5 < PS <= 32, is part of the
-    // conditions so that it shows in the reason.
-    const auto m = [&PS](Vergleiche& r) { return r.gt(PS, 0.5) && r.le(PS, 32); };
+    // The lines of Table 2 read P_B where the employer set one below PS (Nr. 2.4); the category
+    // above stays on PS. With PS every category above 0 meets one of the lines; with P_B none may.
+    // M, 0.5 < PS <= 32, is part of the conditions so that it shows in the reason.
+    const bool pb = st.mitPB();
+    const double druck = st.druckBetrSichV();
+    const Groesse D{pb ? Groesse::Art::pb : Groesse::Art::ps, druck},
+        DV{pb ? Groesse::Art::pbv : Groesse::Art::psv, druck * v};
+    const auto m = [&D](Vergleiche& r) { return r.gt(D, 0.5) && r.le(D, 32); };
     BegruendungsSchritt grund;
     auto setze = [&st, &grund, aufzeichnen](Int anlage, Int druckgeraet, const Vergleiche& r) {
         st.prueferAnlage = anlage;
         st.prueferDruckgeraet = druckgeraet;
+        // The recurring plant examination goes to the Nr. 5 examiner (Nr. 6 Satz 3).
+        st.prueferAnlageWiederkehrend = druckgeraet;
         if (aufzeichnen)
             grund = r.erfuellt();
     };
-    if (Vergleiche a; a.gt(V, 2) && m(a) && a.le(P, 200))
+    st.prueferAnlage = 0;
+    st.prueferDruckgeraet = 0;
+    st.prueferAnlageWiederkehrend = 0;
+    if (Vergleiche a; a.gt(V, 2) && m(a) && a.le(DV, 200))
         setze(bP, bP, a);
-    else if (Vergleiche b; b.le(V, 1000) && m(b) && b.gt(P, 200) && b.le(P, 1000))
+    else if (Vergleiche b; b.le(V, 1000) && m(b) && b.gt(DV, 200) && b.le(DV, 1000))
         setze(zues, bP, b);
     else if (Vergleiche c3; c3.gt(V, 1000) && m(c3))
         setze(zues, zues, c3);
-    else if (Vergleiche d; d.le(V, 1000) && m(d) && d.gt(P, 1000))
+    else if (Vergleiche d; d.le(V, 1000) && m(d) && d.gt(DV, 1000))
         setze(zues, zues, d);
-    else if (Vergleiche e; e.gt(V, 2) && e.gt(PS, 32))
+    else if (Vergleiche e; e.gt(V, 2) && e.gt(D, 32))
         setze(zues, zues, e);
     if (grund.istLeer())
         grund = {u"keine Zeile der Tabelle trifft zu"_s, u"no line of the table applies"_s};
@@ -135,4 +149,5 @@ void calculationResult5(CalculationState& st) {
     }
     st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(st.prueferDruckgeraet, 1, st.fristWap,
                                                                   st.fristWaep, st.fristWip, st.fristWfp));
+    betriebsdruckHinweise(st);
 }

@@ -3,12 +3,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <limits>
+
 #include "app/calculation_state.h"
 #include "sizing/sizing_flow.h"
+#include "sizing/volumen_dialog.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -46,9 +50,16 @@ void SizeInput::_markieren(QLineEdit* feld, bool invalid) {
                             ? u"QLineEdit { background: #FFC107; border: none; padding: 4px; }"_s
                             : u"QLineEdit { background: rgba(0, 0, 0, 31); border: none; padding: 4px; }"_s);
     feld->setProperty("invalid", invalid);
-    feld->setAccessibleDescription(invalid ? SizingFlow::texte(m_ctx.state).hinweis : QString());
+    if (invalid) {
+        const SizingFlow::Texte t = SizingFlow::texte(m_ctx.state);
+        feld->setAccessibleDescription(feld == m_pbFeld ? t.pbFehler : t.hinweis);
+    } else {
+        feld->setAccessibleDescription(QString());
+    }
     if (m_hinweis)
         m_hinweis->setVisible(pressureInvalid || volumeInvalid);
+    if (m_pbHinweis)
+        m_pbHinweis->setVisible(pbInvalid);
 }
 
 // While typing only the field's colour changes; rebuilding the whole screen would take the field
@@ -67,14 +78,58 @@ void SizeInput::_updateVolume(const QString& text) {
     _markieren(m_volumenFeld, volumeInvalid);
 }
 
+// P_B is optional: an empty field is fine; a value must lie above 0 and, once PS is typed, at most
+// at PS.
+void SizeInput::_updatePB(const QString& text) {
+    pbController = text;
+    const double ps = SizingFlow::ungueltigBeimTippen(pressureController)
+                          ? std::numeric_limits<double>::max()
+                          : SizingFlow::wert(pressureController);
+    pbInvalid = SizingFlow::pbUngueltig(text, ps);
+    _markieren(m_pbFeld, pbInvalid);
+}
+
 void SizeInput::_weiter() {
-    const SizingFlow::Vorwaerts v =
-        SizingFlow::vorwaerts(m_ctx.state, m_ctx.historie, pressureController, volumeController);
+    const SizingFlow::Vorwaerts v = SizingFlow::vorwaerts(m_ctx.state, m_ctx.historie, pressureController,
+                                                          volumeController, pbController);
+    // A value is missing or refused: the screen stays and marks the fields where they are, and the
+    // focus goes to the first such field, so typing there does not replace the value just entered.
+    if (v.pressureInvalid || v.volumeInvalid || v.pbInvalid) {
+        pressureInvalid = v.pressureInvalid;
+        volumeInvalid = v.volumeInvalid;
+        pbInvalid = v.pbInvalid;
+        _markieren(m_druckFeld, pressureInvalid);
+        _markieren(m_volumenFeld, volumeInvalid);
+        _markieren(m_pbFeld, pbInvalid);
+        QLineEdit* feld = pressureInvalid ? m_druckFeld : volumeInvalid ? m_volumenFeld : m_pbFeld;
+        if (feld) {
+            feld->setFocus(Qt::OtherFocusReason);
+            setLetzterFokus(feld->objectName());
+        }
+        return;
+    }
     setState([&] {
         pressureInvalid = v.pressureInvalid;
         volumeInvalid = v.volumeInvalid;
+        pbInvalid = v.pbInvalid;
     });
+    // The report names the geometry when V came from it and was not changed afterwards.
+    if (v.weiter != SizingFlow::Weiter::Bleiben && !m_geometrieFeld.isEmpty() &&
+        SizingFlow::filtern(volumeController) == m_geometrieFeld)
+        m_ctx.state.newNote(m_geometrieDe, m_geometrieEn);
     m_ctx.nav.oeffnen(v.weiter);
+}
+
+void SizeInput::_volumenBerechnen() {
+    auto* dialog = new VolumenDialog(m_ctx.state.sprache == 0 ? 0 : 1, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        m_geometrieFeld = dialog->feldText();
+        m_geometrieDe = dialog->geometrieText(0);
+        m_geometrieEn = dialog->geometrieText(1);
+        setState([&] { _updateVolume(m_geometrieFeld); });
+    });
+    dialog->open();
 }
 
 void SizeInput::_neuStart() {
@@ -95,7 +150,7 @@ QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit,
 
     auto* eingabe = new QLineEdit;
     eingabe->setObjectName(name + u"Feld"_s);
-    eingabe->setAccessibleName(label + u" ("_s + einheit + u")"_s);
+    eingabe->setAccessibleName(einheit.isEmpty() ? label : label + u" ("_s + einheit + u")"_s);
     bezeichnung->setBuddy(eingabe);
     eingabe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     eingabe->setFont(Ui::schrift(fontSize(24), true));
@@ -118,7 +173,9 @@ QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit,
 
 void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     const SizingFlow::Texte t = SizingFlow::texte(m_ctx.state);
-    m_hinweis = nullptr; // the old one goes with the old content
+    m_hinweis = nullptr; // the old ones go with the old content
+    m_pbHinweis = nullptr;
+    m_pbFeld = nullptr;
 
     layout->addWidget(Ui::titelLeiste(t.titel, fontSize(20)).leiste);
 
@@ -131,6 +188,37 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     spalte->addWidget(_buildInputRow(
         t.volumenLabel, t.volumenEinheit, volumeController, [this](const QString& s) { _updateVolume(s); },
         volumeInvalid, u"volumen"_s, &m_volumenFeld));
+    // The volume from the vessel's dimensions; piping has a DN instead.
+    if (m_ctx.state.listenFeld[1] <= 1) {
+        auto* berechnen =
+            new QPushButton(m_ctx.state.textSprache(u"V berechnen…"_s, u"Calculate V…"_s), eingaben);
+        berechnen->setObjectName(u"volumenBerechnen"_s);
+        berechnen->setFont(Ui::schrift(fontSize(14)));
+        connect(berechnen, &QPushButton::clicked, this, [this] { _volumenBerechnen(); });
+        auto* reihe = new QHBoxLayout;
+        reihe->setContentsMargins(8, 0, 8, 0);
+        reihe->addStretch(7);
+        reihe->addWidget(berechnen, 9);
+        spalte->addLayout(reihe);
+    }
+    // Below the sizes, the optional permissible operating pressure P_B: it only concerns BetrSichV,
+    // and after V in reading and Tab order, so that the two values every item needs come first.
+    // Its label carries the unit.
+    if (m_ctx.state.mitBetrSichV) {
+        spalte->addWidget(_buildInputRow(
+            t.pbLabel, QString(), pbController, [this](const QString& s) { _updatePB(s); }, pbInvalid,
+            u"pb"_s, &m_pbFeld));
+        QLabel* hilfe = Ui::textLabel(t.pbHilfe, fontSize(14));
+        hilfe->setObjectName(u"pbHilfe"_s);
+        hilfe->setContentsMargins(8, 0, 8, 0);
+        m_pbFeld->setAccessibleDescription(pbInvalid ? t.pbFehler : t.pbHilfe);
+        spalte->addWidget(hilfe);
+        m_pbHinweis = Ui::textLabel(t.pbFehler, fontSize(14), false, Ui::rot);
+        m_pbHinweis->setObjectName(u"pbHinweis"_s);
+        m_pbHinweis->setContentsMargins(8, 0, 8, 0);
+        m_pbHinweis->setVisible(pbInvalid);
+        spalte->addWidget(m_pbHinweis);
+    }
     // What a value must look like, while one is missing or refused (besides the amber marks).
     m_hinweis = Ui::textLabel(t.hinweis, fontSize(14), false, Ui::rot);
     m_hinweis->setObjectName(u"hinweis"_s);

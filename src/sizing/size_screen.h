@@ -15,13 +15,17 @@ public:
 
     bool markierungDruck() const { return pressureInvalid; }
     bool markierungVolumen() const { return volumeInvalid; }
+    bool markierungPB() const { return pbInvalid; }
     double druckWert() const { return pressureValue; }
     double volumenWert() const { return volumeValue; }
 
     void _updatePressure(const QString& text);
     void _updateVolume(const QString& text);
+    void _updatePB(const QString& text);
     void _weiter();
     void _neuStart();
+    // "V berechnen…": the volume dialog; its V goes into the field when taken.
+    void _volumenBerechnen();
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
@@ -42,4 +46,13 @@ private:
     QLineEdit* m_druckFeld = nullptr;
     QLineEdit* m_volumenFeld = nullptr;
     QLabel* m_hinweis = nullptr; // the hint line of the current build
+    // The optional permissible operating pressure P_B, while BetrSichV is included
+    QString pbController;
+    bool pbInvalid = false;
+    QLineEdit* m_pbFeld = nullptr;
+    QLabel* m_pbHinweis = nullptr;
+    // The field text that the volume dialog gave and the geometry it came from, for the note.
+    QString m_geometrieFeld;
+    QString m_geometrieDe;
+    QString m_geometrieEn;
 };

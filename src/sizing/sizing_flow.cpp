@@ -80,6 +80,15 @@ Texte texte(const CalculationState& st) {
         st.textSprache(u"Historie:"_s, u"History:"_s),
         st.textSprache(u"Bitte einen Wert größer 0 eingeben, höchstens zwei Nachkommastellen"_s,
                        u"Please enter a value above 0, at most two decimals"_s),
+        st.textSprache(u"zulässiger Betriebsdruck P_B [bar] (optional)"_s,
+                       u"permissible operating pressure P_B [bar] (optional)"_s),
+        st.textSprache(
+            u"Vom Arbeitgeber unter PS festgelegt: ersetzt PS nur bei den Prüfungen nach BetrSichV "
+            u"Anhang 2 Abschnitt 4 Nr. 2.4; die Kategorie nach der DGRL bleibt bei PS. Leer: kein P_B."_s,
+            u"Set by the employer below PS: replaces PS only for the examinations by BetrSichV Annex 2 "
+            u"Section 4 No. 2.4; the PED category stays on PS. Empty: no P_B."_s),
+        st.textSprache(u"P_B muss größer als 0 und höchstens gleich PS sein"_s,
+                       u"P_B must be above 0 and at most PS"_s),
     };
 }
 
@@ -121,8 +130,21 @@ QString historienZeile(qint64 geraeteArt, double druckPS, double volumenDN) {
     return u"PS= "_s % formatShortest(druckPS) % u" bar - V = "_s % formatShortest(volumenDN) % u" ltr."_s;
 }
 
+bool pbUngueltig(const QString& pbText, double druckPS) {
+    const QString pb = filtern(pbText);
+    if (pb.isEmpty() && pbText.trimmed().isEmpty())
+        return false;
+    // What the filter would drop (a sign, letters, a third decimal) is refused, not cut.
+    QString mitPunkt = pbText.trimmed();
+    mitPunkt.replace(u',', u'.');
+    if (pb != mitPunkt || zuGross(pb))
+        return true;
+    const double w = wert(pb);
+    return !(w > 0.0 && w <= druckPS);
+}
+
 Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString& druckText,
-                    const QString& volumenText) {
+                    const QString& volumenText, const QString& pbText) {
     const QString druck = filtern(druckText);
     const QString volumen = filtern(volumenText);
     Vorwaerts v;
@@ -130,8 +152,13 @@ Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString&
     v.volumeInvalid = fehltBeimWeiter(volumen);
     if (v.pressureInvalid || v.volumeInvalid)
         return v;
+    const bool mitPB = st.mitBetrSichV && !pbText.trimmed().isEmpty();
+    v.pbInvalid = mitPB && pbUngueltig(pbText, wert(druck));
+    if (v.pbInvalid)
+        return v;
 
     st.druckPS = wert(druck);
+    st.druckPB = mitPB ? wert(filtern(pbText)) : 0.0;
     st.volumenDN = wert(volumen);
     historie.addString(historienZeile(st.listenFeld[1], st.druckPS, st.volumenDN));
     st.listenFeld[7] = st.listenFeld[1] == 1 ? 1 : 99;

@@ -19,6 +19,10 @@ struct Texte {
     QString volumenEinheit;
     QString historie;
     QString hinweis; // the line under the fields while a value is missing or refused
+    // The optional permissible operating pressure P_B, shown while BetrSichV is included
+    QString pbLabel;
+    QString pbHilfe;
+    QString pbFehler; // the line under the fields while P_B is refused
 };
 Texte texte(const CalculationState& st);
 
@@ -51,14 +55,21 @@ enum class Weiter {
 struct Vorwaerts {
     bool pressureInvalid = false;
     bool volumeInvalid = false;
+    bool pbInvalid = false;
     Weiter weiter = Weiter::Bleiben;
 };
 
-// The forward button with the texts of the two fields (filtered first, as a field would hold them).
-// Unless a value is missing: stores druckPS and volumenDN, adds the history line, sets listenFeld[7]
-// (1 for equipment at risk of overheating, else 99) and, for that kind, classifies by Table 5.
+// The forward button with the texts of the fields (filtered first, as a field would hold them).
+// Unless a value is missing or P_B is refused: stores druckPS, druckPB and volumenDN, adds the history
+// line, sets listenFeld[7] (1 for equipment at risk of overheating, else 99) and, for that kind,
+// classifies by Table 5. P_B is optional (empty: none) and counts only while BetrSichV is included;
+// given, it must lie above 0 and at most at PS.
 Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString& druckText,
-                    const QString& volumenText);
+                    const QString& volumenText, const QString& pbText = QString());
+
+// Whether a P_B text is refused for the given PS: not empty and not above 0 and at most PS. Empty
+// is no P_B and passes.
+bool pbUngueltig(const QString& pbText, double druckPS);
 
 // The restart button: the next questionnaire starts a new calculation; the history is emptied now.
 void neuStart(CalculationState& st, ListProvider& historie);

@@ -46,6 +46,8 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     // 1. Title bar.
     const QString titel = m_auswahl.aktuelleListe == 0
                               ? st.textSprache(u"Besonderes Druckgerät"_s, u"Special pressure equipment"_s)
+                          : m_auswahl.aktuelleListe == 2
+                              ? st.textSprache(u"Wärmeträgermedium"_s, u"Heat-transfer medium"_s)
                               : st.textSprache(u"Unterpunkt    "_s, u"Sup item    "_s);
     layout->addWidget(Ui::titelLeiste(titel, fontSize(20)).leiste);
 
@@ -63,7 +65,17 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     auto* knoepfe = new QVBoxLayout(grund);
     knoepfe->setContentsMargins(8, 8, 8, 8);
     knoepfe->setSpacing(6);
-    const QString namePraefix = m_auswahl.aktuelleListe == 0 ? u"zeile"_s : u"unterpunkt"_s;
+    const QString namePraefix = m_auswahl.aktuelleListe == 0   ? u"zeile"_s
+                                : m_auswahl.aktuelleListe == 2 ? u"antwort"_s
+                                                               : u"unterpunkt"_s;
+    // Level 2 asks a question: it stands above its answers, and the preset answer has the focus.
+    QString frage;
+    if (m_auswahl.aktuelleListe == 2) {
+        frage = m_auswahl.frageText();
+        QLabel* frageLabel = Ui::textLabel(frage, fontSize(18), true);
+        frageLabel->setObjectName(u"frage"_s);
+        knoepfe->addWidget(frageLabel);
+    }
     for (int i = 0; i < m_auswahl.iAnzahl; ++i) {
         const int index = m_auswahl.listeIndex.at(i);
         const QString name = namePraefix + QString::number(index);
@@ -77,8 +89,9 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         spalte->addWidget(text);
         connect(knopf, &Ui::Flaeche::clicked, this, [this, index] { _listeWeg(index); });
-        Ui::benennen(knopf, m_auswahl.anzeigeListe.at(i).trimmed());
-        if (i == 0)
+        Ui::benennen(knopf, m_auswahl.anzeigeListe.at(i).trimmed(), frage);
+        const bool fokus = m_auswahl.aktuelleListe == 2 ? index == m_auswahl.voreinstellung() : i == 0;
+        if (fokus)
             setAnfangsFokus(knopf);
         knoepfe->addWidget(knopf);
     }

@@ -82,6 +82,8 @@ const QList<Unterpunkt>& alleUnterpunkte() {
                  u"b) Pressure vessel with refractory lining  "_s},
                 {u"7.11"_s, u"c) Druckbehälter mit einem Zwischenraum zwischen Auskleidung und Mantel  "_s,
                  u"c) pressure vessels with a space between the liner and the shell  "_s},
+                {u"7.11"_s, u"d) Rohrleitungen mit Auskleidung oder Ausmauerung  "_s,
+                 u"d) Piping with lining or refractory lining  "_s},
                 {u"7.13"_s, u"a) Fahrzeugbehälter für körnige oder staubförmige Güter  "_s,
                  u"a) Vehicle pressure vessels for granular or powdery goods  "_s},
                 {u"7.13"_s, u"b) Fahrzeugbehälter für flüssige Güter  "_s,
@@ -182,7 +184,7 @@ const QList<KatalogZeile>& katalog() {
         {u"7.11"_s,
          u"Druckbehälter und Rohrleitungen mit Auskleidung oder Ausmauerung "_s,
          u"Pressure vessels and piping with liner or refractory lining "_s,
-         {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0}},
+         {0, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
         {u"7.12 "_s,
          u"Ortsfeste Druckbehälter für körnige oder staubförmige Güter "_s,
          u"Stationary pressure vessels for granular or powdery goods "_s,
@@ -313,6 +315,18 @@ QList<int> angeboteneZeilen(qint64 tabelleBetrSichV) {
         return l;
     }();
     return liste[tabelleBetrSichV];
+}
+
+QList<int> angeboteneUnterpunkte(int row, qint64 tabelleBetrSichV) {
+    QList<int> indizes;
+    const qsizetype anzahl = unterpunkte(row, 0).size();
+    for (int i = 0; i < anzahl; ++i) {
+        // 7.11: a) to c) are vessels (Tables 3 to 6), d) is piping (Tables 8 to 11).
+        if (row == 11 && (i == 3) != (tabelleBetrSichV >= 8 && tabelleBetrSichV <= 11))
+            continue;
+        indizes.append(i);
+    }
+    return indizes;
 }
 
 int zeileFuerNummer(const QString& nummer) {

@@ -46,6 +46,10 @@ QString zeilenName(int row, qint64 sprache);
 // empty for rows without sub-items. The index passed to the rules is the position in this list.
 QStringList unterpunkte(int row, qint64 sprache);
 
+// The sub-item indices of a row offered while tabelleBetrSichV is the given table (7.11 offers its
+// vessel sub-items for vessels and its piping sub-item for piping); all of them for other rows.
+QList<int> angeboteneUnterpunkte(int row, qint64 tabelleBetrSichV);
+
 // Rows offered while tabelleBetrSichV is the given table, in catalogue order (row 0 first).
 QList<int> angeboteneZeilen(qint64 tabelleBetrSichV);
 

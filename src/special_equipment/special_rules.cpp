@@ -1,6 +1,7 @@
 #include "special_equipment/special_rules.h"
 
 #include "app/calculation_state.h"
+#include "questionnaire/classification_rules.h"
 #include "special_equipment/special_catalogue.h"
 #include "special_equipment/special_notes.h"
 
@@ -18,13 +19,18 @@ const TextPaar sieheAnmerkungen = {u"siehe Anmerkungen       "_s, u"see notes"_s
 const TextPaar koennenEntfallen = {u"können entfallen, siehe Anmerkungen"_s, u"can be omitted, see notes"_s};
 const TextPaar nurBeheizteDruckgeraete = {u" ,nur beheizte Druckgeräte"_s,
                                           u" ,heated pressure equipment only"_s};
+// The remark the result table gives a vessel's external examination under the general tables: by
+// No. 5.6 a) it may be omitted unless the vessel is heated.
+const TextPaar allgemeinNurBeheizt = {u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s};
 
 // Everything a rule reads, taken before it writes anything.
 struct Eingang {
     Int pA;
     Int pD;
     double ps;
+    double v;
     double psv;
+    Int pAW;           // the recurring plant examiner of the general tables (their Nr. 5 examiner)
     Int art;           // listenFeld[1]: 0 vessel, 1 at risk of overheating, 2 piping
     Int fluidDgrl;     // listenFeld[3]: 0 fluid group 1 under the PED
     Int fluidBetrSich; // listenFeld[4]: 0 fluid group 1 under BetrSichV
@@ -133,11 +139,23 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     if (row < 1 || row > letzteZeile)
         return false;
 
-    const Eingang e{st.prueferAnlage, st.prueferDruckgeraet, st.druckPS, st.druckPS * st.volumenDN,
+    // The PS of Table 12's rows is P_B where the employer set one below PS (No. 7 sentence 2 with
+    // No. 2.4).
+    const double druck = st.druckBetrSichV();
+    const Eingang e{st.prueferAnlage, st.prueferDruckgeraet, druck,
+                    st.volumenDN,     druck * st.volumenDN,  st.prueferAnlageWiederkehrend,
                     feld(st, 1),      feld(st, 3),           feld(st, 4)};
     const Int pD = e.pD;
     Regel r(st);
     const Pruefdaten vorher(st);
+    // Items whose row keeps the general intervals (No. 5.8 and 5.9) for the external examination:
+    // the interval the general tables set, and for a vessel their remark that it applies to heated
+    // ones only.
+    const auto allgemeineAeusserePruefung = [&] {
+        st.fristWaep = vorher.waep;
+        if (e.art == 0 && e.pD > 0)
+            r.bemerkungWaep(allgemeinNurBeheizt);
+    };
     // A decision of this program on an open point that the item's rule takes, said with its step.
     BegruendungsSchritt entscheidung;
     // The step goes before the permit note that 7.4 may add while its rule runs.
@@ -161,9 +179,13 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.fristWip = 60;
         st.fristWfp = 120;
         break;
-    case 2: // 7.2 refrigeration and heat pump systems
-        if (e.fluidDgrl == 0)
-            st.fristWap = e.pA == 1 ? 120 : 60;
+    case 2: { // 7.2 refrigeration and heat pump systems
+        // a), fluid group 1 under BetrSichV (No. 2.3 b): the plant every 5 years when a ZÜS examines it
+        // recurringly, every 10 years when a qualified person does; the recurring plant examiner is the
+        // Nr. 5 examiner. Without the BetrSichV answer the directive's group stands in.
+        const Int gruppe = (e.fluidBetrSich == 0 || e.fluidBetrSich == 1) ? e.fluidBetrSich : e.fluidDgrl;
+        if (gruppe == 0)
+            st.fristWap = e.pAW == 1 ? 120 : 60;
         st.fristWaep = 0;
         if (e.art == 0) {
             st.fristWip = 99;
@@ -174,6 +196,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.fristWfp = 99;
         r.bemerkungWfp(nurInstandsetzung);
         break;
+    }
     case 3: // 7.3 heat generators and expansion tanks
         st.prueferAnlage = 1;
         st.prueferDruckgeraet = 1;
@@ -181,28 +204,54 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.fristWaep = 0;
         st.fristWip = 120;
         st.fristWfp = 120;
-        // c) with a heat-transfer medium of BetrSichV fluid group 1: the plant is examined every year.
-        // Index 3 is the same row of the regulation, kept for callers that name it directly.
-        if ((unterpunkt == 2 || unterpunkt == 3) && e.fluidBetrSich == 0) {
-            st.fristWap = 12;
-            entscheidung = {
-                u"Entscheidung dieses Programms: Wärmeträgermedium der Fluidgruppe 1 nach BetrSichV gilt "
-                u"als gefährlich nach Artikel 3 der Verordnung (EG) Nr. 1272/2008, Fußnote zu 7.3 c)"_s,
-                u"decision of this program: a heat-transfer medium of fluid group 1 under BetrSichV counts "
-                u"as hazardous under Article 3 of Regulation (EC) No 1272/2008, footnote to 7.3 c)"_s};
-            st.besondersAnmerkung = anmerkungWaermetraegerGefaehrlich(st.sprache);
+        // c) with a heat-transfer medium hazardous under Article 3 CLP: the plant is examined every
+        // year. The selection asks it; unasked (a caller that applies the rule directly) it follows
+        // the BetrSichV fluid group, as the question's preset does. Index 3 is the same row of the
+        // regulation, kept for callers that name it directly.
+        if (unterpunkt == 2 || unterpunkt == 3) {
+            const bool gefragt = st.waermetraegerGefaehrlich == 0 || st.waermetraegerGefaehrlich == 1;
+            const bool gefaehrlich = gefragt ? st.waermetraegerGefaehrlich == 1 : e.fluidBetrSich == 0;
+            if (gefaehrlich) {
+                st.fristWap = 12;
+                st.besondersAnmerkung = anmerkungWaermetraegerGefaehrlich(st.sprache);
+            }
+            if (gefragt)
+                entscheidung =
+                    gefaehrlich
+                        ? BegruendungsSchritt{u"Wärmeträgermedium nach Angabe gefährlich nach Artikel 3 "
+                                              u"der Verordnung (EG) Nr. 1272/2008, Fußnote zu 7.3 c)"_s,
+                                              u"heat-transfer medium stated as hazardous under Article "
+                                              u"3 of Regulation (EC) No 1272/2008, footnote to 7.3 c)"_s}
+                        : BegruendungsSchritt{
+                              u"Wärmeträgermedium nach Angabe nicht gefährlich nach Artikel 3 der "
+                              u"Verordnung (EG) Nr. 1272/2008"_s,
+                              u"heat-transfer medium stated as not hazardous under Article 3 of "
+                              u"Regulation (EC) No 1272/2008"_s};
+            else if (gefaehrlich)
+                entscheidung = {
+                    u"Entscheidung dieses Programms: Wärmeträgermedium der Fluidgruppe 1 nach BetrSichV gilt "
+                    u"als gefährlich nach Artikel 3 der Verordnung (EG) Nr. 1272/2008, Fußnote zu 7.3 c)"_s,
+                    u"decision of this program: a heat-transfer medium of fluid group 1 under BetrSichV "
+                    u"counts "
+                    u"as hazardous under Article 3 of Regulation (EC) No 1272/2008, footnote to 7.3 c)"_s};
         }
         break;
     case 4: // 7.4 steam or hot water by heat recovery
         if (unterpunkt >= 0 && unterpunkt <= 2)
             st.fristWap = 120;
         if (unterpunkt == 0 || unterpunkt == 1) {
+            // a) and b), rows 16 to 21: the examiners follow Table 4 (vessels for gases of fluid group 2),
+            // not Table 2 of the steam boilers; the intervals by that Nr. 5 examiner.
+            const auto [anlage, druckgeraet] = prueferTabelle4(e.ps, e.v);
+            st.prueferAnlage = anlage;
+            st.prueferDruckgeraet = druckgeraet;
+            const Int p4 = druckgeraet;
             if (unterpunkt == 0)
                 st.fristWaep = 0;
             else
-                st.fristWaep = pD == 1 ? 120 : pD == 2 ? 24 : 0;
-            st.fristWip = pD == 2 ? 60 : 120;
-            if (pD == 1 || pD == 2)
+                st.fristWaep = p4 == 1 ? 120 : p4 == 2 ? 24 : 0;
+            st.fristWip = p4 == 2 ? 60 : 120;
+            if (p4 == 1 || p4 == 2)
                 st.fristWfp = 120;
         } else if (unterpunkt == 2) {
             st.fristWaep = pD == 2 ? 12 : 120;
@@ -212,7 +261,9 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             else if (pD == 2)
                 st.fristWfp = 108;
         }
-        if (unterpunkt == 1 || unterpunkt == 2)
+        // § 18 (2) Nr. 1 exempts heat recovery from the permit unless the steam or hot water is not
+        // mainly fed to the process: that is c) only.
+        if (unterpunkt == 2)
             erlaubnispflichtDampfessel(st);
         break;
     case 5: // 7.5 piping with examination programme
@@ -248,11 +299,17 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         break;
     case 8: // 7.8 vessels in electrical switchgear
         if (unterpunkt == 0) {
+            // a), rows 39 and 40, footnote 1: the strength test only supplements the internal
+            // examination after changes requiring examination or when that examination is not enough.
             st.fristWap = 120;
             st.fristWaep = 0;
             st.fristWip = 120;
-            st.fristWfp = 120;
-            r.bemerkungWfp(sieheAnmerkungen);
+            st.fristWfp = 99;
+            r.bemerkungWfp(
+                {u"nur nach prüfpflichtigen Änderungen oder wenn die innere Prüfung nicht ausreicht, "
+                 u"siehe Anmerkungen"_s,
+                 u"only after changes requiring examination or when the internal examination is not "
+                 u"sufficient, see notes"_s});
         } else if (unterpunkt == 1) {
             st.fristWap = 120;
             st.fristWaep = 0;
@@ -264,16 +321,22 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.fristWap = 120;
         st.fristWaep = pD == 1 ? 120 : 60;
         st.fristWip = 0;
+        // Rows 45 and 46: the strength test by a ZÜS every 5 years, by a qualified person every 10.
+        if (pD == 1)
+            st.fristWfp = 120;
+        else if (pD == 2)
+            st.fristWfp = 60;
         break;
     case 10: // 7.10 fire extinguishers
         st.fristWap = 0;
         st.fristWaep = 0;
+        // Rows 50 and 51: internal by a ZÜS every 5 years, otherwise every 10; strength test every 10.
         if (pD == 1) {
             st.fristWip = 120;
             st.fristWfp = 120;
         } else if (pD == 2) {
             st.fristWip = 60;
-            st.fristWfp = 60;
+            st.fristWfp = 120;
         }
         r.bemerkungWap({u"- erstmalige Prüfung entfällt bei Baugruppen nach 2014/68/EU"_s,
                         u"- examination before initial operation is not required for assemblies according to "
@@ -298,14 +361,21 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             r.bemerkungWfp({u"bei vollständiger Entfernung der Ausmauerung "_s,
                             u"in case of complete removal of the lining"_s});
         } else if (unterpunkt == 2) {
-            st.fristWip = 0;
-            st.fristWfp = 0;
-            r.bemerkungWip(sieheAnmerkungen);
-            r.bemerkungWfp(sieheAnmerkungen);
+            // The footnote waives the internal examination and the strength test only while the
+            // interspace check is in place, so the general intervals stay and the remark names it.
+            const TextPaar zwischenraum = {
+                u" - entfällt, solange der Zwischenraum nach einem von der ZÜS geprüften Verfahren auf "
+                u"Dichtheit geprüft und dies in den Prüfaufzeichnungen nachgewiesen wird; siehe Anmerkungen"_s,
+                u" - not required while the interspace is checked for tightness by a method examined by the "
+                u"ZUES and the check is recorded in the examination records; see notes"_s};
+            r.bemerkungWip(zwischenraum);
+            r.bemerkungWfp(zwischenraum);
         } else if (unterpunkt == 3) {
+            // d) lined piping (rows 67 and 68): no internal examination; a strength test or an
+            // equivalent non-destructive test after repairs.
             st.fristWaep = pD == 1 ? 120 : 60;
             st.fristWip = 0;
-            st.fristWfp = 0;
+            st.fristWfp = 99;
             r.bemerkungWfp(nurInstandsetzung);
         }
         break;
@@ -374,7 +444,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             st.fristWip = 120;
             st.fristWfp = 120;
             r.bemerkungWap(siehe);
-            r.bemerkungWaep({u" beheizte Druckbehälter: ZÜS"_s, u" heated pressure vessels: ZUES"_s});
+            // Rows 99 and 100: the external examination by a qualified person every two years, heated
+            // or not; the row gives no ZÜS for heated vessels.
             r.bemerkungWip({u" - Innere Besichtigung kann ggf. entfallen; siehe Anmerkung"_s,
                             u" - Internal inspection may be omitted; see Note"_s});
             r.bemerkungWfp({u" - Festigkeitsprüfung kann ggf. entfallen; siehe Anmerkung"_s,
@@ -426,13 +497,14 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         r.bemerkungWfp({u"Dichtheitsprüfungen, siehe Anmerkung"_s, u"leak tests, see note"_s});
         break;
     case 19: // 7.19 heat transfer oil systems
-        if (e.psv > 100)
-            st.prueferAnlage = 2;
-        if (e.psv > 500) {
-            st.prueferDruckgeraet = 2;
-            st.fristWip = 60;
-        }
-        st.fristWaep = 24;
+        // Rows 127 to 130: before commissioning a ZÜS above PS·V 100, a qualified person up to it;
+        // recurring a ZÜS above PS·V 500 (external 2, internal 5, strength 10 years), a qualified person
+        // up to it (10 years each).
+        st.prueferAnlage = e.psv > 100 ? 2 : 1;
+        st.prueferDruckgeraet = e.psv > 500 ? 2 : 1;
+        st.fristWaep = e.psv > 500 ? 24 : 120;
+        st.fristWip = e.psv > 500 ? 60 : 120;
+        st.fristWfp = 120;
         r.bemerkungWaep(nurBeheizteDruckgeraete);
         break;
     case 20: // 7.20 experimental autoclaves
@@ -453,6 +525,9 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                         u" only after removing the heating plates, see note"_s});
         break;
     case 22: // 7.22 pneumatic wine presses
+        // Row 143: the plant follows Table 4; its parts go to the ZÜS when V ≤ 1 and PS > 1000 or
+        // V > 1 and PS·V > 200, otherwise to a qualified person.
+        st.prueferDruckgeraet = (e.v <= 1 && e.ps > 1000) || (e.v > 1 && e.psv > 200) ? 2 : 1;
         st.fristWap = 60;
         st.fristWaep = 0;
         st.fristWip = 99;
@@ -482,15 +557,19 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     case 25: // 7.25 ready-to-use plants and machines
         if (unterpunkt == 0 && e.psv <= 1000)
             st.prueferAnlage = 1;
-        st.fristWaep = 0;
+        allgemeineAeusserePruefung();
         break;
-    case 26: // 7.26 mobile plants; the remark exists in German only
-        st.fristWap = 0;
-        st.fristWaep = 0;
-        st.bemerkungWap = u"Nur erstmalige Prüfung vor Inbetriebnahme"_s;
+    case 26: // 7.26 mobile plants
+        // Row 164: only the examination before commissioning is needed once (not after each change of
+        // site); the recurring examinations keep the general examiners and intervals.
+        allgemeineAeusserePruefung();
+        r.bemerkungWap({u", Prüfung vor Inbetriebnahme nur erstmalig (nicht nach jedem Wechsel des "
+                        u"Aufstellungsortes), siehe Anmerkung"_s,
+                        u", examination before commissioning only the first time (not after each change of "
+                        u"site), see note"_s});
         break;
     case 27: // 7.27 stationary gas filling plants
-        st.fristWaep = 0;
+        allgemeineAeusserePruefung();
         if (unterpunkt == 1 && e.pA == 1)
             r.bemerkungWap({u" erstmalige Prüfung durch die ZÜS"_s, u"initial examiniation by the ZUES"_s});
         if (unterpunkt == 2) {
@@ -524,6 +603,15 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     default:
         break;
     }
+
+    // The recurring plant examination: Table 12's "ZÜS/bP" plant cells are read as the Nr. 5 examiner
+    // of the parts, as in Tables 2 to 11. Rows that name the plant's own examiner: 7.5, 7.16, 7.17 and
+    // 7.27 c) a ZÜS; 7.22 the Nr. 5 examiner of Table 4.
+    st.prueferAnlageWiederkehrend = st.prueferDruckgeraet;
+    if (row == 5 || row == 16 || row == 17 || (row == 27 && unterpunkt == 2))
+        st.prueferAnlageWiederkehrend = 2;
+    else if (row == 22)
+        st.prueferAnlageWiederkehrend = e.pAW;
 
     // The item's note; 7.3 sets its own above.
     if (row != 3)

@@ -75,11 +75,11 @@ void BesonderesDruckgeraetAuswahl::liste1(int row) {
     liste2besonderesDruckgeraet(row);
     if (lenghtOfArray == -1)
         return;
-    anzeigeListe = listeUnterpunkte;
-    listeIndex.clear();
-    for (int i = 0; i <= lenghtOfArray; ++i)
-        listeIndex.append(i);
-    iAnzahl = lenghtOfArray + 1;
+    listeIndex = Besonders::angeboteneUnterpunkte(row, m_st.tabelleBetrSichV);
+    anzeigeListe.clear();
+    for (int i : std::as_const(listeIndex))
+        anzeigeListe.append(listeUnterpunkte.at(i));
+    iAnzahl = int(listeIndex.size());
 }
 
 void BesonderesDruckgeraetAuswahl::liste2besonderesDruckgeraet(int row) {
@@ -113,9 +113,43 @@ BesonderesDruckgeraetAuswahl::Folge BesonderesDruckgeraetAuswahl::listeWeg(int i
         return Folge::Unterpunkte;
     }
 
+    if (aktuelleListe == 2) {
+        m_st.waermetraegerGefaehrlich = index;
+        Besonders::besondereDruckgerateAbschluss(m_st, iBesonderesDruckgeraet, 2, &noteDb14);
+        return Folge::Ergebnis;
+    }
+
     m_st.besondersUnterpunkt = listeUnterpunkte.at(index);
+    // 7.3 c): the footnote's plant interval depends on the heat-transfer medium; ask it (level 2).
+    if (iBesonderesDruckgeraet == 3 && index == 2) {
+        aktuelleListe = 2;
+        const bool deutsch = m_st.sprache == 0;
+        const int preset = voreinstellung();
+        const QString markiert = deutsch ? u" (Voreinstellung)"_s : u" (preset)"_s;
+        anzeigeListe = {(deutsch ? u"ja"_s : u"yes"_s) + (preset == 1 ? markiert : QString()),
+                        (deutsch ? u"nein"_s : u"no"_s) + (preset == 0 ? markiert : QString())};
+        listeIndex = {1, 0};
+        iAnzahl = 2;
+        return Folge::Frage;
+    }
     Besonders::besondereDruckgerateAbschluss(m_st, iBesonderesDruckgeraet, index, &noteDb14);
     return Folge::Ergebnis;
+}
+
+QString BesonderesDruckgeraetAuswahl::frageText() const {
+    return m_st.textSprache(
+        u"Wärmeträgermedium gefährlich nach Artikel 3 der Verordnung (EG) Nr. 1272/2008?"_s,
+        u"Heat-transfer medium hazardous under Article 3 of Regulation (EC) No 1272/2008?"_s);
+}
+
+int BesonderesDruckgeraetAuswahl::voreinstellung() const {
+    return m_st.listenFeld.value(4, 99) == 0 ? 1 : 0;
+}
+
+BesonderesDruckgeraetAuswahl::Folge BesonderesDruckgeraetAuswahl::waehleAntwort(bool gefaehrlich) {
+    if (aktuelleListe != 2)
+        return Folge::Ungueltig;
+    return listeWeg(gefaehrlich ? 1 : 0);
 }
 
 BesonderesDruckgeraetAuswahl::Folge BesonderesDruckgeraetAuswahl::waehleNummer(const QString& nummer) {

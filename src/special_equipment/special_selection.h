@@ -20,6 +20,7 @@ public:
     enum class Folge {
         Ungueltig,   // the index is not offered at the current level; nothing changed
         Unterpunkte, // the sub-items of the chosen item are now offered (level 1)
+        Frage,       // 7.3 c): the yes/no question on the heat-transfer medium is now offered (level 2)
         Ergebnis,    // the choice is final: open the result screen (endRoutine)
     };
 
@@ -40,6 +41,13 @@ public:
     // By number text ("0", "7.14") at level 0 and by sub-item letter ('e') at level 1.
     Folge waehleNummer(const QString& nummer);
     Folge waehleUnterpunkt(QChar buchstabe);
+    // Level 2: the answer to the heat-transfer medium question.
+    Folge waehleAntwort(bool gefaehrlich);
+
+    // The question of level 2 in the current language, and its preset answer (1 yes, 0 no): yes for
+    // BetrSichV fluid group 1.
+    QString frageText() const;
+    int voreinstellung() const;
 
     // The screen's state.
     int aktuelleListe = 0;

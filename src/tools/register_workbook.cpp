@@ -22,7 +22,8 @@ bool istZahlSpalte(AngabeArt art) {
 
 bool istJaNeinSpalte(AngabeArt art) {
     return art == AngabeArt::unstable || art == AngabeArt::above350 || art == AngabeArt::heated ||
-           art == AngabeArt::outOfService || art == AngabeArt::noBetrSichV;
+           art == AngabeArt::hazardousMedium || art == AngabeArt::outOfService ||
+           art == AngabeArt::noBetrSichV;
 }
 
 bool istMonatsSpalte(AngabeArt art) {

@@ -2,10 +2,21 @@
 // command line (by object name, in order), and saves a picture of the window.
 //   kesvano-screenshot WIDTH HEIGHT OUT.png [objectName ...]
 // A name of the form "name=text" types the text into the named line edit instead; "@N" lets the
-// window work for N milliseconds (a register loading in the background).
+// window work for N milliseconds (a register loading in the background); "+KEYS" types a key
+// sequence ("+Down", "+Ctrl+E") into the widget that has the focus. "name=N" on a combo box or a tab
+// widget chooses its entry N. While a dialog is open, the names are looked up in it; a dialog left
+// open is drawn over the window's middle.
+// KESVANO_SCREENSHOT_OPEN names the file the open control loads, KESVANO_SCREENSHOT_SAVE the one an
+// export writes.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
 
@@ -23,7 +34,19 @@ public:
     QString fileToOpen(QWidget*, const QString&, const QString&) override {
         return qEnvironmentVariable("KESVANO_SCREENSHOT_OPEN");
     }
+    // KESVANO_SCREENSHOT_SAVE names the file an export writes (the register's PDF report).
+    QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override {
+        return qEnvironmentVariable("KESVANO_SCREENSHOT_SAVE");
+    }
 };
+
+// The dialog open on top of the window, if any.
+QDialog* offenerDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
 
 void warten() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -51,10 +74,30 @@ int main(int argc, char* argv[]) {
             QTest::qWait(schritt.mid(1).toInt());
             continue;
         }
-        QWidget* oben = fenster.stack().currentWidget();
+        if (schritt.startsWith(QLatin1Char('+'))) {
+            QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : &fenster;
+            QTest::keySequence(fokus, QKeySequence::fromString(schritt.mid(1)));
+            warten();
+            continue;
+        }
+        QWidget* oben = offenerDialog();
+        if (!oben)
+            oben = fenster.stack().currentWidget();
         const qsizetype gleich = schritt.indexOf(QLatin1Char('='));
         const QString name = gleich < 0 ? schritt : schritt.left(gleich);
         QWidget* ziel = oben ? oben->findChild<QWidget*>(name) : nullptr;
+        // An entry of a menu (the result screen's "more" menu in a narrow window) is triggered.
+        QAction* eintrag = nullptr;
+        if (!ziel && oben)
+            for (QMenu* menue : oben->findChildren<QMenu*>())
+                for (QAction* a : menue->actions())
+                    if (a->objectName() == name)
+                        eintrag = a;
+        if (eintrag) {
+            eintrag->trigger();
+            warten();
+            continue;
+        }
         if (!ziel) {
             err << "not found: " << name << "\n";
             return 1;
@@ -63,6 +106,10 @@ int main(int argc, char* argv[]) {
             if (auto* feld = qobject_cast<QLineEdit*>(ziel)) {
                 feld->setFocus();
                 QTest::keyClicks(feld, schritt.mid(gleich + 1));
+            } else if (auto* auswahl = qobject_cast<QComboBox*>(ziel)) {
+                auswahl->setCurrentIndex(schritt.mid(gleich + 1).toInt());
+            } else if (auto* reiter = qobject_cast<QTabWidget*>(ziel)) {
+                reiter->setCurrentIndex(schritt.mid(gleich + 1).toInt());
             }
         } else if (auto* knopf = qobject_cast<QAbstractButton*>(ziel)) {
             knopf->click();
@@ -72,7 +119,20 @@ int main(int argc, char* argv[]) {
         warten();
     }
     warten();
-    if (!fenster.grab().save(QString::fromLocal8Bit(argv[3]))) {
+    QPixmap bild = fenster.grab();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        dialog->adjustSize();
+        warten();
+        const QPixmap oben = dialog->grab();
+        QPainter maler(&bild);
+        const QPoint ort((bild.width() - oben.width()) / 2, (bild.height() - oben.height()) / 2);
+        maler.fillRect(QRect(ort, oben.size()).adjusted(-2, -2, 2, 2), Qt::darkGray);
+        maler.drawPixmap(ort, oben);
+    }
+    if (!bild.save(QString::fromLocal8Bit(argv[3]))) {
         err << "could not write " << argv[3] << "\n";
         return 1;
     }

@@ -1,5 +1,7 @@
 #include "ui/navigator.h"
 
+#include "app/calculation_state.h"
+#include "app/datenschutz_screen.h"
 #include "app/start_screen.h"
 #include "chart/diagramm.h"
 #include "chart/page_module.h"
@@ -9,12 +11,16 @@
 #include "reasoning/begruendung_screen.h"
 #include "register/register_screen.h"
 #include "results/pdfdatei.h"
+#include "results/result_rows.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
 #include "special_equipment/anmerkungBesondereDruckgeraete_screen.h"
 #include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "ui/app_context.h"
+#include "ui/desktop_services.h"
 #include "ui/screen_stack.h"
+
+using namespace Qt::StringLiterals;
 
 Screen* Navigator::erzeugen(Ziel ziel) {
     switch (ziel) {
@@ -44,6 +50,8 @@ Screen* Navigator::erzeugen(Ziel ziel) {
         return new BegruendungScreen(m_ctx);
     case Ziel::examinationDates:
         return new PruefTermineScreen(m_ctx);
+    case Ziel::privacy:
+        return new DatenschutzScreen(m_ctx);
     }
     return new StartScreen(m_ctx);
 }
@@ -53,6 +61,10 @@ void Navigator::oeffnen(Ziel ziel) {
 }
 
 void Navigator::alleinOeffnen(Ziel ziel) {
+    // Replacing the stack closes a register on it: unsaved changes are asked about first.
+    for (int i = m_ctx.stack.count() - 1; i >= 0; --i)
+        if (auto* r = qobject_cast<RegisterScreen*>(m_ctx.stack.widget(i)); r && !r->schliessenErlaubt())
+            return;
     m_ctx.stack.replaceAll(erzeugen(ziel));
 }
 
@@ -111,6 +123,41 @@ void Navigator::neueKalkulation() {
         return;
     }
     alleinOeffnen(Ziel::questionnaire);
+}
+
+bool Navigator::zurueckZumRegister() {
+    ScreenStack& stack = m_ctx.stack;
+    int stelle = 0;
+    if (!registerAufStapel(stack, &stelle))
+        return false;
+    ergebnisVerlassen(m_ctx.state, m_ctx.historie);
+    while (stack.count() - 1 > stelle)
+        stack.pop();
+    return true;
+}
+
+int Navigator::registerZeile() const {
+    const RegisterScreen* r = registerAufStapel(m_ctx.stack);
+    return r ? r->offeneZeile() : 0;
+}
+
+QString Navigator::registerId() const {
+    const RegisterScreen* r = registerAufStapel(m_ctx.stack);
+    return r && r->offeneZeile() > 0 ? r->offeneId() : QString();
+}
+
+QString Navigator::registerName() const {
+    const int zeile = registerZeile();
+    if (zeile <= 0)
+        return QString();
+    const QString id = registerId().trimmed();
+    return id.isEmpty() ? m_ctx.state.textSprache(u"Zeile %1"_s, u"line %1"_s).arg(zeile) : id;
+}
+
+void Navigator::beenden() {
+    // Closing an item opened from a register must not throw the register away.
+    if (!zurueckZumRegister())
+        m_ctx.desktop.quit(0);
 }
 
 void Navigator::oeffnen(QuestionnaireFlow::NextScreen ziel) {

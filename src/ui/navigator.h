@@ -26,6 +26,7 @@ public:
         register_,
         reasoning,
         examinationDates,
+        privacy,
     };
 
     explicit Navigator(AppContext& ctx) : m_ctx(ctx) {}
@@ -51,6 +52,18 @@ public:
     // "neue Kalkulation" on a result screen: back to the register the result was opened from, or
     // a new questionnaire as the only screen.
     void neueKalkulation();
+    // With a register on the stack: leaves the calculation shown (as "neue Kalkulation" does) and
+    // returns to the register, closing the screens above it. Without one it does nothing and
+    // answers false, and the caller goes where it goes without a register.
+    bool zurueckZumRegister();
+    // The close button: back to an open register, else the program ends.
+    void beenden();
+    // The register line whose item the screens above an open register show: its line (0 when no
+    // register is open or no item was opened) and its id.
+    int registerZeile() const;
+    QString registerId() const;
+    // That item's name in the current language: its id, or "Zeile 7" / "line 7"; empty without one.
+    QString registerName() const;
 
     // What the questionnaire asked for.
     void oeffnen(QuestionnaireFlow::NextScreen ziel);

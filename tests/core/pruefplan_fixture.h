@@ -8,7 +8,8 @@
 #include "planner/pruefplan.h"
 
 // What the planner and calendar tests share: a month as a number and a vessel of Table 1,
-// category III (ZÜS for the plant, a qualified person for the equipment, 120 months each,
+// category III (ZÜS for the plant before commissioning, a qualified person for the equipment and the
+// recurring plant examination (Table 3 row 4), 120 months each,
 // external examination only for heated vessels), with the given answers on top.
 namespace PruefplanFixture {
 

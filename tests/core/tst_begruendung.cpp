@@ -33,7 +33,8 @@ QStringList schritte(int diagramm, double ps, double v, int antwort = 0, qint64 
     st.listenFeld[1] = art[diagramm];
     st.listenFeld[2] = zustand[diagramm];
     st.listenFeld[3] = gruppe[diagramm];
-    st.listenFeld[4] = 0;
+    // The BetrSichV fluid group as the directive's: the examination table follows it.
+    st.listenFeld[4] = art[diagramm] == 0 ? gruppe[diagramm] : 0;
     if (art[diagramm] == 2)
         st.listenFeld[zustand[diagramm] == 0 ? 5 : 6] = antwort;
     st.druckPS = ps;
@@ -67,7 +68,8 @@ GeraetAnfrage anfrage(int art, int zustand, int gruppe, const QString& ps, const
     a.art = art;
     a.zustand = zustand;
     a.gruppe = gruppe;
-    a.betrSichVGruppe = 0;
+    // The BetrSichV fluid group as the directive's: the examination table follows it.
+    a.betrSichVGruppe = gruppe;
     a.psText = ps;
     if (art == 2)
         a.dnText = v;

@@ -60,7 +60,8 @@ CalculationState eingabe(Fall fall, double ps, double v, int antwort) {
     st.listenFeld[1] = fall.art;
     st.listenFeld[2] = fall.zustand;
     st.listenFeld[3] = fall.gruppe;
-    st.listenFeld[4] = 0;
+    // The BetrSichV fluid group as the directive's: the examination table follows it.
+    st.listenFeld[4] = fall.gruppe;
     if (fall.art == 2)
         st.listenFeld[fall.zustand == 0 ? 5 : 6] = antwort;
     st.druckPS = ps;

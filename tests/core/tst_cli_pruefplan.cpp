@@ -47,7 +47,7 @@ private slots:
         QVERIFY(json.startsWith(u"{\"kategorie\":3,\"diagrammNr\":1,\"tabelleBetrSichV\":3,"_s));
         const QString plan =
             u"\"pruefplan\":["
-            u"{\"pruefung\":\"anlage\",\"pruefer\":\"ZÜS\",\"intervallMonate\":120,\"letzteFaelligkeit\":"
+            u"{\"pruefung\":\"anlage\",\"pruefer\":\"bP\",\"intervallMonate\":120,\"letzteFaelligkeit\":"
             u"null,"
             u"\"durchgefuehrt\":null,\"fristgerecht\":null,\"naechsteFaelligkeit\":\"2036-05\",\"status\":"
             u"\"ok\","
@@ -85,7 +85,7 @@ private slots:
             << u"de"_s
             << u"\nPrüfplan (Stand 03/2030)\n"
                u"Prüfung             Prüfer            Intervall   nächste Fälligkeit  Status\n"
-               u"Anlagenprüfung      ZÜS               120 Monate  03/2030             fällig\n"
+               u"Anlagenprüfung      befähigte Person  120 Monate  03/2030             fällig\n"
                u"Innere Prüfung      befähigte Person  12 Monate   05/2030             bald fällig\n"
                u"Festigkeitsprüfung  befähigte Person  120 Monate  12/2029             "
                u"überfällig\n"_s;
@@ -93,7 +93,7 @@ private slots:
             << u"en"_s
             << u"\nExamination plan (as of 03/2030)\n"
                u"examination        examiner                    interval    next due  status\n"
-               u"plant examination  ZUES                        120 months  03/2030   due\n"
+               u"plant examination  specially qualified person  120 months  03/2030   due\n"
                u"inner examination  specially qualified person  12 months   05/2030   due soon\n"
                u"strength test      specially qualified person  120 months  12/2029   "
                u"overdue\n"_s;
@@ -243,16 +243,17 @@ private slots:
             "G,vessel,gas,1,1,10,50,none,,2026-05,no,,,121\n";     // longer than the maximum
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030);
         QCOMPARE(reg.gut, 3);
-        QCOMPARE(reg.fehler,
-                 QStringList(
-                     {u"line 4: the external examination of this equipment is required only for heated ones "
-                      u"(remark 'nur beheizte Druckgeräte'): give --heated yes|no"_s,
-                      u"line 5: --due-external: '2029-13' is not a month (accepted: YYYY-MM, MM/YYYY, "
-                      u"MM.YYYY, YYYY-MM-DD or DD.MM.YYYY)"_s,
-                      u"line 6: --done-external without --due-external: give --due-external, the month "
-                      u"that examination was due (the next period counts from it)"_s,
-                      u"line 8: --interval-plant: 121 months is longer than the maximum of 120 months "
-                      u"(BetrSichV Annex 2 Section 4 No. 5.3); the risk assessment may only shorten it"_s}));
+        QCOMPARE(
+            reg.fehler,
+            QStringList(
+                {u"line 4: the external examination of this equipment is required only for heated ones "
+                 u"(remark 'nur beheizte Druckgeräte'): fill in column 'heated' (yes|no)"_s,
+                 u"line 5: column 'due-external': '2029-13' is not a month (accepted: YYYY-MM, MM/YYYY, "
+                 u"MM.YYYY, YYYY-MM-DD or DD.MM.YYYY)"_s,
+                 u"line 6: column 'done-external' without column 'due-external': give column "
+                 u"'due-external', the month that examination was due (the next period counts from it)"_s,
+                 u"line 8: column 'interval-plant': 121 months is longer than the maximum of 120 months "
+                 u"(BetrSichV Annex 2 Section 4 No. 5.3); the risk assessment may only shorten it"_s}));
         const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
         QVERIFY(aus.fehler.isEmpty());
         QCOMPARE(aus.datensaetze.size(), 8);
@@ -276,7 +277,7 @@ private slots:
         const CliAusgabe::Register json = CliAusgabe::register_(eingabe, CliAusgabe::Format::json, maerz2030);
         QCOMPARE(json.fehler, reg.fehler);
         QVERIFY(json.ausgabe.contains(
-            u"\"pruefplan\":[{\"pruefung\":\"anlage\",\"pruefer\":\"ZÜS\",\"intervallMonate\":60,"
+            u"\"pruefplan\":[{\"pruefung\":\"anlage\",\"pruefer\":\"bP\",\"intervallMonate\":60,"
             u"\"letzteFaelligkeit\":null,\"durchgefuehrt\":null,\"fristgerecht\":null,"
             u"\"naechsteFaelligkeit\":"
             u"\"2031-05\",\"status\":\"ok\",\"monateBisFaellig\":14,"

@@ -8,6 +8,7 @@
 
 #include "register/ausgabe.h"
 #include "register/csv.h"
+#include "register/register_posten.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,8 +28,9 @@ private slots:
         QCOMPARE(reg.gut, 3);
         QCOMPARE(reg.fehler.size(), 3);
         QVERIFY(reg.fehler[0].startsWith(u"line 3: question 'unstable gas' is asked"_s));
-        QVERIFY(reg.fehler[1].startsWith(u"line 4: --ps: '10.123'"_s));
-        QVERIFY(reg.fehler[2].startsWith(u"line 6: --special 7.5 is not offered by BetrSichV for table 3"_s));
+        QVERIFY(reg.fehler[1].startsWith(u"line 4: column 'ps': '10.123'"_s));
+        QVERIFY(reg.fehler[2].startsWith(
+            u"line 6: column 'special' 7.5 is not offered by BetrSichV for table 3"_s));
 
         const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
         QCOMPARE(aus.datensaetze.size(), 7); // header and one line per input line
@@ -42,6 +44,151 @@ private slots:
         QCOMPARE(aus.datensaetze[4].felder.value(1), u"quoted, id"_s);
         QVERIFY(aus.datensaetze[4].felder.value(fehler).isEmpty());
         QCOMPARE(aus.datensaetze[6].felder.value(kat), u"1"_s); // Table 1, PS·V = 50: category I, stable gas
+    }
+
+    // German Excel's "CSV (Trennzeichen-getrennt)": Windows-1252 with semicolons. It is read as such
+    // (umlauts, ß and € as Excel wrote them), and the output is UTF-8 with a byte order mark, so that
+    // Excel reads it back right, in the register's separator.
+    void windows1252WieExcel() {
+        const QByteArray eingabe = "id;kind;state;group;betrsichv-group;ps;volume;special\r\n"
+                                   "K\xFChler S\xFC"
+                                   "d;vessel;gas;1;1;10,5;50;none\r\n"
+                                   "Sto\xDF"
+                                   "d\xE4mpfer \x80 2;vessel;liquid;2;2;10;50;none\r\n";
+        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
+        QVERIFY2(reg.fehler.isEmpty(), qPrintable(reg.fehler.join(u"\n"_s)));
+        QCOMPARE(reg.gut, 2);
+        QVERIFY(reg.windows1252);
+        QVERIFY(reg.ausgabe.startsWith(QChar(0xFEFF)));
+        const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
+        QCOMPARE(aus.trenner, QLatin1Char(';'));
+        QCOMPARE(aus.datensaetze.size(), 3);
+        QCOMPARE(aus.datensaetze[1].felder.value(1), u"Kühler Süd"_s);
+        QCOMPARE(aus.datensaetze[2].felder.value(1), u"Stoßdämpfer € 2"_s);
+
+        // The same register in UTF-8 stays UTF-8, and gets no mark it did not have.
+        const CliAusgabe::Register utf8 =
+            CliAusgabe::register_("id;kind;state;group;betrsichv-group;ps;volume;special\r\n"
+                                  "K\xC3\xBChler S\xC3\xBC"
+                                  "d;vessel;gas;1;1;10,5;50;none\r\n",
+                                  CliAusgabe::Format::csv);
+        QVERIFY(!utf8.windows1252);
+        QVERIFY(!utf8.ausgabe.startsWith(QChar(0xFEFF)));
+        QCOMPARE(leseCsv(utf8.ausgabe.toUtf8()).datensaetze[1].felder.value(1), u"Kühler Süd"_s);
+    }
+
+    // The first byte outside ASCII decides, also when it comes blocks after the start of the file.
+    void windows1252NachVielenZeilen() {
+        QByteArray eingabe = "id;kind;state;group;betrsichv-group;ps;volume;special\n";
+        for (int i = 0; i < 3000; ++i)
+            eingabe += "B-" + QByteArray::number(i) + ";vessel;gas;1;1;10;50;none\n";
+        QVERIFY(eingabe.size() > 70000); // more than one block of the reader
+        eingabe += "Gr\xFC\xDF"
+                   "e;vessel;gas;1;1;10;50;none\n";
+        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::json);
+        QVERIFY2(reg.fehler.isEmpty(), qPrintable(reg.fehler.join(u"\n"_s)));
+        QCOMPARE(reg.gut, 3001);
+        QVERIFY(reg.windows1252);
+        const QJsonArray zeilen = QJsonDocument::fromJson(reg.ausgabe.toUtf8()).array();
+        QCOMPARE(zeilen.last()[u"id"_s].toString(), u"Grüße"_s);
+    }
+
+    // A column the lines need and the header lacks is the file's fault: one message that names the
+    // column, however many lines it stops; a line's own errors name its columns, not options.
+    void fehlendeSpalteEinmal() {
+        const QByteArray eingabe = "id,kind,state,betrsichv-group,ps,volume,special\n"
+                                   "a,vessel,gas,1,10,50,none\n"
+                                   "b,vessel,gas,1,16,50,none\n"
+                                   "c,vessel,gas,1,1x,50,none\n";
+        const QString frage =
+            u"question 'fluid group' is asked for this equipment: fill in column 'group' (1|2)"_s;
+        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
+        QCOMPARE(
+            reg.fehler,
+            (QStringList{u"line 2: the register has no column 'group' (reported once for every line that "
+                         u"needs it): "_s +
+                             frage,
+                         u"line 4: column 'ps': '1x' is not a number the sizing field accepts (digits, one "
+                         u"decimal point or comma, at most two decimals, no sign)"_s}));
+        QCOMPARE(reg.gut, 0);
+        // Every line still has its record, with its error.
+        const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
+        const qsizetype fehler = aus.datensaetze[0].felder.indexOf(u"error"_s);
+        QCOMPARE(aus.datensaetze.size(), 4);
+        QCOMPARE(aus.datensaetze[1].felder.value(fehler), frage);
+        QCOMPARE(aus.datensaetze[2].felder.value(fehler), frage);
+    }
+
+    // The window says the register's messages in German when German is chosen.
+    void meldungenAufDeutsch_data() {
+        QTest::addColumn<QString>("englisch");
+        QTest::addColumn<QString>("deutsch");
+        QTest::newRow("missing answer")
+            << u"line 3: question 'fluid group' is asked for this equipment: fill in column 'group' (1|2)"_s
+            << u"Zeile 3: Frage „Fluidgruppe“ wird für dieses Druckgerät gestellt: Spalte „group“ ausfüllen (1|2)"_s;
+        QTest::newRow("missing column")
+            << u"line 2: the register has no column 'group' (reported once for every line that needs it): "
+               u"question 'fluid group' is asked for this equipment: fill in column 'group' (1|2)"_s
+            << u"Zeile 2: Dem Register fehlt die Spalte „group“ (einmal gemeldet für jede Zeile, die sie "
+               u"braucht): "
+               u"Frage „Fluidgruppe“ wird für dieses Druckgerät gestellt: Spalte „group“ ausfüllen (1|2)"_s;
+        QTest::newRow("value not offered")
+            << u"line 2: column 'state': 'fest' is not one of gas, liquid"_s
+            << u"Zeile 2: Spalte „state“: „fest“ ist keiner der Werte gas, liquid"_s;
+        QTest::newRow("cell of a workbook")
+            << u"line 7: Tabelle1!F7: column 'ps': '0' is refused by the sizing screen (empty, \"0\" or too large)"_s
+            << u"Zeile 7: Tabelle1!F7: Spalte „ps“: „0“ nimmt die Eingabe der Abmessungen nicht an (leer, "
+               u"„0“ "
+               u"oder zu groß)"_s;
+        QTest::newRow("sizing")
+            << u"the sizing screen asks for V for this equipment: fill in column 'volume'"_s
+            << u"Die Eingabe der Abmessungen verlangt für dieses Druckgerät V: Spalte „volume“ ausfüllen"_s;
+        QTest::newRow("header") << u"line 1: unknown column 'druck'"_s
+                                << u"Zeile 1: unbekannte Spalte „druck“"_s;
+        QTest::newRow("not text")
+            << u"line 3: neither UTF-8 nor Windows-1252 text (byte 2 of the line is 0x81)"_s
+            << u"Zeile 3: weder UTF-8- noch Windows-1252-Text (Byte 2 der Zeile ist 0x81)"_s;
+    }
+    void meldungenAufDeutsch() {
+        QFETCH(QString, englisch);
+        QFETCH(QString, deutsch);
+        QCOMPARE(meldungImFenster(englisch, 0), deutsch);
+        QCOMPARE(meldungImFenster(englisch, 1), englisch);
+    }
+
+    // The window's summary reads right for none, one and many lines and errors.
+    void zusammenfassung_data() {
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("fehlerhaft");
+        QTest::addColumn<int>("dateiFehler");
+        QTest::addColumn<bool>("ansi");
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("englisch");
+        QTest::newRow("header refused")
+            << 0 << 0 << 1 << false << u"r.csv: keine Zeilen gelesen; 1 Fehler der Datei"_s
+            << u"r.csv: no lines read; 1 error of the file"_s;
+        QTest::newRow("one good line")
+            << 1 << 0 << 0 << false << u"r.csv: 1 Zeile, ohne Fehler"_s << u"r.csv: 1 line, no errors"_s;
+        QTest::newRow("one bad line")
+            << 1 << 1 << 0 << false << u"r.csv: 1 Zeile, fehlerhaft"_s << u"r.csv: 1 line, with an error"_s;
+        QTest::newRow("one of five bad") << 5 << 1 << 0 << false << u"r.csv: 5 Zeilen, davon 1 fehlerhaft"_s
+                                         << u"r.csv: 5 lines, 1 of them with an error"_s;
+        QTest::newRow("three of five bad, ANSI")
+            << 5 << 3 << 2 << true
+            << u"r.csv: 5 Zeilen, davon 3 fehlerhaft; 2 Fehler der Datei; gelesen als Windows-1252 (ANSI)"_s
+            << u"r.csv: 5 lines, 3 of them with errors; 2 errors of the file; read as Windows-1252 (ANSI)"_s;
+        QTest::newRow("all bad") << 2 << 2 << 0 << false << u"r.csv: 2 Zeilen, alle fehlerhaft"_s
+                                 << u"r.csv: 2 lines, all with errors"_s;
+    }
+    void zusammenfassung() {
+        QFETCH(int, zeilen);
+        QFETCH(int, fehlerhaft);
+        QFETCH(int, dateiFehler);
+        QFETCH(bool, ansi);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, englisch);
+        QCOMPARE(registerZusammenfassung(0, u"r.csv"_s, zeilen, fehlerhaft, dateiFehler, ansi), deutsch);
+        QCOMPARE(registerZusammenfassung(1, u"r.csv"_s, zeilen, fehlerhaft, dateiFehler, ansi), englisch);
     }
 
     void semicolonRegisterWithBom() {
@@ -75,15 +222,15 @@ private slots:
                    "\r\n\"Nord\r\nS\xC3\xBC"
                    "d\"," +
                    gut + "\r\nleer,vessel,gas,1,1,10,,none\r\n"
-            << QStringList{u"line 4: the sizing screen asks for V for this equipment: give --volume"_s} << 1
-            << 3;
+            << QStringList{u"line 4: the sizing screen asks for V for this equipment: fill in column 'volume'"_s}
+            << 1 << 3;
         QTest::newRow("CR inside a quoted field")
             << kopf +
                    "\r\"Nord\rS\xC3\xBC"
                    "d\"," +
                    gut + "\rleer,vessel,gas,1,1,10,,none\r"
-            << QStringList{u"line 4: the sizing screen asks for V for this equipment: give --volume"_s} << 1
-            << 3;
+            << QStringList{u"line 4: the sizing screen asks for V for this equipment: fill in column 'volume'"_s}
+            << 1 << 3;
         QTest::newRow("more fields than the header")
             << kopf + "\na," + gut + ",extra\nb," + gut + "\n"
             << QStringList{u"line 2: 9 fields, but the header names 8"_s} << 1 << 3;
@@ -97,8 +244,8 @@ private slots:
                           "ohne,vessel,gas,1,,10,50,,yes\n"
                           "mit,vessel,gas,1,1,10,50,none,no\n"
                           "leer,vessel,gas,1,1,10,,none,no\n")
-            << QStringList{u"line 4: the sizing screen asks for V for this equipment: give --volume"_s} << 2
-            << 4;
+            << QStringList{u"line 4: the sizing screen asks for V for this equipment: fill in column 'volume'"_s}
+            << 2 << 4;
     }
     void readingErrors() {
         QFETCH(QByteArray, eingabe);
@@ -161,8 +308,8 @@ private slots:
         const auto [bytes, fehler, gut] = lauf_(1);
         QCOMPARE(gut, 1500 - 88);
         QCOMPARE(fehler.size(), 88);
-        QVERIFY(fehler.first().startsWith(u"line 8: --ps: '6.125'"_s));
-        QVERIFY(fehler.last().startsWith(u"line 1698: --ps: '285.125'"_s));
+        QVERIFY(fehler.first().startsWith(u"line 8: column 'ps': '6.125'"_s));
+        QVERIFY(fehler.last().startsWith(u"line 1698: column 'ps': '285.125'"_s));
         if (format == CliAusgabe::Format::csv) {
             // The English columns come after the German ones; lines before them are filled up.
             const CsvDatei aus = leseCsv(bytes);
@@ -310,32 +457,37 @@ private slots:
 
         const QByteArray kopf = "id,kind,state,group,betrsichv-group,ps,volume,special\n";
         const QByteArray gut = ",vessel,gas,1,1,10,50,none";
+        // A register whose first byte outside ASCII is UTF-8 is UTF-8: its broken lines are errors.
+        const QByteArray utf8 = "Ma\xC3\x9F" + gut + "\n";
         QTest::newRow("invalid UTF-8 on one line")
-            << kopf + "a" + gut + "\nb\xFF" + gut + "\nc" + gut + "\n"
-            << 2
-            << QStringList{u"line 3: not valid UTF-8 (byte 2 of the line is 0xff): save the register as "
+            << kopf + utf8 + "a" + gut + "\nb\xFF" + gut + "\nc" + gut + "\n"
+            << 3
+            << QStringList{u"line 4: not valid UTF-8 (byte 2 of the line is 0xff): save the register as "
                            u"UTF-8 "
                            u"text"_s}
-            << QList<int>{2, 3, 4};
+            << QList<int>{2, 3, 4, 5};
         QTest::newRow("line ends inside a character")
-            << kopf + "a" + gut + "\xC3\n"
-            << 0
-            << QStringList{u"line 2: not valid UTF-8 (byte 28 of the line is 0xc3): save the register as "
-                           u"UTF-8 "
-                           u"text"_s}
-            << QList<int>{2};
-        QTest::newRow("invalid UTF-8 inside a quoted field names its own line")
-            << kopf + "\"a\nb\xE4\"" + gut + "\nc" + gut + "\n"
+            << kopf + utf8 + "a" + gut + "\xC3\n"
             << 1
-            << QStringList{u"line 3: not valid UTF-8 (byte 2 of the line is 0xe4): save the register as "
+            << QStringList{u"line 3: not valid UTF-8 (byte 28 of the line is 0xc3): save the register as "
                            u"UTF-8 "
                            u"text"_s}
-            << QList<int>{3, 4};
-        QTest::newRow("invalid UTF-8 in the header")
-            << QByteArray("id,k\xC0\xAFnd\n1,vessel\n") << 0
-            << QStringList{u"line 1: not valid UTF-8 (byte 5 of the line is 0xc0): save the register as "
+            << QList<int>{2, 3};
+        QTest::newRow("invalid UTF-8 inside a quoted field names its own line")
+            << kopf + utf8 + "\"a\nb\xE4\"" + gut + "\nc" + gut + "\n"
+            << 2
+            << QStringList{u"line 4: not valid UTF-8 (byte 2 of the line is 0xe4): save the register as "
                            u"UTF-8 "
                            u"text"_s}
+            << QList<int>{2, 4, 5};
+        // Otherwise it is Windows-1252, where five bytes stand for no character.
+        QTest::newRow("neither UTF-8 nor Windows-1252 on one line")
+            << kopf + "a" + gut + "\nb\x81" + gut + "\nc\xE4" + gut + "\n"
+            << 2 << QStringList{u"line 3: neither UTF-8 nor Windows-1252 text (byte 2 of the line is 0x81)"_s}
+            << QList<int>{2, 3, 4};
+        QTest::newRow("neither UTF-8 nor Windows-1252 in the header")
+            << QByteArray("id,k\x8Dnd\n1,vessel\n") << 0
+            << QStringList{u"line 1: neither UTF-8 nor Windows-1252 text (byte 5 of the line is 0x8d)"_s}
             << QList<int>{};
         QTest::newRow("NUL byte")
             << kopf + QByteArray("a\0b", 3) + gut + "\nc" + gut + "\n"
@@ -345,12 +497,28 @@ private slots:
             << QByteArray("\xFF\xFEi\0d\0,\0k\0i\0n\0d\0\n\0", 18) << 0
             << QStringList{u"line 1: the register is UTF-16 text: save it as UTF-8 text (\"CSV UTF-8\")"_s}
             << QList<int>{};
+        // A CRLF register whose first block (the reader takes 65536 bytes at a time) ends on the CR
+        // of a CRLF, the next line not being text: the first line is 16330 bytes and six more of 8192
+        // bytes each put the CR of line 8 on byte 65535.
+        QByteArray grenze = "id,kind,state,group,betrsichv-group,ps,volume,special\r\n";
+        grenze += QByteArray(16302, 'a') + ",vessel,gas,1,1,10,50,none\r\n";
+        for (int i = 0; i < 6; ++i)
+            grenze += QByteArray(8164, 'a') + ",vessel,gas,1,1,10,50,none\r\n";
+        QCOMPARE(grenze.indexOf("\r\n", 65534), 65535);
+        grenze += "b\x8D,vessel,gas,1,1,10,50,none\r\nc,vessel,gas,1,1,10,50,none\r\n";
+        QList<int> grenzZeilen;
+        for (int z = 2; z <= 10; ++z)
+            grenzZeilen.append(z);
+        QTest::newRow("CRLF split by the block end, a byte that is no text on the next line")
+            << grenze << 8
+            << QStringList{u"line 9: neither UTF-8 nor Windows-1252 text (byte 2 of the line is 0x8d)"_s}
+            << grenzZeilen;
         QTest::newRow("10 MiB id") << kopf + QByteArray(10 << 20, 'x') + gut + "\n"
                                    << 1 << QStringList{} << QList<int>{2};
         QTest::newRow("10 MiB quoted number is quoted short in the message")
             << kopf + "a,vessel,gas,1,1,\"" + QByteArray(10 << 20, '7') + "\",50,none\n"
             << 0
-            << QStringList{u"line 2: --ps: '"_s + QString(60, u'7') +
+            << QStringList{u"line 2: column 'ps': '"_s + QString(60, u'7') +
                            u"…' is refused by the sizing screen (empty, \"0\" or too large)"_s}
             << QList<int>{2};
         QTest::newRow("10000 fields on a line")
@@ -370,7 +538,7 @@ private slots:
                                     << QStringList{u"line 1: the register is empty"_s} << QList<int>{};
         QTest::newRow("CR line ends")
             << QByteArray(kopf).replace('\n', '\r') + "a" + gut + "\rb,vessel\r\rc" + gut << 2
-            << QStringList{u"line 3: the sizing screen asks for PS for this equipment: give --ps"_s}
+            << QStringList{u"line 3: the sizing screen asks for PS for this equipment: fill in column 'ps'"_s}
             << QList<int>{2, 3, 5};
         QTest::newRow("CR inside a quoted field counts a line")
             << QByteArray("id,kind\r\"a\rb\",vessel,x\r") << 0
@@ -383,7 +551,8 @@ private slots:
             << QStringList{u"line 1: column 'id' is named twice (columns 1 and 3)"_s} << QList<int>{};
         QTest::newRow("escape sequence in a value")
             << kopf + "a,vessel,\x1B[2J,1,1,10,50,none\n"
-            << 0 << QStringList{u"line 2: --state: '\\x1b[2J' is not one of gas, liquid"_s} << QList<int>{2};
+            << 0 << QStringList{u"line 2: column 'state': '\\x1b[2J' is not one of gas, liquid"_s}
+            << QList<int>{2};
     }
 
     void hostileRegisters() {
@@ -467,7 +636,7 @@ private slots:
         QCOMPARE(aus.datensaetze[1].felder.value(1), u"B1, Nord"_s);
         QCOMPARE(aus.datensaetze[1].felder.value(kopf.indexOf(u"kategorie"_s)), u"3"_s);
         QCOMPARE(aus.datensaetze[2].felder.value(kopf.indexOf(u"error"_s)),
-                 u"the sizing screen asks for V for this equipment: give --volume"_s);
+                 u"the sizing screen asks for V for this equipment: fill in column 'volume'"_s);
     }
 
     // Register text that a spreadsheet would run is written with a leading quote; our own numbers
@@ -478,10 +647,11 @@ private slots:
                                    "-1+2;vessel;gas;1;1;10;50;none\n"
                                    "@SUM(A1);vessel;gas;1;1;abc;50;none\n"
                                    "+A1;vessel;gas;1;1;10;50;none\n"
-                                   "plain;vessel;gas;1;1;10;50;none\n";
+                                   "plain;vessel;gas;1;1;10;50;none\n"
+                                   "\"\t=1+2\";vessel;gas;1;1;10;50;none\n";
         const CliAusgabe::Register reg =
             CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, {2026 * 12, 3});
-        QCOMPARE(reg.gut, 4);
+        QCOMPARE(reg.gut, 5);
         // The quote goes inside the field's quotes, where a spreadsheet sees it first.
         QVERIFY(reg.ausgabe.contains(u"\n2;\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\";;3;"_s));
         const CsvDatei aus = leseCsv(reg.bytes());
@@ -492,10 +662,12 @@ private slots:
         QCOMPARE(aus.datensaetze[1].felder.value(1), u"'=HYPERLINK(\"http://x\",\"y\")"_s);
         QCOMPARE(aus.datensaetze[2].felder.value(1), u"'-1+2"_s);
         QCOMPARE(aus.datensaetze[3].felder.value(1), u"'@SUM(A1)"_s);
-        // The error text begins with the option's dashes: a spreadsheet would take it for a formula.
-        QVERIFY(aus.datensaetze[3].felder.value(fehler).startsWith(u"'--ps: 'abc'"_s));
+        // A register's error names the column, so it does not begin like a formula.
+        QVERIFY(aus.datensaetze[3].felder.value(fehler).startsWith(u"column 'ps': 'abc'"_s));
         QCOMPARE(aus.datensaetze[4].felder.value(1), u"'+A1"_s);
         QCOMPARE(aus.datensaetze[5].felder.value(1), u"plain"_s);
+        // A spreadsheet drops a leading tab and runs the rest.
+        QCOMPARE(aus.datensaetze[6].felder.value(1), u"'\t=1+2"_s);
         QCOMPARE(aus.datensaetze[1].felder.value(kat), u"3"_s);
         QCOMPARE(aus.datensaetze[1].felder.value(0), u"2"_s);
     }

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +10,7 @@
 
 #include "register/ausgabe.h"
 #include "register/csv.h"
+#include "register/register_leser.h"
 #include "register/xlsx.h"
 
 using namespace Qt::StringLiterals;
@@ -61,6 +63,41 @@ QByteArray zipOhneMappe() {
         return {};
     QFile f(QString::fromLocal8Bit(pfad));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A workbook of one sheet, its sheet XML as given (the rows' numbers as a damaged file has them).
+QByteArray mappeMitBlatt(const QByteArray& zeilen) {
+    QTemporaryDir ordner;
+    const QByteArray pfad = QFile::encodeName(ordner.filePath(u"register.xlsx"_s));
+    const QList<std::pair<const char*, QByteArray>> teile = {
+        {"_rels/.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+         "relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml",
+         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+         "<sheet name=\"Tabelle1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+         "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml",
+         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+             zeilen + "</sheetData></worksheet>"}};
+    zip_t* zip = zip_open(pfad.constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, inhalt] : teile)
+        zip_file_add(zip, name, zip_source_buffer(zip, inhalt.constData(), zip_uint64_t(inhalt.size()), 0),
+                     ZIP_FL_ENC_UTF_8);
+    if (zip_close(zip) != 0)
+        return {};
+    QFile f(QString::fromLocal8Bit(pfad));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A row of one inline string.
+QByteArray zeile(const QByteArray& nummer, const char* text) {
+    return "<row r=\"" + nummer + "\"><c t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>";
 }
 
 struct Gelesen {
@@ -188,7 +225,7 @@ private slots:
         QCOMPARE(ausMappe.gut, 3);
         QCOMPARE(ausCsv.fehler.size(), 1);
         // The CSV file's first record spans two lines; the sheet numbers rows.
-        QVERIFY(ausCsv.fehler[0].startsWith(u"line 5: --ps: '12.345'"_s));
+        QVERIFY(ausCsv.fehler[0].startsWith(u"line 5: column 'ps': '12.345'"_s));
         QCOMPARE(ausMappe.fehler,
                  QStringList{u"line 4: Tabelle1!F4: "_s + ausCsv.fehler[0].mid(u"line 5: "_s.size())});
 
@@ -211,27 +248,29 @@ private slots:
     void outputWorkbook() {
         QByteArray eingabe = registerCsv;
         eingabe += "\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",vessel,gas,1,1,10,50,none,,,en,\n"
-                   "-1+2,vessel,gas,1,1,10,50,none,,,de,\n";
+                   "-1+2,vessel,gas,1,1,10,50,none,,,de,\n"
+                   "\"\t=1+2\",vessel,gas,1,1,10,50,none,,,de,\n";
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::xlsx, maerz2026);
         QVERIFY(reg.ausgabeFehler.isEmpty());
         QVERIFY(reg.ausgabe.isEmpty());
-        QCOMPARE(reg.gut, 5);
+        QCOMPARE(reg.gut, 6);
         const QByteArray m = reg.bytes();
         QVERIFY(Xlsx::istZipPaket(m));
 
         const Gelesen g = lies(m);
         QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
         QCOMPARE(g.blatt, u"Ergebnisse"_s); // the first line classified is German
-        QCOMPARE(g.saetze.size(), 7);
+        QCOMPARE(g.saetze.size(), 8);
         const QStringList kopf = g.saetze[0];
         const CsvDatei csv =
             leseCsv(CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2026).bytes());
         QCOMPARE(kopf, csv.datensaetze[0].felder);
         QCOMPARE(g.saetze[1].value(1), u"B1\nNord"_s);
         QCOMPARE(g.saetze[3].value(0), u"5"_s);
-        QCOMPARE(g.saetze[3].value(2).left(20), u"--ps: '12.345' is no"_s);
+        QCOMPARE(g.saetze[3].value(2).left(26), u"column 'ps': '12.345' is no"_s.left(26));
         QCOMPARE(g.saetze[5].value(1), u"=HYPERLINK(\"http://x\",\"y\")"_s);
         QCOMPARE(g.saetze[6].value(1), u"-1+2"_s);
+        QCOMPARE(g.saetze[7].value(1), u"\t=1+2"_s);
         const qsizetype kat = kopf.indexOf(u"kategorie"_s);
         const qsizetype faellig = kopf.indexOf(u"naechsteFaelligkeitInnere"_s);
         const qsizetype status = kopf.indexOf(u"statusInnere"_s);
@@ -273,8 +312,75 @@ private slots:
         QVERIFY(fehlerBlatt.contains(u"<v>5</v>"_s));
         const QString texte = QString::fromUtf8(teil(m, u"xl/sharedStrings.xml"_s));
         QVERIFY(texte.contains(u"<t>Meldung</t>"_s));
-        QVERIFY(texte.contains(u"--ps: '12.345'"_s) || texte.contains(u"--ps: &apos;12.345&apos;"_s));
+        QVERIFY(texte.contains(u"column 'ps': '12.345'"_s) ||
+                texte.contains(u"column &apos;ps&apos;: &apos;12.345&apos;"_s));
         QCOMPARE(reg.fehler.size(), 1);
+    }
+
+    // A date cell in any column that takes a month reads as its day, whatever time of day it holds.
+    void dateCellsInMonthColumns_data() {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<double>("serial");
+        QTest::addColumn<QString>("text");
+        for (const char* s : {"commissioned", "due-plant", "due-external", "due-internal", "due-strength",
+                              "done-plant", "done-external", "done-internal", "done-strength"})
+            QTest::newRow(s) << QString::fromLatin1(s) << 43862.0 << u"2020-02-01"_s;
+        QTest::newRow("18:00 on the last day of a month") << u"due-plant"_s << 47938.75 << u"2031-03-31"_s;
+    }
+    void dateCellsInMonthColumns() {
+        QFETCH(QString, spalte);
+        QFETCH(double, serial);
+        QFETCH(QString, text);
+        const QByteArray name = spalte.toLatin1();
+        QByteArray m = mappe("Tabelle1", [&](lxw_workbook*, lxw_worksheet* ws) {
+            worksheet_write_string(ws, 0, 0, "kind", nullptr);
+            worksheet_write_string(ws, 0, 1, name.constData(), nullptr);
+            worksheet_write_string(ws, 1, 0, "vessel", nullptr);
+            worksheet_write_number(ws, 1, 1, serial, nullptr);
+        });
+        QBuffer puffer(&m);
+        QVERIFY(puffer.open(QIODevice::ReadOnly));
+        RegisterLeser::Spalten spalten;
+        QStringList felder;
+        RegisterLeser::Empfaenger empfaenger;
+        empfaenger.satz = [&](int, const QList<QStringView>& f) {
+            for (const QStringView v : f)
+                felder.append(v.toString());
+            return true;
+        };
+        empfaenger.unlesbar = [](int, const QString&) { return true; };
+        const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(puffer, spalten, empfaenger);
+        QVERIFY2(stand.fehler.isEmpty(), qPrintable(stand.fehler));
+        QCOMPARE(felder, (QStringList{u"vessel"_s, text}));
+    }
+
+    // Row numbers a damaged sheet has: refused at the row after the last one read, which the
+    // message names, never as an earlier row nor with an overflowing count.
+    void damagedRowNumbers_data() {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QList<int>>("gelesen");
+        QTest::addColumn<QString>("fehler");
+        QTest::addColumn<int>("fehlerZeile");
+        QTest::newRow("past the last row, then a row without a number")
+            << zeile("1", "a") + zeile("2147483647", "b") +
+                   "<row><c t=\"inlineStr\"><is><t>c</t></is></c></row>"
+            << QList<int>{1} << u"Tabelle1: the row number 2147483647 is not a row of a sheet"_s << 2;
+        QTest::newRow("a row before the previous one")
+            << zeile("1", "a") + zeile("3", "b") + zeile("2", "c") << QList<int>{1, 3}
+            << u"Tabelle1: row 2 follows row 3; the rows of the sheet are out of order"_s << 4;
+        QTest::newRow("a negative row number")
+            << zeile("1", "a") + zeile("-3", "b") << QList<int>{1}
+            << u"Tabelle1: the row number -3 is not a row of a sheet"_s << 2;
+    }
+    void damagedRowNumbers() {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QList<int>, gelesen);
+        QFETCH(QString, fehler);
+        QFETCH(int, fehlerZeile);
+        const Gelesen g = lies(mappeMitBlatt(zeilen));
+        QCOMPARE(g.zeilen, gelesen);
+        QCOMPARE(g.fehler, fehler);
+        QCOMPARE(g.fehlerZeile, fehlerZeile);
     }
 
     // Files that are not workbooks, or not whole ones, are refused with a clear message.

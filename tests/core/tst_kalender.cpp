@@ -73,6 +73,9 @@ QStringList uids(const QList<Ereignis>& liste) {
 
 } // namespace
 
+// Answers of a register line or of the command line, by option name.
+using Angaben = QList<QPair<QString, QString>>;
+
 class TestKalender : public QObject {
     Q_OBJECT
 private slots:
@@ -92,7 +95,8 @@ private slots:
 
         const QList<Ereignis> liste = lies(ics.bytes);
         QCOMPARE(liste.size(), 3); // not heated: no external examination
-        QCOMPARE(liste[0].zusammenfassung, u"B-101 \"Nord\"; Halle 2: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[0].zusammenfassung,
+                 u"B-101 \"Nord\"; Halle 2: Anlagenprüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[0].beginn, u"20360501"_s);
         QCOMPARE(liste[0].ende, u"20360502"_s);
         QCOMPARE(liste[0].erinnerungTage, 30);
@@ -198,6 +202,60 @@ private slots:
             QVERIFY(!erste.contains(uid));
     }
 
+    // Items without a name are told apart by their answers and sizes: two vessels whose kinds fall
+    // due in the same month never share a UID, and the same vessel keeps its UIDs in either language.
+    void uidsOhneNameUnterscheidenGeraete_data() {
+        QTest::addColumn<Angaben>("anders");
+        QTest::newRow("PS 16 bar, V 500 L") << Angaben{{u"ps"_s, u"16"_s}, {u"volume"_s, u"500"_s}};
+        QTest::newRow("PS 10.5 bar") << Angaben{{u"ps"_s, u"10,5"_s}};
+        QTest::newRow("V 51 L") << Angaben{{u"volume"_s, u"51"_s}};
+        QTest::newRow("fluid group 1") << Angaben{{u"group"_s, u"1"_s}, {u"betrsichv-group"_s, u"1"_s}};
+    }
+    void uidsOhneNameUnterscheidenGeraete() {
+        QFETCH(Angaben, anders);
+        const Angaben daten{{u"commissioned"_s, u"2025-01"_s},
+                            {u"heated"_s, u"yes"_s},
+                            {u"group"_s, u"2"_s},
+                            {u"betrsichv-group"_s, u"2"_s}};
+        const auto termine = [](const Angaben& angaben) {
+            const Klassifizierung k = klassifiziere(behaelter(angaben), maerz2030);
+            if (!k.fehler.isEmpty())
+                qFatal("%s", qPrintable(k.fehler));
+            return uids(
+                lies(schreibeIcs(kalenderTermine(k, QString()), 30, QDateTime::currentDateTimeUtc()).bytes));
+        };
+        const QStringList erster = termine(daten);
+        QVERIFY(!erster.isEmpty());
+        QCOMPARE(termine(daten), erster);
+        QCOMPARE(termine(daten + Angaben{{u"lang"_s, u"en"_s}}), erster);
+        const QStringList zweiter = termine(daten + anders);
+        QVERIFY(!zweiter.isEmpty());
+        for (const QString& uid : zweiter)
+            QVERIFY2(!erster.contains(uid), qPrintable(uid));
+    }
+
+    // A line without an id is named in the line's language, but its events keep their UIDs when it
+    // is exported in the other language: a calendar that imports both updates, not doubles, them.
+    void uidsOhneIdInBeidenSprachen() {
+        const auto kalender = [](const QByteArray& sprache) {
+            const CliAusgabe::Register reg = CliAusgabe::register_(
+                "id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant,lang\n"
+                ",vessel,gas,1,1,10,50,none,no,2031-04," +
+                    sprache + "\n",
+                CliAusgabe::Format::csv, maerz2030, true);
+            return lies(schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc()).bytes);
+        };
+        const QList<Ereignis> deutsch = kalender("de");
+        const QList<Ereignis> englisch = kalender("en");
+        QCOMPARE(deutsch.size(), 1);
+        QCOMPARE(deutsch[0].zusammenfassung, u"Zeile 2: Anlagenprüfung fällig (befähigte Person)"_s);
+        QCOMPARE(englisch[0].zusammenfassung,
+                 u"line 2: plant examination due (specially qualified person)"_s);
+        QCOMPARE(deutsch[0].beginn, u"20310401"_s);
+        QCOMPARE(uids(englisch), uids(deutsch));
+        QVERIFY(!deutsch[0].uid.isEmpty());
+    }
+
     // A register's calendar holds the good lines; lines without an id are named by their number.
     void register_() {
         const QByteArray eingabe = "id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant\n"
@@ -210,9 +268,9 @@ private slots:
         const QList<Ereignis> liste =
             lies(schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc()).bytes);
         QCOMPARE(liste.size(), 2);
-        QCOMPARE(liste[0].zusammenfassung, u"T-1: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[0].zusammenfassung, u"T-1: Anlagenprüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[0].beginn, u"20310401"_s);
-        QCOMPARE(liste[1].zusammenfassung, u"Zeile 3: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(liste[1].zusammenfassung, u"Zeile 3: Anlagenprüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[1].beginn, u"20310501"_s);
         QVERIFY(liste[0].uid != liste[1].uid);
 

@@ -256,6 +256,32 @@ private slots:
         QCOMPARE(kopfWerte[0].rechts, 515.0);
     }
 
+    // An item of a register is named in a third header line; the rows then begin 20 points lower.
+    void registerItemNamedInHeader_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("German") << qint64(0) << u"Druckgerät"_s;
+        QTest::newRow("English") << qint64(1) << u"Equipment"_s;
+    }
+    void registerItemNamedInHeader() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, label);
+        const auto seiten =
+            PdfLayout::seiten(u"P"_s, u"D.pdf"_s, sprache, {zeile(u"Wert"_s, 14)}, {}, u"B-101"_s);
+        const auto labels = texteDerArt(seiten[0], PdfText::Art::kopfLabel);
+        const auto kopfWerte = texteDerArt(seiten[0], PdfText::Art::kopfWert);
+        QCOMPARE(labels.size(), 3);
+        QCOMPARE(labels[2].text, label);
+        QCOMPARE(kopfWerte[2].text, u"B-101"_s);
+        QCOMPARE(labels[2].oben, 130.0);
+        QCOMPARE(kopfWerte[2].unten, 150.0);
+        QCOMPARE(texteDerArt(seiten[0], PdfText::Art::zeilenWert).value(0).oben, 160.0);
+        // Without a name the header keeps its two lines and the rows their place.
+        const auto ohne = PdfLayout::seiten(u"P"_s, u"D.pdf"_s, sprache, {zeile(u"Wert"_s, 14)});
+        QCOMPARE(texteDerArt(ohne[0], PdfText::Art::kopfLabel).size(), 2);
+        QCOMPARE(texteDerArt(ohne[0], PdfText::Art::zeilenWert).value(0).oben, 140.0);
+    }
+
     // With a line counter a row grows to hold all its lines; rows that fit keep the estimated height.
     void lineCounterOnlyEverGrowsRows() {
         const PdfLayout::ZeilenUmbruch zaehler = [](const QString& text, double, double breite) {
@@ -379,6 +405,103 @@ private slots:
         QCOMPARE(seiten[1].texte[0].oben, 20.0);
         QCOMPARE(seiten[2].texte[0].text.count(u'\n') + 1, 19);
         QCOMPARE(fluss.y(), 20 + PdfLayout::benoetigteHoehe(19, 10));
+    }
+
+    void footerTexts_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QString>("erstellt");
+        QTest::addColumn<QString>("seite");
+        QTest::newRow("German") << qint64(0) << QDate(2026, 12, 15) << u"Erstellt am 15.12.2026"_s
+                                << u"Seite 2 von 3"_s;
+        QTest::newRow("German, one digit")
+            << qint64(0) << QDate(2027, 3, 5) << u"Erstellt am 05.03.2027"_s << u"Seite 2 von 3"_s;
+        QTest::newRow("English") << qint64(1) << QDate(2026, 12, 15) << u"Created 15 Dec 2026"_s
+                                 << u"Page 2 of 3"_s;
+        QTest::newRow("English, May")
+            << qint64(1) << QDate(2027, 5, 1) << u"Created 1 May 2027"_s << u"Page 2 of 3"_s;
+    }
+    void footerTexts() {
+        QFETCH(qint64, sprache);
+        QFETCH(QDate, datum);
+        QFETCH(QString, erstellt);
+        QFETCH(QString, seite);
+        QCOMPARE(PdfLayout::erstelltText(datum, sprache), erstellt);
+        QCOMPARE(PdfLayout::seitenText(2, 3, sprache), seite);
+    }
+
+    // Footer and header lie in the margins of every page, portrait or landscape, so the rows keep
+    // their positions; the header only where there is a project name or an id.
+    void frameOnEveryPageInTheMargins_data() {
+        QTest::addColumn<bool>("quer");
+        QTest::addColumn<QString>("projekt");
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<QStringList>("kopf");
+        QTest::newRow("portrait, project and id")
+            << false << u"Halle 2"_s << u"B-102"_s << QStringList{u"Projekt: Halle 2"_s, u"ID: B-102"_s};
+        QTest::newRow("landscape, no header") << true << QString() << u"  "_s << QStringList{};
+        QTest::newRow("only the id") << false << QString() << u"B 7"_s << QStringList{u"ID: B 7"_s};
+    }
+    void frameOnEveryPageInTheMargins() {
+        QFETCH(bool, quer);
+        QFETCH(QString, projekt);
+        QFETCH(QString, kennung);
+        QFETCH(QStringList, kopf);
+        QList<PdfSeite> seiten(3);
+        for (PdfSeite& s : seiten)
+            s.quer = quer;
+        PdfLayout::rahmenSetzen(seiten, {QDate(2026, 12, 15), 0, u"Kesvano 9.9.9"_s, projekt, kennung});
+        const double hoehe = quer ? 595 - 80 : 842 - 80;
+        const double breite = quer ? 842 - 80 : 595 - 80;
+        for (int i = 0; i < 3; ++i) {
+            QStringList fuss;
+            QStringList kopfTexte;
+            QVERIFY(seiten[i].texte.isEmpty());
+            for (const PdfText& t : seiten[i].randTexte) {
+                QVERIFY(t.links >= 0 && t.rechts <= breite);
+                if (t.art == PdfText::Art::seitenFuss) {
+                    fuss.append(t.text);
+                    QVERIFY(t.oben > hoehe && t.unten <= hoehe + 40);
+                } else {
+                    QCOMPARE(t.art, PdfText::Art::seitenKopf);
+                    kopfTexte.append(t.text);
+                    QVERIFY(t.oben >= -40 && t.unten < 0);
+                }
+            }
+            QCOMPARE(fuss, (QStringList{u"Erstellt am 15.12.2026"_s, u"Kesvano 9.9.9"_s,
+                                        u"Seite %1 von 3"_s.arg(i + 1)}));
+            QCOMPARE(kopfTexte, kopf);
+        }
+    }
+
+    // A short table stays in one piece: too little room left moves it to the next page; a table
+    // longer than a page repeats its head.
+    void tableKeptTogetherOrHeadRepeated() {
+        const auto umbruch = [](const QString& text, double, double) { return text.split(u'\n'); };
+        QList<PdfSeite> seiten(1);
+        PdfLayout::SeitenFluss fluss(seiten, 720, umbruch);
+        const QStringList kopf{u"a"_s, u"b"_s};
+        PdfLayout::tabelleSetzen(fluss, kopf, {{u"1"_s, u"2"_s}, {u"3"_s, u"4\nzwei"_s}}, {200, 315}, 9);
+        QCOMPARE(seiten.size(), 2);
+        QVERIFY(seiten[0].texte.isEmpty());
+        QCOMPARE(seiten[1].texte.value(0).oben, PdfLayout::neueSeiteY);
+        QCOMPARE(seiten[1].texte.value(0).art, PdfText::Art::tabellenKopf);
+        QCOMPARE(seiten[1].texte.size(), 6);
+        // A line under the head and under each row.
+        QCOMPARE(seiten[1].formen.size(), 3);
+
+        QList<PdfSeite> lang(1);
+        PdfLayout::SeitenFluss langFluss(lang, 140, umbruch);
+        QList<QStringList> zeilen;
+        for (int i = 0; i < 100; ++i)
+            zeilen.append({QString::number(i), u"x"_s});
+        PdfLayout::tabelleSetzen(langFluss, kopf, zeilen, {200, 315}, 9);
+        QVERIFY(lang.size() >= 2);
+        for (const PdfSeite& s : lang) {
+            QCOMPARE(s.texte.value(0).art, PdfText::Art::tabellenKopf);
+            for (const PdfText& t : s.texte)
+                QVERIFY(t.unten <= PdfLayout::druckHoehe);
+        }
     }
 
     void fileNameCheck_data() {

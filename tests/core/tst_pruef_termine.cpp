@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "app/calculation_state.h"
+#include "classify/klassifizierung.h"
 #include "planner/pruef_termine.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,7 @@ CalculationState behaelter() {
     st.besondersNr = u"0"_s;
     st.prueferAnlage = 2;
     st.prueferDruckgeraet = 2;
+    st.prueferAnlageWiederkehrend = 2;
     st.fristWap = 120;
     st.fristWaep = 24;
     st.fristWip = 60;
@@ -36,7 +38,7 @@ CalculationState behaelter() {
 // Dates for which every status but "ok" occurs as of 03/2030.
 void bekannteDaten(PruefTerminEingaben& e) {
     e.stichtag = u"03/2030"_s;
-    e.inBetrieb = u"2020-05"_s;
+    e.inBetrieb = u"05/2020"_s;
     e.beheizt = true;
     e.je[1].faellig = u"11/2027"_s;
     e.je[2].faellig = u"03.2025"_s;
@@ -197,13 +199,13 @@ private slots:
         st.mitBetrSichV = false;
         bekannteDaten(st.pruefTermine);
         QVERIFY(PruefTermine::auswerten(st, maerz2030).arten.isEmpty());
-        QVERIFY(PruefTermine::berichtsZeilen(st, maerz2030).isEmpty());
+        QVERIFY(PruefTermine::berichtsAbschnitt(st, maerz2030).leer());
     }
 
     void reportSection() {
         CalculationState st = behaelter();
         bekannteDaten(st.pruefTermine);
-        const QList<AusgabeZeile> z = PruefTermine::berichtsZeilen(st, 2026 * 12);
+        const PruefTermine::BerichtsAbschnitt a = PruefTermine::berichtsAbschnitt(st, 2026 * 12);
         const auto zeile = [](const QString& l, const QString& w) {
             return AusgabeZeile{l, w, 0xFF000000, 14, AusgabeZeile::normal};
         };
@@ -212,48 +214,119 @@ private slots:
             zeile(u"Stichtag"_s, u"03/2030"_s),
             zeile(u"Inbetriebnahme"_s, u"05/2020"_s),
             zeile(u"beheizt"_s, u"ja"_s),
-            zeile(u"Anlagenprüfung"_s,
-                  u"nächste Fälligkeit: 05/2030 – bald fällig\nFrist 120 Monate\nErste wiederkehrende "
-                  u"Prüfung ab "
-                  u"der Inbetriebnahme 05/2020 gezählt (Annahme): maßgeblich ist die bei der Prüfung vor "
-                  u"Inbetriebnahme festgelegte und aufgezeichnete Frist (§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 "
-                  u"BetrSichV); deren Fälligkeit als letzte Fälligkeit angeben"_s),
-            zeile(u"Äußere Prüfung"_s,
-                  u"nächste Fälligkeit: 11/2027 – überfällig\nfällig 11/2027, Frist 24 Monate"_s),
-            zeile(
-                u"Innere Prüfung"_s,
-                u"nächste Fälligkeit: 03/2030 – fällig\nfällig 03/2025, durchgeführt 05/2025, Frist 60 Monate"_s),
-            zeile(u"Festigkeitsprüfung"_s,
-                  u"nächste Fälligkeit: 01/2030 – fällig, noch fristgerecht\nfällig "
-                  u"02/2020, durchgeführt 01/2020, eigene Frist 119 Monate (max. 120)"_s),
         };
-        QCOMPARE(z, erwartet);
+        QCOMPARE(a.zeilen, erwartet);
+        QCOMPARE(a.kopf, (QStringList{u"Prüfung"_s, u"Prüfer"_s, u"Frist"_s, u"letzte Fälligkeit"_s,
+                                      u"durchgeführt"_s, u"nächste Fälligkeit"_s, u"Stand am 03/2030"_s}));
+        // The next due months worked out by hand above.
+        const QList<QStringList> tabelle{
+            {u"Anlagenprüfung"_s, u"ZÜS"_s, u"120 Monate"_s, u"–"_s, u"–"_s, u"05/2030"_s, u"bald fällig"_s},
+            {u"Äußere Prüfung"_s, u"ZÜS"_s, u"24 Monate"_s, u"11/2027"_s, u"–"_s, u"11/2027"_s,
+             u"überfällig"_s},
+            {u"Innere Prüfung"_s, u"ZÜS"_s, u"60 Monate"_s, u"03/2025"_s, u"05/2025"_s, u"03/2030"_s,
+             u"fällig"_s},
+            {u"Festigkeitsprüfung"_s, u"ZÜS"_s, u"119 Monate (max. 120)"_s, u"02/2020"_s, u"01/2020"_s,
+             u"01/2030"_s, u"fällig, noch fristgerecht"_s},
+        };
+        QCOMPARE(a.tabelle, tabelle);
+        QCOMPARE(
+            a.hinweise,
+            (QStringList{
+                u"Die Fristen sind Höchstfristen. Eine wiederkehrende Prüfung gilt als fristgerecht, wenn "
+                u"sie spätestens zwei Monate nach dem Fälligkeitsmonat durchgeführt wird (§ 14 Abs. 5 "
+                u"BetrSichV); „bald fällig“ heißt: in den nächsten 3 Monaten fällig."_s,
+                u"Anlagenprüfung: Erste wiederkehrende Prüfung ab der Inbetriebnahme 05/2020 gezählt "
+                u"(Annahme): maßgeblich ist die bei der Prüfung vor Inbetriebnahme festgelegte und "
+                u"aufgezeichnete Frist (§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 BetrSichV); deren Fälligkeit als "
+                u"letzte Fälligkeit angeben"_s,
+                u"Äußere Prüfung: überfällig; fristgerecht wäre sie bis 01/2028 gewesen."_s,
+                u"Festigkeitsprüfung: fällig seit 01/2030, noch fristgerecht bis 03/2030."_s,
+            }));
 
+        // Performed three months early with an interval of five years: the period runs from then.
+        st.pruefTermine.je[2].durchgefuehrt = u"12/2024"_s;
+        const PruefTermine::BerichtsAbschnitt frueh = PruefTermine::berichtsAbschnitt(st, 2026 * 12);
+        QCOMPARE(frueh.tabelle.value(2).value(5), u"12/2029"_s);
+        QVERIFY(frueh.hinweise.contains(u"Innere Prüfung: die Frist läuft ab dem Monat der Durchführung "
+                                        u"12/2024, nicht ab der Fälligkeit 03/2025."_s));
+
+        st.pruefTermine.je[2].durchgefuehrt = u"05/2025"_s;
         st.sprache = 1;
         st.pruefTermine.beheizt.reset();
         st.pruefTermine.ausserBetrieb = true;
-        const QList<AusgabeZeile> en = PruefTermine::berichtsZeilen(st, 2026 * 12);
-        QCOMPARE(en.value(0).wert, u"examination dates"_s);
-        QCOMPARE(en.value(3), zeile(u"out of service at the last due month"_s, u"yes"_s));
+        const PruefTermine::BerichtsAbschnitt en = PruefTermine::berichtsAbschnitt(st, 2026 * 12);
+        QCOMPARE(en.zeilen.value(0).wert, u"examination dates"_s);
+        QCOMPARE(en.zeilen.value(3), zeile(u"out of service at the last due month"_s, u"yes"_s));
         // A refused entry is named in the section rather than left out silently: the missing answer
         // in its own row, the kind it stops marked.
-        QCOMPARE(en.value(4),
+        QCOMPARE(en.zeilen.value(4),
                  zeile(u"heated"_s, u"The outer examination is required only for heated pressure "
                                     u"equipment: please state whether this one is heated"_s));
-        QCOMPARE(en.value(6), zeile(u"outer examination"_s, u"check the entries\ndue 11/2027"_s));
+        QCOMPARE(en.kopf.value(6), u"status as of 03/2030"_s);
+        QCOMPARE(en.tabelle.value(1), (QStringList{u"outer examination"_s, u"ZUES"_s, u"24 months"_s,
+                                                   u"11/2027"_s, u"–"_s, u"–"_s, u"check the entries"_s}));
         st.pruefTermine.je[3].intervall = u"121"_s;
         st.pruefTermine.stichtag = u"2030-13"_s;
-        const QList<AusgabeZeile> fehler = PruefTermine::berichtsZeilen(st, 2026 * 12);
-        QCOMPARE(fehler.value(1),
+        const PruefTermine::BerichtsAbschnitt fehler = PruefTermine::berichtsAbschnitt(st, 2026 * 12);
+        QCOMPARE(fehler.zeilen.value(1),
                  zeile(u"as of"_s, u"2030-13\nNot a valid month. Accepted: MM/YYYY, MM.YYYY, "
                                    u"YYYY-MM, DD.MM.YYYY or YYYY-MM-DD"_s));
-        QCOMPARE(
-            fehler.value(8),
-            zeile(u"strength test"_s,
-                  u"check the entries\ndue 02/2020, performed 01/2020, own interval 121 "
-                  u"months (max. 120)\nYour own interval must not exceed the maximum of "
-                  u"120 months (BetrSichV Annex 2 Section 4 No. 5.8 Table 1 row 2); the risk assessment may "
-                  u"only shorten it"_s));
+        QCOMPARE(fehler.tabelle.value(3),
+                 (QStringList{u"strength test"_s, u"ZUES"_s, u"121 (max. 120)"_s, u"02/2020"_s, u"01/2020"_s,
+                              u"–"_s, u"check the entries"_s}));
+        QVERIFY(fehler.hinweise.contains(u"strength test: Your own interval must not exceed the maximum of "
+                                         u"120 months (BetrSichV Annex 2 Section 4 No. 5.8 Table 1 row 2); "
+                                         u"the risk assessment may only shorten it"_s));
+    }
+
+    // Table 12 item 7.15: its external examination is on time until the end of the year it falls
+    // due; due 02/2030 and not done, as of 03/2030 it is still on time, until 12/2030.
+    void yearEndRuleInTheNotes() {
+        CalculationState st = behaelter();
+        st.besondersNr = u"7.15"_s;
+        st.pruefTermine.stichtag = u"03/2030"_s;
+        st.pruefTermine.beheizt = true;
+        st.pruefTermine.je[1].faellig = u"02/2030"_s;
+        const PruefTermine::BerichtsAbschnitt a = PruefTermine::berichtsAbschnitt(st, maerz2030);
+        QCOMPARE(a.tabelle.value(1).value(5), u"02/2030"_s);
+        QVERIFY(
+            a.hinweise.contains(u"Äußere Prüfung: gilt bis zum Ende des Jahres, in dem sie fällig wird, als "
+                                u"fristgerecht (BetrSichV Anhang 2 Abschnitt 4 Tabelle 12)."_s));
+        QVERIFY(
+            a.hinweise.contains(u"Äußere Prüfung: fällig seit 02/2030, noch fristgerecht bis 12/2030."_s));
+    }
+
+    // Equipment without recurring examinations: the section says so, without a table.
+    void sectionWithoutExaminations() {
+        CalculationState st = behaelter();
+        st.prueferAnlage = 0;
+        st.prueferDruckgeraet = 0;
+        st.fristWap = st.fristWaep = st.fristWip = st.fristWfp = 0;
+        st.pruefTermine.inBetrieb = u"05/2026"_s;
+        const PruefTermine::BerichtsAbschnitt a = PruefTermine::berichtsAbschnitt(st, maerz2030);
+        QCOMPARE(a.zeilen.size(), 3); // heading, as-of month, commissioning
+        QVERIFY(a.tabelle.isEmpty());
+        QCOMPARE(a.hinweise,
+                 QStringList{u"Für dieses Druckgerät sind keine wiederkehrenden Prüfungen mit Frist "
+                             u"zu planen."_s});
+    }
+
+    // The dates of a command-line item come back as the dates screen shows them (MM/YYYY).
+    void inputsFromPlannerAngaben() {
+        Pruefplan::Angaben a;
+        a.inBetrieb = 2020 * 12 + 4;
+        a.beheizt = true;
+        a.fuer(Pruefung::festigkeit).faellig = 2020 * 12 + 1;
+        a.fuer(Pruefung::festigkeit).durchgefuehrt = 2020 * 12;
+        a.fuer(Pruefung::festigkeit).intervall = 119;
+        const PruefTerminEingaben e = PruefTermine::eingabenAus(a, maerz2030);
+        QCOMPARE(e.inBetrieb, u"05/2020"_s);
+        QCOMPARE(e.stichtag, u"03/2030"_s);
+        QCOMPARE(e.je[3].faellig, u"02/2020"_s);
+        QCOMPARE(e.je[3].durchgefuehrt, u"01/2020"_s);
+        QCOMPARE(e.je[3].intervall, u"119"_s);
+        QVERIFY(e.je[0].faellig.isEmpty());
+        QCOMPARE(e.beheizt, std::optional<bool>(true));
     }
 
     void noSectionWithoutDates_data() {
@@ -273,7 +346,7 @@ private slots:
         st.pruefTermine.ausserBetrieb = ausserBetrieb;
         st.pruefTermine.beheizt = true;
         st.pruefTermine.je[2].faellig = leer;
-        QVERIFY(PruefTermine::berichtsZeilen(st, maerz2030).isEmpty());
+        QVERIFY(PruefTermine::berichtsAbschnitt(st, maerz2030).leer());
     }
 
     void calendarEntriesAreThePlannedOnes() {
@@ -288,6 +361,41 @@ private slots:
         QCOMPARE(termine[0].monat, 2030 * 12 + 4);
         QCOMPARE(termine[1].zusammenfassung, u"B-101: Innere Prüfung fällig (ZÜS)"_s);
         QCOMPARE(termine[2].monat, 2030 * 12);
+    }
+
+    // Which name a calculation's calendar uses: a register item its id (or its line, as the
+    // register's own calendar); a calculation of its own the project name, identified together with
+    // its answers, so that the next calculation under the same project name gets other UIDs.
+    void calendarNameAndUids() {
+        CalculationState st = behaelter();
+        bekannteDaten(st.pruefTermine);
+        st.pruefTermine.beheizt = false;
+        const auto termine = [&st](const QString& id = QString(), int zeile = 0) {
+            return PruefTermine::kalenderTermine(st, PruefTermine::auswerten(st, maerz2030), id, zeile);
+        };
+        const QList<KalenderTermin> ohneName = termine();
+        QCOMPARE(ohneName.size(), 3);
+        QCOMPARE(ohneName[0].zusammenfassung, u"Druckgerät: Anlagenprüfung fällig (ZÜS)"_s);
+
+        st.projektName = u"Kessel 4"_s;
+        const QList<KalenderTermin> mitName = termine();
+        QCOMPARE(mitName[0].zusammenfassung, u"Kessel 4: Anlagenprüfung fällig (ZÜS)"_s);
+        QVERIFY(mitName[0].uid != ohneName[0].uid);
+        QCOMPARE(termine()[0].uid, mitName[0].uid);
+        // The next vessel under the same project name.
+        CalculationState anderer = st;
+        anderer.volumenDN = 60.0;
+        QVERIFY(PruefTermine::kalenderTermine(anderer, PruefTermine::auswerten(st, maerz2030))[0].uid !=
+                mitName[0].uid);
+
+        Klassifizierung k;
+        k.st = st;
+        k.pruefplan = PruefTermine::auswerten(st, maerz2030).eintraege();
+        const QList<KalenderTermin> imRegister = termine(u"B-7"_s, 7);
+        QCOMPARE(imRegister[0].zusammenfassung, u"B-7: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(imRegister[0].uid, ::kalenderTermine(k, u"B-7"_s, 7)[0].uid);
+        QCOMPARE(termine(QString(), 7)[0].zusammenfassung, u"Zeile 7: Anlagenprüfung fällig (ZÜS)"_s);
+        QCOMPARE(termine(QString(), 7)[0].uid, ::kalenderTermine(k, QString(), 7)[0].uid);
     }
 };
 

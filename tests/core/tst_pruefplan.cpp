@@ -26,6 +26,7 @@ CalculationState behaelter(qint64 wap, qint64 waep, qint64 wip, qint64 wfp,
     st.besondersNr = u"0"_s;
     st.prueferAnlage = 2;
     st.prueferDruckgeraet = 2;
+    st.prueferAnlageWiederkehrend = 2;
     st.fristWap = wap;
     st.fristWaep = waep;
     st.fristWip = wip;
@@ -273,6 +274,11 @@ private slots:
             << qint64(0) << qint64(0) << QList<qint64>{0, 124, 0, 0} << u"aeussere:bP:24"_s;
         QTest::newRow("no plant interval") << qint64(2) << qint64(1) << QList<qint64>{0, 0, 120, 120}
                                            << u"innere:bP:120 festigkeit:bP:120"_s;
+        // Table 3 row 4: ZÜS before commissioning, a qualified person recurring; the recurring plant
+        // examination is planned with the latter.
+        QTest::newRow("recurring plant examiner differs")
+            << qint64(2) << qint64(1) << QList<qint64>{120, 120, 120, 120}
+            << u"anlage:bP:120 aeussere:bP:120 innere:bP:120 festigkeit:bP:120"_s;
         QTest::newRow("unknown examiner code")
             << qint64(3) << qint64(3) << QList<qint64>{120, 60, 60, 60} << QString();
     }
@@ -284,6 +290,8 @@ private slots:
         CalculationState st = behaelter(fristen[0], fristen[1], fristen[2], fristen[3]);
         st.prueferAnlage = pA;
         st.prueferDruckgeraet = pD;
+        // As the rules set it: the Nr. 5 examiner, or the plant's own where pD has none.
+        st.prueferAnlageWiederkehrend = pD == 0 ? pA : pD;
         QStringList teile;
         for (const Vorgabe& v : Pruefplan::vorgaben(st))
             teile.append(u"%1:%2:%3"_s.arg(code(v.pruefung), code(v.pruefer)).arg(v.hoechstfrist));

@@ -202,7 +202,8 @@ private slots:
         QFETCH(int, kategorieNachher);
         Lauf l;
         l.bisFrage3(0, 10, volumen, 0, 0);
-        QVERIFY(l.antworte(1).isEmpty()); // BetrSichV group 2
+        // BetrSichV group 1 as well: Table 3 (row 1, 25 < PS·V <= 200) has a qualified person for them.
+        QVERIFY(l.antworte(0).isEmpty());
         QCOMPARE(l.st.kategorie, kategorieVorher);
         QCOMPARE(l.st.diagrammNr, 1);
         QCOMPARE(l.flow.aktuelleListe, 11);
@@ -211,8 +212,10 @@ private slots:
         QCOMPARE(l.flow.auswahlTexte, QStringList({u"k e i n   instabiles Gas"_s, u"instabiles Gas"_s}));
         // The answer that led to the extra question adds its line.
         QCOMPARE(l.historie.historie().size(), 5);
-        QCOMPARE(l.historie.historie().last(),
-                 u"Fluidgruppe (BetrSichV) 2  ohne besondere Gefährlichkeitsmerkmale"_s);
+        QCOMPARE(
+            l.historie.historie().last(),
+            u"Fluidgruppe (BetrSichV) 1  mit besonderen Gefährlichkeitsmerkmalen (entzündbar T Flammpkt. "
+            u"<= 55°C oder toxisch oder oxidierend)"_s);
         QCOMPARE(l.st.prueferAnlage, 1); // a qualified person examines the plant
 
         QCOMPARE(l.antworte(antwort), QList<Ziel>{Ziel::specialEquipment});

@@ -48,6 +48,8 @@ CalculationState vorbereitet(const Eingang& e) {
     st.volumenDN = e.v;
     st.prueferAnlage = e.pA;
     st.prueferDruckgeraet = e.pD;
+    // As the general tables leave it: the recurring plant examination by the Nr. 5 examiner.
+    st.prueferAnlageWiederkehrend = e.pD;
     st.fristWap = wapVorher;
     st.fristWaep = waepVorher;
     st.fristWip = wipVorher;
@@ -77,17 +79,25 @@ private slots:
 
         // 7.1 over ZÜS/ZÜS: everything by a qualified person, external examination every 24 months.
         fall("7.1 ZUES/ZUES", {1, 0, 2, 2}, {1, 1, 120, 124, 60, 120, {}, {}, {}, {}});
-        // 7.2: plant interval by the plant examiner for PED fluid group 1 only.
-        fall("7.2 vessel group 1 pA 2", {2, 0, 2, 2},
+        // 7.2 a), rows 5 and 6: fluid group 1 under BetrSichV, the plant "wenn ZÜS 5 Jahre", "wenn bP
+        // 10 Jahre" by its recurring (Nr. 5) examiner; b) keeps the general plant interval.
+        fall("7.2 vessel group 1 ZUES/ZUES", {2, 0, 2, 2},
              {2, 2, 60, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
-        fall("7.2 vessel group 1 pA 1", {2, 0, 1, 1},
+        fall("7.2 vessel group 1 bP/bP", {2, 0, 1, 1},
              {1, 1, 120, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
-        fall("7.2 vessel group 2", {2, 0, 2, 2, 10, 50, 0, 1},
+        fall("7.2 vessel group 1 ZUES/bP", {2, 0, 2, 1},
+             {2, 1, 120, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        fall("7.2 vessel group 2", {2, 0, 2, 2, 10, 50, 0, 1, 1},
              {2, 2, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
-        fall("7.2 vessel group unanswered", {2, 0, 1, 1, 10, 50, 0, 99},
+        // The BetrSichV fluid group decides, not the directive's.
+        fall("7.2 vessel BetrSichV group 1, PED group 2", {2, 0, 2, 2, 10, 50, 0, 1, 0},
+             {2, 2, 60, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        fall("7.2 vessel BetrSichV group 2, PED group 1", {2, 0, 2, 2, 10, 50, 0, 0, 1},
+             {2, 2, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        fall("7.2 vessel group unanswered", {2, 0, 1, 1, 10, 50, 0, 99, 99},
              {1, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
         fall("7.2 piping group 1", {2, 0, 2, 1, 10, 50, 2, 0},
-             {2, 1, 60, 0, 0, 99, {}, {}, {}, nurInstandsetzung});
+             {2, 1, 120, 0, 0, 99, {}, {}, {}, nurInstandsetzung});
         fall("7.2 overheating group 1", {2, 0, 1, 1, 10, 50, 1, 0},
              {1, 1, 120, 0, 0, 99, {}, {}, {}, nurInstandsetzung});
         // 7.3: all sub-items by a qualified person; index 3 is c)'s row for hazardous media.
@@ -100,13 +110,16 @@ private slots:
              {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
         fall("7.3 index 3 group 1", {3, 3, 2, 2}, {1, 1, 12, 0, 120, 120, {}, {}, {}, {}});
         fall("7.3 index 3 group 2", {3, 3, 2, 2, 10, 50, 0, 0, 1}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
-        // 7.4 by the examiner of the pressure equipment.
-        fall("7.4 a) pD 0", {4, 0, 1, 0}, {1, 0, 120, 0, 120, F, {}, {}, {}, {}});
-        fall("7.4 a) pD 1", {4, 0, 1, 1}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
-        fall("7.4 a) pD 2", {4, 0, 2, 2}, {2, 2, 120, 0, 60, 120, {}, {}, {}, {}});
-        fall("7.4 b) pD 0", {4, 1, 1, 0}, {1, 0, 120, 0, 120, F, {}, {}, {}, {}});
-        fall("7.4 b) pD 1", {4, 1, 1, 1}, {1, 1, 120, 120, 120, 120, {}, {}, {}, {}});
-        fall("7.4 b) pD 2", {4, 1, 2, 2}, {2, 2, 120, 24, 60, 120, {}, {}, {}, {}});
+        // 7.4 a) and b), rows 16 to 21: examiners by Table 4 (gases of fluid group 2), whatever Table 2
+        // gave; a) no external examination, internal ZÜS 5 / bP 10 years, strength 10 years; b) external
+        // ZÜS 2 / bP 10 years. PS 0.6 bar, V 1500 l: Table 4 row 2, bP/bP; PS 10, V 50 (500): row 3,
+        // ZÜS/bP; PS 10, V 500 (5000): row 5, ZÜS/ZÜS; PS 1.0, V 40 (40): no row.
+        fall("7.4 a) Table 4 row 2", {4, 0, 2, 2, 0.6, 1500.0}, {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.4 a) Table 4 row 3", {4, 0, 2, 2, 10.0, 50.0}, {2, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.4 a) Table 4 row 5", {4, 0, 1, 1, 10.0, 500.0}, {2, 2, 120, 0, 60, 120, {}, {}, {}, {}});
+        fall("7.4 a) no row", {4, 0, 1, 1, 1.0, 40.0}, {0, 0, 120, 0, 120, F, {}, {}, {}, {}});
+        fall("7.4 b) Table 4 row 2", {4, 1, 2, 2, 0.6, 1500.0}, {1, 1, 120, 120, 120, 120, {}, {}, {}, {}});
+        fall("7.4 b) Table 4 row 5", {4, 1, 1, 1, 10.0, 500.0}, {2, 2, 120, 24, 60, 120, {}, {}, {}, {}});
         fall("7.4 c) pD 0", {4, 2, 1, 0}, {1, 0, 120, 120, 120, F, {}, {}, {}, {}});
         fall("7.4 c) pD 1", {4, 2, 1, 1}, {1, 1, 120, 120, 120, 120, {}, {}, {}, {}});
         fall("7.4 c) pD 2", {4, 2, 2, 2}, {2, 2, 120, 12, 36, 108, {}, {}, {}, {}});
@@ -115,17 +128,32 @@ private slots:
         fall("7.6 b)", {6, 1, 1, 1}, {2, 2, 0, 30, 30, 60, {}, {}, {}, {}});
         fall("7.7 a)", {7, 0, 2, 1}, {2, 1, 120, 0, 120, 120, {}, {}, {}, {}});
         fall("7.7 b)", {7, 1, 2, 1}, {2, 1, 0, 0, 0, 0, {}, {}, {}, {}});
-        fall("7.8 a)", {8, 0, 2, 2}, {2, 2, 120, 0, 120, 120, {}, {}, {}, sieheAnmerkungen});
+        // 7.8 a), footnote 1: the strength test only after changes or when the internal one is not enough.
+        fall("7.8 a)", {8, 0, 2, 2},
+             {2,
+              2,
+              120,
+              0,
+              120,
+              99,
+              {},
+              {},
+              {},
+              u"nur nach prüfpflichtigen Änderungen oder wenn die innere Prüfung nicht ausreicht, siehe "
+              u"Anmerkungen"_s});
         fall("7.8 b)", {8, 1, 2, 2}, {2, 2, 120, 0, 0, 0, {}, {}, {}, {}});
-        fall("7.9 pD 1", {9, 0, 1, 1}, {1, 1, 120, 120, 0, F, {}, {}, {}, {}});
-        fall("7.9 pD 2", {9, 0, 2, 2}, {2, 2, 120, 60, 0, F, {}, {}, {}, {}});
+        // 7.9, rows 45 and 46: strength test by a ZÜS every 5 years, by a qualified person every 10.
+        fall("7.9 pD 0", {9, 0, 1, 0}, {1, 0, 120, 60, 0, F, {}, {}, {}, {}});
+        fall("7.9 pD 1", {9, 0, 1, 1}, {1, 1, 120, 120, 0, 120, {}, {}, {}, {}});
+        fall("7.9 pD 2", {9, 0, 2, 2}, {2, 2, 120, 60, 0, 60, {}, {}, {}, {}});
         const QString feuerWap = u"- erstmalige Prüfung entfällt bei Baugruppen nach 2014/68/EU"_s;
         fall("7.10 pD 0", {10, 0, 1, 0},
              {1, 0, 0, 0, I, F, feuerWap, {}, sieheAnmerkungen, sieheAnmerkungen});
         fall("7.10 pD 1", {10, 0, 1, 1},
              {1, 1, 0, 0, 120, 120, feuerWap, {}, sieheAnmerkungen, sieheAnmerkungen});
+        // Row 50: internal by a ZÜS every 5 years, strength test every 10.
         fall("7.10 pD 2", {10, 0, 2, 2},
-             {2, 2, 0, 0, 60, 60, feuerWap, {}, sieheAnmerkungen, sieheAnmerkungen});
+             {2, 2, 0, 0, 60, 120, feuerWap, {}, sieheAnmerkungen, sieheAnmerkungen});
         const QString beheizt = u" nur beheizte Druckbehälter"_s;
         const QString auskleidungWfp =
             u"kann entfallen, wenn bei der ip keine Beschädigungen festgestellt worden sind"_s;
@@ -142,10 +170,17 @@ private slots:
               beheizt,
               u"bei Entfernung von Teilen der Ausmauerung oder bei Schäden; siehe Anmerkung"_s,
               u"bei vollständiger Entfernung der Ausmauerung "_s});
-        fall("7.11 c) pD 1", {11, 2, 1, 1},
-             {1, 1, W, 120, 0, 0, {}, beheizt, sieheAnmerkungen, sieheAnmerkungen});
-        fall("7.11 index 3 pD 1", {11, 3, 1, 1}, {1, 1, W, 120, 0, 0, {}, {}, {}, nurInstandsetzung});
-        fall("7.11 index 3 pD 2", {11, 3, 2, 2}, {2, 2, W, 60, 0, 0, {}, {}, {}, nurInstandsetzung});
+        // 7.11 c), footnote 2: the examinations are waived only while the interspace check is in place,
+        // so the general intervals stay and the remark names the condition.
+        const QString zwischenraum =
+            u" - entfällt, solange der Zwischenraum nach einem von der ZÜS geprüften Verfahren auf "
+            u"Dichtheit geprüft und dies in den Prüfaufzeichnungen nachgewiesen wird; siehe Anmerkungen"_s;
+        fall("7.11 c) pD 1", {11, 2, 1, 1}, {1, 1, W, 120, I, F, {}, beheizt, zwischenraum, zwischenraum});
+        fall("7.11 c) pD 2", {11, 2, 2, 2}, {2, 2, W, 24, I, F, {}, beheizt, zwischenraum, zwischenraum});
+        // 7.11 d), lined piping (rows 67, 68): external by a ZÜS 5 years or a qualified person 10 years,
+        // no internal examination, a strength test after repairs.
+        fall("7.11 d) pD 1", {11, 3, 1, 1}, {1, 1, W, 120, 0, 99, {}, {}, {}, nurInstandsetzung});
+        fall("7.11 d) pD 2", {11, 3, 2, 2}, {2, 2, W, 60, 0, 99, {}, {}, {}, nurInstandsetzung});
         fall("7.12", {12, 0, 2, 2},
              {2, 2, 120, 0, I, 0, {}, {}, u"Ggf. zerstörungsfreie Prüfungen, siehe Anmerkung"_s, {}});
         // 7.13: the external examination only for road vehicle tanks examined by a ZÜS.
@@ -194,8 +229,16 @@ private slots:
               u" ,kann entfallen, siehe Anmerkung"_s});
         fall("7.14 e) forces pD 1", {14, 2, 2, 2},
              {2, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        // 7.14 f), rows 99 and 100: external by a qualified person every 2 years, no ZÜS for heated ones.
         fall("7.14 f)", {14, 3, 2, 2},
-             {2, 2, W, 124, 120, 120, siehe, u" beheizte Druckbehälter: ZÜS"_s,
+             {2,
+              2,
+              W,
+              124,
+              120,
+              120,
+              siehe,
+              {},
               u" - Innere Besichtigung kann ggf. entfallen; siehe Anmerkung"_s,
               u" - Festigkeitsprüfung kann ggf. entfallen; siehe Anmerkung"_s});
         fall("7.14 g)", {14, 4, 2, 2}, {2, 2, W, 224, I, F, {}, u"nur bei entzündbaren Gasen"_s, {}, {}});
@@ -226,35 +269,62 @@ private slots:
               {}});
         fall("7.18", {18, 0, 2, 2},
              {2, 2, W, 0, 0, 0, {}, {}, {}, u"Dichtheitsprüfungen, siehe Anmerkung"_s});
-        // 7.19 at PS·V 100 (unchanged), 100.01 (plant by ZÜS), 500.01 (equipment by ZÜS as well).
+        // 7.19, rows 127 to 130: before commissioning ZÜS above PS·V 100, else bP; recurring ZÜS above
+        // PS·V 500 (external 2, internal 5, strength 10 years), else bP (10 years each).
         const QString nurBeheizt = u" ,nur beheizte Druckgeräte"_s;
-        fall("7.19 PSV 100", {19, 0, 1, 1, 1.0, 100.0}, {1, 1, W, 24, I, F, {}, nurBeheizt, {}, {}});
-        fall("7.19 PSV 100.01", {19, 0, 1, 1, 1.0, 100.01}, {2, 1, W, 24, I, F, {}, nurBeheizt, {}, {}});
-        fall("7.19 PSV 500", {19, 0, 1, 1, 1.0, 500.0}, {2, 1, W, 24, I, F, {}, nurBeheizt, {}, {}});
-        fall("7.19 PSV 500.01", {19, 0, 1, 1, 1.0, 500.01}, {2, 2, W, 24, 60, F, {}, nurBeheizt, {}, {}});
+        fall("7.19 PSV 100", {19, 0, 2, 2, 1.0, 100.0}, {1, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 PSV 100.01", {19, 0, 1, 1, 1.0, 100.01}, {2, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 PSV 500", {19, 0, 1, 1, 1.0, 500.0}, {2, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 PSV 500.01", {19, 0, 1, 1, 1.0, 500.01}, {2, 2, W, 24, 60, 120, {}, nurBeheizt, {}, {}});
         const QString vorJederVerwendung = u"Prüfung durch bP vor jeder Verwendung"_s;
         fall("7.20 PSV 100", {20, 0, 1, 1, 1.0, 100.0}, {1, 1, 0, 0, I, F, {}, vorJederVerwendung, {}, {}});
         fall("7.20 PSV 100.01", {20, 0, 1, 1, 1.0, 100.01},
              {1, 2, 0, 0, 60, F, {}, vorJederVerwendung, {}, {}});
         fall("7.21", {21, 0, 2, 2},
              {2, 2, W, 0, 0, 120, {}, {}, {}, u" nur nach Ausbau der Heizplatten, siehe Anmerkung"_s});
-        fall("7.22", {22, 0, 2, 2}, {2, 2, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
+        // 7.22, row 143: parts by a ZÜS for V ≤ 1 and PS > 1000 or V > 1 and PS·V > 200, else by a
+        // qualified person; the plant examiner stays as Table 4 gave it.
+        fall("7.22 PSV 500", {22, 0, 2, 1},
+             {2, 2, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
+        fall("7.22 PSV 200", {22, 0, 2, 2, 4.0, 50.0},
+             {2, 1, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
+        fall("7.22 V 1 PS 1000", {22, 0, 1, 2, 1000.0, 1.0},
+             {1, 1, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
+        fall("7.22 V 1 PS 1000.01", {22, 0, 1, 1, 1000.01, 1.0},
+             {1, 2, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
         fall("7.23", {23, 0, 2, 2}, {2, 2, 0, 0, 0, 0, {}, {}, {}, {}});
         fall("7.24 a)", {24, 0, 2, 2}, {2, 2, W, 0, I, F, {}, {}, koennenEntfallen, koennenEntfallen});
         // 7.24 b) at PS 1 and 1.01 bar.
         fall("7.24 b) PS 1", {24, 1, 2, 2, 1.0, 50}, {2, 1, 0, 60, 0, 0, {}, {}, {}, {}});
         fall("7.24 b) PS 1.01", {24, 1, 1, 1, 1.01, 50}, {1, 2, 0, 60, 0, 0, {}, {}, {}, {}});
-        // 7.25 a) at PS·V 1000 and 1001.
-        fall("7.25 a) PSV 1000", {25, 0, 2, 2, 1.0, 1000.0}, {1, 2, W, 0, I, F, {}, {}, {}, {}});
-        fall("7.25 a) PSV 1001", {25, 0, 2, 2, 1.0, 1001.0}, {2, 2, W, 0, I, F, {}, {}, {}, {}});
-        fall("7.25 b) PSV 1000", {25, 1, 2, 2, 1.0, 1000.0}, {2, 2, W, 0, I, F, {}, {}, {}, {}});
+        // 7.25 to 7.27 keep the general intervals (Nos. 5.8 and 5.9), the external one included, and
+        // for a vessel its remark that it applies to heated ones only; 7.25 a) at PS·V 1000 and 1001.
+        const qint64 A = waepVorher;
+        const QString allgemeinBeheizt = u" nur beheizte Druckgeräte "_s;
+        fall("7.25 a) PSV 1000", {25, 0, 2, 2, 1.0, 1000.0},
+             {1, 2, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
+        fall("7.25 a) PSV 1001", {25, 0, 2, 2, 1.0, 1001.0},
+             {2, 2, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
+        fall("7.25 b) PSV 1000", {25, 1, 2, 2, 1.0, 1000.0},
+             {2, 2, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
+        fall("7.25 a) piping", {25, 0, 2, 2, 40.0, 100.0, 2}, {2, 2, W, A, I, F, {}, {}, {}, {}});
         fall("7.26", {26, 0, 2, 2},
-             {2, 2, 0, 0, I, F, u"Nur erstmalige Prüfung vor Inbetriebnahme"_s, {}, {}, {}});
-        fall("7.27 a) pA 1", {27, 0, 1, 1}, {1, 1, W, 0, I, F, {}, {}, {}, {}});
+             {2,
+              2,
+              W,
+              A,
+              I,
+              F,
+              u", Prüfung vor Inbetriebnahme nur erstmalig (nicht nach jedem Wechsel des Aufstellungsortes), "
+              u"siehe Anmerkung"_s,
+              allgemeinBeheizt,
+              {},
+              {}});
+        fall("7.27 a) pA 1", {27, 0, 1, 1}, {1, 1, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
         fall("7.27 b) pA 1", {27, 1, 1, 1},
-             {1, 1, W, 0, I, F, u" erstmalige Prüfung durch die ZÜS"_s, {}, {}, {}});
-        fall("7.27 b) pA 2", {27, 1, 2, 1}, {2, 1, W, 0, I, F, {}, {}, {}, {}});
-        fall("7.27 c) pA 1", {27, 2, 1, 1}, {2, 1, 60, 0, I, F, {}, {}, {}, {}});
+             {1, 1, W, A, I, F, u" erstmalige Prüfung durch die ZÜS"_s, allgemeinBeheizt, {}, {}});
+        fall("7.27 b) pA 2", {27, 1, 2, 1}, {2, 1, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
+        fall("7.27 c) pA 1", {27, 2, 1, 1}, {2, 1, 60, A, I, F, {}, allgemeinBeheizt, {}, {}});
         fall("7.28 pD 0", {28, 0, 1, 0}, {1, 0, W, 0, I, F, {}, {}, {}, {}});
         fall("7.28 pD 1", {28, 0, 1, 1}, {1, 1, W, 24, I, F, {}, {}, {}, {}});
         fall("7.28 pD 2", {28, 0, 2, 2}, {2, 2, W, 24, I, F, {}, {}, {}, {}});
@@ -356,7 +426,13 @@ private slots:
                                                    {},
                                                    u"only after repair work    "_s,
                                                    u"only after repair work    "_s};
-        QTest::newRow("7.8 a)") << 8 << 0 << qint64(2) << QStringList{{}, {}, {}, u"see notes"_s};
+        QTest::newRow("7.8 a)") << 8 << 0 << qint64(2)
+                                << QStringList{
+                                       {},
+                                       {},
+                                       {},
+                                       u"only after changes requiring examination or when the internal "
+                                       u"examination is not sufficient, see notes"_s};
         QTest::newRow("7.13 b) pD 2")
             << 13 << 1 << qint64(2)
             << QStringList{{}, u" - only for road vehicle containers; see note"_s, {}, {}};
@@ -371,11 +447,21 @@ private slots:
         QTest::newRow("7.17") << 17 << 0 << qint64(2)
                               << QStringList{
                                      {}, {}, u"\nExamination 6/12 nonths after repair, see note"_s, {}};
-        QTest::newRow("7.26 German") << 26 << 0 << qint64(2)
-                                     << QStringList{
-                                            u"Nur erstmalige Prüfung vor Inbetriebnahme"_s, {}, {}, {}};
+        QTest::newRow("7.26") << 26 << 0 << qint64(2)
+                              << QStringList{u", examination before commissioning only the first time (not "
+                                             u"after each change of site), see note"_s,
+                                             u" only heated pressure vessels"_s,
+                                             {},
+                                             {}};
         QTest::newRow("7.27 b) pA 1")
-            << 27 << 1 << qint64(2) << QStringList{u"initial examiniation by the ZUES"_s, {}, {}, {}};
+            << 27 << 1 << qint64(2)
+            << QStringList{u"initial examiniation by the ZUES"_s, u" only heated pressure vessels"_s, {}, {}};
+        const QString zwischenraum = u" - not required while the interspace is checked for tightness by a "
+                                     u"method examined by the ZUES and the check is recorded in the "
+                                     u"examination records; see notes"_s;
+        QTest::newRow("7.11 c)") << 11 << 2 << qint64(2)
+                                 << QStringList{
+                                        {}, u" only heated pressure vessels"_s, zwischenraum, zwischenraum};
         QTest::newRow("7.30 pD 2") << 30 << 0 << qint64(2)
                                    << QStringList{{},
                                                   u" ,heated pressure equipment only"_s,
@@ -415,7 +501,8 @@ private slots:
         QTest::addColumn<qint64>("kategorie");
         QTest::addColumn<bool>("hinweis");
         QTest::newRow("7.4 a) IV") << 0 << qint64(4) << false;
-        QTest::newRow("7.4 b) IV") << 1 << qint64(4) << true;
+        // § 18 (2) Nr. 1: heat recovery whose steam goes mainly to the process (b) needs no permit.
+        QTest::newRow("7.4 b) IV") << 1 << qint64(4) << false;
         QTest::newRow("7.4 b) III") << 1 << qint64(3) << false;
         QTest::newRow("7.4 c) IV") << 2 << qint64(4) << true;
         QTest::newRow("7.4 c) III") << 2 << qint64(3) << false;

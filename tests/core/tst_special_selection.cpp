@@ -51,7 +51,8 @@ private slots:
 
     void unterpunkte() {
         const QList<int> mitUnterpunkten = {3, 4, 6, 7, 8, 11, 13, 14, 24, 25, 27, 29};
-        const QList<int> anzahl = {3, 3, 2, 2, 2, 3, 2, 6, 2, 2, 3, 2};
+        // 7.11 has four: d) is the piping of Table 12 rows 66 to 68.
+        const QList<int> anzahl = {3, 3, 2, 2, 2, 4, 2, 6, 2, 2, 3, 2};
         for (int row = 0; row <= 30; ++row) {
             const qsizetype i = mitUnterpunkten.indexOf(row);
             QCOMPARE(Besonders::unterpunkte(row, 0).size(), i < 0 ? 0 : anzahl.at(i));
@@ -94,7 +95,8 @@ private slots:
             if (row != 4 && row != 5)
                 t4.append(u"7."_s + QString::number(row));
         }
-        const QStringList rohr = {u"0"_s, u"7.2"_s, u"7.5"_s, u"7.18"_s, u"7.25"_s};
+        // Piping also has 7.11 d), lined piping (Table 12 rows 66 to 68: Tables 8 to 11).
+        const QStringList rohr = {u"0"_s, u"7.2"_s, u"7.5"_s, u"7.11"_s, u"7.18"_s, u"7.25"_s};
         QTest::newRow("1") << qint64(1) << QStringList{u"0"_s};
         QTest::newRow("2") << qint64(2) << QStringList{u"0"_s, u"7.4"_s};
         QTest::newRow("3") << qint64(3) << t3;
@@ -237,6 +239,82 @@ private slots:
                                          u"corrosive effect on the pressurized "
                                          u"wall cannot be ruled out  "_s);
         QCOMPARE(st.bemerkungWaep, u"only for flammable gases"_s);
+    }
+
+    // 7.11 offers a) to c) for vessels and d) for piping, each with its own index for the rules.
+    void auskleidungUnterpunkte_data() {
+        QTest::addColumn<qint64>("tabelle");
+        QTest::addColumn<QList<int>>("indizes");
+        QTest::addColumn<QString>("erster");
+        QTest::newRow("vessel table 4")
+            << qint64(4) << QList<int>{0, 1, 2} << u"a) Druckbehälter mit Auskleidung  "_s;
+        QTest::newRow("piping table 8")
+            << qint64(8) << QList<int>{3} << u"d) Rohrleitungen mit Auskleidung oder Ausmauerung  "_s;
+        QTest::newRow("piping table 11")
+            << qint64(11) << QList<int>{3} << u"d) Rohrleitungen mit Auskleidung oder Ausmauerung  "_s;
+    }
+    void auskleidungUnterpunkte() {
+        QFETCH(qint64, tabelle);
+        QFETCH(QList<int>, indizes);
+        QFETCH(QString, erster);
+        CalculationState st;
+        ListProvider historie;
+        st.tabelleBetrSichV = tabelle;
+        BesonderesDruckgeraetAuswahl auswahl(st, historie);
+        auswahl.liste0();
+        QCOMPARE(auswahl.waehleNummer(u"7.11"_s), Folge::Unterpunkte);
+        QCOMPARE(auswahl.listeIndex, indizes);
+        QCOMPARE(auswahl.iAnzahl, int(indizes.size()));
+        QCOMPARE(auswahl.anzeigeListe.first(), erster);
+    }
+
+    // 7.3 c) asks whether the heat-transfer medium is hazardous under Article 3 CLP; the preset is yes
+    // for BetrSichV fluid group 1, and the answer, not the fluid group, decides the plant interval.
+    void waermetraegerFrage_data() {
+        QTest::addColumn<qint64>("betrSichVGruppe");
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<qint64>("wap");
+        QTest::newRow("group 1 preset yes, answered no")
+            << qint64(0) << qint64(0) << QStringList{u"ja (Voreinstellung)"_s, u"nein"_s} << 0 << qint64(120);
+        QTest::newRow("group 2 preset no, answered yes")
+            << qint64(1) << qint64(0) << QStringList{u"ja"_s, u"nein (Voreinstellung)"_s} << 1 << qint64(12);
+        QTest::newRow("English, group 1, yes")
+            << qint64(0) << qint64(1) << QStringList{u"yes (preset)"_s, u"no"_s} << 1 << qint64(12);
+    }
+    void waermetraegerFrage() {
+        QFETCH(qint64, betrSichVGruppe);
+        QFETCH(qint64, sprache);
+        QFETCH(QStringList, knoepfe);
+        QFETCH(int, antwort);
+        QFETCH(qint64, wap);
+        CalculationState st;
+        ListProvider historie;
+        st.sprache = sprache;
+        st.tabelleBetrSichV = 4;
+        st.listenFeld[1] = 0;
+        st.listenFeld[4] = betrSichVGruppe;
+        st.prueferAnlage = 2;
+        st.prueferDruckgeraet = 2;
+        BesonderesDruckgeraetAuswahl auswahl(st, historie);
+        auswahl.liste0();
+        QCOMPARE(auswahl.waehleNummer(u"7.3"_s), Folge::Unterpunkte);
+        QCOMPARE(auswahl.waehleUnterpunkt(u'c'), Folge::Frage);
+        QCOMPARE(auswahl.aktuelleListe, 2);
+        QCOMPARE(auswahl.anzeigeListe, knoepfe);
+        QCOMPARE(auswahl.listeIndex, (QList<int>{1, 0}));
+        QCOMPARE(auswahl.frageText(),
+                 sprache == 0
+                     ? u"Wärmeträgermedium gefährlich nach Artikel 3 der Verordnung (EG) Nr. 1272/2008?"_s
+                     : u"Heat-transfer medium hazardous under Article 3 of Regulation (EC) No 1272/2008?"_s);
+        QCOMPARE(auswahl.voreinstellung(), betrSichVGruppe == 0 ? 1 : 0);
+        QCOMPARE(auswahl.waehleUnterpunkt(u'a'), Folge::Ungueltig); // level 2 now
+        QCOMPARE(auswahl.listeWeg(antwort), Folge::Ergebnis);
+        QCOMPARE(st.waermetraegerGefaehrlich, qint64(antwort));
+        QCOMPARE(st.fristWap, wap);
+        QCOMPARE(st.besondersUnterpunkt.left(3), u"c) "_s);
+        QCOMPARE(st.besondersAnmerkung.isEmpty(), wap != 12);
     }
 
     void keinBesonderesDruckgeraet_data() {

@@ -109,6 +109,40 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
+    // Enter with a field still empty keeps the sizing screen and takes the focus to the first field
+    // that needs a value, so what is typed next goes there and the value entered stays.
+    void enterFuehrtZumFehlendenFeld() {
+        TestApp t(1000, 900);
+        aktivieren(t);
+        taste(Qt::Key_Return);
+        taste(Qt::Key_Space); // Druckbehälter
+        QVERIFY(t.topAs<SizeInput>());
+        QCOMPARE(fokusName(), u"druckFeld"_s);
+        tippen(u"10"_s);
+        taste(Qt::Key_Return); // V is still empty
+        QVERIFY(t.topAs<SizeInput>());
+        QCOMPARE(fokusName(), u"volumenFeld"_s);
+        tippen(u"50"_s);
+        QCOMPARE(finde<QLineEdit>(t.top(), u"druckFeld"_s)->text(), u"10"_s);
+        QCOMPARE(finde<QLineEdit>(t.top(), u"volumenFeld"_s)->text(), u"50"_s);
+
+        // Both empty: PS first, even from the V field.
+        finde<QLineEdit>(t.top(), u"druckFeld"_s)->clear();
+        finde<QLineEdit>(t.top(), u"volumenFeld"_s)->clear();
+        finde<QLineEdit>(t.top(), u"volumenFeld"_s)->setFocus();
+        TestApp::verarbeiten();
+        taste(Qt::Key_Return);
+        QCOMPARE(fokusName(), u"druckFeld"_s);
+        tippen(u"10"_s);
+        taste(Qt::Key_Return);
+        QCOMPARE(fokusName(), u"volumenFeld"_s);
+        tippen(u"50"_s);
+        taste(Qt::Key_Return);
+        QVERIFY(t.topAs<AuswahlListe>());
+        QCOMPARE(t.state.druckPS, 10.0);
+        QCOMPARE(t.state.volumenDN, 50.0);
+    }
+
     // The whole road with key events only: start, questions, sizing, special equipment, result,
     // chart and back.
     void overviewRoadWithKeysOnly() {

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -291,6 +292,66 @@ private slots:
                  QStringList{u"Bericht.pdf"_s});
     }
 
+    // A file of the name that this calculation did not write may be another calculation's report:
+    // it is replaced only when the user says so. The calculation's own report is rewritten silently,
+    // until a new calculation starts.
+    void otherReportReplacedOnlyWhenConfirmed_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("frage");
+        QTest::newRow("German") << qint64(0) << u"bericht1.pdf besteht bereits. Ersetzen?"_s;
+        QTest::newRow("English") << qint64(1) << u"bericht1.pdf already exists. Replace it?"_s;
+    }
+    void otherReportReplacedOnlyWhenConfirmed() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, frage);
+        QTemporaryDir ordner;
+        TestApp t;
+        t.state.sprache = sprache;
+        t.desktop.dokumente = ordner.path();
+        const QString pfad = ordner.filePath(u"bericht1.pdf"_s);
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("Bericht einer anderen Kalkulation");
+        alt.close();
+        const auto frageBox = [&t] {
+            return t.app->findChild<QMessageBox*>(QString::fromLatin1(PdfReport::ersetzenName));
+        };
+        const auto bericht = [&t, sprache] {
+            return PdfReport::createPdf(t.app->context(), u"P"_s, u"bericht1.pdf"_s,
+                                        ergebnisTabelle(sprache));
+        };
+
+        QVERIFY(!bericht());
+        QMessageBox* box = frageBox();
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), frage);
+        finde<QPushButton>(box, u"behaltenButton"_s)->click();
+        TestApp::verarbeiten();
+        QCOMPARE(lesen(pfad), QByteArray("Bericht einer anderen Kalkulation"));
+        QVERIFY(t.desktop.geoeffnet.isEmpty());
+        QVERIFY(!frageBox());
+
+        QVERIFY(!bericht());
+        box = frageBox();
+        QVERIFY(box);
+        finde<QPushButton>(box, u"ersetzenButton"_s)->click();
+        TestApp::verarbeiten();
+        QVERIFY(lesen(pfad).startsWith("%PDF-"));
+        QCOMPARE(t.desktop.geoeffnet, QStringList{pfad});
+
+        // Its own report now: written again without a question.
+        QVERIFY(bericht());
+        QVERIFY(!frageBox());
+        QCOMPARE(t.desktop.geoeffnet.size(), 2);
+
+        // Another calculation did not write it.
+        t.state.druckPS = 16.0;
+        QVERIFY(!bericht());
+        QVERIFY(frageBox());
+        QVERIFY(!meldung(t));
+    }
+
     // Tests run as root, where a read-only folder does not stop a write; a folder standing where the
     // report should go makes the save fail the same way.
     void targetIsAFolder_data() {
@@ -335,6 +396,9 @@ private slots:
         TestApp t;
         t.desktop.dokumente = ordner.path();
         const QString pfad = ordner.filePath(u"Bericht.pdf"_s);
+        // The calculation's own earlier report, so it is rewritten without a question.
+        QVERIFY(PdfReport::createPdf(t.app->context(), u"P"_s, u"Bericht.pdf"_s, ergebnisTabelle(0)));
+        t.desktop.geoeffnet.clear();
         QFile alt(pfad);
         QVERIFY(alt.open(QIODevice::WriteOnly));
         alt.write("alter Bericht");

@@ -20,8 +20,7 @@
 
 #include "planner/pruef_termine_screen.h"
 #include "questionnaire/auswahl_liste.h"
-#include "reasoning/begruendung_zeilen.h"
-#include "results/pdf_layout.h"
+#include "results/bericht.h"
 #include "results/pdf_writer.h"
 #include "results/result_rows.h"
 #include "results/result_screen.h"
@@ -49,6 +48,7 @@ void behaelter(CalculationState& st) {
     st.tabelleBetrSichV = 3;
     st.prueferAnlage = 2;
     st.prueferDruckgeraet = 2;
+    st.prueferAnlageWiederkehrend = 2;
     st.fristWap = 120;
     st.fristWaep = 24;
     st.fristWip = 60;
@@ -392,6 +392,25 @@ private slots:
                  QStringList{u"Prüfplan B-101.ics"_s});
     }
 
+    // The screen says which name the calendar uses and edits it: the report's project name.
+    void calendarNamesTheEquipment() {
+        QTemporaryDir ordner;
+        TestApp t;
+        behaelter(t.state);
+        t.desktop.dokumente = ordner.path();
+        ergebnisOeffnen(t);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        bekannteDatenTippen(s);
+        QVERIFY(!text(s, u"kalenderGeraetHinweis"_s).isEmpty());
+        tippen(s, u"kalenderGeraetNameFeld"_s, u"Kessel 4"_s);
+        QCOMPARE(t.state.projektName, u"Kessel 4"_s);
+        tippen(s, u"kalenderNameFeld"_s, u"plan"_s);
+        druecken(finde<QPushButton>(s, u"kalenderExportButton"_s));
+        QCOMPARE(ereignisse(lesen(ordner.filePath(u"plan.ics"_s))).value(0),
+                 u"2030-05-01 Kessel 4: Anlagenprüfung fällig (ZÜS)"_s);
+    }
+
     void refusedCalendarNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("meldung");
@@ -480,15 +499,17 @@ private slots:
         // After the result rows: the last of them names the strength test's examiner.
         QVERIFY(text.indexOf(u"ZÜS - Frist: max: 120 Monate"_s) < abschnitt);
         const QString teil = text.mid(abschnitt);
-        for (const QString& erwartet :
-             {u"Stichtag 03/2030"_s, u"Inbetriebnahme 05/2020"_s,
-              u"nächste Fälligkeit: 05/2030 – bald fällig"_s, u"nächste Fälligkeit: 11/2027 – überfällig"_s,
-              u"fällig 03/2025, durchgeführt 05/2025, Frist 60 Monate"_s,
-              u"eigene Frist 119 Monate (max. 120)"_s})
+        for (
+            const QString& erwartet :
+            {u"Stichtag 03/2030"_s, u"Inbetriebnahme 05/2020"_s, u"Stand am 03/2030"_s,
+             u"Anlagenprüfung ZÜS 120 Monate – – 05/2030 bald fällig"_s,
+             u"Äußere Prüfung ZÜS 24 Monate 11/2027 – 11/2027 überfällig"_s,
+             u"Innere Prüfung ZÜS 60 Monate 03/2025 05/2025 03/2030 fällig"_s,
+             u"Festigkeitsprüfung ZÜS 119 Monate (max. 120) 02/2020 01/2020 01/2030 fällig, noch fristgerecht"_s})
             QVERIFY2(teil.contains(erwartet), qPrintable(erwartet + u" in "_s + teil));
     }
 
-    // Without dates the report is the result rows and the reasoning, nothing else.
+    // Without dates the report has no dates section: the as-of month and "heated" alone add nothing.
     void reportWithoutDatesIsUnchanged_data() {
         QTest::addColumn<qint64>("sprache");
         QTest::addColumn<bool>("nurStichtag");
@@ -515,12 +536,13 @@ private slots:
             druecken(finde<QToolButton>(s, u"zurueckButton"_s));
         }
         druecken(finde<Ui::Flaeche>(t.top(), u"pdfZeigenButton"_s));
+        // The same calculation with nothing entered on the dates screen gives the same report.
         CalculationState kopie = t.state;
-        const QList<AusgabeZeile> zeilen = generateAusgabeDaten(kopie) + begruendungsZeilen(kopie);
+        kopie.pruefTermine = PruefTerminEingaben();
+        const Bericht::Angaben angaben{u"Anlage 7"_s, u"Bericht.pdf"_s, QString(), QDate::currentDate(),
+                                       generateAusgabeDaten(kopie)};
         const QByteArray erwartet =
-            PdfWriter::schreibe(PdfLayout::seiten(u"Anlage 7"_s, u"Bericht.pdf"_s, sprache, zeilen,
-                                                  PdfWriter::zeilenUmbruch()))
-                .bytes;
+            PdfWriter::schreibe(Bericht::seiten(kopie, angaben, PdfWriter::zeilenUmbruch())).bytes;
         QVERIFY(!erwartet.isEmpty());
         QCOMPARE(lesen(ordner.filePath(u"Bericht.pdf"_s)), erwartet);
     }

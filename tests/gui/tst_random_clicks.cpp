@@ -1,10 +1,13 @@
 // No order of clicks may crash the program: press, type and resize at random through every screen.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "test_support.h"
 #include "ui/widgets.h"
@@ -18,10 +21,13 @@ class TestRandomClicks : public QObject {
     static QList<QWidget*> bedienbar(QWidget* oben) {
         QList<QWidget*> ziele;
         for (QWidget* w : oben->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(oben) || !w->isEnabled())
+            if ((!w->isVisibleTo(oben) && !qobject_cast<QMenu*>(w)) || !w->isEnabled())
                 continue;
             if (qobject_cast<QAbstractButton*>(w) || qobject_cast<Ui::Flaeche*>(w) ||
                 qobject_cast<QLineEdit*>(w))
+                ziele.append(w);
+            // A menu a user could open (the result screen's "more" entries) is chosen from too.
+            else if (auto* menue = qobject_cast<QMenu*>(w); menue && !menue->actions().isEmpty())
                 ziele.append(w);
         }
         return ziele;
@@ -56,11 +62,23 @@ private slots:
             if (ziele.isEmpty())
                 continue;
             QWidget* ziel = ziele.at(zufall.bounded(static_cast<int>(ziele.size())));
-            if (auto* feld = qobject_cast<QLineEdit*>(ziel)) {
+            if (auto* menue = qobject_cast<QMenu*>(ziel)) {
+                const QList<QAction*> eintraege = menue->actions();
+                eintraege.at(zufall.bounded(static_cast<int>(eintraege.size())))->trigger();
+                ++gedrueckt;
+            } else if (auto* feld = qobject_cast<QLineEdit*>(ziel)) {
                 feld->setFocus();
                 feld->clear();
                 QTest::keyClicks(feld, eingaben.at(zufall.bounded(static_cast<int>(eingaben.size()))));
             } else if (auto* knopf = qobject_cast<QAbstractButton*>(ziel)) {
+                // A button may open a menu that runs its own loop (the toolbar's overflow arrow);
+                // a user closes it again, and so does the walk.
+                QTimer schliesser;
+                QObject::connect(&schliesser, &QTimer::timeout, [] {
+                    if (QWidget* popup = QApplication::activePopupWidget())
+                        popup->close();
+                });
+                schliesser.start(20);
                 knopf->click();
                 ++gedrueckt;
             } else {

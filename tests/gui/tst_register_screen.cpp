@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,7 @@
 
 #include <functional>
 
+#include "app/app_info.h"
 #include "classify/klassifizierung.h"
 #include "register/ausgabe.h"
 #include "register/csv.h"
@@ -40,7 +44,7 @@ namespace {
 // Two good lines with dates, a line the flow cannot finish and a line with a bad number.
 const QByteArray kRegister =
     "id,kind,state,group,betrsichv-group,unstable,ps,volume,special,heated,due-plant,done-plant\n"
-    "B-1,vessel,gas,1,1,no,10,50,none,no,2023-09,2023-09\n" // category III, plant: ZÜS, 120 months
+    "B-1,vessel,gas,1,1,no,10,50,none,no,2023-09,2023-09\n" // category III, recurring plant: bP, 120 months
     "B-2,vessel,gas,1,1,no,16,50,none,no,2020-06,2020-06\n" // plant next due 2030-06
     "B-3,vessel,gas,1,1,,10,5,none,,,\n"                    // asks 'unstable gas'
     "B-4,vessel,gas,1,1,no,10.123,50,none,,,\n";            // three decimals
@@ -152,6 +156,25 @@ class TestRegisterScreen : public QObject {
 private slots:
     void init() { QVERIFY(m_ordner.isValid()); }
 
+    // The column pb of a register: shown as P_B, and the examiners follow it (Table 3 row 1 with
+    // P_B·V = 195, row 6 with PS·V = 1500); an empty cell is no P_B.
+    void pbSpalte() {
+        TestApp t;
+        const QByteArray text = "id,kind,state,group,betrsichv-group,ps,volume,pb,special\n"
+                                "A,vessel,gas,1,1,10,150,1.3,none\n"
+                                "B,vessel,gas,1,1,10,150,,none\n";
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"pb.csv"_s, text));
+        QVERIFY(r);
+        const QAbstractItemModel* m = r->tabelle()->model();
+        QCOMPARE(m->headerData(RegisterModell::pb, Qt::Horizontal).toString(), u"P_B [bar]"_s);
+        QCOMPARE(spalte(m, RegisterModell::pb), (QStringList{u"1.30"_s, QString()}));
+        QCOMPARE(spalte(m, RegisterModell::ps), (QStringList{u"10.00"_s, u"10.00"_s}));
+        const int pruefer =
+            RegisterModell::spalte(Pruefplan::Pruefung::aeussere, RegisterModell::Teil::pruefer);
+        QCOMPARE(m->index(0, pruefer).data(Qt::UserRole).toDouble(), 1.0);
+        QCOMPARE(m->index(1, pruefer).data(Qt::UserRole).toDouble(), 2.0);
+    }
+
     // Every line is a row; error lines keep their number and message; the status follows the as-of
     // month; sorting by the next due month and the filters work on the shown rows.
     void modellSortiertUndFiltert() {
@@ -163,9 +186,12 @@ private slots:
         QCOMPARE(m->rowCount(), 4);
         QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"B-1"_s, u"B-2"_s, u"B-3"_s, u"B-4"_s}));
         QCOMPARE(m->index(2, RegisterModell::zeile).data().toInt(), 4);
+        // In the window's language, naming the register's columns.
+        QCOMPARE(m->index(2, RegisterModell::meldung).data().toString(),
+                 u"Frage „instabiles Gas“ wird für dieses Druckgerät gestellt: Spalte „unstable“ ausfüllen "
+                 u"(yes|no)"_s);
         QVERIFY(
-            m->index(2, RegisterModell::meldung).data().toString().startsWith(u"question 'unstable gas'"_s));
-        QVERIFY(m->index(3, RegisterModell::meldung).data().toString().startsWith(u"--ps: '10.123'"_s));
+            m->index(3, RegisterModell::meldung).data().toString().startsWith(u"Spalte „ps“: „10.123“"_s));
         auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
         QVERIFY(liste);
         QCOMPARE(liste->count(), 2);
@@ -176,7 +202,8 @@ private slots:
         const int status = RegisterModell::spalte(Pruefplan::Pruefung::anlage, RegisterModell::Teil::status);
         const int pruefer =
             RegisterModell::spalte(Pruefplan::Pruefung::anlage, RegisterModell::Teil::pruefer);
-        QCOMPARE(m->index(0, pruefer).data().toString(), u"ZÜS"_s);
+        // Table 3 row 4: the recurring (Nr. 5) examinations, the plant's too, by a qualified person.
+        QCOMPARE(m->index(0, pruefer).data().toString(), u"befähigte Person"_s);
         QCOMPARE(m->index(0, faellig).data().toString(), u"09/2033"_s);
         QCOMPARE(m->index(1, faellig).data().toString(), u"06/2030"_s);
 
@@ -200,7 +227,10 @@ private slots:
 
         auto* filter = finde<QComboBox>(r, u"filterWahl"_s);
         QVERIFY(filter);
+        stichtag->setText(u"2030-07"_s); // B-2 one month past, in its grace months: shown
         filter->setCurrentIndex(1);
+        QCOMPARE(spalte(m, RegisterModell::id), QStringList{u"B-2"_s});
+        stichtag->setText(u"2030-09"_s); // overdue: still shown
         QCOMPARE(spalte(m, RegisterModell::id), QStringList{u"B-2"_s});
         filter->setCurrentIndex(2);
         QCOMPARE(m->rowCount(), 2);
@@ -286,7 +316,7 @@ private slots:
         QCOMPARE(spalte(m, RegisterModell::id), (QStringList{u"C-1"_s, u"B-9"_s, u"B-2"_s, u"B-10"_s}));
         QCOMPARE(r->tabelle()->horizontalHeader()->sortIndicatorSection(), int(RegisterModell::id));
         QCOMPARE(r->tabelle()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
-        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(), u"zweit.csv: 4 Zeilen, davon 1 mit Fehlern"_s);
+        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(), u"zweit.csv: 4 Zeilen, davon 1 fehlerhaft"_s);
         auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
         QCOMPARE(liste->count(), 1);
         QVERIFY(liste->item(0)->text().startsWith(u"Zeile 4: "_s));
@@ -391,6 +421,138 @@ private slots:
         QCOMPARE(t.app->windowTitle(), u"doppel.csv – Kesvano"_s);
     }
 
+    // A column the lines need and the header lacks is one message of the file, in the window's
+    // language, and the summary counts the lines and the file's errors as a sentence reads.
+    void fehlendeSpalteEinmal_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QString>("zusammenfassung");
+        QTest::newRow("German")
+            << qint64(0)
+            << QStringList{u"Zeile 2: Dem Register fehlt die Spalte „group“ (einmal gemeldet "
+                           u"für jede Zeile, die sie braucht): Frage „Fluidgruppe“ wird für "
+                           u"dieses Druckgerät gestellt: Spalte „group“ ausfüllen (1|2)"_s}
+            << u"ohne-gruppe.csv: 2 Zeilen, alle fehlerhaft; 1 Fehler der Datei"_s;
+        QTest::newRow("English")
+            << qint64(1)
+            << QStringList{u"line 2: the register has no column 'group' (reported once for "
+                           u"every line that needs it): question 'fluid group' is asked for "
+                           u"this equipment: fill in column 'group' (1|2)"_s}
+            << u"ohne-gruppe.csv: 2 lines, all with errors; 1 error of the file"_s;
+    }
+    void fehlendeSpalteEinmal() {
+        QFETCH(qint64, sprache);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QString, zusammenfassung);
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"ohne-gruppe.csv"_s,
+                                                "id,kind,state,betrsichv-group,ps,volume,special\n"
+                                                "a,vessel,gas,1,10,50,none\nb,vessel,gas,1,16,50,none\n"));
+        QVERIFY(r);
+        auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
+        QStringList imFenster;
+        for (int i = 0; i < liste->count(); ++i)
+            imFenster.append(liste->item(i)->text());
+        QCOMPARE(imFenster, meldungen);
+        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(), zusammenfassung);
+    }
+
+    // A register that German Excel saved as "CSV (Trennzeichen-getrennt)" is read, and the window says
+    // how it was read.
+    void windows1252ImFenster() {
+        TestApp t;
+        RegisterScreen* r =
+            geladen(t, schreibe(m_ordner, u"excel.csv"_s,
+                                "id;kind;state;group;betrsichv-group;unstable;ps;volume;special\r\n"
+                                "K\xFChler;vessel;gas;1;1;no;10;50;none\r\n"));
+        QVERIFY(r);
+        QCOMPARE(r->modell()->index(0, RegisterModell::id).data().toString(), u"Kühler"_s);
+        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(),
+                 u"excel.csv: 1 Zeile, ohne Fehler; gelesen als Windows-1252 (ANSI)"_s);
+    }
+
+    // An item opened from the register is left back to the register by every road that would
+    // otherwise end the program or start afresh; the register stays loaded.
+    void postenZurueckZumRegister_data() {
+        QTest::addColumn<QString>("seite"); // menu entry opened first, empty: none
+        QTest::addColumn<QString>("knopf"); // the button pressed there
+        QTest::newRow("close button") << QString() << u"closeButton"_s;
+        QTest::newRow("start page") << QString() << u"startseiteButton"_s;
+        QTest::newRow("new calculation") << QString() << u"neueKalkulationButton"_s;
+        QTest::newRow("chart, fast rewind") << u"diagrammButton"_s << u"neuStartButton"_s;
+        QTest::newRow("modules, fast rewind") << u"moduleButton"_s << u"neuStartButton"_s;
+        QTest::newRow("reasoning, fast rewind") << u"begruendungButton"_s << u"neuStartButton"_s;
+        QTest::newRow("dates, fast rewind") << u"pruefTermineButton"_s << u"neuStartButton"_s;
+    }
+    void postenZurueckZumRegister() {
+        QFETCH(QString, seite);
+        QFETCH(QString, knopf);
+        TestApp t;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"zurueck.csv"_s, kRegister));
+        QVERIFY(r);
+        emit r->tabelle()->activated(r->tabelle()->model()->index(0, RegisterModell::id));
+        TestApp::verarbeiten();
+        QVERIFY(t.topAs<ResultScreen>());
+        if (!seite.isEmpty()) {
+            QTest::mouseClick(finde<QWidget>(t.top(), seite), Qt::LeftButton);
+            TestApp::verarbeiten();
+            QVERIFY(!t.topAs<ResultScreen>());
+        }
+        QWidget* w = finde<QWidget>(t.top(), knopf);
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->click();
+        else
+            QTest::mouseClick(w, Qt::LeftButton);
+        TestApp::verarbeiten();
+        QCOMPARE(t.desktop.beendetMit, -1);
+        QCOMPARE(t.top(), r);
+        QCOMPARE(r->modell()->rowCount(), 4);
+        QVERIFY(t.historie.historie().isEmpty());
+        QCOMPARE(t.app->windowTitle(), u"zurueck.csv – Kesvano"_s);
+    }
+
+    // The item names its line: the result's title says its id (or line), the dates screen shows
+    // the dates of its register line and the status the register shows, and the report's header
+    // names it.
+    void postenZeigtIdUndDaten_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << qint64(0) << u"Prüfkriterien – B-2"_s << u"B-2 (Kennung im Register)"_s;
+        QTest::newRow("English") << qint64(1) << u"Test Criteria – B-2"_s << u"B-2 (id in the register)"_s;
+    }
+    void postenZeigtIdUndDaten() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, titel);
+        QFETCH(QString, name);
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"daten.csv"_s, kRegister));
+        QVERIFY(r);
+        finde<QLineEdit>(r, u"stichtag"_s)->setText(u"2030-05"_s);
+        const QModelIndex b2 = r->tabelle()->model()->index(1, RegisterModell::id);
+        QCOMPARE(b2.data().toString(), u"B-2"_s);
+        emit r->tabelle()->activated(b2);
+        TestApp::verarbeiten();
+        auto* ergebnis = t.topAs<ResultScreen>();
+        QVERIFY(ergebnis);
+        QCOMPARE(finde<QLabel>(ergebnis, u"titel"_s)->text(), titel);
+
+        QTest::mouseClick(finde<QWidget>(ergebnis, u"pruefTermineButton"_s), Qt::LeftButton);
+        TestApp::verarbeiten();
+        QWidget* termine = t.top();
+        QCOMPARE(finde<QLineEdit>(termine, u"faelligFeld_anlage"_s)->text(), u"06/2020"_s);
+        QCOMPARE(finde<QLineEdit>(termine, u"durchgefuehrtFeld_anlage"_s)->text(), u"06/2020"_s);
+        QCOMPARE(finde<QLineEdit>(termine, u"stichtagFeld"_s)->text(), u"05/2030"_s);
+        QCOMPARE(finde<QComboBox>(termine, u"beheiztFeld"_s)->currentIndex(), 2); // no
+        // Plant examination: performed on time in 06/2020, 120 months: due 06/2030, soon as of 05/2030.
+        QVERIFY2(finde<QLabel>(termine, u"status_anlage"_s)->text().startsWith(u"06/2030"_s),
+                 qPrintable(finde<QLabel>(termine, u"status_anlage"_s)->text()));
+        QCOMPARE(finde<QLabel>(termine, u"kalenderGeraetName"_s)->text(), name);
+        QVERIFY(!termine->findChild<QLineEdit*>(u"kalenderGeraetNameFeld"_s));
+    }
+
     // A workbook of the same register loads to the same rows; a refused value names its cell.
     void arbeitsmappeWieCsv() {
         TestApp t;
@@ -413,7 +575,7 @@ private slots:
             u"06/2030"_s);
         auto* liste = finde<QListWidget>(r, u"fehlerListe"_s);
         QVERIFY(liste);
-        QVERIFY(liste->item(1)->text().startsWith(u"Zeile 5: Tabelle1!G5: --ps: "_s));
+        QVERIFY(liste->item(1)->text().startsWith(u"Zeile 5: Tabelle1!G5: Spalte „ps“: "_s));
     }
 
     // The window reads a register as the command line does: the same lines fail with the same
@@ -425,8 +587,12 @@ private slots:
         QTest::newRow("unknown column") << QByteArray("id,kind,colour\nA,vessel,red\n");
         QTest::newRow("column named twice") << QByteArray("id,ps,kind,--PS\nA,10,vessel,12\n");
         QTest::newRow("column without a name") << QByteArray("id,,kind\nA,x,vessel\n");
-        QTest::newRow("line not UTF-8") << kopf + gut + "N\xff,vessel,gas,1,1,no,10,50,none\n" + gut;
-        QTest::newRow("header not UTF-8") << QByteArray("id\xfe,kind\n") + gut;
+        QTest::newRow("line neither UTF-8 nor Windows-1252")
+            << kopf + gut + "N\x81,vessel,gas,1,1,no,10,50,none\n" + gut;
+        QTest::newRow("header neither UTF-8 nor Windows-1252") << QByteArray("id\x9d,kind\n") + gut;
+        QTest::newRow("column missing")
+            << QByteArray("id,kind,state,betrsichv-group,ps,volume,special\n"
+                          "a,vessel,gas,1,10,50,none\nb,vessel,gas,1,16,50,none\n");
         QTest::newRow("too many fields") << kopf + gut + "T,vessel,gas,1,1,no,10,50,none,extra\n";
         QTest::newRow("unclosed quote") << kopf + gut + "\"Q,vessel,gas,1,1,no,10,50,none\n";
         QTest::newRow("bad values") << kopf +
@@ -533,13 +699,23 @@ private slots:
         QCOMPARE(blatt.size(), 5);
         QCOMPARE(blatt[0].mid(0, 4), (QStringList{u"line"_s, u"id"_s, u"error"_s, u"kategorie"_s}));
         QCOMPARE(blatt[2].mid(0, 4), (QStringList{u"3"_s, u"B-2"_s, QString(), u"3"_s}));
-        QVERIFY(blatt[4].value(2).startsWith(u"--ps: '10.123'"_s));
+        QVERIFY(blatt[4].value(2).startsWith(u"column 'ps': '10.123'"_s));
 
         const QString pdf = m_ordner.filePath(u"aus.pdf"_s);
         QVERIFY(exportiere(r, RegisterExport::Art::pdf, pdf));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.readAll().startsWith("%PDF-"));
+        // The report's footer: the day it was made, the page of all and the program.
+        if (!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+            QProcess pdftotext;
+            pdftotext.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            QVERIFY2(text.contains(u"Seite 1 von 1"_s), qPrintable(text));
+            QVERIFY(text.contains(u"Erstellt am "_s + QDate::currentDate().toString(u"dd.MM.yyyy"_s)));
+            QVERIFY(text.contains(u"Kesvano "_s + AppInfo::version()));
+        }
 
         const QString ics = m_ordner.filePath(u"aus.ics"_s);
         QVERIFY(exportiere(r, RegisterExport::Art::ics, ics));
@@ -654,6 +830,22 @@ private slots:
         knopf->click();
         QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 60000));
         QVERIFY(r->modell()->rowCount() < 20000);
+
+        // What was cancelled is not the register: nothing of it can be exported until a file has
+        // been loaded to its end.
+        const QStringList exporte{u"exportCsv"_s, u"exportJson"_s, u"exportXlsx"_s, u"exportPdf"_s,
+                                  u"exportIcs"_s};
+        for (const QString& name : exporte)
+            QVERIFY2(!r->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
+        const QString ziel = m_ordner.filePath(u"nach-abbruch.csv"_s);
+        QVERIFY(!r->exportStarten(RegisterExport::Art::csv, ziel));
+        TestApp::verarbeiten();
+        QVERIFY(!QFile::exists(ziel));
+
+        r->oeffnen(schreibe(m_ordner, u"danach.csv"_s, kRegister));
+        QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 60000));
+        for (const QString& name : exporte)
+            QVERIFY2(r->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
     }
 
 private:

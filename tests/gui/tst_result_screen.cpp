@@ -1,5 +1,7 @@
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -53,6 +55,15 @@ class TestResultScreen : public QObject {
         return label ? label->text() : QString();
     }
     static void menue(TestApp& t, const QString& name) {
+        // An entry the bar has no room for is in its "more" menu.
+        if (!t.top()->findChild<Ui::Flaeche*>(name))
+            if (auto* mehr = t.top()->findChild<QMenu*>(u"mehrMenue"_s))
+                for (QAction* a : mehr->actions())
+                    if (a->objectName() == name) {
+                        a->trigger();
+                        TestApp::verarbeiten();
+                        return;
+                    }
         auto* eintrag = finde<Ui::Flaeche>(t.top(), name);
         QVERIFY(eintrag);
         QTest::mouseClick(eintrag, Qt::LeftButton);
@@ -239,6 +250,101 @@ private slots:
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QVERIFY(datei.read(5) == "%PDF-");
+    }
+
+    // The menu at 350, 650 and 1200 in both languages: every label in the bar readable (at least 9
+    // pixels, its longest word and all its lines whole), the entries that do not fit in the "more"
+    // menu, and no entry moves when the PDF entry appears.
+    void menuReadableAndStable_data() {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<qint64>("sprache");
+        for (const int breite : {350, 650, 1200})
+            for (const qint64 sprache : {qint64(0), qint64(1)})
+                QTest::newRow(qPrintable(u"%1 %2"_s.arg(breite).arg(sprache == 0 ? u"de"_s : u"en"_s)))
+                    << breite << sprache;
+    }
+    void menuReadableAndStable() {
+        QFETCH(int, breite);
+        QFETCH(qint64, sprache);
+        TestApp t(breite, 800);
+        behaelterKategorie3(t.state);
+        t.state.sprache = sprache;
+        t.state.besondersNr = u"7.12 "_s; // the longest menu: with the notes entry
+        ResultScreen* r = oeffnen(t);
+        QVERIFY(r);
+        // Where each entry of the bar stands; what is wrong with its label goes into maengel.
+        QStringList maengel;
+        const auto stand = [&] {
+            QMap<QString, int> orte;
+            QWidget* menue = r->findChild<QWidget*>(u"menue"_s);
+            if (!menue)
+                return orte;
+            for (Ui::Flaeche* f : menue->findChildren<Ui::Flaeche*>()) {
+                orte.insert(f->objectName(), f->mapTo(menue, QPoint(0, 0)).x());
+                QLabel* text = f->findChild<QLabel*>(f->objectName() + u"Text"_s);
+                if (!text) {
+                    maengel << f->objectName() + u": no label"_s;
+                    continue;
+                }
+                const QString wo = f->objectName() + u": "_s + text->text();
+                int laengstes = 0;
+                // A label wraps at blanks and after a hyphen before a letter.
+                static const QRegularExpression umbruch(u"\\s+|(?<=-)(?=[^0-9])"_s);
+                for (const QString& wort : text->text().split(umbruch, Qt::SkipEmptyParts))
+                    laengstes = qMax(laengstes, text->fontMetrics().horizontalAdvance(wort));
+                if (text->font().pixelSize() < 9)
+                    maengel << wo + u" at %1 px"_s.arg(text->font().pixelSize());
+                if (laengstes > text->width())
+                    maengel << wo + u" needs %1 px, has %2"_s.arg(laengstes).arg(text->width());
+                if (text->height() < text->heightForWidth(text->width()))
+                    maengel << wo + u" cut below"_s;
+                if (f->mapTo(r, QPoint(f->width(), 0)).x() > r->width())
+                    maengel << wo + u" outside the window"_s;
+            }
+            return orte;
+        };
+        const auto alle = [&] {
+            QStringList namen = stand().keys();
+            if (auto* mehr = r->findChild<QMenu*>(u"mehrMenue"_s))
+                for (QAction* a : mehr->actions())
+                    namen.append(a->objectName());
+            namen.removeAll(u"mehrButton"_s);
+            namen.sort();
+            return namen;
+        };
+        QStringList erwartet{u"startseiteButton"_s, u"neueKalkulationButton"_s, u"moduleButton"_s,
+                             u"diagrammButton"_s,   u"begruendungButton"_s,     u"pruefTermineButton"_s,
+                             u"anmerkungButton"_s,  u"headerPdfButton"_s};
+        erwartet.sort();
+        QCOMPARE(alle(), erwartet);
+        const QMap<QString, int> vorher = stand();
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(u"; "_s)));
+
+        t.state.headerDatenGesetzt = true;
+        r->rebuild();
+        TestApp::verarbeiten();
+        erwartet.append(u"pdfZeigenButton"_s);
+        erwartet.sort();
+        QCOMPARE(alle(), erwartet);
+        const QMap<QString, int> nachher = stand();
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(u"; "_s)));
+        for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+            QCOMPARE(nachher.value(it.key(), -1), it.value());
+        // A narrow window keeps the labels readable by moving entries into the menu.
+        if (breite == 350)
+            QVERIFY(r->findChild<QMenu*>(u"mehrMenue"_s));
+        // Every entry works from wherever it stands.
+        if (auto* mehr = r->findChild<QMenu*>(u"mehrMenue"_s)) {
+            QAction* pdf = nullptr;
+            for (QAction* a : mehr->actions())
+                if (a->objectName() == u"headerPdfButton"_s)
+                    pdf = a;
+            if (pdf) {
+                pdf->trigger();
+                TestApp::verarbeiten();
+                QVERIFY(t.topAs<PDFDatei>());
+            }
+        }
     }
 
     void closeButtonEndsWithZero() {

@@ -251,6 +251,51 @@ private slots:
         QCOMPARE(t.historie.historie(), QStringList{zeile});
     }
 
+    // The optional P_B field below PS: only while BetrSichV is included; refused above PS, with
+    // the screen kept and nothing stored; taken at or below PS.
+    void pbField_data() {
+        QTest::addColumn<bool>("betrSichV");
+        QTest::addColumn<QString>("pb");
+        QTest::addColumn<bool>("bleibt");
+        QTest::addColumn<double>("druckPB");
+        QTest::newRow("empty") << true << u""_s << false << 0.0;
+        QTest::newRow("below PS") << true << u"6"_s << false << 6.0;
+        QTest::newRow("equal to PS") << true << u"10"_s << false << 10.0;
+        QTest::newRow("above PS") << true << u"12"_s << true << 0.0;
+        QTest::newRow("zero") << true << u"0"_s << true << 0.0;
+        QTest::newRow("no BetrSichV: no field") << false << QString() << false << 0.0;
+    }
+    void pbField() {
+        QFETCH(bool, betrSichV);
+        QFETCH(QString, pb);
+        QFETCH(bool, bleibt);
+        QFETCH(double, druckPB);
+        TestApp t;
+        t.state.mitBetrSichV = betrSichV;
+        oeffnen(t, 0);
+        QCOMPARE(t.top()->findChild<QLineEdit*>(u"pbFeld"_s) != nullptr, betrSichV);
+        if (betrSichV) {
+            QCOMPARE(text(t.top(), u"pbLabel"_s), u"zulässiger Betriebsdruck P_B [bar] (optional)"_s);
+            QVERIFY(!text(t.top(), u"pbHilfe"_s).isEmpty());
+        }
+        tippen(t, u"druckFeld"_s, u"10"_s);
+        tippen(t, u"volumenFeld"_s, u"150"_s);
+        if (!pb.isEmpty())
+            tippen(t, u"pbFeld"_s, pb);
+        if (betrSichV)
+            QCOMPARE(amber(t, u"pbFeld"_s), bleibt);
+        klick(t, u"forwardButton"_s);
+        QCOMPARE(t.topAs<SizeInput>() != nullptr, bleibt);
+        if (bleibt) {
+            QVERIFY(amber(t, u"pbFeld"_s));
+            auto* hinweis = finde<QLabel>(t.top(), u"pbHinweis"_s);
+            QVERIFY(hinweis && hinweis->isVisibleTo(t.top()));
+            QCOMPARE(hinweis->text(), u"P_B muss größer als 0 und höchstens gleich PS sein"_s);
+            QVERIFY(t.historie.historie().isEmpty());
+        }
+        QCOMPARE(t.state.druckPB, druckPB);
+    }
+
     void historyPanelFollowsTheList() {
         TestApp t;
         t.historie.addString(u"Druckbehälter  Behälter"_s);

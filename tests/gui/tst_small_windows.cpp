@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -122,6 +123,21 @@ void diagrammBeschriftungenFrei(DiagrammFlaeche* flaeche, const QString& wo) {
                      qPrintable(wo + u": \""_s + b.text + u"\" lies on \""_s + liste[i].text + u"\""_s));
         rechtecke.append(r);
     }
+    // The region labels: each inside the region it names, inside the block, on no number or title.
+    const QList<MyPainter::BereichsText> bereiche = flaeche->bereichsBeschriftungen();
+    QVERIFY2(!bereiche.isEmpty(), qPrintable(wo));
+    for (const MyPainter::BereichsText& b : bereiche) {
+        const QString name = wo + u": \""_s + b.text + u"\""_s;
+        // Below 400 pixels the thin bands of some charts (I of Tables 1 and 2, II of Table 5) hold no
+        // readable label; there the label stays at its own place in the smallest readable size.
+        if (flaeche->width() >= 400)
+            QVERIFY2(b.passt, qPrintable(name + u" finds no room in its region"_s));
+        QVERIFY2(b.schrift.pixelSize() >= 9, qPrintable(name));
+        QVERIFY2(QRectF(flaeche->rect()).contains(b.rechteck), qPrintable(name));
+        for (qsizetype i = 0; i < rechtecke.size(); ++i)
+            QVERIFY2(!rechtecke[i].intersects(b.rechteck),
+                     qPrintable(name + u" lies on \""_s + liste[i].text));
+    }
 }
 
 // Lets the layouts settle: a scroll bar that comes or goes changes the width of its content, which
@@ -133,6 +149,15 @@ void ruhen() {
 
 void klicken(TestApp& t, const QString& name) {
     QWidget* ziel = t.top()->findChild<QWidget*>(name);
+    // A menu entry that the bar has no room for is in its "more" menu.
+    if (!ziel)
+        for (QMenu* menue : t.top()->findChildren<QMenu*>())
+            for (QAction* a : menue->actions())
+                if (a->objectName() == name) {
+                    a->trigger();
+                    ruhen();
+                    return;
+                }
     QVERIFY2(ziel, qPrintable(u"not found: "_s + name));
     if (auto* knopf = qobject_cast<QAbstractButton*>(ziel))
         knopf->click();

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
@@ -132,6 +133,52 @@ private slots:
         QCOMPARE(st.bemerkungWip, u"nur bei Instandsetzungsarbeiten     "_s);
         QCOMPARE(st.besondersAnmerkung, Besonders::anmerkung(14, 2, 2, 0));
         QCOMPARE(t.historie.historie().size(), 3); // the sub-item adds no line
+    }
+
+    // 7.3 c) asks about the heat-transfer medium on a level of its own: the question above two answers,
+    // the preset (yes for BetrSichV fluid group 1) marked and focused; the answer decides the interval.
+    void waermetraegerFrage_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("frage");
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<QString>("druecken");
+        QTest::addColumn<qint64>("wap");
+        QTest::newRow("de, no") << qint64(0) << u"Wärmeträgermedium"_s
+                                << u"Wärmeträgermedium gefährlich nach Artikel 3 der Verordnung (EG) Nr. "
+                                   u"1272/2008?"_s
+                                << QStringList{u"ja (Voreinstellung)"_s, u"nein"_s} << u"antwort0"_s
+                                << qint64(120);
+        QTest::newRow("en, yes") << qint64(1) << u"Heat-transfer medium"_s
+                                 << u"Heat-transfer medium hazardous under Article 3 of Regulation (EC) No "
+                                    u"1272/2008?"_s
+                                 << QStringList{u"yes (preset)"_s, u"no"_s} << u"antwort1"_s << qint64(12);
+    }
+    void waermetraegerFrage() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, titel);
+        QFETCH(QString, frage);
+        QFETCH(QStringList, antworten);
+        QFETCH(QString, druecken);
+        QFETCH(qint64, wap);
+        TestApp t;
+        wieNachDemFragebogen(t);
+        t.state.sprache = sprache;
+        auto* screen = new BesonderesDruckgeraetScreen(t.app->context());
+        t.app->stack().push(screen);
+        TestApp::verarbeiten();
+        QVERIFY(druecke(screen, u"zeile3"_s));
+        QVERIFY(druecke(screen, u"unterpunkt2"_s)); // c)
+        QCOMPARE(t.top(), screen);
+        QCOMPARE(text(screen, u"titel"_s), titel);
+        QCOMPARE(text(screen, u"frage"_s), frage);
+        QCOMPARE(knopfTexte(screen, u"antwort"_s), antworten);
+        // The preset answer has the focus, so that Enter takes it.
+        QCOMPARE(QApplication::focusWidget(), screen->findChild<Ui::Flaeche*>(u"antwort1"_s));
+        QVERIFY(druecke(screen, druecken));
+        QVERIFY(t.topAs<ResultScreen>());
+        QCOMPARE(t.state.fristWap, wap);
+        QCOMPARE(t.state.besondersUnterpunkt.left(3), u"c) "_s);
     }
 
     void ohneUnterpunkteUndEnglisch() {

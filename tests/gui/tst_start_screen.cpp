@@ -121,12 +121,42 @@ private slots:
         QCOMPARE(t.app->stack().depth(), 2);
     }
 
-    void failedPrivacyLinkKeepsRunning() {
+    // Qt's own texts (file dialogs, message box buttons) follow the chosen language.
+    void qtTexteInDerGewaehltenSprache() {
         TestApp t;
-        t.desktop.urlGelingt = false;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Could not launch https://"_s));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), u"Datei&name:"_s);
+        klick(t.top(), u"englishButton"_s);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
+        klick(t.top(), u"deutschButton"_s);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+    }
+
+    // The privacy link shows the statement in the program, in the chosen language, and opens no
+    // address; its back button returns to the start screen.
+    void privacyStatementInTheProgram_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("erster");
+        QTest::newRow("German") << qint64(0) << u"Datenschutz"_s
+                                << u"Kesvano erhebt keine Daten und sendet nichts."_s;
+        QTest::newRow("English") << qint64(1) << u"Privacy"_s
+                                 << u"Kesvano collects no data and sends nothing."_s;
+    }
+    void privacyStatementInTheProgram() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, titel);
+        QFETCH(QString, erster);
+        TestApp t;
+        if (sprache != 0)
+            klick(t.top(), u"englishButton"_s);
         klick(t.top(), u"datenschutzButton"_s);
-        QCOMPARE(t.desktop.urls.size(), 1);
+        QWidget* seite = t.top();
+        QCOMPARE(seite->objectName(), u"DatenschutzScreen"_s);
+        QCOMPARE(finde<QLabel>(seite, u"titel"_s)->text(), titel);
+        QCOMPARE(finde<QLabel>(seite, u"absatz0"_s)->text(), erster);
+        QVERIFY(t.desktop.urls.isEmpty());
+        klick(seite, u"zurueckButton"_s);
         QVERIFY(t.topAs<StartScreen>());
     }
 };

@@ -237,6 +237,61 @@ private slots:
         QVERIFY(inhalt.contains(u"\n3;b;the sizing screen asks for V"_s));
     }
 
+    // record changes the register in place: the line's two cells, nothing else; a request it cannot
+    // carry out exits with 2 and leaves the file as it was.
+    void recordInPlace_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("recorded") << QStringList{u"--id"_s,     u"B-7"_s,    u"--exam"_s,
+                                                 u"internal"_s, u"--done"_s, u"11.2026"_s}
+                                  << 0 << u"next due 2029-09"_s;
+        QTest::newRow("unknown id") << QStringList{u"--id"_s,     u"B-8"_s,    u"--exam"_s,
+                                                   u"internal"_s, u"--done"_s, u"2026-11"_s}
+                                    << 2 << u"no line has the id 'B-8'"_s;
+        QTest::newRow("unknown kind")
+            << QStringList{u"--id"_s, u"B-7"_s, u"--exam=inner"_s, u"--done"_s, u"2026-11"_s} << 2
+            << u"--exam: 'inner' is not one of"_s;
+        QTest::newRow("kind the item has not")
+            << QStringList{u"--id"_s, u"B-7"_s, u"--exam"_s, u"external"_s, u"--done"_s, u"2026-11"_s} << 2
+            << u"no recurring external examination"_s;
+        QTest::newRow("bad month") << QStringList{u"--id"_s,   u"B-7"_s,     u"--exam"_s, u"internal"_s,
+                                                  u"--done"_s, u"2026-11"_s, u"--due"_s,  u"13/2026"_s}
+                                   << 2 << u"--due: '13/2026' is not a month"_s;
+        QTest::newRow("no id") << QStringList{u"--exam"_s, u"internal"_s, u"--done"_s, u"2026-11"_s} << 2
+                               << u"record needs --id"_s;
+    }
+    void recordInPlace() {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"register.csv"_s);
+        // Internal examination every 36 months, due 09/2026, performed in the grace months.
+        const QByteArray vorher = "id;kind;state;group;betrsichv-group;ps;volume;special;heated;due-internal;"
+                                  "interval-internal\r\n"
+                                  "\"B-7\";vessel;gas;1;1;\"16,0\";50;none;no;09.2026;36\r\n"
+                                  "B-9;vessel;gas;1;1;16;50;none;no;;\r\n";
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(vorher);
+        f.close();
+        const Lauf l = starte(QStringList{u"record"_s, pfad} + argumente);
+        QCOMPARE(l.code, code);
+        QVERIFY2((code == 0 ? l.aus : l.fehler).contains(meldung), qPrintable(l.aus + l.fehler));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray nachher = f.readAll();
+        if (code != 0) {
+            QCOMPARE(nachher, vorher);
+            return;
+        }
+        QCOMPARE(nachher,
+                 QByteArray("id;kind;state;group;betrsichv-group;ps;volume;special;heated;due-internal;"
+                            "interval-internal;done-internal\r\n"
+                            "\"B-7\";vessel;gas;1;1;\"16,0\";50;none;no;09.2026;36;11.2026\r\n"
+                            "B-9;vessel;gas;1;1;16;50;none;no;;\r\n"));
+    }
+
     // A register kept as a workbook: read, classified and written as a workbook; a file named .xlsx
     // that is none is refused before anything is read from it.
     void workbookRegister() {
@@ -262,7 +317,7 @@ private slots:
 
         Lauf l = starte({u"batch"_s, ein, u"-o"_s, aus});
         QCOMPARE(l.code, 1);
-        QVERIFY2(l.fehler.contains(u"r.xlsx: line 3: Anlagen!F3: --ps: '10.125' is not a number"_s),
+        QVERIFY2(l.fehler.contains(u"r.xlsx: line 3: Anlagen!F3: column 'ps': '10.125' is not a number"_s),
                  qPrintable(l.fehler));
         QFile out(aus);
         QVERIFY(out.open(QIODevice::ReadOnly));
@@ -394,7 +449,7 @@ private slots:
         const QString ics = dir.filePath(u"plan.ics"_s);
         const Lauf l = starte({u"batch"_s, ein, u"--ics"_s, ics, u"--as-of=2031-01"_s});
         QCOMPARE(l.code, 1);
-        QVERIFY2(l.fehler.contains(u"line 3: --due-plant: 'April 2031' is not a month"_s),
+        QVERIFY2(l.fehler.contains(u"line 3: column 'due-plant': 'April 2031' is not a month"_s),
                  qPrintable(l.fehler));
         QVERIFY(l.aus.contains(u",2031-04,bald,"_s));
         QFile kalender(ics);
@@ -418,6 +473,80 @@ private slots:
         const QImage bild(png);
         QVERIFY(!bild.isNull());
         QCOMPARE(bild.width(), 800);
+    }
+
+    // The volume from the dimensions: the sum of exact parts, and bad dimensions named.
+    void volumen() {
+        const Lauf l = starte({u"volume"_s, u"--diameter"_s, u"1000"_s, u"--length"_s, u"2000"_s,
+                               u"--heads"_s, u"kloepper"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(l.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(l.aus.toUtf8()).object();
+        // π/4 · 10² · 20 dm³ = 1570.796 l plus two Klöpper heads of 98.966 l, rounded up.
+        QCOMPARE(o.value(u"volume"_s).toDouble(), 1768.73);
+        QCOMPARE(o.value(u"parts"_s).toArray().size(), 3);
+    }
+    void volumenFehler_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("diameter 0") << QStringList{u"--diameter"_s, u"0"_s,       u"--length"_s,
+                                                   u"10"_s,         u"--heads"_s, u"flat"_s}
+                                    << u"--diameter"_s;
+        QTest::newRow("diameter text")
+            << QStringList{u"--diameter"_s, u"wide"_s, u"--length"_s, u"10"_s, u"--heads"_s, u"flat"_s}
+            << u"--diameter"_s;
+        QTest::newRow("length negative")
+            << QStringList{u"--diameter"_s, u"100"_s, u"--length=-5"_s, u"--heads"_s, u"flat"_s}
+            << u"--length"_s;
+        QTest::newRow("outlet not smaller")
+            << QStringList{u"--diameter"_s, u"100"_s,     u"--length"_s,
+                           u"10"_s,         u"--heads"_s, u"flat,cone:30:100"_s}
+            << u"outlet"_s;
+        QTest::newRow("unknown head")
+            << QStringList{u"--diameter"_s, u"100"_s, u"--length"_s, u"10"_s, u"--heads"_s, u"dished"_s}
+            << u"--heads"_s;
+        QTest::newRow("heads missing")
+            << QStringList{u"--diameter"_s, u"100"_s, u"--length"_s, u"10"_s} << u"--heads"_s;
+    }
+    void volumenFehler() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, feld);
+        const Lauf l = starte(QStringList{u"volume"_s} + argumente);
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(feld), qPrintable(l.fehler));
+        QVERIFY(l.aus.isEmpty());
+    }
+
+    void fluid() {
+        const Lauf l = starte({u"fluid"_s, u"R290"_s, u"--ts"_s, u"50"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(l.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(l.aus.toUtf8()).object();
+        QCOMPARE(o.value(u"id"_s).toString(), u"propan"_s);
+        QCOMPARE(o.value(u"cas"_s).toString(), u"74-98-6"_s);
+        QCOMPARE(o.value(u"state"_s).toString(), u"gas"_s);
+        QCOMPARE(o.value(u"group"_s).toInt(), 1);
+        QCOMPARE(o.value(u"betrsichvGroup"_s).toInt(), 1);
+        QCOMPARE(o.value(u"unstable"_s).toBool(true), false);
+        QVERIFY(o.value(u"hStatements"_s).toArray().contains(u"H220"_s));
+        QVERIFY(!o.value(u"reasons"_s).toArray().isEmpty());
+
+        const Lauf mehrere = starte({u"fluid"_s, u"glycol"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(mehrere.code, 2);
+        QCOMPARE(
+            QJsonDocument::fromJson(mehrere.aus.toUtf8()).object().value(u"candidates"_s).toArray().size(),
+            4);
+        const Lauf keiner = starte({u"fluid"_s, u"unobtainium"_s});
+        QCOMPARE(keiner.code, 2);
+        QVERIFY(keiner.fehler.contains(u"unobtainium"_s));
+        QCOMPARE(starte({u"fluid"_s, u"R290"_s, u"--ts"_s, u"hot"_s}).code, 2);
+    }
+
+    // A register line names the fluid and TS; the answers come from the list.
+    void classifyMitFluid() {
+        const Lauf l = starte({u"classify"_s, u"--kind"_s, u"vessel"_s, u"--fluid"_s, u"propane"_s, u"--ts"_s,
+                               u"50"_s, u"--ps"_s, u"10"_s, u"--volume"_s, u"50"_s, u"--special"_s, u"none"_s,
+                               u"--group"_s, u"2"_s, u"--lang"_s, u"en"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.contains(u"--group 2 given; the fluid list gives 1: H220"_s), qPrintable(l.aus));
     }
 };
 

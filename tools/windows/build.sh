@@ -35,7 +35,8 @@ started=$(date +%s)
 step "Debian packages"
 packages=(cmake ninja-build g++ perl dpkg-dev pkg-config
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-material-design-icons-iconfont nsis)
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-material-design-icons-iconfont nsis
+  qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -169,6 +170,10 @@ rm -rf "$stage" "$out/$name.zip"
 mkdir -p "$stage/platforms" "$stage/styles"
 cp "$kesvano_build/src/kesvano.exe" "$kesvano_build/src/kesvano-cli.exe" "$stage/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+# Qt's own German texts (file dialogs, message box buttons), found beside the program; the .qm
+# files are the same on every platform, so Debian's serve.
+mkdir -p "$stage/translations"
+cp /usr/share/qt6/translations/qtbase_de.qm "$stage/translations/"
 if compgen -G "$qt_prefix/plugins/styles/*.dll" >/dev/null; then
   cp "$qt_prefix"/plugins/styles/*.dll "$stage/styles/"
 else

@@ -1,0 +1,174 @@
+#include "register/pruefung_erfassen.h"
+
+#include <QRegularExpression>
+
+#include "register/register_leser.h"
+
+using namespace Qt::StringLiterals;
+
+namespace PruefungErfassen {
+
+Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, std::optional<int> sprache) {
+    Posten p;
+    p.index = index;
+    if (index <= 0 || index >= d.satzAnzahl() || !d.lesbar(index)) {
+        p.fehler = u"the line cannot be read"_s;
+        return p;
+    }
+    const QStringList kopf = d.spalten();
+    QList<QStringView> kopfFelder;
+    for (const QString& n : kopf)
+        kopfFelder.append(n);
+    RegisterLeser::Spalten spalten;
+    spalten.trenner = d.trenner();
+    spalten.mappe = d.format() == RegisterDokument::Format::xlsx;
+    spalten.blatt = d.blatt();
+    const QString kopfFehler = RegisterLeser::kopfLesen(kopfFelder, spalten);
+    if (!kopfFehler.isEmpty()) {
+        p.fehler = u"line %1: %2"_s.arg(d.zeileVon(0)).arg(kopfFehler);
+        return p;
+    }
+    p.fehler = RegisterLeser::anfrageLesen(spalten, d.zeileVon(index), d.zellen(index), p.anfrage);
+    if (!p.fehler.isEmpty())
+        return p;
+    if (sprache)
+        p.anfrage.sprache = *sprache;
+    p.k = klassifiziere(p.anfrage, lauf, false);
+    p.fehler = p.k.fehler;
+    return p;
+}
+
+QList<Pruefplan::Pruefung> erfassbar(const Posten& p) {
+    QList<Pruefplan::Pruefung> arten;
+    if (!p.fehler.isEmpty())
+        return arten;
+    for (const Pruefplan::Vorgabe& v : Pruefplan::vorgaben(p.k.st)) {
+        if (v.nurBeheizt && p.anfrage.plan.beheizt == std::optional<bool>(false))
+            continue; // not required for an unheated vessel
+        arten.append(v.pruefung);
+    }
+    return arten;
+}
+
+std::optional<Pruefplan::Pruefung> pruefungVon(const QString& name) {
+    for (const Pruefplan::Pruefung p : Pruefplan::allePruefungen)
+        if (Pruefplan::optionsEndung(p) == name.trimmed().toLower())
+            return p;
+    return std::nullopt;
+}
+
+QString monatImStil(int monat, const QString& vorbild) {
+    const QString v = vorbild.trimmed();
+    const int j = Pruefplan::jahrVon(monat);
+    const int m = Pruefplan::monatImJahrVon(monat);
+    const auto zwei = [](int n) { return u"%1"_s.arg(n, 2, 10, QLatin1Char('0')); };
+    static const QRegularExpression punkt(u"^\\d{1,2}\\.\\d{4}$"_s);
+    static const QRegularExpression schraeg(u"^\\d{1,2}/\\d{4}$"_s);
+    static const QRegularExpression tagPunkt(u"^\\d{1,2}\\.\\d{1,2}\\.\\d{4}$"_s);
+    static const QRegularExpression isoTag(u"^\\d{4}-\\d{1,2}-\\d{1,2}$"_s);
+    if (punkt.match(v).hasMatch())
+        return zwei(m) + u"."_s + QString::number(j);
+    if (schraeg.match(v).hasMatch())
+        return zwei(m) + u"/"_s + QString::number(j);
+    if (tagPunkt.match(v).hasMatch())
+        return u"01."_s + zwei(m) + u"."_s + QString::number(j);
+    if (isoTag.match(v).hasMatch())
+        return QString::number(j) + u"-"_s + zwei(m) + u"-01"_s;
+    return Pruefplan::monatIso(monat);
+}
+
+namespace {
+
+// A month of the register to take the style from: the cell itself, else the column's first month,
+// else the first month in any month column of the line's neighbours.
+QString vorbildFuer(const RegisterDokument& d, int index, int spalte) {
+    if (spalte >= 0) {
+        const QString eigen = d.zelle(index, spalte);
+        if (Pruefplan::leseMonat(eigen))
+            return eigen;
+        for (int i = 1; i < d.satzAnzahl(); ++i) {
+            const QString z = d.zelle(i, spalte);
+            if (Pruefplan::leseMonat(z))
+                return z;
+        }
+    }
+    const QStringList kopf = d.spalten();
+    for (int s = 0; s < kopf.size(); ++s) {
+        const QString n = kopf.at(s).trimmed().toLower();
+        if (n != u"commissioned"_s && !n.startsWith(u"due-"_s) && !n.startsWith(u"done-"_s))
+            continue;
+        const QString z = d.zelle(index, s);
+        if (Pruefplan::leseMonat(z))
+            return z;
+    }
+    return QString();
+}
+
+} // namespace
+
+Ergebnis erfassen(RegisterDokument& d, const Auftrag& a, const Pruefplan::Lauf& lauf, int heute,
+                  QList<RegisterDokument::Schritt>* schritte) {
+    Ergebnis e;
+    if (a.index <= 0 || a.index >= d.satzAnzahl()) {
+        e.fehler = u"there is no such line"_s;
+        return e;
+    }
+    const int zeile = d.zeileVon(a.index);
+    const Posten vorher = lesen(d, a.index, lauf);
+    if (!vorher.fehler.isEmpty()) {
+        e.fehler = u"line %1: %2"_s.arg(zeile).arg(vorher.fehler);
+        return e;
+    }
+    const QString endung = Pruefplan::optionsEndung(a.pruefung);
+    const QList<Pruefplan::Pruefung> arten = erfassbar(vorher);
+    if (!arten.contains(a.pruefung)) {
+        QStringList namen;
+        for (const Pruefplan::Pruefung p : arten)
+            namen.append(Pruefplan::optionsEndung(p));
+        e.fehler = u"line %1: the item has no recurring %2 examination (%3)"_s.arg(zeile).arg(
+            endung, namen.isEmpty() ? u"it has none"_s : u"it has: "_s + namen.join(u", "_s));
+        return e;
+    }
+    if (a.durchgefuehrt > heute) {
+        e.fehler = u"--done: %1 is after the current month %2"_s.arg(Pruefplan::monatIso(a.durchgefuehrt),
+                                                                     Pruefplan::monatIso(heute));
+        return e;
+    }
+    std::optional<int> faellig = a.faellig;
+    if (!faellig)
+        for (const Pruefplan::Eintrag& eintrag : vorher.k.pruefplan)
+            if (eintrag.pruefung == a.pruefung)
+                faellig = eintrag.naechsteFaelligkeit;
+    if (!faellig) {
+        e.fehler = u"line %1: the item has no due month for its %2 examination (no commissioned or due-%2 "
+                   u"month): give --due"_s.arg(zeile)
+                       .arg(endung);
+        return e;
+    }
+    e.faellig = *faellig;
+    e.durchgefuehrt = a.durchgefuehrt;
+
+    QList<RegisterDokument::Schritt> eigene;
+    const QString faelligName = u"due-"_s + endung;
+    const QString erledigtName = u"done-"_s + endung;
+    const QString vorbild = vorbildFuer(d, a.index, d.spalte(faelligName));
+    const int faelligSpalte = d.spalteAnhaengen(faelligName, &eigene);
+    const int erledigtSpalte = d.spalteAnhaengen(erledigtName, &eigene);
+    d.zelleSetzen(a.index, faelligSpalte, monatImStil(*faellig, vorbild), &eigene);
+    d.zelleSetzen(a.index, erledigtSpalte, monatImStil(a.durchgefuehrt, vorbild), &eigene);
+    e.posten = lesen(d, a.index, lauf);
+    if (!e.posten.fehler.isEmpty()) {
+        for (auto it = eigene.crbegin(); it != eigene.crend(); ++it)
+            d.zuruecknehmen(*it);
+        e.fehler = u"line %1: %2"_s.arg(zeile).arg(e.posten.fehler);
+        return e;
+    }
+    for (const Pruefplan::Eintrag& eintrag : e.posten.k.pruefplan)
+        if (eintrag.pruefung == a.pruefung)
+            e.neu = eintrag;
+    if (schritte)
+        schritte->append(eigene);
+    return e;
+}
+
+} // namespace PruefungErfassen

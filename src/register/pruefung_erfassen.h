@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+#include "classify/klassifizierung.h"
+#include "planner/pruefplan.h"
+#include "register/register_dokument.h"
+
+// Recording in a register that an examination was performed: the line's due-K and done-K cells
+// are set, so that the planner counts the next period from them. The window and the command line
+// both record through this, so they write the same file.
+namespace PruefungErfassen {
+
+// A line of the register read and classified as the register reader does it.
+struct Posten {
+    int index = -1; // the record in the document
+    GeraetAnfrage anfrage;
+    QString fehler; // why the line cannot be classified or planned; empty when k holds it
+    Klassifizierung k;
+};
+// With a language, the line is classified in it whatever its "lang" column says (as the window does).
+Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf,
+             std::optional<int> sprache = std::nullopt);
+
+// The examinations that can be recorded for the line: those the classification requires, without
+// an external examination that is not required because the vessel is not heated.
+QList<Pruefplan::Pruefung> erfassbar(const Posten& p);
+
+// "plant", "external", "internal", "strength" (as in --due-K), or nullopt.
+std::optional<Pruefplan::Pruefung> pruefungVon(const QString& name);
+
+struct Auftrag {
+    int index = -1;
+    Pruefplan::Pruefung pruefung = Pruefplan::Pruefung::aeussere;
+    int durchgefuehrt = 0;      // the month it was performed
+    std::optional<int> faellig; // the due month it fulfilled; default: the line's next due month
+};
+struct Ergebnis {
+    QString fehler; // in the user's terms; nothing was changed when it is set
+    int faellig = 0;
+    int durchgefuehrt = 0;
+    std::optional<Pruefplan::Eintrag> neu; // the examination's plan after the record
+    Posten posten;                         // the line as it reads now
+};
+// Records the examination; the changes go into schritte (for undo). heute is the current month: a
+// month performed after it is refused.
+Ergebnis erfassen(RegisterDokument& d, const Auftrag& auftrag, const Pruefplan::Lauf& lauf, int heute,
+                  QList<RegisterDokument::Schritt>* schritte = nullptr);
+
+// The month written in the style of the column's other months ("11.2026", "11/2026", "2026-11", …),
+// so that a register kept in one form stays in it; ISO when the column has none.
+QString monatImStil(int monat, const QString& vorbild);
+
+} // namespace PruefungErfassen

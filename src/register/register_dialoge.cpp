@@ -1,0 +1,221 @@
+#include "register/register_dialoge.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString t(int sprache, const QString& de, const QString& en) {
+    return sprache == 0 ? de : en;
+}
+
+const QString amber = u"QLineEdit { background: #FFC107; }"_s;
+
+QDialogButtonBox* knoepfe(QDialog* d, int sprache, const QString& ok) {
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
+    box->button(QDialogButtonBox::Ok)->setText(ok);
+    box->button(QDialogButtonBox::Ok)->setObjectName(u"okButton"_s);
+    box->button(QDialogButtonBox::Cancel)->setText(t(sprache, u"abbrechen"_s, u"cancel"_s));
+    box->button(QDialogButtonBox::Cancel)->setObjectName(u"abbrechenButton"_s);
+    QObject::connect(box, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    return box;
+}
+
+} // namespace
+
+PruefungErfassenDialog::PruefungErfassenDialog(int sprache, const QString& posten,
+                                               const QList<Pruefplan::Pruefung>& arten,
+                                               const QMap<int, int>& faellig, bool mehrere, QWidget* parent)
+    : QDialog(parent), m_sprache(sprache), m_mehrere(mehrere), m_arten(arten), m_faellig(faellig) {
+    setObjectName(u"pruefungErfassenDialog"_s);
+    setWindowTitle(t(sprache, u"Prüfung erfassen"_s, u"Record examination"_s));
+    auto* layout = new QVBoxLayout(this);
+    auto* kopf = new QLabel(posten, this);
+    kopf->setObjectName(u"erfassenPosten"_s);
+    kopf->setWordWrap(true);
+    layout->addWidget(kopf);
+    auto* form = new QFormLayout;
+    m_art = new QComboBox(this);
+    m_art->setObjectName(u"erfassenArt"_s);
+    for (const Pruefplan::Pruefung p : arten)
+        m_art->addItem(Pruefplan::name(p, sprache));
+    form->addRow(t(sprache, u"Prüfung"_s, u"Examination"_s), m_art);
+    m_durchgefuehrt = new QLineEdit(Pruefplan::monatAnzeige(Pruefplan::aktuellerMonat()), this);
+    m_durchgefuehrt->setObjectName(u"erfassenDurchgefuehrt"_s);
+    m_durchgefuehrt->setToolTip(Pruefplan::akzeptierteFormen());
+    form->addRow(t(sprache, u"durchgeführt im Monat"_s, u"performed in month"_s), m_durchgefuehrt);
+    m_faelligFeld = new QLineEdit(this);
+    m_faelligFeld->setObjectName(u"erfassenFaellig"_s);
+    m_faelligFeld->setToolTip(Pruefplan::akzeptierteFormen());
+    if (mehrere) {
+        auto* hinweis = new QLabel(
+            t(sprache, u"der nächste Fälligkeitsmonat jedes Postens"_s, u"each item's next due month"_s),
+            this);
+        form->addRow(t(sprache, u"erfüllt die Fälligkeit"_s, u"fulfils the due month"_s), hinweis);
+        m_faelligFeld->hide();
+    } else {
+        form->addRow(t(sprache, u"erfüllt die Fälligkeit"_s, u"fulfils the due month"_s), m_faelligFeld);
+    }
+    layout->addLayout(form);
+    m_meldung = new QLabel(this);
+    m_meldung->setObjectName(u"erfassenMeldung"_s);
+    m_meldung->setWordWrap(true);
+    m_meldung->setStyleSheet(u"QLabel { color: #C62828; }"_s);
+    m_meldung->hide();
+    layout->addWidget(m_meldung);
+    layout->addWidget(knoepfe(this, sprache, t(sprache, u"erfassen"_s, u"record"_s)));
+    // The examination falling due first is the one most likely just performed.
+    int erste = 0;
+    for (qsizetype i = 0; i < arten.size(); ++i)
+        if (faellig.contains(int(arten.at(i))) &&
+            (!faellig.contains(int(arten.at(erste))) ||
+             faellig.value(int(arten.at(i))) < faellig.value(int(arten.at(erste)))))
+            erste = int(i);
+    m_art->setCurrentIndex(erste);
+    connect(m_art, &QComboBox::currentIndexChanged, this, [this] { faelligVorschlagen(); });
+    faelligVorschlagen();
+}
+
+void PruefungErfassenDialog::faelligVorschlagen() {
+    const auto it = m_faellig.constFind(int(pruefung()));
+    m_faelligFeld->setText(it != m_faellig.cend() ? Pruefplan::monatAnzeige(*it) : QString());
+}
+
+Pruefplan::Pruefung PruefungErfassenDialog::pruefung() const {
+    return m_arten.value(qMax(0, m_art->currentIndex()), Pruefplan::Pruefung::aeussere);
+}
+
+int PruefungErfassenDialog::durchgefuehrt() const {
+    return Pruefplan::leseMonat(m_durchgefuehrt->text()).value_or(0);
+}
+
+std::optional<int> PruefungErfassenDialog::faellig() const {
+    if (m_mehrere)
+        return std::nullopt;
+    return Pruefplan::leseMonat(m_faelligFeld->text());
+}
+
+bool PruefungErfassenDialog::pruefen() {
+    QStringList gruende;
+    const auto monat = Pruefplan::leseMonat(m_durchgefuehrt->text());
+    m_durchgefuehrt->setStyleSheet(monat ? QString() : amber);
+    if (!monat)
+        gruende.append(t(m_sprache, u"Durchgeführt: kein Monat (%1)"_s, u"Performed: not a month (%1)"_s)
+                           .arg(Pruefplan::akzeptierteFormen()));
+    else if (*monat > Pruefplan::aktuellerMonat()) {
+        m_durchgefuehrt->setStyleSheet(amber);
+        gruende.append(
+            t(m_sprache, u"Durchgeführt: %1 liegt in der Zukunft"_s, u"Performed: %1 is in the future"_s)
+                .arg(Pruefplan::monatAnzeige(*monat)));
+    }
+    if (!m_mehrere) {
+        const auto f = Pruefplan::leseMonat(m_faelligFeld->text());
+        m_faelligFeld->setStyleSheet(f ? QString() : amber);
+        if (!f)
+            gruende.append(t(m_sprache, u"Fälligkeit: kein Monat (%1)"_s, u"Due month: not a month (%1)"_s)
+                               .arg(Pruefplan::akzeptierteFormen()));
+    }
+    if (m_arten.isEmpty())
+        gruende.append(t(m_sprache, u"Für diesen Posten ist keine wiederkehrende Prüfung vorgesehen."_s,
+                         u"This item has no recurring examination."_s));
+    m_meldung->setText(gruende.join(u"\n"_s));
+    m_meldung->setVisible(!gruende.isEmpty());
+    return gruende.isEmpty();
+}
+
+void PruefungErfassenDialog::accept() {
+    if (pruefen())
+        QDialog::accept();
+}
+
+TermineBearbeitenDialog::TermineBearbeitenDialog(int sprache, const QString& posten,
+                                                 const QList<Feld>& felder, QWidget* parent)
+    : QDialog(parent), m_sprache(sprache), m_felder(felder) {
+    setObjectName(u"termineBearbeitenDialog"_s);
+    setWindowTitle(t(sprache, u"Termine bearbeiten"_s, u"Edit dates"_s));
+    auto* layout = new QVBoxLayout(this);
+    auto* kopf = new QLabel(posten, this);
+    kopf->setWordWrap(true);
+    layout->addWidget(kopf);
+    auto* form = new QFormLayout;
+    for (const Feld& f : felder) {
+        auto* e = new QLineEdit(f.wert, this);
+        e->setObjectName(u"termin_"_s + f.spalte);
+        if (f.art == Feld::Art::monat)
+            e->setToolTip(Pruefplan::akzeptierteFormen());
+        else if (f.art == Feld::Art::janein)
+            e->setToolTip(t(sprache, u"yes oder no"_s, u"yes or no"_s));
+        auto* grund = new QLabel(this);
+        grund->setStyleSheet(u"QLabel { color: #C62828; }"_s);
+        grund->setWordWrap(true);
+        grund->hide();
+        auto* spalte = new QVBoxLayout;
+        spalte->setContentsMargins(0, 0, 0, 0);
+        spalte->addWidget(e);
+        spalte->addWidget(grund);
+        form->addRow(f.bezeichnung, spalte);
+        m_eingaben.append(e);
+        m_gruende.append(grund);
+    }
+    layout->addLayout(form);
+    layout->addWidget(knoepfe(this, sprache, t(sprache, u"übernehmen"_s, u"apply"_s)));
+}
+
+QList<std::pair<QString, QString>> TermineBearbeitenDialog::werte() const {
+    QList<std::pair<QString, QString>> w;
+    for (qsizetype i = 0; i < m_felder.size(); ++i)
+        w.append({m_felder.at(i).spalte, m_eingaben.at(i)->text().trimmed()});
+    return w;
+}
+
+bool TermineBearbeitenDialog::pruefen() {
+    bool gut = true;
+    for (qsizetype i = 0; i < m_felder.size(); ++i) {
+        const Feld& f = m_felder.at(i);
+        const QString text = m_eingaben.at(i)->text().trimmed();
+        QString grund;
+        if (!text.isEmpty()) {
+            switch (f.art) {
+            case Feld::Art::monat:
+                if (!Pruefplan::leseMonat(text))
+                    grund = t(m_sprache, u"kein Monat (%1)"_s, u"not a month (%1)"_s)
+                                .arg(Pruefplan::akzeptierteFormen());
+                break;
+            case Feld::Art::intervall: {
+                bool ok = false;
+                const int n = text.toInt(&ok);
+                if (!ok || n < 1)
+                    grund = t(m_sprache, u"keine Zahl von Monaten (mindestens 1)"_s,
+                              u"not a number of months (at least 1)"_s);
+                else if (f.hoechstens > 0 && n > f.hoechstens)
+                    grund = t(m_sprache, u"länger als die Höchstfrist von %1 Monaten"_s,
+                              u"longer than the maximum interval of %1 months"_s)
+                                .arg(f.hoechstens);
+                break;
+            }
+            case Feld::Art::janein:
+                if (text != u"yes"_s && text != u"no"_s)
+                    grund = t(m_sprache, u"yes oder no"_s, u"yes or no"_s);
+                break;
+            }
+        }
+        m_eingaben.at(i)->setStyleSheet(grund.isEmpty() ? QString() : amber);
+        m_gruende.at(i)->setText(grund);
+        m_gruende.at(i)->setVisible(!grund.isEmpty());
+        gut = gut && grund.isEmpty();
+    }
+    return gut;
+}
+
+void TermineBearbeitenDialog::accept() {
+    if (pruefen())
+        QDialog::accept();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+#include "planner/pruefplan.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// "Prüfung erfassen": which examination of the selected items was performed, in which month, and
+// which due month it fulfilled. Months are checked as the examination-dates screen checks them; the
+// dialog accepts only good ones.
+class PruefungErfassenDialog : public QDialog {
+    Q_OBJECT
+public:
+    // arten: the kinds offered; faellig: the item's next due month per kind (one item only; for
+    // several items each one's own next due month is used and the field is hidden).
+    PruefungErfassenDialog(int sprache, const QString& posten, const QList<Pruefplan::Pruefung>& arten,
+                           const QMap<int, int>& faellig, bool mehrere, QWidget* parent = nullptr);
+
+    Pruefplan::Pruefung pruefung() const;
+    int durchgefuehrt() const;
+    std::optional<int> faellig() const; // empty for several items
+
+    void accept() override;
+
+private:
+    void faelligVorschlagen();
+    bool pruefen();
+
+    int m_sprache;
+    bool m_mehrere;
+    QList<Pruefplan::Pruefung> m_arten;
+    QMap<int, int> m_faellig;
+    QComboBox* m_art;
+    QLineEdit* m_durchgefuehrt;
+    QLineEdit* m_faelligFeld;
+    QLabel* m_meldung;
+};
+
+// The dates of one register line: commissioning, heated, out of service, and per examination the
+// due month, the month performed and the own interval. An empty field leaves the cell empty.
+class TermineBearbeitenDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Feld {
+        QString spalte; // the register column, e.g. "due-external"
+        QString bezeichnung;
+        QString wert;
+        enum class Art { monat, intervall, janein } art = Art::monat;
+        int hoechstens = 0; // intervals: the maximum
+    };
+    TermineBearbeitenDialog(int sprache, const QString& posten, const QList<Feld>& felder,
+                            QWidget* parent = nullptr);
+    // The values as entered, per column.
+    QList<std::pair<QString, QString>> werte() const;
+    void accept() override;
+
+private:
+    bool pruefen();
+    int m_sprache;
+    QList<Feld> m_felder;
+    QList<QLineEdit*> m_eingaben;
+    QList<QLabel*> m_gruende;
+};

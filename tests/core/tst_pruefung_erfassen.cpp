@@ -1,0 +1,167 @@
+#include <QFile>
+#include <QTest>
+
+#include "planner/pruefplan.h"
+#include "register/pruefung_erfassen.h"
+#include "register/register_dokument.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray beispiel() {
+    QFile f(QStringLiteral(KESVANO_EXAMPLES "/register_pruefplan.csv"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("example register missing");
+    return f.readAll();
+}
+
+constexpr int ym(int jahr, int monat) {
+    return jahr * 12 + monat - 1;
+}
+
+const int dezember2026 = ym(2026, 12);
+
+} // namespace
+
+class TestPruefungErfassen : public QObject {
+    Q_OBJECT
+private slots:
+    // Recording changes exactly the line's due and done cells of that examination; the plan then
+    // counts from them as § 14 (5) BetrSichV does.
+    void zweiZellenUndNeuerPlan_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("erledigt");
+        QTest::addColumn<int>("faellig"); // 0: the line's next due month
+        QTest::addColumn<QByteArray>("alteZeile");
+        QTest::addColumn<QByteArray>("neueZeile");
+        QTest::addColumn<int>("naechste");
+        // Steam boiler, external examination every 12 months due 12/2026, performed a month early:
+        // with an interval of at most two years the period restarts from the month performed.
+        QTest::newRow("early, short interval")
+            << u"D-201 Steam boiler"_s << u"external"_s << ym(2026, 11) << 0
+            << QByteArray(
+                   "D-201 Steam boiler,overheating,,,,,,,,12,800,,none,,2022-01,,,2025-01,2024-12,,2026-12,,,"
+                   "2024-01,2024-01,,,,")
+            << QByteArray(
+                   "D-201 Steam boiler,overheating,,,,,,,,12,800,,none,,2022-01,,,2025-01,2024-12,,2026-12,"
+                   "2026-11,,2024-01,2024-01,,,,")
+            << ym(2027, 11);
+        // Hot water heater, own external interval of 60 months: two months early keeps the due month,
+        // so the next one is 60 months after 12/2026. The months are written as the column writes them.
+        QTest::newRow("two months early, long interval")
+            << u"B-104 Hot water heater"_s << u"external"_s << ym(2026, 10) << ym(2026, 12)
+            << QByteArray(
+                   "B-104 Hot water heater,vessel,liquid,2,2,,,,,16,1000,,none,,15.03.2017,yes,yes,03/2022,"
+                   "09/2022,,03/2025,02/2025,60,,,,,,")
+            << QByteArray(
+                   "B-104 Hot water heater,vessel,liquid,2,2,,,,,16,1000,,none,,15.03.2017,yes,yes,03/2022,"
+                   "09/2022,,12/2026,10/2026,60,,,,,,")
+            << ym(2031, 12);
+        // Ammonia separator, internal examination every 36 months due 09/2026, performed late in
+        // 11/2026 (on time within the two grace months): the next one counts from the due month.
+        QTest::newRow("late within grace")
+            << u"B-102 Ammonia separator"_s << u"internal"_s << ym(2026, 11) << 0
+            << QByteArray(
+                   "B-102 Ammonia separator,vessel,gas,1,1,,,no,,16,50,,none,,2018-09,,no,2023-09,2023-09,,,"
+                   ",,2023-09,2023-11,36,2028-09,,")
+            << QByteArray(
+                   "B-102 Ammonia separator,vessel,gas,1,1,,,no,,16,50,,none,,2018-09,,no,2023-09,2023-09,,,"
+                   ",,2026-09,2026-11,36,2028-09,,")
+            << ym(2029, 9);
+    }
+    void zweiZellenUndNeuerPlan() {
+        QFETCH(QString, id);
+        QFETCH(QString, art);
+        QFETCH(int, erledigt);
+        QFETCH(int, faellig);
+        QFETCH(QByteArray, alteZeile);
+        QFETCH(QByteArray, neueZeile);
+        QFETCH(int, naechste);
+        const QByteArray datei = beispiel();
+        QVERIFY(datei.contains(alteZeile + "\n"));
+        auto d = RegisterDokument::lesen(datei);
+        const QList<int> treffer = d->mitId(id);
+        QCOMPARE(treffer.size(), 1);
+        PruefungErfassen::Auftrag a{treffer.first(), *PruefungErfassen::pruefungVon(art), erledigt,
+                                    std::nullopt};
+        if (faellig)
+            a.faellig = faellig;
+        QList<RegisterDokument::Schritt> schritte;
+        const auto e = PruefungErfassen::erfassen(*d, a, {dezember2026, 3}, dezember2026, &schritte);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QByteArray erwartet = datei;
+        erwartet.replace(alteZeile + "\n", neueZeile + "\n");
+        QCOMPARE(d->bytes(), erwartet);
+        QVERIFY(e.neu);
+        QCOMPARE(Pruefplan::monatIso(e.neu->naechsteFaelligkeit), Pruefplan::monatIso(naechste));
+        for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
+            d->zuruecknehmen(*it);
+        QCOMPARE(d->bytes(), datei);
+    }
+
+    // Missing columns are added at the end of the header; the line's other cells stay.
+    void neueSpalten() {
+        const QByteArray datei =
+            "\xEF\xBB\xBFid;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned\r\n"
+            "B-1;vessel;gas;1;1;10;50;none;no;05.2019\r\n";
+        auto d = RegisterDokument::lesen(datei);
+        const auto e =
+            PruefungErfassen::erfassen(*d, {1, Pruefplan::Pruefung::innere, ym(2026, 11), std::nullopt},
+                                       {dezember2026, 3}, dezember2026);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        // Table 1, category III: internal examination at most every 120 months, so the first falls due
+        // 05/2029, ten years after commissioning; performed years early, it restarts from 11/2026.
+        QCOMPARE(d->bytes(),
+                 QByteArray(
+                     "\xEF\xBB\xBFid;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
+                     "due-internal;done-internal\r\n"
+                     "B-1;vessel;gas;1;1;10;50;none;no;05.2019;05.2029;11.2026\r\n"));
+        QVERIFY(e.neu);
+        QCOMPARE(Pruefplan::monatIso(e.neu->naechsteFaelligkeit), u"2036-11"_s);
+    }
+
+    void verweigert_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("erledigt");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("kind the item has not") << u"B-101 Air receiver"_s << u"external"_s << ym(2026, 11)
+                                               << u"has no recurring external examination"_s;
+        QTest::newRow("after this month")
+            << u"B-101 Air receiver"_s << u"internal"_s << ym(2027, 1) << u"after the current month"_s;
+    }
+    void verweigert() {
+        QFETCH(QString, id);
+        QFETCH(QString, art);
+        QFETCH(int, erledigt);
+        QFETCH(QString, meldung);
+        const QByteArray datei = beispiel();
+        auto d = RegisterDokument::lesen(datei);
+        const auto e = PruefungErfassen::erfassen(
+            *d, {d->mitId(id).value(0), *PruefungErfassen::pruefungVon(art), erledigt, std::nullopt},
+            {dezember2026, 3}, dezember2026);
+        QVERIFY2(e.fehler.contains(meldung), qPrintable(e.fehler));
+        QCOMPARE(d->bytes(), datei);
+    }
+
+    void monatImStil_data() {
+        QTest::addColumn<QString>("vorbild");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << QString() << u"2026-03"_s;
+        QTest::newRow("iso") << u"2024-05"_s << u"2026-03"_s;
+        QTest::newRow("dot") << u"5.2024"_s << u"03.2026"_s;
+        QTest::newRow("slash") << u"05/2024"_s << u"03/2026"_s;
+        QTest::newRow("day dot") << u"15.05.2024"_s << u"01.03.2026"_s;
+        QTest::newRow("iso day") << u"2024-05-15"_s << u"2026-03-01"_s;
+    }
+    void monatImStil() {
+        QFETCH(QString, vorbild);
+        QFETCH(QString, text);
+        QCOMPARE(PruefungErfassen::monatImStil(ym(2026, 3), vorbild), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPruefungErfassen)
+#include "tst_pruefung_erfassen.moc"

@@ -1,0 +1,294 @@
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <xlsxwriter.h>
+
+#include "register/register_modell.h"
+#include "register/register_screen.h"
+#include "test_support.h"
+#include "ui/navigator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two heated vessels of Table 1 whose external examinations (own interval 24 months) fall due in
+// 12/2026, in a register with a byte order mark, CRLF line ends and a quoted id.
+const QByteArray kRegister =
+    "\xEF\xBB\xBFid;kind;state;group;betrsichv-group;unstable;ps;volume;special;heated;"
+    "commissioned;due-external;interval-external\r\n"
+    "\"B-1\";vessel;gas;1;1;no;10;50;none;yes;2019-05;2026-12;24\r\n"
+    "B-2;vessel;gas;1;1;no;16;50;none;yes;2019-05;2026-12;24\r\n";
+// Both recorded as performed in 11/2026: the due and done cells, nothing else.
+const QByteArray kBeideErfasst =
+    "\xEF\xBB\xBFid;kind;state;group;betrsichv-group;unstable;ps;volume;special;heated;"
+    "commissioned;due-external;interval-external;done-external\r\n"
+    "\"B-1\";vessel;gas;1;1;no;10;50;none;yes;2019-05;2026-12;24;2026-11\r\n"
+    "B-2;vessel;gas;1;1;no;16;50;none;yes;2019-05;2026-12;24;2026-11\r\n";
+
+QString schreibe(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
+    const QString pfad = ordner.filePath(name);
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        qWarning("could not write %s", qPrintable(pfad));
+    return pfad;
+}
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+RegisterScreen* geladen(TestApp& t, const QString& pfad) {
+    t.app->navigator().registerOeffnen(pfad);
+    TestApp::verarbeiten();
+    auto* r = t.topAs<RegisterScreen>();
+    if (r && !QTest::qWaitFor([r] { return !r->laedt(); }, 60000))
+        qWarning("register did not finish loading");
+    TestApp::verarbeiten();
+    return r;
+}
+
+QString naechsteAeussere(RegisterScreen* r, int zeile) {
+    return r->modell()
+        ->index(zeile, RegisterModell::spalte(Pruefplan::Pruefung::aeussere, RegisterModell::Teil::naechste))
+        .data()
+        .toString();
+}
+
+// Answers the screen's questions in order and records them.
+struct Antworten {
+    QList<QMessageBox::StandardButton> folge;
+    QStringList gefragt;
+    RegisterScreen::Frage frage() {
+        return [this](const QString& text, QMessageBox::StandardButtons) {
+            gefragt.append(text);
+            return folge.isEmpty() ? QMessageBox::Cancel : folge.takeFirst();
+        };
+    }
+};
+
+} // namespace
+
+class TestRegisterBearbeiten : public QObject {
+    Q_OBJECT
+private slots:
+    // Recording, saving, undo and redo: the file changes only on a save, and only in the two cells.
+    void erfassenSpeichernRueckgaengig() {
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        QCOMPARE(t.app->windowTitle(), u"register.csv – Kesvano"_s);
+        QCOMPARE(naechsteAeussere(r, 0), u"12/2026"_s);
+        QVERIFY(r->pruefungErfassen({0, 1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
+        // Interval of two years, performed a month early: the next one counts from 11/2026.
+        QCOMPARE(naechsteAeussere(r, 0), u"11/2028"_s);
+        QCOMPARE(naechsteAeussere(r, 1), u"11/2028"_s);
+        QCOMPARE(t.app->windowTitle(), u"*register.csv – Kesvano"_s);
+        QCOMPARE(lies(pfad), kRegister); // nothing written before a save
+        auto* rueck = finde<QAction>(r, u"rueckgaengig"_s);
+        QCOMPARE(rueck->text(), u"Rückgängig: Prüfung erfasst B-1, B-2"_s);
+
+        QVERIFY(r->speichern());
+        QCOMPARE(lies(pfad), kBeideErfasst);
+        QCOMPARE(t.app->windowTitle(), u"register.csv – Kesvano"_s);
+
+        rueck->trigger();
+        QCOMPARE(naechsteAeussere(r, 0), u"12/2026"_s);
+        QCOMPARE(t.app->windowTitle(), u"*register.csv – Kesvano"_s);
+        QVERIFY(r->speichern());
+        QCOMPARE(lies(pfad), kRegister); // undone and saved: the very bytes of the file
+        finde<QAction>(r, u"wiederholen"_s)->trigger();
+        QVERIFY(r->speichern());
+        QCOMPARE(lies(pfad), kBeideErfasst);
+    }
+
+    // The command line's record and the window's write the same file.
+    void wieDieKommandozeile() {
+        QTemporaryDir ordner;
+        const QString fenster = schreibe(ordner, u"fenster.csv"_s, kRegister);
+        const QString zeile = schreibe(ordner, u"zeile.csv"_s, kRegister);
+        QProcess p;
+        p.start(QString::fromUtf8(KESVANO_CLI), {u"record"_s, zeile, u"--id"_s, u"B-2"_s, u"--exam"_s,
+                                                 u"external"_s, u"--done"_s, u"10/2026"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        TestApp t;
+        RegisterScreen* r = geladen(t, fenster);
+        QVERIFY(r->pruefungErfassen({1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 9).isEmpty());
+        QVERIFY(r->speichern());
+        QCOMPARE(lies(fenster), lies(zeile));
+        QVERIFY(lies(zeile) != kRegister);
+    }
+
+    // Ctrl+E on a selected row opens the dialog with this month and the item's due month; a month
+    // it cannot read is refused in the dialog and nothing is recorded.
+    void dialogMitTastatur() {
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        r->tabelle()->setFocus();
+        r->tabelle()->selectRow(1);
+        QTest::keyClick(r->tabelle(), Qt::Key_E, Qt::ControlModifier);
+        TestApp::verarbeiten();
+        auto* dialog = r->findChild<QDialog*>(u"pruefungErfassenDialog"_s);
+        QVERIFY(dialog);
+        QCOMPARE(finde<QLineEdit>(dialog, u"erfassenFaellig"_s)->text(), u"12/2026"_s);
+        auto* erledigt = finde<QLineEdit>(dialog, u"erfassenDurchgefuehrt"_s);
+        erledigt->setText(u"13/2026"_s);
+        finde<QPushButton>(dialog, u"okButton"_s)->click();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!r->geaendert());
+        erledigt->setText(u"11.2026"_s);
+        finde<QPushButton>(dialog, u"okButton"_s)->click();
+        TestApp::verarbeiten();
+        QVERIFY(r->geaendert());
+        QCOMPARE(naechsteAeussere(r, 1), u"11/2028"_s);
+        QCOMPARE(naechsteAeussere(r, 0), u"12/2026"_s);
+    }
+
+    // Deleting asks first; undone, the line is back in its place with its bytes.
+    void loeschen() {
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        Antworten a;
+        r->frageSetzen(a.frage());
+        r->tabelle()->selectRow(0);
+        a.folge = {QMessageBox::Cancel};
+        r->loeschenFragen();
+        QCOMPARE(r->modell()->rowCount(), 2);
+        a.folge = {QMessageBox::Yes};
+        r->loeschenFragen();
+        QCOMPARE(a.gefragt.size(), 2);
+        QCOMPARE(r->modell()->rowCount(), 1);
+        QCOMPARE(r->modell()->posten().first().anfrage.id, u"B-2"_s);
+        QCOMPARE(r->modell()->posten().first().zeile, 2);
+        r->undoStack()->undo();
+        QCOMPARE(r->modell()->rowCount(), 2);
+        QCOMPARE(r->modell()->posten().at(1).zeile, 3);
+        r->undoStack()->redo();
+        QVERIFY(r->speichern());
+        QCOMPARE(lies(pfad),
+                 QByteArray("\xEF\xBB\xBFid;kind;state;group;betrsichv-group;unstable;ps;volume;special;"
+                            "heated;commissioned;due-external;interval-external\r\n"
+                            "B-2;vessel;gas;1;1;no;16;50;none;yes;2019-05;2026-12;24\r\n"));
+    }
+
+    // Dates edited in the dialog's terms: a line that would no longer plan is refused unchanged.
+    void termineSetzen() {
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(!r->termineSetzen(0, {{u"interval-external"_s, u"200"_s}}).isEmpty());
+        QVERIFY(!r->geaendert());
+        QVERIFY(
+            r->termineSetzen(0, {{u"due-external"_s, u"2027-03"_s}, {u"done-external"_s, u""_s}}).isEmpty());
+        QCOMPARE(naechsteAeussere(r, 0), u"03/2027"_s);
+        QVERIFY(r->speichern());
+        QVERIFY(lies(pfad).contains("\"B-1\";vessel;gas;1;1;no;10;50;none;yes;2019-05;2027-03;24\r\n"));
+    }
+
+    // Unsaved changes: closing the window, opening another register and going back ask first.
+    void schliessenFragt() {
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
+        TestApp t;
+        t.app->show();
+        RegisterScreen* r = geladen(t, pfad);
+        Antworten a;
+        r->frageSetzen(a.frage());
+        QVERIFY(r->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
+        a.folge = {QMessageBox::Cancel};
+        QVERIFY(!t.app->close());
+        QCOMPARE(a.gefragt.size(), 1);
+        QVERIFY(a.gefragt.first().contains(u"register.csv"_s));
+        a.folge = {QMessageBox::Cancel};
+        finde<QWidget>(r, u"zurueckButton"_s);
+        QVERIFY(!r->schliessenErlaubt());
+        QVERIFY(r->geaendert());
+        a.folge = {QMessageBox::Save};
+        QVERIFY(t.app->close());
+        QCOMPARE(lies(pfad).count("2026-11"), 1);
+    }
+
+    // A file changed by another program since it was opened is overwritten only when the user says so.
+    void aufDerPlatteGeaendert() {
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        Antworten a;
+        r->frageSetzen(a.frage());
+        QVERIFY(r->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
+        const QByteArray fremd = kRegister + "B-3;vessel;gas;1;1;no;10;50;none;yes;2019-05;2026-12;24\r\n";
+        schreibe(ordner, u"register.csv"_s, fremd);
+        a.folge = {QMessageBox::Cancel};
+        QVERIFY(!r->speichern());
+        QCOMPARE(lies(pfad), fremd);
+        QVERIFY(a.gefragt.last().contains(u"anderen Programm"_s));
+        a.folge = {QMessageBox::Yes};
+        QVERIFY(r->speichern());
+        QVERIFY(lies(pfad).contains("2026-11"));
+    }
+
+    // A workbook with a formula is not saved over; "Speichern unter" writes a new one that Kesvano
+    // may save over later.
+    void mappeMitFormel() {
+        QTemporaryDir ordner;
+        const QByteArray mpfad = QFile::encodeName(ordner.filePath(u"register.xlsx"_s));
+        lxw_workbook* wb = workbook_new(mpfad.constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Tabelle1");
+        const QList<QByteArray> kopf = {
+            "id",     "kind",    "state",  "group",        "betrsichv-group", "unstable",         "ps",
+            "volume", "special", "heated", "commissioned", "due-external",    "interval-external"};
+        const QList<QByteArray> zeile = {"B-1", "vessel", "gas", "1",       "1",       "no", "10",
+                                         "50",  "none",   "yes", "2019-05", "2026-12", "24"};
+        for (int c = 0; c < kopf.size(); ++c) {
+            worksheet_write_string(ws, 0, lxw_col_t(c), kopf.at(c).constData(), nullptr);
+            worksheet_write_string(ws, 1, lxw_col_t(c), zeile.at(c).constData(), nullptr);
+        }
+        worksheet_write_formula(ws, 3, 0, "=COUNTA(A2:A3)", nullptr);
+        QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
+        const QString pfad = QString::fromLocal8Bit(mpfad);
+        const QByteArray vorher = lies(pfad);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        Antworten a;
+        r->frageSetzen(a.frage());
+        QVERIFY(r->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
+        a.folge = {QMessageBox::Cancel};
+        QVERIFY(!r->speichern());
+        QVERIFY2(a.gefragt.last().contains(u"Formeln"_s), qPrintable(a.gefragt.last()));
+        QCOMPARE(lies(pfad), vorher);
+        const QString neu = ordner.filePath(u"neu.xlsx"_s);
+        QVERIFY(r->speichernUnter(neu));
+        QCOMPARE(r->pfad(), neu);
+        QVERIFY(!r->geaendert());
+        QVERIFY(RegisterDokument::mappeErsetzbar(lies(neu), 0).isEmpty());
+        QVERIFY(r->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10, 2026 * 12 + 11)
+                    .isEmpty());
+        QVERIFY(r->speichern());
+        const auto d = RegisterDokument::lesen(lies(neu));
+        QVERIFY(d);
+        QCOMPARE(d->zelle(1, d->spalte(u"done-external"_s)), u"2026-11-01"_s);
+        QCOMPARE(lies(pfad), vorher);
+    }
+};
+
+QTEST_MAIN(TestRegisterBearbeiten)
+#include "tst_register_bearbeiten.moc"
