@@ -51,20 +51,26 @@ private slots:
             u"null,"
             u"\"durchgefuehrt\":null,\"fristgerecht\":null,\"naechsteFaelligkeit\":\"2036-05\",\"status\":"
             u"\"ok\","
-            u"\"monateBisFaellig\":74},"
+            u"\"monateBisFaellig\":74,\"hinweise\":[\"Erste wiederkehrende Prüfung ab der Inbetriebnahme "
+            u"05/2026 gezählt (Annahme): maßgeblich ist die bei der Prüfung vor Inbetriebnahme festgelegte "
+            u"und aufgezeichnete Frist (§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 BetrSichV); deren Fälligkeit als "
+            u"letzte Fälligkeit angeben\"]},"
             u"{\"pruefung\":\"aeussere\",\"pruefer\":\"bP\",\"intervallMonate\":120,\"letzteFaelligkeit\":"
             u"\"2028-05\",\"durchgefuehrt\":\"2028-04\",\"fristgerecht\":true,\"naechsteFaelligkeit\":\"2038-"
             u"05\","
-            u"\"status\":\"ok\",\"monateBisFaellig\":98},"
+            u"\"status\":\"ok\",\"monateBisFaellig\":98,\"hinweise\":[]},"
             u"{\"pruefung\":\"innere\",\"pruefer\":\"bP\",\"intervallMonate\":48,\"letzteFaelligkeit\":"
             u"\"2029-11\",\"durchgefuehrt\":\"2030-02\",\"fristgerecht\":false,\"naechsteFaelligkeit\":"
             u"\"2033-11\","
-            u"\"status\":\"ok\",\"monateBisFaellig\":44},"
+            u"\"status\":\"ok\",\"monateBisFaellig\":44,\"hinweise\":[]},"
             u"{\"pruefung\":\"festigkeit\",\"pruefer\":\"bP\",\"intervallMonate\":120,\"letzteFaelligkeit\":"
             u"null,"
             u"\"durchgefuehrt\":null,\"fristgerecht\":null,\"naechsteFaelligkeit\":\"2036-05\",\"status\":"
             u"\"ok\","
-            u"\"monateBisFaellig\":74}"
+            u"\"monateBisFaellig\":74,\"hinweise\":[\"Erste wiederkehrende Prüfung ab der Inbetriebnahme "
+            u"05/2026 gezählt (Annahme): maßgeblich ist die bei der Prüfung vor Inbetriebnahme festgelegte "
+            u"und aufgezeichnete Frist (§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 BetrSichV); deren Fälligkeit als "
+            u"letzte Fälligkeit angeben\"]}"
             u"]}"_s;
         // The reasoning follows as the last key.
         QVERIFY2(json.contains(u"\"heading\":false}],"_s + plan.chopped(1) + u",\"begruendung\":[\""_s),
@@ -88,7 +94,11 @@ private slots:
                u"Anlagenprüfung      befähigte Person  120 Monate  03/2030             fällig\n"
                u"Innere Prüfung      befähigte Person  12 Monate   05/2030             bald fällig\n"
                u"Festigkeitsprüfung  befähigte Person  120 Monate  12/2029             "
-               u"überfällig\n"_s;
+               u"überfällig\n"
+               u"Anlagenprüfung: Erste wiederkehrende Prüfung ab der Inbetriebnahme 03/2020 gezählt "
+               u"(Annahme): maßgeblich ist die bei der Prüfung vor Inbetriebnahme festgelegte und "
+               u"aufgezeichnete Frist (§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 BetrSichV); deren Fälligkeit als "
+               u"letzte Fälligkeit angeben\n"_s;
         QTest::newRow("English")
             << u"en"_s
             << u"\nExamination plan (as of 03/2030)\n"
@@ -96,7 +106,10 @@ private slots:
                u"plant examination  specially qualified person  120 months  03/2030   due\n"
                u"inner examination  specially qualified person  12 months   05/2030   due soon\n"
                u"strength test      specially qualified person  120 months  12/2029   "
-               u"overdue\n"_s;
+               u"overdue\n"
+               u"plant examination: First recurring examination counted from the commissioning 03/2020 (an "
+               u"assumption): the interval set and recorded at the examination before commissioning governs "
+               u"(§ 15 (2), § 17 (1) No. 8 BetrSichV); give its due month as the last due month\n"_s;
     }
     void textTabelle() {
         QFETCH(QString, lang);

@@ -100,10 +100,15 @@ private slots:
         QCOMPARE(liste[0].beginn, u"20360501"_s);
         QCOMPARE(liste[0].ende, u"20360502"_s);
         QCOMPARE(liste[0].erinnerungTage, 30);
-        QCOMPARE(liste[0].beschreibung, u"Kategorie nach der DGRL: 3\n"
-                                        u"BetrSichV Anhang 2 Abschnitt 4, Tabelle 3\n"
-                                        u"Intervall: 120 Monate\n"
-                                        u"noch fristgerecht bis: 07/2036 (§ 14 Abs. 5 BetrSichV)"_s);
+        QCOMPARE(liste[0].beschreibung,
+                 u"Kategorie nach der DGRL: 3\n"
+                 u"BetrSichV Anhang 2 Abschnitt 4, Tabelle 3\n"
+                 u"Intervall: 120 Monate\n"
+                 u"noch fristgerecht bis: 07/2036 (§ 14 Abs. 5 BetrSichV)\n"
+                 u"Erste wiederkehrende Prüfung ab der Inbetriebnahme 05/2026 gezählt "
+                 u"(Annahme): maßgeblich ist die bei der Prüfung vor Inbetriebnahme "
+                 u"festgelegte und aufgezeichnete Frist (§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 "
+                 u"BetrSichV); deren Fälligkeit als letzte Fälligkeit angeben"_s);
         QCOMPARE(liste[1].zusammenfassung,
                  u"B-101 \"Nord\"; Halle 2: Innere Prüfung fällig (befähigte Person)"_s);
         QCOMPARE(liste[1].beginn, u"20301201"_s);

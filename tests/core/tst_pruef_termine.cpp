@@ -240,6 +240,8 @@ private slots:
                 u"aufgezeichnete Frist (§ 15 Abs. 2, § 17 Abs. 1 Nr. 8 BetrSichV); deren Fälligkeit als "
                 u"letzte Fälligkeit angeben"_s,
                 u"Äußere Prüfung: überfällig; fristgerecht wäre sie bis 01/2028 gewesen."_s,
+                u"Festigkeitsprüfung: Durchgeführt 01/2020, vor der Inbetriebnahme 05/2020: bitte die "
+                u"Monate prüfen"_s,
                 u"Festigkeitsprüfung: fällig seit 01/2030, noch fristgerecht bis 03/2030."_s,
             }));
 

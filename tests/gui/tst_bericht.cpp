@@ -279,9 +279,8 @@ private slots:
               u"Festigkeitsprüfung befähigte Person 120 Monate – – 05/2034 ok"_s})
             QVERIFY2(zeilen.contains(reihe), qPrintable(reihe + u" in "_s + zeilen.join(u'\n')));
         QVERIFY(zeilen.join(u' ').contains(u"Stand am 12/2026"_s));
-        QVERIFY(zeilen.join(u' ').contains(u"Anlagenprüfung: keine letzte Fälligkeit angegeben; die erste "
-                                           u"wiederkehrende Prüfung ist gezählt "
-                                           u"ab der Inbetriebnahme 05/2024."_s));
+        QVERIFY(zeilen.join(u' ').contains(u"Anlagenprüfung: Erste wiederkehrende Prüfung ab der "
+                                           u"Inbetriebnahme 05/2024 gezählt (Annahme)"_s));
     }
 
     void noDatesSectionWithoutDates_data() {

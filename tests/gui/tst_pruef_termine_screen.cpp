@@ -264,8 +264,8 @@ private slots:
             u"Kein gültiger Monat. Möglich: MM/JJJJ, MM.JJJJ, JJJJ-MM, TT.MM.JJJJ oder JJJJ-MM-TT"_s;
         QTest::newRow("own interval above the maximum")
             << u"intervallFeld_anlage"_s << u"121"_s << u"status_anlage"_s
-            << u"Die eigene Frist darf die Höchstfrist von 120 Monaten nicht überschreiten; die "
-               u"Gefährdungsbeurteilung darf sie nur verkürzen"_s
+            << u"Die eigene Frist darf die Höchstfrist von 120 Monaten (BetrSichV Anhang 2 Abschnitt 4 Nr. "
+               u"5.3) nicht überschreiten; die Gefährdungsbeurteilung darf sie nur verkürzen"_s
             << u"120"_s;
         QTest::newRow("own interval of letters")
             << u"intervallFeld_innere"_s << u"zwölf"_s << u"status_innere"_s
