@@ -483,15 +483,12 @@ void tabelle7(CalculationState& st) {
     KategorieGrund k(st);
 
     k.setze(3, {DN, P});
-    // Of an "or" only the part that held is named.
-    if (c.le(DN, 250))
-        k.setze(2, {DN});
-    else if (c.le(P, 5000))
-        k.setze(2, {P});
-    if (c.le(DN, 100))
-        k.setze(1, {DN});
-    else if (c.le(P, 3500))
-        k.setze(1, {P});
+    // Of an "or" that sets a category only the part that held is named; a category stands above the
+    // next lower one only because both DN and PS·DN exceed that one's bounds, so both are named.
+    if (c.le(DN, 250) || c.le(P, 5000))
+        k.setze(2, {DN, P});
+    if (c.le(DN, 100) || c.le(P, 3500))
+        k.setze(1, {DN, P});
     if (c.le(DN, 32))
         k.setze(0, {DN});
     else if (c.le(P, 1000))

@@ -283,18 +283,26 @@ private slots:
         zeile("T6 PS=0.5", 6, 0.5, 50,
               u"PS = 0.5 bar: höchstens 0.5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
 
-        // Table 7: of an "or" the part that held.
+        // Table 7: of an "or" the part that held; above Art. 4(3) both DN and PS·DN, whose bounds of the
+        // next lower category are both exceeded (DGRL Annex II Table 7).
         zeile("T7 P=990", 7, 30, 33, u"PS·DN = 990 bar·mm: höchstens 1000 → Art. 4 Abs. 3"_s);
-        zeile("T7 P=1023", 7, 31, 33, u"DN = 33: über 32 und höchstens 100 → Kategorie I"_s);
+        zeile("T7 P=1023", 7, 31, 33,
+              u"DN = 33: über 32 und höchstens 100; PS·DN = 1023 bar·mm: über 1000 → Kategorie I"_s);
         zeile("T7 DN=32", 7, 100, 32, u"DN = 32: höchstens 32 → Art. 4 Abs. 3"_s);
-        zeile("T7 DN=100", 7, 40, 100, u"DN = 100: über 32 und höchstens 100 → Kategorie I"_s);
-        zeile("T7 DN=101", 7, 40, 101, u"DN = 101: über 100 und höchstens 250 → Kategorie II"_s);
-        zeile("T7 P=3500", 7, 10, 350, u"PS·DN = 3500 bar·mm: über 1000 und höchstens 3500 → Kategorie I"_s);
-        zeile("T7 P=3510", 7, 10, 351, u"PS·DN = 3510 bar·mm: über 3500 und höchstens 5000 → Kategorie II"_s);
-        zeile("T7 DN=250", 7, 30, 250, u"DN = 250: über 100 und höchstens 250 → Kategorie II"_s);
+        zeile("T7 DN=100", 7, 40, 100,
+              u"DN = 100: über 32 und höchstens 100; PS·DN = 4000 bar·mm: über 1000 → Kategorie I"_s);
+        zeile("T7 DN=101", 7, 40, 101,
+              u"DN = 101: über 100 und höchstens 250; PS·DN = 4040 bar·mm: über 3500 → Kategorie II"_s);
+        zeile("T7 P=3500", 7, 10, 350,
+              u"DN = 350: über 250; PS·DN = 3500 bar·mm: über 1000 und höchstens 3500 → Kategorie I"_s);
+        zeile("T7 P=3510", 7, 10, 351,
+              u"DN = 351: über 250; PS·DN = 3510 bar·mm: über 3500 und höchstens 5000 → Kategorie II"_s);
+        zeile("T7 DN=250", 7, 30, 250,
+              u"DN = 250: über 100 und höchstens 250; PS·DN = 7500 bar·mm: über 3500 → Kategorie II"_s);
         zeile("T7 DN=251", 7, 30, 251,
               u"DN = 251: über 250; PS·DN = 7530 bar·mm: über 5000 → Kategorie III"_s);
-        zeile("T7 P=5000", 7, 10, 500, u"PS·DN = 5000 bar·mm: über 3500 und höchstens 5000 → Kategorie II"_s);
+        zeile("T7 P=5000", 7, 10, 500,
+              u"DN = 500: über 250; PS·DN = 5000 bar·mm: über 3500 und höchstens 5000 → Kategorie II"_s);
 
         // Table 8.
         zeile("T8 PS=10", 8, 10, 300, u"PS = 10 bar: über 0.5 und höchstens 10 → Kategorie I"_s);
@@ -320,6 +328,8 @@ private slots:
         spalten();
         zeileEn("T1 P=201", 1, 67, 3, u"PS·V = 201 bar·L: above 200 and at most 1000 → category III"_s);
         zeileEn("T1 P=25", 1, 10, 2.5, u"PS·V = 25 bar·L: at most 25 → Article 4(3)"_s);
+        zeileEn("T7 DN=101", 7, 40, 101,
+                u"DN = 101: above 100 and at most 250; PS·DN = 4040 bar·mm: above 3500 → category II"_s);
         zeileEn("T2 P=270.105", 2, 3.3, 81.85,
                 u"PS·V = 270.105 bar·L: above 200 and at most 1000 → category II"_s);
         zeileEn(
