@@ -158,7 +158,7 @@ void behaelterFristen(CalculationState& st) {
 }
 
 // Piping has no internal examination; the ZÜS intervals are those of Table 1, row 4.
-void rohrleitungsFristen(CalculationState& st) {
+void rohrleitungsFristen(CalculationState& st, bool begruenden) {
     const Int pD = st.prueferDruckgeraet;
     if (st.prueferDruckgeraet == bP) {
         st.fristWap = 120;
@@ -171,8 +171,9 @@ void rohrleitungsFristen(CalculationState& st) {
         st.fristWip = 0;
         st.fristWfp = 60;
     }
-    st.begruendung.schritt(Teil::betrSichV,
-                           Text::fristenHerkunft(pD, 4, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp));
+    if (begruenden)
+        st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(pD, 4, st.fristWap, st.fristWaep,
+                                                                      st.fristWip, st.fristWfp));
 }
 
 // Vessels, gases of fluid group 1.
@@ -574,7 +575,7 @@ void rohrleitungsTabelle(CalculationState& st, int frage, Int antwort, Int tabel
 // BetrSichV Annex 2 Section 4, Tables 8 and 9: piping for gases, vapours and superheated liquids,
 // keyed by the danger characteristics of the fluid. Each answered case starts from no examiner, so that
 // examiners of an earlier classification or special item in the same run never carry over to piping
-// that no rule of its table covers.
+// that no rule of its table covers. Piping in no category has its reasoning step from rohrleitung().
 void pruefungRohrleitungGas(CalculationState& st) {
     const double ps = st.druckBetrSichV();
     const double dn = st.volumenDN;
@@ -590,7 +591,8 @@ void pruefungRohrleitungGas(CalculationState& st) {
             pr.setze(bP, bP, r);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
             pr.setze(zues, zues, r);
-        pr.begruenden();
+        if (st.kategorie > 0)
+            pr.begruenden();
         break;
     case 1: // flammable or corrosive liquid above 0.5 bar vapour pressure
         rohrleitungsTabelle(st, 5, 1, 9);
@@ -599,7 +601,8 @@ void pruefungRohrleitungGas(CalculationState& st) {
             pr.setze(bP, bP, r);
         if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 2000))
             pr.setze(zues, zues, r);
-        pr.begruenden();
+        if (st.kategorie > 0)
+            pr.begruenden();
         break;
     case 2: // acutely toxic category 1: always the ZÜS, once the piping is in a category at all
         rohrleitungsTabelle(st, 5, 2, 8);
@@ -610,7 +613,8 @@ void pruefungRohrleitungGas(CalculationState& st) {
             st.newNote(u"Höherstufung, weil Fluid akut toxisch "_s,
                        u"Upgrading because fluid is acutely toxic"_s);
         }
-        pr.begruenden();
+        if (st.kategorie > 0)
+            pr.begruenden();
         break;
     case 3: // none of the danger characteristics that BetrSichV names
         rohrleitungsTabelle(st, 5, 3, 0);
@@ -641,14 +645,16 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
         setzePruefer(st, 0, 0);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
             pr.setze(zues, zues, r);
-        pr.begruenden();
+        if (st.kategorie > 0)
+            pr.begruenden();
         break;
     case 1: // flammable up to the flash point, or corrosive
         rohrleitungsTabelle(st, 6, 1, 11);
         setzePruefer(st, 0, 0);
         if (Vergleiche r; r.gt(DN, 200) && r.gt(PS, 10) && r.gt(P, 5000))
             pr.setze(zues, zues, r);
-        pr.begruenden();
+        if (st.kategorie > 0)
+            pr.begruenden();
         break;
     case 2: // other liquids
         rohrleitungsTabelle(st, 6, 2, 0);
@@ -708,9 +714,10 @@ void rohrleitung(CalculationState& st) {
         betriebsdruckBegruenden(st);
         pruefungRohrleitungFluessigkeit(st);
     }
-    rohrleitungsFristen(st);
     // Outside the directive or under Article 4(3) nobody examines; the intervals just set stay, and
-    // with no examiner no interval is shown.
+    // with no examiner no interval is shown. The reasoning then goes from the table straight to that,
+    // without naming examiners and intervals of table rows that do not apply.
+    rohrleitungsFristen(st, st.kategorie > 0);
     if (st.kategorie <= 0) {
         PrueferGrund pr(st);
         pr.ohneKategorie();

@@ -502,23 +502,37 @@ private slots:
             u"DN = 50: über 32; PS = 30 bar: über 0.5; PS·DN = 1500 bar·mm: über 1000 und höchstens 2000 → "_s +
                 bPbP,
             1);
-        zeile("gas 1 P=1000", 7, 20, 50, u"keine Regel der Tabelle trifft zu → "_s + keine, 1);
+        zeile("gas 1 P=1000", 7, 20, 50, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 1);
         zeile("gas 1 P=2500", 7, 50, 50,
               u"DN = 50: über 32; PS = 50 bar: über 0.5; PS·DN = 2500 bar·mm: über 2000 → "_s + zuesZues, 1);
         zeile("gas 2 DN=26", 6, 1, 26,
               u"DN = 26: über 25; PS = 1 bar: über 0.5 → "_s + zuesZues + u" (Kategorie I)"_s, 2);
-        zeile("gas 2 DN=25", 6, 1, 25, u"keine Regel der Tabelle trifft zu → "_s + keine, 2);
+        zeile("gas 2 DN=25", 6, 1, 25, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 2);
         zeile("liquid 0 P=3000", 8, 100, 30,
               u"DN = 30: über 25; PS = 100 bar: über 0.5; PS·DN = 3000 bar·mm: über 2000 → "_s + zuesZues);
-        zeile("liquid 0 P=2000", 8, 20, 100, u"keine Regel der Tabelle trifft zu → "_s + keine);
+        zeile("liquid 0 P=2000", 8, 20, 100, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
         zeile("liquid 1", 9, 600, 300,
               u"DN = 300: über 200; PS = 600 bar: über 10; PS·DN = 180000 bar·mm: über 5000 → "_s + zuesZues,
               1);
-        zeile("liquid 1 DN=200", 9, 600, 200, u"keine Regel der Tabelle trifft zu → "_s + keine, 1);
-        // Under Article 4(3) a rule that applied is overruled at the end.
+        zeile("liquid 1 DN=200", 9, 600, 200, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 1);
+        // Under Article 4(3) the rule that would apply is not named (see below).
         zeile("gas 1 Art 4(3)", 7, 30, 33, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
     }
     void pruefer() { pruefeZeile(); }
+
+    // Piping under Article 4(3) has no examiner: the reasoning goes from the BetrSichV table straight to
+    // that, without an examiner and intervals of a table row first assigned and then cancelled (Table 8's
+    // row DN > 25, PS > 0.5 bar, PS·DN <= 2000 would give a qualified person here).
+    void rohrleitungOhneKategorieOhnePruefer() {
+        QCOMPARE(
+            schritte(7, 30, 33),
+            (QStringList{u"Rohrleitung, gasförmig, Fluidgruppe 2 → Diagramm 7 (DGRL Anhang II Tabelle 7)"_s,
+                         u"PS·DN = 990 bar·mm: höchstens 1000 → Art. 4 Abs. 3"_s,
+                         u"Gefährlichkeitsmerkmal „entzündbare oder aktut toxische Kat. 2 Gase“ → BetrSichV "
+                         u"Anhang 2 Abschnitt 4 Nr. 6 Tabelle 8 (Rohrleitungen für Gase, Dämpfe und "
+                         u"überhitzte Flüssigkeiten)"_s,
+                         u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine}));
+    }
 
     // The table of BetrSichV and where the intervals come from.
     void tabelleUndFristen_data() {
