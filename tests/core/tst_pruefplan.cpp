@@ -561,39 +561,41 @@ private slots:
             u"Prüfung nachgewiesen wird, dass die Druckanlage sicher betrieben werden kann, und der Nachweis "
             u"in der Dokumentation der Gefährdungsbeurteilung dargelegt ist (BetrSichV Anhang 2 Abschnitt 4 "
             u"Nr. 5.9 Satz 2 und 3)"_s;
-        QTest::newRow("bP strength 180") << 1 << u"0"_s << 3 << 180 << true << QString() << festigkeit59;
-        QTest::newRow("bP strength 180, 7.14 f)")
+        QTest::newRow("Nr. 5.9 Satz 2: bP strength 180")
+            << 1 << u"0"_s << 3 << 180 << true << QString() << festigkeit59;
+        QTest::newRow("Nr. 5.9 Satz 2, Tabelle 12 7.14 f): bP strength 180")
             << 1 << u"7.14"_s << 3 << 180 << true << QString() << festigkeit59;
-        QTest::newRow("bP strength 120: no note")
+        QTest::newRow("Nr. 5.9: bP strength 120, no note")
             << 1 << u"0"_s << 3 << 120 << true << QString() << QString();
-        QTest::newRow("bP strength 181")
+        QTest::newRow("Nr. 5.9 Satz 2: bP strength 181")
             << 1 << u"0"_s << 3 << 181 << true
             << u"--interval-strength: 181 months is longer than the maximum of 120 months (BetrSichV Annex 2 "
                u"Section 4 No. 5.9) and than the 180 months allowed on its condition; the risk assessment "
                u"may "
                u"only shorten it"_s
             << QString();
-        QTest::newRow("ZÜS strength 180")
+        QTest::newRow("Nr. 5.8 Tabelle 1: ZÜS strength 180")
             << 2 << u"0"_s << 3 << 180 << true
             << u"--interval-strength: 180 months is longer than the maximum of 120 months (BetrSichV Annex 2 "
                u"Section 4 No. 5.8 Table 1 row 2); the risk assessment may only shorten it"_s
             << QString();
-        QTest::newRow("bP internal 180")
+        QTest::newRow("Nr. 5.9: bP internal 180")
             << 1 << u"0"_s << 2 << 180 << true
             << u"--interval-internal: 180 months is longer than the maximum of 120 months (BetrSichV Annex 2 "
                u"Section 4 No. 5.9); the risk assessment may only shorten it"_s
             << QString();
-        QTest::newRow("7.30 internal 120") << 2 << u"7.30"_s << 2 << 120 << true << QString()
-                                           << u"Innere Prüfung über 60 Monate (höchstens 120) nur, wenn "
-                                              u"Schädigungen der drucktragenden Wandung "
-                                              u"wie Korrosion oder Erosion nicht zu unterstellen sind, die "
-                                              u"innere Prüfung aller Wandungsteile "
-                                              u"nicht oder nur mit unverhältnismäßigem Aufwand möglich ist "
-                                              u"und bei der ersten wiederkehrenden "
-                                              u"inneren Prüfung keine Mängel an der drucktragenden Wandung "
-                                              u"festgestellt worden sind (BetrSichV "
-                                              u"Anhang 2 Abschnitt 4 Tabelle 12 Nr. 7.30 Fußnote 2)"_s;
-        QTest::newRow("7.30 internal 121")
+        QTest::newRow("Tabelle 12 7.30 Fn. 2: internal 120")
+            << 2 << u"7.30"_s << 2 << 120 << true << QString()
+            << u"Innere Prüfung über 60 Monate (höchstens 120) nur, wenn "
+               u"Schädigungen der drucktragenden Wandung "
+               u"wie Korrosion oder Erosion nicht zu unterstellen sind, die "
+               u"innere Prüfung aller Wandungsteile "
+               u"nicht oder nur mit unverhältnismäßigem Aufwand möglich ist "
+               u"und bei der ersten wiederkehrenden "
+               u"inneren Prüfung keine Mängel an der drucktragenden Wandung "
+               u"festgestellt worden sind (BetrSichV "
+               u"Anhang 2 Abschnitt 4 Tabelle 12 Nr. 7.30 Fußnote 2)"_s;
+        QTest::newRow("Tabelle 12 7.30 Fn. 2: internal 121")
             << 2 << u"7.30"_s << 2 << 121 << true
             << u"--interval-internal: 121 months is longer than the maximum of 60 months (BetrSichV Annex 2 "
                u"Section 4 Table 12 item 7.30) and than the 120 months allowed on its condition; the risk "
