@@ -146,6 +146,20 @@ QString hilfe() {
     return h;
 }
 
+// "--name=value" or "--name": the name, the value and whether the argument held one.
+struct OptionsTeile {
+    QString name;
+    QString wert;
+    bool mitWert = false;
+};
+OptionsTeile optionTeilen(const QString& arg) {
+    const QString rest = arg.mid(2);
+    const qsizetype gleich = rest.indexOf(QLatin1Char('='));
+    if (gleich < 0)
+        return {rest, QString(), false};
+    return {rest.left(gleich), rest.mid(gleich + 1), true};
+}
+
 int fehler(const QString& text, int code = 2) {
     err() << "kesvano-cli: " << text << Qt::endl;
     return code;
@@ -307,16 +321,10 @@ int batch(const QStringList& argumente) {
             return 0;
         }
         if (arg.startsWith(u"--"_s)) {
-            QString name = arg.mid(2);
-            QString wert;
-            const qsizetype gleich = name.indexOf(QLatin1Char('='));
-            if (gleich >= 0) {
-                wert = name.mid(gleich + 1);
-                name = name.left(gleich);
-            }
+            auto [name, wert, mitWert] = optionTeilen(arg);
             if (name == u"as-of"_s || name == u"soon"_s || name == u"ics"_s || name == u"remind-days"_s ||
                 name == u"jobs"_s) {
-                if (gleich < 0) {
+                if (!mitWert) {
                     if (i + 1 >= argc)
                         return fehler(u"--%1 needs a value"_s.arg(name));
                     wert = argumente.at(++i);
@@ -481,13 +489,7 @@ int record(const QStringList& argumente) {
             return 0;
         }
         if (arg.startsWith(u"--"_s)) {
-            QString name = arg.mid(2);
-            QString wert;
-            const qsizetype gleich = name.indexOf(QLatin1Char('='));
-            if (gleich >= 0) {
-                wert = name.mid(gleich + 1);
-                name = name.left(gleich);
-            }
+            auto [name, wert, mitWert] = optionTeilen(arg);
             QString* ziel = name == u"id"_s     ? &id
                             : name == u"exam"_s ? &art
                             : name == u"done"_s ? &erledigt
@@ -495,7 +497,7 @@ int record(const QStringList& argumente) {
                                                 : nullptr;
             if (!ziel)
                 return fehler(u"unknown option '%1' for record (see --help)"_s.arg(arg));
-            if (gleich < 0) {
+            if (!mitWert) {
                 if (i + 1 >= argumente.size())
                     return fehler(u"--%1 needs a value"_s.arg(name));
                 wert = argumente.at(++i);
