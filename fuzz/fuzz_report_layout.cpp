@@ -17,9 +17,11 @@
 
 namespace {
 
-// Characters of a row that must be drawn somewhere: the blanks at a line break are not.
+// Characters of a row that must be drawn somewhere: the blanks at a line break are not. Counted in
+// the form the writer draws, since the pieces of a row split between pages come back in that form
+// ("‑" as "-", "→" as "->").
 void zaehlen(QHash<char32_t, int>& anzahl, const QString& text, int richtung) {
-    for (const char32_t c : text.toUcs4())
+    for (const char32_t c : PdfWriter::darstellbar(text).toUcs4())
         if (!QChar::isSpace(c))
             anzahl[c] += richtung;
 }
