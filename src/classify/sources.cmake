@@ -1,4 +1,5 @@
 list(APPEND KESVANO_CORE_SOURCES
   classify/anfrage.cpp
   classify/klassifizierung.cpp
+  classify/register_angaben.cpp
 )

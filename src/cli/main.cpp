@@ -60,6 +60,7 @@ QString hilfe() {
         u"  kesvano-cli fluid QUERY [--ts C] [--format text|json]\n"
         u"  kesvano-cli record REGISTER --id ID --exam plant|external|internal|strength --done MONTH [--due "
         u"MONTH]\n"
+        u"                    [--certificate TEXT] [--examiner TEXT]\n"
         u"  kesvano-cli --help\n"
         u"  kesvano-cli --version\n\n"
         u"volume: the internal volume V in litres from the vessel's dimensions (see volume --help).\n"
@@ -137,6 +138,10 @@ QString hilfe() {
         u"examinations\n"
         u"  --done MONTH             the month it was performed (not after the current month)\n"
         u"  --due MONTH              the due month it fulfilled (default: the item's next due month)\n"
+        u"  --certificate TEXT       the certificate's reference, in the column certificate-K\n"
+        u"  --examiner TEXT          the examiner's name, in the column examiner-K\n"
+        u"                           (a column that exists is emptied without them: it belonged to the\n"
+        u"                           examination before)\n"
         u"Prints the item's new next due month of that examination.\n\n"
         u"Exit codes: 0 success; 1 a batch line failed (all good lines are still written); 2 a usage "
         u"error or a\n"
@@ -481,6 +486,7 @@ int record(const QStringList& argumente) {
     QString art;
     QString erledigt;
     QString faellig;
+    PruefungErfassen::Vermerk vermerk;
     bool idDa = false;
     for (qsizetype i = 2; i < argumente.size(); ++i) {
         const QString arg = argumente.at(i);
@@ -490,11 +496,13 @@ int record(const QStringList& argumente) {
         }
         if (arg.startsWith(u"--"_s)) {
             auto [name, wert, mitWert] = optionTeilen(arg);
-            QString* ziel = name == u"id"_s     ? &id
-                            : name == u"exam"_s ? &art
-                            : name == u"done"_s ? &erledigt
-                            : name == u"due"_s  ? &faellig
-                                                : nullptr;
+            QString* ziel = name == u"id"_s            ? &id
+                            : name == u"exam"_s        ? &art
+                            : name == u"done"_s        ? &erledigt
+                            : name == u"due"_s         ? &faellig
+                            : name == u"certificate"_s ? &vermerk.bescheinigung
+                            : name == u"examiner"_s    ? &vermerk.pruefer
+                                                       : nullptr;
             if (!ziel)
                 return fehler(u"unknown option '%1' for record (see --help)"_s.arg(arg));
             if (!mitWert) {
@@ -556,7 +564,7 @@ int record(const QStringList& argumente) {
                           .arg(dokument->zeileVon(treffer.at(1))));
     const Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     const PruefungErfassen::Ergebnis e = PruefungErfassen::erfassen(
-        *dokument, {treffer.first(), *pruefung, *durchgefuehrt, faelligMonat}, lauf, lauf.stichtag);
+        *dokument, {treffer.first(), *pruefung, *durchgefuehrt, faelligMonat, vermerk}, lauf, lauf.stichtag);
     if (!e.fehler.isEmpty())
         return fehler(u"%1: %2"_s.arg(registerPfad, e.fehler));
     const QByteArray neu = dokument->bytes(&problem);

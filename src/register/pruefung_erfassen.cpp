@@ -50,6 +50,21 @@ QList<Pruefplan::Pruefung> erfassbar(const Posten& p) {
     return arten;
 }
 
+QString bescheinigungSpalte(Pruefplan::Pruefung p) {
+    return u"certificate-"_s + Pruefplan::optionsEndung(p);
+}
+
+QString prueferSpalte(Pruefplan::Pruefung p) {
+    return u"examiner-"_s + Pruefplan::optionsEndung(p);
+}
+
+bool istVermerkSpalte(const QString& name) {
+    for (const Pruefplan::Pruefung p : Pruefplan::allePruefungen)
+        if (name == bescheinigungSpalte(p) || name == prueferSpalte(p))
+            return true;
+    return false;
+}
+
 std::optional<Pruefplan::Pruefung> pruefungVon(const QString& name) {
     for (const Pruefplan::Pruefung p : Pruefplan::allePruefungen)
         if (Pruefplan::optionsEndung(p) == name.trimmed().toLower())
@@ -104,7 +119,69 @@ QString vorbildFuer(const RegisterDokument& d, int index, int spalte) {
     return QString();
 }
 
+bool istMonatsSpalte(const QString& name) {
+    const QString n = name.trimmed().toLower();
+    return n == u"commissioned"_s || n.startsWith(u"due-"_s) || n.startsWith(u"done-"_s);
+}
+
 } // namespace
+
+Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pair<QString, QString>>& zellen,
+                     const Pruefplan::Lauf& lauf, QList<RegisterDokument::Schritt>* schritte) {
+    Angehaengt a;
+    const QString name = id.trimmed();
+    if (name.isEmpty()) {
+        a.fehler = u"give the item an id"_s;
+        return a;
+    }
+    if (d.satzAnzahl() > 0 && !d.lesbar(0)) {
+        a.fehler = u"the register's header cannot be read"_s;
+        return a;
+    }
+    if (const QList<int> schon = d.mitId(name); !schon.isEmpty()) {
+        a.fehler =
+            u"the id '%1' is already on line %2"_s.arg(textImFehler(name)).arg(d.zeileVon(schon.first()));
+        return a;
+    }
+    // A month is written as the register writes its months: the column's own, else any.
+    QString vorbild;
+    const QStringList kopf = d.spalten();
+    for (int i = 1; i < d.satzAnzahl() && vorbild.isEmpty(); ++i) {
+        for (int s = 0; s < kopf.size() && vorbild.isEmpty(); ++s)
+            if (istMonatsSpalte(kopf.at(s)) && Pruefplan::leseMonat(d.zelle(i, s)))
+                vorbild = d.zelle(i, s);
+    }
+    QList<RegisterDokument::Schritt> eigene;
+    QList<std::pair<int, QString>> werte{{d.spalteAnhaengen(u"id"_s, &eigene), name}};
+    for (const auto& [spalte, text] : zellen) {
+        const bool neu = d.spalte(spalte) < 0;
+        const int s = d.spalteAnhaengen(spalte, &eigene);
+        QString wert = text;
+        if (const auto monat = Pruefplan::leseMonat(text); monat && istMonatsSpalte(spalte)) {
+            QString eigenes;
+            for (int i = 1; !neu && i < d.satzAnzahl() && eigenes.isEmpty(); ++i)
+                if (Pruefplan::leseMonat(d.zelle(i, s)))
+                    eigenes = d.zelle(i, s);
+            wert = monatImStil(*monat, eigenes.isEmpty() ? vorbild : eigenes);
+        }
+        werte.append({s, wert});
+    }
+    QStringList zeile(d.spalten().size());
+    for (const auto& [s, wert] : werte)
+        zeile[s] = wert;
+    a.index = d.satzAnhaengen(zeile, &eigene);
+    const Posten p = lesen(d, a.index, lauf);
+    if (!p.fehler.isEmpty()) {
+        for (auto it = eigene.crbegin(); it != eigene.crend(); ++it)
+            d.zuruecknehmen(*it);
+        a.fehler = p.fehler;
+        a.index = -1;
+        return a;
+    }
+    if (schritte)
+        schritte->append(eigene);
+    return a;
+}
 
 Ergebnis erfassen(RegisterDokument& d, const Auftrag& a, const Pruefplan::Lauf& lauf, int heute,
                   QList<RegisterDokument::Schritt>* schritte) {
@@ -156,6 +233,18 @@ Ergebnis erfassen(RegisterDokument& d, const Auftrag& a, const Pruefplan::Lauf& 
     const int erledigtSpalte = d.spalteAnhaengen(erledigtName, &eigene);
     d.zelleSetzen(a.index, faelligSpalte, monatImStil(*faellig, vorbild), &eigene);
     d.zelleSetzen(a.index, erledigtSpalte, monatImStil(a.durchgefuehrt, vorbild), &eigene);
+    // The notes belong to the examination just recorded: one of the examination before would
+    // otherwise stand beside the new month.
+    for (const auto& [name, text] : {std::pair{bescheinigungSpalte(a.pruefung), a.vermerk.bescheinigung},
+                                     std::pair{prueferSpalte(a.pruefung), a.vermerk.pruefer}}) {
+        const QString wert = text.trimmed();
+        int spalte = d.spalte(name);
+        if (spalte < 0 && wert.isEmpty())
+            continue;
+        if (spalte < 0)
+            spalte = d.spalteAnhaengen(name, &eigene);
+        d.zelleSetzen(a.index, spalte, wert, &eigene);
+    }
     e.posten = lesen(d, a.index, lauf);
     if (!e.posten.fehler.isEmpty()) {
         for (auto it = eigene.crbegin(); it != eigene.crend(); ++it)

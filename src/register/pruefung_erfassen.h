@@ -32,11 +32,27 @@ QList<Pruefplan::Pruefung> erfassbar(const Posten& p);
 // "plant", "external", "internal", "strength" (as in --due-K), or nullopt.
 std::optional<Pruefplan::Pruefung> pruefungVon(const QString& name);
 
+// What the operator notes of the examination besides its months, each in a free-text column of its
+// kind ("certificate-external", "examiner-external"). The register reader accepts these columns and
+// leaves them out of the classification.
+struct Vermerk {
+    QString bescheinigung; // the certificate's reference
+    QString pruefer;       // the examiner's name
+};
+QString bescheinigungSpalte(Pruefplan::Pruefung p);
+QString prueferSpalte(Pruefplan::Pruefung p);
+// Whether a column name (as the register reader writes it: trimmed, lower case, no leading dashes)
+// is one of these free-text columns.
+bool istVermerkSpalte(const QString& name);
+
 struct Auftrag {
     int index = -1;
     Pruefplan::Pruefung pruefung = Pruefplan::Pruefung::aeussere;
     int durchgefuehrt = 0;      // the month it was performed
     std::optional<int> faellig; // the due month it fulfilled; default: the line's next due month
+    // Written to the kind's free-text columns. A text replaces what the column held for the
+    // examination before (an empty one empties it), as the months do; an empty text adds no column.
+    Vermerk vermerk;
 };
 struct Ergebnis {
     QString fehler; // in the user's terms; nothing was changed when it is set
@@ -49,6 +65,17 @@ struct Ergebnis {
 // month performed after it is refused.
 Ergebnis erfassen(RegisterDokument& d, const Auftrag& auftrag, const Pruefplan::Lauf& lauf, int heute,
                   QList<RegisterDokument::Schritt>* schritte = nullptr);
+
+// Appends a line for an item with the id and the cells (column, text; months in any form the
+// planner reads), adding the columns the register lacks at the end of its header. Months are
+// written in the style of the register's months. Refused (nothing changed) for an empty id, an id
+// already in the register, or a line that would not classify; the reason is in the user's terms.
+struct Angehaengt {
+    QString fehler;
+    int index = -1; // the new record
+};
+Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pair<QString, QString>>& zellen,
+                     const Pruefplan::Lauf& lauf, QList<RegisterDokument::Schritt>* schritte = nullptr);
 
 // The month written in the style of the column's other months ("11.2026", "11/2026", "2026-11", …),
 // so that a register kept in one form stays in it; ISO when the column has none.

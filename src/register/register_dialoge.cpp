@@ -64,6 +64,14 @@ PruefungErfassenDialog::PruefungErfassenDialog(int sprache, const QString& poste
     } else {
         form->addRow(t(sprache, u"erfüllt die Fälligkeit"_s, u"fulfils the due month"_s), m_faelligFeld);
     }
+    m_bescheinigung = new QLineEdit(this);
+    m_bescheinigung->setObjectName(u"erfassenBescheinigung"_s);
+    m_bescheinigung->setPlaceholderText(t(sprache, u"optional"_s, u"optional"_s));
+    form->addRow(t(sprache, u"Bescheinigung"_s, u"Certificate reference"_s), m_bescheinigung);
+    m_pruefer = new QLineEdit(this);
+    m_pruefer->setObjectName(u"erfassenPruefer"_s);
+    m_pruefer->setPlaceholderText(t(sprache, u"optional"_s, u"optional"_s));
+    form->addRow(t(sprache, u"Prüfer (Name)"_s, u"Examiner (name)"_s), m_pruefer);
     layout->addLayout(form);
     m_meldung = new QLabel(this);
     m_meldung->setObjectName(u"erfassenMeldung"_s);
@@ -101,6 +109,10 @@ std::optional<int> PruefungErfassenDialog::faellig() const {
     if (m_mehrere)
         return std::nullopt;
     return Pruefplan::leseMonat(m_faelligFeld->text());
+}
+
+PruefungErfassen::Vermerk PruefungErfassenDialog::vermerk() const {
+    return {m_bescheinigung->text().trimmed(), m_pruefer->text().trimmed()};
 }
 
 bool PruefungErfassenDialog::pruefen() {

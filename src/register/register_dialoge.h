@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "planner/pruefplan.h"
+#include "register/pruefung_erfassen.h"
 
 class QComboBox;
 class QLabel;
@@ -15,7 +16,7 @@ class QLineEdit;
 
 // "Prüfung erfassen": which examination of the selected items was performed, in which month, and
 // which due month it fulfilled. Months are checked as the examination-dates screen checks them; the
-// dialog accepts only good ones.
+// dialog accepts only good ones. The certificate's reference and the examiner's name are optional.
 class PruefungErfassenDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     Pruefplan::Pruefung pruefung() const;
     int durchgefuehrt() const;
     std::optional<int> faellig() const; // empty for several items
+    PruefungErfassen::Vermerk vermerk() const;
 
     void accept() override;
 
@@ -41,6 +43,8 @@ private:
     QComboBox* m_art;
     QLineEdit* m_durchgefuehrt;
     QLineEdit* m_faelligFeld;
+    QLineEdit* m_bescheinigung;
+    QLineEdit* m_pruefer;
     QLabel* m_meldung;
 };
 

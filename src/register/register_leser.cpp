@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "register/csv.h"
+#include "register/pruefung_erfassen.h"
 #include "register/xlsx.h"
 
 #include <limits>
@@ -26,6 +27,9 @@ QString anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, 
     if (felder.size() > namen.size())
         return u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
     for (qsizetype s = 0; s < felder.size(); ++s) {
+        // The operator's notes of an examination (certificate, examiner) answer no question.
+        if (spalten.arten.at(s) == AngabeArt::unbekannt && PruefungErfassen::istVermerkSpalte(namen.at(s)))
+            continue;
         const QString fehler =
             zeilenFehler(spalten, setzeAngabe(anfrage, spalten.arten.at(s), namen.at(s), felder.at(s)));
         if (!fehler.isEmpty())
@@ -53,7 +57,8 @@ QString kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
         GeraetAnfrage probe;
         if (n.isEmpty())
             return u"column %1 has no name"_s.arg(s + 1);
-        if (n != u"id"_s && setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
+        if (n != u"id"_s && !PruefungErfassen::istVermerkSpalte(n) &&
+            setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
             return u"unknown column '%1'"_s.arg(textImFehler(n));
         if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
             return u"column '%1' is named twice (columns %2 and %3)"_s.arg(textImFehler(n))

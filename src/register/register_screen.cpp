@@ -813,7 +813,8 @@ void RegisterScreen::aenderungAufnehmen(const QString& text,
 }
 
 QString RegisterScreen::pruefungErfassen(const QList<int>& modellZeilen, Pruefplan::Pruefung pruefung,
-                                         int durchgefuehrt, std::optional<int> faellig) {
+                                         int durchgefuehrt, std::optional<int> faellig,
+                                         const PruefungErfassen::Vermerk& vermerk) {
     const CalculationState& st = m_ctx.state;
     if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
         return grund;
@@ -823,7 +824,7 @@ QString RegisterScreen::pruefungErfassen(const QList<int>& modellZeilen, Pruefpl
         if (z < 0 || z >= m_satzVonZeile.size())
             continue;
         PruefungErfassen::Auftrag a{m_satzVonZeile.at(z), pruefung, durchgefuehrt,
-                                    modellZeilen.size() == 1 ? faellig : std::nullopt};
+                                    modellZeilen.size() == 1 ? faellig : std::nullopt, vermerk};
         const auto e = PruefungErfassen::erfassen(*m_dokument, a, m_modell->lauf(),
                                                   Pruefplan::aktuellerMonat(), &schritte);
         if (!e.fehler.isEmpty()) {
@@ -1051,8 +1052,8 @@ void RegisterScreen::erfassenFragen() {
     auto* dialog = new PruefungErfassenDialog(int(st.sprache), kopf, arten, faellig, mehrere, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, zeilen] {
-        const QString fehler =
-            pruefungErfassen(zeilen, dialog->pruefung(), dialog->durchgefuehrt(), dialog->faellig());
+        const QString fehler = pruefungErfassen(zeilen, dialog->pruefung(), dialog->durchgefuehrt(),
+                                                dialog->faellig(), dialog->vermerk());
         if (!fehler.isEmpty())
             melden(m_pfad, fehler);
     });

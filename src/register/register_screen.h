@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "planner/pruefplan.h"
+#include "register/pruefung_erfassen.h"
 #include "register/register_dokument.h"
 #include "register/register_export.h"
 #include "register/register_posten.h"
@@ -73,8 +74,10 @@ public:
     QString nichtBearbeitbar() const;
     // Records the examination for the model rows (file order); for several rows each fulfils its own
     // next due month. Returns the error (nothing changed then) or an empty text.
+    // The notes (certificate, examiner) go to each of the rows.
     QString pruefungErfassen(const QList<int>& modellZeilen, Pruefplan::Pruefung pruefung, int durchgefuehrt,
-                             std::optional<int> faellig = std::nullopt);
+                             std::optional<int> faellig = std::nullopt,
+                             const PruefungErfassen::Vermerk& vermerk = {});
     // Sets date cells of one row (column name, text; an empty text empties the cell). The line must
     // still plan; otherwise nothing is changed and the reason returned.
     QString termineSetzen(int modellZeile, const QList<std::pair<QString, QString>>& werte);

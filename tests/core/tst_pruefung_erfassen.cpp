@@ -4,6 +4,7 @@
 #include "planner/pruefplan.h"
 #include "register/pruefung_erfassen.h"
 #include "register/register_dokument.h"
+#include "register/register_leser.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,8 +85,8 @@ private slots:
         auto d = RegisterDokument::lesen(datei);
         const QList<int> treffer = d->mitId(id);
         QCOMPARE(treffer.size(), 1);
-        PruefungErfassen::Auftrag a{treffer.first(), *PruefungErfassen::pruefungVon(art), erledigt,
-                                    std::nullopt};
+        PruefungErfassen::Auftrag a{
+            treffer.first(), *PruefungErfassen::pruefungVon(art), erledigt, std::nullopt, {}};
         if (faellig)
             a.faellig = faellig;
         QList<RegisterDokument::Schritt> schritte;
@@ -108,7 +109,7 @@ private slots:
             "B-1;vessel;gas;1;1;10;50;none;no;05.2019\r\n";
         auto d = RegisterDokument::lesen(datei);
         const auto e =
-            PruefungErfassen::erfassen(*d, {1, Pruefplan::Pruefung::innere, ym(2026, 11), std::nullopt},
+            PruefungErfassen::erfassen(*d, {1, Pruefplan::Pruefung::innere, ym(2026, 11), std::nullopt, {}},
                                        {dezember2026, 3}, dezember2026);
         QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
         // Table 1, category III: internal examination at most every 120 months, so the first falls due
@@ -120,6 +121,164 @@ private slots:
                      "B-1;vessel;gas;1;1;10;50;none;no;05.2019;05.2029;11.2026\r\n"));
         QVERIFY(e.neu);
         QCOMPARE(Pruefplan::monatIso(e.neu->naechsteFaelligkeit), u"2036-11"_s);
+    }
+
+    // The certificate and the examiner go to their kind's columns, added after the months; free text
+    // with the separator, quotes and a line break is quoted so that it reads back as typed.
+    void vermerkInEigenenSpalten() {
+        const QByteArray datei =
+            "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned\r\n"
+            "B-1;vessel;gas;1;1;10;50;none;no;05.2019\r\n";
+        auto d = RegisterDokument::lesen(datei);
+        const QString bescheinigung = u"TÜV; Nr. \"17\"\nBlatt 2"_s;
+        const auto e = PruefungErfassen::erfassen(*d,
+                                                  {1,
+                                                   Pruefplan::Pruefung::innere,
+                                                   ym(2026, 11),
+                                                   std::nullopt,
+                                                   {u" "_s + bescheinigung, u"Müller"_s}},
+                                                  {dezember2026, 3}, dezember2026);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        const QByteArray neu = d->bytes();
+        QCOMPARE(neu, QByteArray("id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
+                                 "due-internal;done-internal;certificate-internal;examiner-internal\r\n"
+                                 "B-1;vessel;gas;1;1;10;50;none;no;05.2019;05.2029;11.2026;"
+                                 "\"T\xC3\x9CV; Nr. \"\"17\"\"\nBlatt 2\";M\xC3\xBCller\r\n"));
+        const auto wieder = RegisterDokument::lesen(neu);
+        QCOMPARE(wieder->satzAnzahl(), 2);
+        QCOMPARE(wieder->zelle(1, wieder->spalte(u"certificate-internal"_s)), bescheinigung);
+        QCOMPARE(wieder->zelle(1, wieder->spalte(u"examiner-internal"_s)), u"Müller"_s);
+        // The register reader takes the file as Kesvano wrote it: the line plans as recorded.
+        QStringList naechste;
+        const RegisterLeser::Ergebnis r = RegisterLeser::lesen(
+            neu,
+            [&](const RegisterLeser::Zeile& z) {
+                if (!z.fehler.isEmpty())
+                    naechste.append(z.fehler);
+                else
+                    for (const Pruefplan::Eintrag& eintrag : z.k->pruefplan)
+                        naechste.append(Pruefplan::optionsEndung(eintrag.pruefung) + u" "_s +
+                                        Pruefplan::monatIso(eintrag.naechsteFaelligkeit));
+                return true;
+            },
+            1, {dezember2026, 3});
+        QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join(u"\n"_s)));
+        QCOMPARE(naechste.filter(u"internal"_s), QStringList{u"internal 2036-11"_s});
+    }
+
+    // Recorded again without notes, the columns that hold the examination before are emptied (they
+    // would otherwise name its certificate beside the new months); only that kind's. A quoted cell
+    // stays quoted.
+    void vermerkDesVorigenGeleert() {
+        const QByteArray datei =
+            "id,kind,state,group,betrsichv-group,ps,volume,special,heated,commissioned,due-internal,"
+            "done-internal,Certificate-Internal,examiner-internal,certificate-strength\n"
+            "B-1,vessel,gas,1,1,10,50,none,no,2019-05,2023-05,2023-04,Z-4711,\"Schmidt, K.\",F-9\n";
+        auto d = RegisterDokument::lesen(datei);
+        const auto e =
+            PruefungErfassen::erfassen(*d, {1, Pruefplan::Pruefung::innere, ym(2026, 11), std::nullopt, {}},
+                                       {dezember2026, 3}, dezember2026);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        // Table 1, category III: 120 months from 05/2019 (the due month 05/2023 stands as given).
+        QCOMPARE(d->bytes(),
+                 QByteArray("id,kind,state,group,betrsichv-group,ps,volume,special,heated,commissioned,"
+                            "due-internal,done-internal,Certificate-Internal,examiner-internal,"
+                            "certificate-strength\n"
+                            "B-1,vessel,gas,1,1,10,50,none,no,2019-05,2033-05,2026-11,,\"\",F-9\n"));
+    }
+
+    // The free-text columns answer no question: the example register with them (cells holding commas,
+    // quotes and anything else) plans every line as without them. A name that is not one of them
+    // stays an unknown column.
+    void registerMitVermerkSpalten() {
+        const auto plaene = [](const QByteArray& datei, QStringList* fehler) {
+            QStringList zeilen;
+            const RegisterLeser::Ergebnis r =
+                RegisterLeser::lesen(datei,
+                                     [&](const RegisterLeser::Zeile& z) {
+                                         QString text = QString::number(z.nr) + u" "_s + z.fehler;
+                                         if (z.k)
+                                             for (const Pruefplan::Eintrag& e : z.k->pruefplan)
+                                                 text += u" "_s + Pruefplan::optionsEndung(e.pruefung) +
+                                                         u"="_s + Pruefplan::monatIso(e.naechsteFaelligkeit) +
+                                                         u"/"_s + Pruefplan::code(e.status);
+                                         zeilen.append(text);
+                                         return true;
+                                     },
+                                     1, {dezember2026, 3});
+            *fehler = r.fehler;
+            return zeilen;
+        };
+        const QByteArray datei = beispiel();
+        QByteArray mit;
+        int nr = 0;
+        for (const QByteArray& zeile : datei.split('\n')) {
+            if (zeile.isEmpty()) {
+                mit += "\n";
+                continue;
+            }
+            mit += zeile + (nr++ == 0 ? ",Certificate-External, examiner-internal \n"
+                                      : ",\"ZÜS 12/26, \"\"B\"\"\",=1+1\n");
+        }
+        mit.chop(1);
+        QStringList fehlerOhne;
+        QStringList fehlerMit;
+        const QStringList ohne = plaene(datei, &fehlerOhne);
+        QCOMPARE(plaene(mit, &fehlerMit), ohne);
+        QCOMPARE(fehlerMit, fehlerOhne);
+        // One line written out: the steam boiler's external examination due 12/2026 as before.
+        QVERIFY2(ohne.filter(u"external=2026-12/faellig"_s).size() == 1, qPrintable(ohne.join(u"\n"_s)));
+
+        QStringList fehler;
+        plaene("id,kind,certificate\nB-1,vessel,x\n", &fehler);
+        QCOMPARE(fehler, QStringList{u"line 1: unknown column 'certificate'"_s});
+    }
+
+    // A calculation added as a line: the id first in its column, every cell under its column, the
+    // months in the register's form; columns it lacks are added at the end of the header.
+    void anhaengen() {
+        const QList<std::pair<QString, QString>> zellen = {{u"kind"_s, u"vessel"_s},
+                                                           {u"state"_s, u"gas"_s},
+                                                           {u"group"_s, u"1"_s},
+                                                           {u"betrsichv-group"_s, u"1"_s},
+                                                           {u"ps"_s, u"10"_s},
+                                                           {u"volume"_s, u"50"_s},
+                                                           {u"special"_s, u"none"_s},
+                                                           {u"commissioned"_s, u"2019-05"_s},
+                                                           {u"heated"_s, u"yes"_s},
+                                                           {u"interval-external"_s, u"24"_s},
+                                                           {u"due-internal"_s, u"2024-05"_s},
+                                                           {u"done-internal"_s, u"2024-04"_s}};
+        const QByteArray datei = beispiel();
+        auto d = RegisterDokument::lesen(datei);
+        QList<RegisterDokument::Schritt> schritte;
+        const auto a = PruefungErfassen::anhaengen(*d, u" B-200 "_s, zellen, {dezember2026, 3}, &schritte);
+        QVERIFY2(a.fehler.isEmpty(), qPrintable(a.fehler));
+        QCOMPARE(d->bytes(),
+                 datei + "B-200,vessel,gas,1,1,,,,,10,50,,none,,2019-05,,yes,,,,,,24,2024-05,2024-04,,,,\n");
+        for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
+            d->zuruecknehmen(*it);
+        QCOMPARE(d->bytes(), datei);
+
+        const auto doppelt =
+            PruefungErfassen::anhaengen(*d, u"B-101 Air receiver"_s, zellen, {dezember2026, 3});
+        QCOMPARE(doppelt.fehler, u"the id 'B-101 Air receiver' is already on line 2"_s);
+        QCOMPARE(PruefungErfassen::anhaengen(*d, u" "_s, zellen, {dezember2026, 3}).fehler,
+                 u"give the item an id"_s);
+        QCOMPARE(d->bytes(), datei);
+
+        // A register with dotted months and without the examination columns, its last line without
+        // a line end.
+        const QByteArray klein =
+            "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned\r\n"
+            "B-1;vessel;gas;1;1;10;50;none;no;05.2019";
+        auto k = RegisterDokument::lesen(klein);
+        QVERIFY(PruefungErfassen::anhaengen(*k, u"B-2"_s, zellen, {dezember2026, 3}).fehler.isEmpty());
+        QCOMPARE(k->bytes(),
+                 QByteArray("id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
+                            "interval-external;due-internal;done-internal\r\n"
+                            "B-1;vessel;gas;1;1;10;50;none;no;05.2019\r\n"
+                            "B-2;vessel;gas;1;1;10;50;none;yes;05.2019;24;05.2024;04.2024"));
     }
 
     void verweigert_data() {
@@ -140,7 +299,7 @@ private slots:
         const QByteArray datei = beispiel();
         auto d = RegisterDokument::lesen(datei);
         const auto e = PruefungErfassen::erfassen(
-            *d, {d->mitId(id).value(0), *PruefungErfassen::pruefungVon(art), erledigt, std::nullopt},
+            *d, {d->mitId(id).value(0), *PruefungErfassen::pruefungVon(art), erledigt, std::nullopt, {}},
             {dezember2026, 3}, dezember2026);
         QVERIFY2(e.fehler.contains(meldung), qPrintable(e.fehler));
         QCOMPARE(d->bytes(), datei);

@@ -120,16 +120,28 @@ private slots:
         const QString fenster = schreibe(ordner, u"fenster.csv"_s, kRegister);
         const QString zeile = schreibe(ordner, u"zeile.csv"_s, kRegister);
         QProcess p;
-        p.start(QString::fromUtf8(KESVANO_CLI), {u"record"_s, zeile, u"--id"_s, u"B-2"_s, u"--exam"_s,
-                                                 u"external"_s, u"--done"_s, u"10/2026"_s});
+        // Free text with the register's separator and quotes, which the cell must quote.
+        const QString bescheinigung = u"ZÜS; Bericht \"7/26\""_s;
+        p.start(QString::fromUtf8(KESVANO_CLI),
+                {u"record"_s, zeile, u"--id"_s, u"B-2"_s, u"--exam"_s, u"external"_s, u"--done"_s,
+                 u"10/2026"_s, u"--certificate"_s, bescheinigung, u"--examiner=K. Schmidt"_s});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         TestApp t;
         RegisterScreen* r = geladen(t, fenster);
-        QVERIFY(r->pruefungErfassen({1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 9).isEmpty());
+        QVERIFY(r->pruefungErfassen({1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 9, std::nullopt,
+                                    {bescheinigung, u"K. Schmidt"_s})
+                    .isEmpty());
         QVERIFY(r->speichern());
         QCOMPARE(lies(fenster), lies(zeile));
-        QVERIFY(lies(zeile) != kRegister);
+        QCOMPARE(
+            lies(zeile),
+            QByteArray("\xEF\xBB\xBFid;kind;state;group;betrsichv-group;unstable;ps;volume;special;heated;"
+                       "commissioned;due-external;interval-external;done-external;certificate-external;"
+                       "examiner-external\r\n"
+                       "\"B-1\";vessel;gas;1;1;no;10;50;none;yes;2019-05;2026-12;24\r\n"
+                       "B-2;vessel;gas;1;1;no;16;50;none;yes;2019-05;2026-12;24;2026-10;"
+                       "\"Z\xC3\x9CS; Bericht \"\"7/26\"\"\";K. Schmidt\r\n"));
     }
 
     // Ctrl+E on a selected row opens the dialog with this month and the item's due month; a month

@@ -1,0 +1,162 @@
+#include "classify/register_angaben.h"
+
+#include "app/calculation_state.h"
+#include "classify/anfrage.h"
+#include "classify/klassifizierung.h"
+
+using namespace Qt::StringLiterals;
+
+namespace RegisterAngaben {
+
+namespace {
+
+// A number as the sizing screen takes it: at most two decimals, a decimal point.
+QString zahl(double wert) {
+    QString text = QString::number(wert, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+// The answer of question q as the option's value, or empty when it holds none.
+QString antwort(const CalculationState& st, int q) {
+    const qint64 i = st.listenFeld.value(q, 99);
+    const auto aus = [i](std::initializer_list<const char16_t*> werte) {
+        return i >= 0 && i < qint64(werte.size()) ? QString::fromUtf16(*(werte.begin() + i)) : QString();
+    };
+    switch (q) {
+    case 1:
+        return aus({u"vessel", u"overheating", u"piping"});
+    case 2:
+        return aus({u"gas", u"liquid"});
+    case 3:
+    case 4:
+        return aus({u"1", u"2"});
+    case 5:
+        return aus({u"0", u"1", u"2", u"3"});
+    case 6:
+        return aus({u"0", u"1", u"2"});
+    default:
+        return aus({u"no", u"yes"});
+    }
+}
+
+// What must come out the same for the line to stand for the calculation.
+bool gleich(const CalculationState& a, const CalculationState& b) {
+    return a.kategorie == b.kategorie && a.diagrammNr == b.diagrammNr &&
+           a.tabelleBetrSichV == b.tabelleBetrSichV && a.prueferAnlage == b.prueferAnlage &&
+           a.prueferDruckgeraet == b.prueferDruckgeraet &&
+           a.prueferAnlageWiederkehrend == b.prueferAnlageWiederkehrend && a.fristWap == b.fristWap &&
+           a.fristWaep == b.fristWaep && a.fristWip == b.fristWip && a.fristWfp == b.fristWfp &&
+           a.besondersNr.trimmed() == b.besondersNr.trimmed() &&
+           a.besondersUnterpunkt.trimmed() == b.besondersUnterpunkt.trimmed() &&
+           a.mitBetrSichV == b.mitBetrSichV && a.druckPS == b.druckPS && a.druckPB == b.druckPB &&
+           a.volumenDN == b.volumenDN;
+}
+
+} // namespace
+
+Ergebnis aus(const CalculationState& st) {
+    Ergebnis e;
+    Zellen zellen;
+    const auto setze = [&zellen](const QString& spalte, const QString& text) {
+        if (!text.isEmpty())
+            zellen.append({spalte, text});
+    };
+    setze(u"kind"_s, antwort(st, 1));
+    setze(u"state"_s, antwort(st, 2));
+    setze(u"group"_s, antwort(st, 3));
+    setze(u"betrsichv-group"_s, antwort(st, 4));
+    setze(u"gas-hazard"_s, antwort(st, 5));
+    setze(u"liquid-hazard"_s, antwort(st, 6));
+    // Vessels ask it as question 11, piping as question 9.
+    const QString instabil = antwort(st, 11);
+    setze(u"unstable"_s, instabil.isEmpty() ? antwort(st, 9) : instabil);
+    setze(u"above-350"_s, antwort(st, 8));
+    if (st.druckPS > 0)
+        setze(u"ps"_s, zahl(st.druckPS));
+    if (st.druckPB > 0)
+        setze(u"pb"_s, zahl(st.druckPB));
+    if (st.volumenDN > 0)
+        setze(st.listenFeld.value(1, 99) == 2 ? u"dn"_s : u"volume"_s, zahl(st.volumenDN));
+    const QString nr = st.besondersNr.trimmed();
+    setze(u"special"_s, nr.isEmpty() || nr == u"0"_s ? u"none"_s : nr);
+    setze(u"sub"_s, st.besondersUnterpunkt.trimmed().left(1).toLower());
+    if (st.waermetraegerGefaehrlich == 0 || st.waermetraegerGefaehrlich == 1)
+        setze(u"hazardous-medium"_s, st.waermetraegerGefaehrlich == 1 ? u"yes"_s : u"no"_s);
+    if (!st.mitBetrSichV)
+        setze(u"no-betrsichv"_s, u"yes"_s);
+
+    GeraetAnfrage anfrage;
+    anfrage.sprache = int(st.sprache);
+    const auto anfrageAus = [&anfrage](const Zellen& z) {
+        GeraetAnfrage a;
+        a.sprache = anfrage.sprache;
+        for (const auto& [spalte, text] : z)
+            if (const QString f = setzeAngabe(a, spalte, text); !f.isEmpty())
+                return std::pair{a, f};
+        return std::pair{a, QString()};
+    };
+    const Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
+    const auto pruefe = [&](const Zellen& z) {
+        const auto [a, fehler] = anfrageAus(z);
+        if (!fehler.isEmpty())
+            return fehler;
+        const Klassifizierung k = klassifiziere(a, lauf, false);
+        if (!k.fehler.isEmpty())
+            return k.fehler;
+        return gleich(k.st, st) ? QString() : u"the line would not give the calculation's result"_s;
+    };
+    if (const QString f = pruefe(zellen); !f.isEmpty()) {
+        e.fehler = f;
+        return e;
+    }
+    // An answer the flow did not ask (one left from an earlier path through the questions, a preset)
+    // is left out: the line holds what decides the item.
+    for (qsizetype i = zellen.size() - 1; i >= 1; --i) {
+        Zellen ohne = zellen;
+        ohne.remove(i);
+        if (pruefe(ohne).isEmpty())
+            zellen = ohne;
+    }
+
+    // The examination dates entered for the calculation, each as the register's planner reads it.
+    const PruefTerminEingaben& t = st.pruefTermine;
+    const auto monat = [&](const QString& spalte, const QString& text) {
+        if (text.trimmed().isEmpty())
+            return true;
+        const std::optional<int> m = Pruefplan::leseMonat(text);
+        if (!m) {
+            e.fehler = u"--%1: '%2' is not a month (%3)"_s.arg(spalte, textImFehler(text.trimmed()),
+                                                               Pruefplan::akzeptierteFormen());
+            return false;
+        }
+        zellen.append({spalte, Pruefplan::monatIso(*m)});
+        return true;
+    };
+    if (!monat(u"commissioned"_s, t.inBetrieb))
+        return e;
+    if (t.ausserBetrieb)
+        zellen.append({u"out-of-service"_s, u"yes"_s});
+    if (t.beheizt)
+        zellen.append({u"heated"_s, *t.beheizt ? u"yes"_s : u"no"_s});
+    for (const Pruefplan::Pruefung p : Pruefplan::allePruefungen) {
+        const PruefTerminEingaben::Je& je = t.je[size_t(p)];
+        const QString k = Pruefplan::optionsEndung(p);
+        if (!monat(u"due-"_s + k, je.faellig) || !monat(u"done-"_s + k, je.durchgefuehrt))
+            return e;
+        if (!je.intervall.trimmed().isEmpty())
+            zellen.append({u"interval-"_s + k, je.intervall.trimmed()});
+    }
+    // The dates must plan as they do for the calculation (an interval too long is refused here too).
+    if (const QString f = pruefe(zellen); !f.isEmpty()) {
+        e.fehler = f;
+        return e;
+    }
+    e.zellen = zellen;
+    return e;
+}
+
+} // namespace RegisterAngaben
