@@ -231,3 +231,39 @@ void TermineBearbeitenDialog::accept() {
     if (pruefen())
         QDialog::accept();
 }
+
+PostenHinzufuegenDialog::PostenHinzufuegenDialog(int sprache,
+                                                 std::function<QString(const QString& id)> hinzufuegen,
+                                                 QWidget* parent)
+    : QDialog(parent), m_hinzufuegen(std::move(hinzufuegen)) {
+    setObjectName(u"postenHinzufuegenDialog"_s);
+    setWindowTitle(t(sprache, u"Zum Register hinzufügen"_s, u"Add to register"_s));
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QLabel(t(sprache, u"Die Kalkulation wird als neue Zeile an das Register angehängt."_s,
+                              u"The calculation is appended to the register as a new line."_s),
+                            this);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* form = new QFormLayout;
+    m_id = new QLineEdit(this);
+    m_id->setObjectName(u"hinzufuegenId"_s);
+    form->addRow(t(sprache, u"Kennung (id)"_s, u"Id"_s), m_id);
+    layout->addLayout(form);
+    m_meldung = new QLabel(this);
+    m_meldung->setObjectName(u"hinzufuegenMeldung"_s);
+    m_meldung->setWordWrap(true);
+    m_meldung->setStyleSheet(u"QLabel { color: #C62828; }"_s);
+    m_meldung->hide();
+    layout->addWidget(m_meldung);
+    layout->addWidget(knoepfe(this, sprache, t(sprache, u"hinzufügen"_s, u"add"_s)));
+    m_id->setFocus();
+}
+
+void PostenHinzufuegenDialog::accept() {
+    const QString grund = m_hinzufuegen(m_id->text());
+    m_id->setStyleSheet(grund.isEmpty() ? QString() : amber);
+    m_meldung->setText(grund);
+    m_meldung->setVisible(!grund.isEmpty());
+    if (grund.isEmpty())
+        QDialog::accept();
+}

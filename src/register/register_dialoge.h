@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "planner/pruefplan.h"
@@ -72,4 +73,19 @@ private:
     QList<Feld> m_felder;
     QList<QLineEdit*> m_eingaben;
     QList<QLabel*> m_gruende;
+};
+
+// "Zum Register hinzufügen": the id of the new line. hinzufuegen adds it and returns why it was
+// refused (a duplicate id, …); the dialog then stays open with the reason.
+class PostenHinzufuegenDialog : public QDialog {
+    Q_OBJECT
+public:
+    PostenHinzufuegenDialog(int sprache, std::function<QString(const QString& id)> hinzufuegen,
+                            QWidget* parent = nullptr);
+    void accept() override;
+
+private:
+    std::function<QString(const QString&)> m_hinzufuegen;
+    QLineEdit* m_id;
+    QLabel* m_meldung;
 };

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "app/atomic_file.h"
 #include "app/calculation_state.h"
@@ -110,6 +111,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 m_dateiFehler = fehler;
                 if (abgebrochen) {
                     m_vollstaendig = false;
+                    m_vorgemerkt.clear();
                     statusSetzen(m_ctx.state.textSprache(u"Laden abgebrochen."_s, u"Loading cancelled."_s));
                     geladen();
                     return;
@@ -144,6 +146,9 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                         spaltenBreitenSetzen();
                         m_status.clear();
                         geladen();
+                        // A calculation waiting for the register it is to be added to.
+                        if (!m_vorgemerkt.isEmpty())
+                            hinzufuegenFragen(std::exchange(m_vorgemerkt, {}));
                     });
                 });
             });
@@ -303,14 +308,16 @@ bool RegisterScreen::laedt() const {
     return m_lader->laeuft() || m_abschlussOffen;
 }
 
-void RegisterScreen::oeffnenFragen() {
+bool RegisterScreen::oeffnenFragen() {
     const QString pfad = m_ctx.desktop.fileToOpen(
         this, m_ctx.state.textSprache(u"Anlagenregister öffnen"_s, u"Open equipment register"_s),
         m_ctx.state.textSprache(
             u"Register (*.csv *.xlsx);;CSV-Dateien (*.csv);;Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)"_s,
             u"Registers (*.csv *.xlsx);;CSV files (*.csv);;Excel workbooks (*.xlsx);;All files (*)"_s));
-    if (!pfad.isEmpty())
-        oeffnen(pfad);
+    if (pfad.isEmpty())
+        return false;
+    oeffnen(pfad);
+    return true;
 }
 
 void RegisterScreen::oeffnen(const QString& pfad) {
@@ -869,6 +876,42 @@ QString RegisterScreen::termineSetzen(int modellZeile, const QList<std::pair<QSt
         st.textSprache(u"Termine geändert %1"_s, u"dates changed %1"_s).arg(postenName(modellZeile)),
         schritte);
     return QString();
+}
+
+QString RegisterScreen::postenHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen) {
+    const CalculationState& st = m_ctx.state;
+    if (laedt())
+        return st.textSprache(u"Das Register wird noch geladen."_s, u"The register is still loading."_s);
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty())
+        return grund;
+    const QString name = id.trimmed();
+    if (name.isEmpty())
+        return st.textSprache(u"Bitte eine Kennung (id) eingeben."_s, u"Please enter an id."_s);
+    if (const QList<int> schon = m_dokument->mitId(name); !schon.isEmpty())
+        return st
+            .textSprache(u"Die Kennung „%1“ steht schon in Zeile %2 des Registers."_s,
+                         u"The id '%1' is already on line %2 of the register."_s)
+            .arg(name)
+            .arg(m_dokument->zeileVon(schon.first()));
+    QList<RegisterDokument::Schritt> schritte;
+    const PruefungErfassen::Angehaengt a =
+        PruefungErfassen::anhaengen(*m_dokument, name, zellen, m_modell->lauf(), &schritte);
+    if (!a.fehler.isEmpty())
+        return meldungImFenster(a.fehler, int(st.sprache));
+    aenderungAufnehmen(st.textSprache(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte);
+    statusSetzen(st.textSprache(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
+                                u"%1 added as line %2 (not saved yet)."_s)
+                     .arg(name)
+                     .arg(m_dokument->zeileVon(a.index)));
+    return QString();
+}
+
+void RegisterScreen::hinzufuegenFragen(const RegisterAngaben::Zellen& zellen) {
+    auto* dialog = new PostenHinzufuegenDialog(
+        int(m_ctx.state.sprache), [this, zellen](const QString& id) { return postenHinzufuegen(id, zellen); },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 QString RegisterScreen::zeilenLoeschen(const QList<int>& modellZeilen) {

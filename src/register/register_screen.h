@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "classify/register_angaben.h"
 #include "planner/pruefplan.h"
 #include "register/pruefung_erfassen.h"
 #include "register/register_dokument.h"
@@ -42,7 +43,8 @@ public:
 
     // Reads the file and loads it in the background; an unreadable file is reported at once.
     void oeffnen(const QString& pfad);
-    void oeffnenFragen();
+    // False when no file was chosen.
+    bool oeffnenFragen();
     bool laedt() const;
     // Opens the result screen of the model row (in file order).
     void postenOeffnen(int modellZeile);
@@ -81,6 +83,13 @@ public:
     // Sets date cells of one row (column name, text; an empty text empties the cell). The line must
     // still plan; otherwise nothing is changed and the reason returned.
     QString termineSetzen(int modellZeile, const QList<std::pair<QString, QString>>& werte);
+    // Appends a line with the id and a calculation's cells; refused (nothing changed) with the reason
+    // for an empty or duplicate id or while the register cannot be edited.
+    QString postenHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen);
+    // Asks for the id and adds the cells.
+    void hinzufuegenFragen(const RegisterAngaben::Zellen& zellen);
+    // Cells to add (asking for the id) once the load now starting has finished; empty: none.
+    void hinzufuegenVormerken(const RegisterAngaben::Zellen& zellen) { m_vorgemerkt = zellen; }
     // Removes the rows' lines from the register.
     QString zeilenLoeschen(const QList<int>& modellZeilen);
     // The rows selected in the table (model rows, ascending).
@@ -132,6 +141,7 @@ private:
     std::optional<RegisterDokument> m_dokument;
     QString m_dokumentFehler;
     QList<int> m_satzVonZeile; // the document's record per model row
+    RegisterAngaben::Zellen m_vorgemerkt;
     QUndoStack* m_undo;
     Frage m_frage;
     QStringList m_dateiFehler;

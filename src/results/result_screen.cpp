@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
@@ -11,6 +12,9 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
+#include "classify/register_angaben.h"
+#include "register/register_dialoge.h"
+#include "register/register_posten.h"
 #include "results/pdf_report.h"
 #include "results/result_rows.h"
 #include "ui/desktop_services.h"
@@ -25,7 +29,8 @@ namespace {
 // The smallest font of a menu label that still reads, in pixels; entries that would need less go
 // into the "more" menu.
 constexpr double mindestSchrift = 9.0;
-constexpr char32_t iconMehr = 0xe5d4; // more_vert
+constexpr char32_t iconMehr = 0xe5d4;        // more_vert
+constexpr char32_t iconZumRegister = 0xe03b; // playlist_add
 
 } // namespace
 
@@ -216,6 +221,8 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                           [this] { m_ctx.nav.oeffnen(Navigator::Ziel::specialNotes); },
                           u"Anmerkung besondere Druckgeräte"_s, u" note special pressure equipment"_s,
                           u"anmerkungButton"_s, true});
+    eintraege.append({iconZumRegister, [this] { zumRegister(); }, u"Zum Register hinzufügen"_s,
+                      u"Add to register"_s, u"zumRegisterButton"_s, true});
     eintraege.append({MaterialIcon::pictureAsPdf, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
                       u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s, true});
     // The report prints the rows of this build, exactly what the table shows, and after them the
@@ -309,4 +316,63 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
 
     mitte->addWidget(spalteWidget, 0, Qt::AlignHCenter);
     layout->addLayout(mitte, 1);
+}
+
+void ResultScreen::zumRegister() {
+    const CalculationState& st = m_ctx.state;
+    const auto hinweis = [this](QMessageBox::Icon art, const QString& text) {
+        auto* box =
+            new QMessageBox(art, m_ctx.state.textSprache(u"Anlagenregister"_s, u"Equipment register"_s), text,
+                            QMessageBox::Ok, this);
+        box->setObjectName(u"zumRegisterHinweis"_s);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return box;
+    };
+    const RegisterAngaben::Ergebnis angaben = RegisterAngaben::aus(st);
+    if (!angaben.fehler.isEmpty()) {
+        hinweis(QMessageBox::Warning,
+                st.textSprache(u"Die Kalkulation lässt sich nicht als Registerzeile "
+                               u"schreiben: %1"_s,
+                               u"The calculation cannot be written as a register line: %1"_s)
+                    .arg(meldungImFenster(angaben.fehler, int(st.sprache))));
+        return;
+    }
+    const std::optional<QString> bereit = m_ctx.nav.registerBereit();
+    if (!bereit) {
+        QMessageBox* frage =
+            hinweis(QMessageBox::Question,
+                    st.textSprache(u"Es ist kein Register geöffnet. Ein Register öffnen, um die Kalkulation "
+                                   u"hinzuzufügen?"_s,
+                                   u"No register is open. Open one to add the calculation to it?"_s));
+        frage->setStandardButtons(QMessageBox::Open | QMessageBox::Cancel);
+        frage->button(QMessageBox::Open)->setText(st.textSprache(u"Register öffnen"_s, u"Open register"_s));
+        frage->button(QMessageBox::Cancel)->setText(st.textSprache(u"abbrechen"_s, u"cancel"_s));
+        connect(frage, &QMessageBox::finished, this, [this, frage, zellen = angaben.zellen](int) {
+            if (frage->clickedButton() == frage->button(QMessageBox::Open))
+                m_ctx.nav.registerOeffnenUndHinzufuegen(zellen);
+        });
+        return;
+    }
+    if (!bereit->isEmpty()) {
+        hinweis(QMessageBox::Warning, *bereit);
+        return;
+    }
+    auto* dialog = new PostenHinzufuegenDialog(
+        int(st.sprache),
+        [this, zellen = angaben.zellen](const QString& id) {
+            return m_ctx.nav.zumRegisterHinzufuegen(id, zellen);
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, hinweis] {
+        const CalculationState& s = m_ctx.state;
+        hinweis(
+            QMessageBox::Information,
+            s.textSprache(u"Die Kalkulation steht jetzt im Register (noch nicht gespeichert: im Register mit "
+                          u"„speichern“ sichern)."_s,
+                          u"The calculation is now in the register (not saved yet: save it in the register "
+                          u"with \"save\")."_s));
+    });
+    dialog->open();
 }

@@ -25,6 +25,9 @@ public:
 
     // Opens the target as the only screen, after emptying the history and asking for a new calculation.
     void _navigateAndClear(Navigator::Ziel target);
+    // "Zum Register hinzufügen": the calculation as a new line of the open register (asking for its
+    // id), or, without a register, the offer to open one.
+    void zumRegister();
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;

@@ -1,14 +1,17 @@
 // Developer tool: builds the program's window at a given size, presses the controls named on the
 // command line (by object name, in order), and saves a picture of the window.
 //   kesvano-screenshot WIDTH HEIGHT OUT.png [objectName ...]
-// A name of the form "name=text" types the text into the named line edit instead; "@N" lets the
-// window work for N milliseconds (a register loading in the background); "+KEYS" types a key
+// A table or list named takes the focus with its first row current; a named action (a toolbar's, a
+// menu's) is triggered. A name of the form "name=text" types the text into the named line edit instead; "@N"
+// lets the window work for N milliseconds (a register loading in the background); "+KEYS" types a key
 // sequence ("+Down", "+Ctrl+E") into the widget that has the focus. "name=N" on a combo box or a tab
 // widget chooses its entry N. While a dialog is open, the names are looked up in it; a dialog left
 // open is drawn over the window's middle.
 // KESVANO_SCREENSHOT_OPEN names the file the open control loads, KESVANO_SCREENSHOT_SAVE the one an
 // export writes.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -67,6 +70,10 @@ int main(int argc, char* argv[]) {
     MyApp fenster(state, historie, desktop);
     fenster.resize(QString::fromLocal8Bit(argv[1]).toInt(), QString::fromLocal8Bit(argv[2]).toInt());
     fenster.show();
+    // Keys reach the focus widget only in the active window (xvfb has no window manager to make it so).
+    fenster.activateWindow();
+    if (!QTest::qWaitForWindowActive(&fenster, 2000))
+        err << "the window did not become active; keys may go astray\n";
     warten();
     for (int i = 4; i < argc; ++i) {
         const QString schritt = QString::fromLocal8Bit(argv[i]);
@@ -93,6 +100,9 @@ int main(int argc, char* argv[]) {
                 for (QAction* a : menue->actions())
                     if (a->objectName() == name)
                         eintrag = a;
+        // So is a named action of a toolbar.
+        if (!ziel && !eintrag && oben)
+            eintrag = oben->findChild<QAction*>(name);
         if (eintrag) {
             eintrag->trigger();
             warten();
@@ -113,6 +123,11 @@ int main(int argc, char* argv[]) {
             }
         } else if (auto* knopf = qobject_cast<QAbstractButton*>(ziel)) {
             knopf->click();
+        } else if (auto* ansicht = qobject_cast<QAbstractItemView*>(ziel)) {
+            // A table or list takes the focus with its first row current, so keys move from there.
+            ansicht->setFocus();
+            if (ansicht->model() && ansicht->model()->rowCount() > 0)
+                ansicht->setCurrentIndex(ansicht->model()->index(0, 0));
         } else {
             QTest::mouseClick(ziel, Qt::LeftButton);
         }

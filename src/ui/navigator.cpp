@@ -114,6 +114,41 @@ void Navigator::registerOeffnen(const QString& pfad) {
         r->oeffnenFragen();
 }
 
+std::optional<QString> Navigator::registerBereit() const {
+    const RegisterScreen* r = registerAufStapel(m_ctx.stack);
+    if (!r)
+        return std::nullopt;
+    if (r->laedt())
+        return m_ctx.state.textSprache(u"Das Register wird noch geladen."_s,
+                                       u"The register is still loading."_s);
+    return r->nichtBearbeitbar();
+}
+
+QString Navigator::zumRegisterHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen) {
+    RegisterScreen* r = registerAufStapel(m_ctx.stack);
+    if (!r)
+        return m_ctx.state.textSprache(u"Es ist kein Register geöffnet."_s, u"No register is open."_s);
+    return r->postenHinzufuegen(id, zellen);
+}
+
+void Navigator::registerOeffnenUndHinzufuegen(const RegisterAngaben::Zellen& zellen) {
+    if (RegisterScreen* r = registerAufStapel(m_ctx.stack)) {
+        r->hinzufuegenFragen(zellen);
+        return;
+    }
+    auto* r = new RegisterScreen(m_ctx);
+    m_ctx.stack.push(r);
+    r->hinzufuegenVormerken(zellen);
+    if (!r->oeffnenFragen()) {
+        // No file chosen: back to the calculation.
+        m_ctx.stack.pop();
+        return;
+    }
+    // A file that could not be read (its reason is shown): nothing waits any more.
+    if (!r->laedt())
+        r->hinzufuegenVormerken({});
+}
+
 void Navigator::neueKalkulation() {
     ScreenStack& stack = m_ctx.stack;
     int stelle = 0;

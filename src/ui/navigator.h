@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "classify/register_angaben.h"
 #include "questionnaire/questionnaire_flow.h"
 #include "sizing/sizing_flow.h"
 
@@ -49,6 +52,15 @@ public:
     // Opens the register screen (the one on the stack, or a new one on top) and loads the file;
     // without a file it asks the user for one.
     void registerOeffnen(const QString& pfad = QString());
+    // Whether a register on the stack can take a calculation: nullopt without one, else why it
+    // cannot now (empty: it can).
+    std::optional<QString> registerBereit() const;
+    // Appends the calculation's cells with the id to the register on the stack; the reason when it
+    // was refused.
+    QString zumRegisterHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen);
+    // Without a register: opens one (asking for the file) and, once it is loaded, asks for the id
+    // and adds the cells.
+    void registerOeffnenUndHinzufuegen(const RegisterAngaben::Zellen& zellen);
     // "neue Kalkulation" on a result screen: back to the register the result was opened from, or
     // a new questionnaire as the only screen.
     void neueKalkulation();

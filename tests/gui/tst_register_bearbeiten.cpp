@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -12,8 +13,10 @@
 
 #include <xlsxwriter.h>
 
+#include "classify/klassifizierung.h"
 #include "register/register_modell.h"
 #include "register/register_screen.h"
+#include "results/result_screen.h"
 #include "test_support.h"
 #include "ui/navigator.h"
 
@@ -169,6 +172,84 @@ private slots:
         QVERIFY(r->geaendert());
         QCOMPARE(naechsteAeussere(r, 1), u"11/2028"_s);
         QCOMPARE(naechsteAeussere(r, 0), u"12/2026"_s);
+    }
+
+    // "Zum Register hinzufügen" on an item's result screen: a duplicate id is refused in the dialog,
+    // a new one appends the line with the calculation's answers and dates, undoable.
+    void zumRegisterHinzufuegen() {
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        r->postenOeffnen(0); // B-1 with its dates
+        TestApp::verarbeiten();
+        auto* ergebnis = t.topAs<ResultScreen>();
+        QVERIFY(ergebnis);
+        ergebnis->zumRegister();
+        auto* dialog = ergebnis->findChild<QDialog*>(u"postenHinzufuegenDialog"_s);
+        QVERIFY(dialog);
+        auto* id = finde<QLineEdit>(dialog, u"hinzufuegenId"_s);
+        id->setText(u" B-1 "_s);
+        finde<QPushButton>(dialog, u"okButton"_s)->click();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(finde<QLabel>(dialog, u"hinzufuegenMeldung"_s)->text(),
+                 u"Die Kennung „B-1“ steht schon in Zeile 2 des Registers."_s);
+        QVERIFY(!r->geaendert());
+        id->setText(u"B-3"_s);
+        finde<QPushButton>(dialog, u"okButton"_s)->click();
+        TestApp::verarbeiten();
+        QVERIFY(r->geaendert());
+        QCOMPARE(r->modell()->rowCount(), 3);
+        QCOMPARE(finde<QAction>(r, u"rueckgaengig"_s)->text(), u"Rückgängig: Posten hinzugefügt B-3"_s);
+        QVERIFY(r->speichern());
+        // Category III (PS·V = 500 bar·L): the unstable-gas question is not asked, so its cell stays empty.
+        QCOMPARE(lies(pfad), kRegister + "B-3;vessel;gas;1;1;;10;50;none;yes;2019-05;2026-12;24\r\n");
+        finde<QAction>(r, u"rueckgaengig"_s)->trigger();
+        QCOMPARE(r->modell()->rowCount(), 2);
+        QVERIFY(r->speichern());
+        QCOMPARE(lies(pfad), kRegister);
+    }
+
+    // Without a register the entry offers to open one; once it is loaded the id is asked and the
+    // calculation added.
+    void zumRegisterOhneRegister() {
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
+        TestApp t;
+        GeraetAnfrage a;
+        a.sprache = 1;
+        a.art = 0;
+        a.zustand = 0;
+        a.gruppe = 0;
+        a.betrSichVGruppe = 0;
+        a.psText = u"16"_s;
+        a.volumenText = u"50"_s;
+        a.besonders = u"none"_s;
+        const Klassifizierung k = klassifiziere(a);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        t.state = k.st;
+        t.app->navigator().alleinOeffnen(Navigator::Ziel::result);
+        TestApp::verarbeiten();
+        auto* ergebnis = t.topAs<ResultScreen>();
+        QVERIFY(ergebnis);
+        ergebnis->zumRegister();
+        auto* frage = ergebnis->findChild<QMessageBox*>(u"zumRegisterHinweis"_s);
+        QVERIFY(frage);
+        QCOMPARE(frage->text(), u"No register is open. Open one to add the calculation to it?"_s);
+        t.desktop.zuOeffnen = pfad;
+        frage->button(QMessageBox::Open)->click();
+        TestApp::verarbeiten();
+        auto* r = t.topAs<RegisterScreen>();
+        QVERIFY(r);
+        QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 60000));
+        TestApp::verarbeiten();
+        auto* dialog = r->findChild<QDialog*>(u"postenHinzufuegenDialog"_s);
+        QVERIFY(dialog);
+        finde<QLineEdit>(dialog, u"hinzufuegenId"_s)->setText(u"B-9"_s);
+        finde<QPushButton>(dialog, u"okButton"_s)->click();
+        TestApp::verarbeiten();
+        QVERIFY(r->speichern());
+        QCOMPARE(lies(pfad), kRegister + "B-9;vessel;gas;1;1;;16;50;none;;;;\r\n");
     }
 
     // Deleting asks first; undone, the line is back in its place with its bytes.

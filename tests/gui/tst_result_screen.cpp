@@ -186,13 +186,15 @@ private slots:
         QTest::addColumn<QStringList>("eintraege");
         const QString s = u"startseiteButton"_s, n = u"neueKalkulationButton"_s, m = u"moduleButton"_s,
                       d = u"diagrammButton"_s, a = u"anmerkungButton"_s, h = u"headerPdfButton"_s,
-                      p = u"pdfZeigenButton"_s, b = u"begruendungButton"_s, e = u"pruefTermineButton"_s;
-        QTest::newRow("plain") << u"0"_s << true << false << QStringList{s, n, m, d, b, e, h};
-        QTest::newRow("special item") << u"7.12 "_s << true << false << QStringList{s, n, m, d, b, e, a, h};
+                      p = u"pdfZeigenButton"_s, b = u"begruendungButton"_s, e = u"pruefTermineButton"_s,
+                      r = u"zumRegisterButton"_s;
+        QTest::newRow("plain") << u"0"_s << true << false << QStringList{s, n, m, d, b, e, r, h};
+        QTest::newRow("special item")
+            << u"7.12 "_s << true << false << QStringList{s, n, m, d, b, e, a, r, h};
         QTest::newRow("special item, no BetrSichV")
-            << u"7.12 "_s << false << false << QStringList{s, n, m, d, b, h};
-        QTest::newRow("header confirmed") << u"0"_s << true << true << QStringList{s, n, m, d, b, e, h, p};
-        QTest::newRow("all") << u"7.4 "_s << true << true << QStringList{s, n, m, d, b, e, a, h, p};
+            << u"7.12 "_s << false << false << QStringList{s, n, m, d, b, r, h};
+        QTest::newRow("header confirmed") << u"0"_s << true << true << QStringList{s, n, m, d, b, e, r, h, p};
+        QTest::newRow("all") << u"7.4 "_s << true << true << QStringList{s, n, m, d, b, e, a, r, h, p};
     }
     void menuEntriesFollowTheState() {
         QFETCH(QString, besondersNr);
@@ -314,7 +316,7 @@ private slots:
         };
         QStringList erwartet{u"startseiteButton"_s, u"neueKalkulationButton"_s, u"moduleButton"_s,
                              u"diagrammButton"_s,   u"begruendungButton"_s,     u"pruefTermineButton"_s,
-                             u"anmerkungButton"_s,  u"headerPdfButton"_s};
+                             u"anmerkungButton"_s,  u"zumRegisterButton"_s,     u"headerPdfButton"_s};
         erwartet.sort();
         QCOMPARE(alle(), erwartet);
         const QMap<QString, int> vorher = stand();
