@@ -89,11 +89,13 @@ class PrueferGrund {
 public:
     explicit PrueferGrund(CalculationState& st) : m_st(st) {}
 
-    void setze(Int anlage, Int druckgeraet, const Vergleiche& c, const BegruendungsSchritt& zusatz = {}) {
+    // zeile is the row of the table (st.tabelleBetrSichV) the rule stands for; 0 the sentence below it.
+    void setze(Int anlage, Int druckgeraet, const Vergleiche& c, int zeile,
+               const BegruendungsSchritt& zusatz = {}) {
         setzePruefer(m_st, anlage, druckgeraet);
         if (!m_st.begruendung.aufzeichnen())
             return;
-        m_grund = c.erfuellt();
+        m_grund = Text::folgt(c.erfuellt(), Text::tabellenZeile(m_st.tabelleBetrSichV, zeile));
         m_zusatz = zusatz;
     }
     // Both examiners 0 because the equipment is in no category.
@@ -236,17 +238,17 @@ void pruefungTabelle3(CalculationState& st) {
         return;
     }
     if (Vergleiche r; r.gt(V, 1) && r.le(V, 200) && r.gt(PS, 0.5) && r.gt(P, 25) && r.le(P, 200))
-        pr.setze(bP, bP, r);
+        pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.gt(V, 200) && r.gt(PS, 0.5) && r.le(PS, 1))
-        pr.setze(bP, bP, r);
+        pr.setze(bP, bP, r, 2);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 200) && r.le(PS, 1000))
-        pr.setze(zues, bP, r);
+        pr.setze(zues, bP, r, 3);
     if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.le(PS, 1000) && r.gt(P, 200) && r.le(P, 1000))
-        pr.setze(zues, bP, r);
+        pr.setze(zues, bP, r, 4);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000))
-        pr.setze(zues, zues, r);
+        pr.setze(zues, zues, r, 5);
     if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
-        pr.setze(zues, zues, r);
+        pr.setze(zues, zues, r, 6);
     pr.begruenden();
     behaelterFristen(st);
     // Stored in the language of the calculation, like every stored text.
@@ -315,15 +317,15 @@ void pruefungTabelle4(CalculationState& st) {
         return;
     }
     if (Vergleiche r; r.gt(V, 1) && r.le(V, 200) && r.gt(PS, 0.5) && r.gt(P, 50) && r.le(P, 200))
-        pr.setze(bP, bP, r);
+        pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.gt(V, 200) && r.gt(PS, 0.5) && r.le(PS, 1))
-        pr.setze(bP, bP, r);
+        pr.setze(bP, bP, r, 2);
     if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 200) && r.le(P, 1000))
-        pr.setze(zues, bP, r);
+        pr.setze(zues, bP, r, 3);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000))
-        pr.setze(zues, zues, r);
+        pr.setze(zues, zues, r, 4);
     if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
-        pr.setze(zues, zues, r);
+        pr.setze(zues, zues, r, 5);
     pr.begruenden();
     behaelterFristen(st);
 }
@@ -373,17 +375,17 @@ void pruefungTabelle5(CalculationState& st) {
     if (st.kategorie <= 0)
         pr.ohneKategorie();
     if (Vergleiche r; r.gt(PS, 0.5) && r.le(PS, 10) && r.gt(P, 200))
-        pr.setze(bP, bP, r);
+        pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 500) && r.le(P, 1000))
-        pr.setze(bP, bP, r);
+        pr.setze(bP, bP, r, 2);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 500) && r.gt(P, 1000) && r.le(P, 10000))
-        pr.setze(zues, bP, r);
+        pr.setze(zues, bP, r, 3);
     if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 500) && r.le(P, 10000))
-        pr.setze(zues, bP, r);
+        pr.setze(zues, bP, r, 4);
     if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 10) && r.le(PS, 500) && r.gt(P, 200))
-        pr.setze(zues, bP, r);
+        pr.setze(zues, bP, r, 5);
     if (Vergleiche r; r.gt(PS, 500) && r.gt(P, 10000))
-        pr.setze(zues, zues, r);
+        pr.setze(zues, zues, r, 6);
     pr.begruenden();
     behaelterFristen(st);
 }
@@ -429,19 +431,15 @@ void pruefungTabelle6(CalculationState& st) {
     PrueferGrund pr(st);
     setzePruefer(st, 0, 0);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000) && r.le(P, 1000))
-        pr.setze(bP, bP, r);
+        pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.gt(PS, 10) && r.le(PS, 500) && r.gt(P, 10000))
-        pr.setze(zues, bP, r);
+        pr.setze(zues, bP, r, 3);
     if (Vergleiche r; r.gt(PS, 500) && r.gt(P, 10000))
-        pr.setze(zues, zues, r);
+        pr.setze(zues, zues, r, 4);
     // Small vessels above 1000 bar between PS·V 1000 and 10000 (BetrSichV Annex 2 Section 4,
     // Table 6, row 2): the ZÜS examines the plant, a qualified person the vessel.
     if (Vergleiche r; r.le(V, 10) && r.gt(PS, 1000) && r.gt(P, 1000) && r.le(P, 10000))
-        pr.setze(zues, bP, r,
-                 {u"Entscheidung dieses Programms zu einer Lücke der Regeln: BetrSichV Anhang 2 Abschnitt 4 "
-                  u"Nr. 6 Tabelle 6 Zeile 2"_s,
-                  u"decision of this program on a gap in the rules: BetrSichV Annex 2 Section 4 No. 6 "
-                  u"Table 6 row 2"_s});
+        pr.setze(zues, bP, r, 2);
     if (st.kategorie <= 0)
         pr.ohneKategorie();
     pr.begruenden();
@@ -588,9 +586,9 @@ void pruefungRohrleitungGas(CalculationState& st) {
         rohrleitungsTabelle(st, 5, 0, 8);
         setzePruefer(st, 0, 0);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.le(P, 2000))
-            pr.setze(bP, bP, r);
+            pr.setze(bP, bP, r, 1);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
-            pr.setze(zues, zues, r);
+            pr.setze(zues, zues, r, 2);
         if (st.kategorie > 0)
             pr.begruenden();
         break;
@@ -598,9 +596,9 @@ void pruefungRohrleitungGas(CalculationState& st) {
         rohrleitungsTabelle(st, 5, 1, 9);
         setzePruefer(st, 0, 0);
         if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 1000) && r.le(P, 2000))
-            pr.setze(bP, bP, r);
+            pr.setze(bP, bP, r, 1);
         if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 2000))
-            pr.setze(zues, zues, r);
+            pr.setze(zues, zues, r, 2);
         if (st.kategorie > 0)
             pr.begruenden();
         break;
@@ -608,7 +606,7 @@ void pruefungRohrleitungGas(CalculationState& st) {
         rohrleitungsTabelle(st, 5, 2, 8);
         setzePruefer(st, 0, 0);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && st.kategorie > 0) {
-            pr.setze(zues, zues, r,
+            pr.setze(zues, zues, r, 0,
                      st.begruendung.aufzeichnen() ? Text::kategorie(st.kategorie) : BegruendungsSchritt());
             st.newNote(u"Höherstufung, weil Fluid akut toxisch "_s,
                        u"Upgrading because fluid is acutely toxic"_s);
@@ -644,7 +642,7 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
         rohrleitungsTabelle(st, 6, 0, 10);
         setzePruefer(st, 0, 0);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
-            pr.setze(zues, zues, r);
+            pr.setze(zues, zues, r, 1);
         if (st.kategorie > 0)
             pr.begruenden();
         break;
@@ -652,7 +650,7 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
         rohrleitungsTabelle(st, 6, 1, 11);
         setzePruefer(st, 0, 0);
         if (Vergleiche r; r.gt(DN, 200) && r.gt(PS, 10) && r.gt(P, 5000))
-            pr.setze(zues, zues, r);
+            pr.setze(zues, zues, r, 1);
         if (st.kategorie > 0)
             pr.begruenden();
         break;

@@ -271,6 +271,14 @@ BegruendungsSchritt betrSichVTabelle(qint64 tabelle) {
     return s;
 }
 
+BegruendungsSchritt tabellenZeile(qint64 tabelle, int zeile) {
+    const QString t = QString::number(tabelle);
+    if (zeile == 0)
+        return {u"Satz unter Tabelle "_s + t, u"sentence below Table "_s + t};
+    const QString z = QString::number(zeile);
+    return {u"Tabelle "_s + t + u" Zeile "_s + z, u"Table "_s + t + u" row "_s + z};
+}
+
 BegruendungsSchritt fristen(qint64 wap, qint64 waep, qint64 wip, qint64 wfp) {
     const BegruendungsSchritt a = frist(wap), ae = frist(waep), i = frist(wip), f = frist(wfp);
     return {u"Prüfung der Druckanlage: "_s + a.de + u", äußere Prüfung: "_s + ae.de +

@@ -116,6 +116,9 @@ BegruendungsSchritt prueferPaar(qint64 anlage, qint64 druckgeraet);
 BegruendungsSchritt frist(qint64 frist);
 // "BetrSichV Anhang 2 Abschnitt 4 Nr. 6 Tabelle n (…)" with what the table covers.
 BegruendungsSchritt betrSichVTabelle(qint64 tabelle);
+// The row of Table n of BetrSichV Annex 2 Section 4 No. 6 that gives the examiners: "Tabelle 4 Zeile 5";
+// row 0 is the sentence below the table (Table 8: acutely toxic category 1).
+BegruendungsSchritt tabellenZeile(qint64 tabelle, int zeile);
 // "Druckbehälter, gasförmig, Fluidgruppe 1 → Diagramm 1 (DGRL Anhang II Tabelle 1)".
 BegruendungsSchritt diagramm(const BegruendungsSchritt& warum, qint64 diagrammNr);
 // Where the intervals come from, for the examiner of the pressure equipment and the row of

@@ -107,27 +107,27 @@ void calculationResult5(CalculationState& st) {
         DV{pb ? Groesse::Art::pbv : Groesse::Art::psv, druck * v};
     const auto m = [&D](Vergleiche& r) { return r.gt(D, 0.5) && r.le(D, 32); };
     BegruendungsSchritt grund;
-    auto setze = [&st, &grund, aufzeichnen](Int anlage, Int druckgeraet, const Vergleiche& r) {
+    auto setze = [&st, &grund, aufzeichnen](Int anlage, Int druckgeraet, const Vergleiche& r, int zeile) {
         st.prueferAnlage = anlage;
         st.prueferDruckgeraet = druckgeraet;
         // The recurring plant examination goes to the Nr. 5 examiner (Nr. 6 Satz 3).
         st.prueferAnlageWiederkehrend = druckgeraet;
         if (aufzeichnen)
-            grund = r.erfuellt();
+            grund = Text::folgt(r.erfuellt(), Text::tabellenZeile(2, zeile));
     };
     st.prueferAnlage = 0;
     st.prueferDruckgeraet = 0;
     st.prueferAnlageWiederkehrend = 0;
     if (Vergleiche a; a.gt(V, 2) && m(a) && a.le(DV, 200))
-        setze(bP, bP, a);
+        setze(bP, bP, a, 1);
     else if (Vergleiche b; b.le(V, 1000) && m(b) && b.gt(DV, 200) && b.le(DV, 1000))
-        setze(zues, bP, b);
+        setze(zues, bP, b, 2);
     else if (Vergleiche c3; c3.gt(V, 1000) && m(c3))
-        setze(zues, zues, c3);
+        setze(zues, zues, c3, 3);
     else if (Vergleiche d; d.le(V, 1000) && m(d) && d.gt(DV, 1000))
-        setze(zues, zues, d);
+        setze(zues, zues, d, 4);
     else if (Vergleiche e; e.gt(V, 2) && e.gt(D, 32))
-        setze(zues, zues, e);
+        setze(zues, zues, e, 5);
     if (grund.istLeer())
         grund = {u"keine Zeile der Tabelle trifft zu"_s, u"no line of the table applies"_s};
     if (aufzeichnen)

@@ -377,143 +377,176 @@ private slots:
         // Table 1 (BetrSichV table 3).
         zeile("T1 A", 1, 10, 20,
               u"V = 20 L: über 1 und höchstens 200; PS = 10 bar: über 0.5; PS·V = 200 bar·L: über 25 und "
-              u"höchstens 200 → "_s +
+              u"höchstens 200 → Tabelle 3 Zeile 1 → "_s +
                   bPbP);
         zeile("T1 A V=200", 1, 0.75, 200,
               u"V = 200 L: über 1 und höchstens 200; PS = 0.75 bar: über 0.5; PS·V = 150 bar·L: über 25 und "
-              u"höchstens 200 → "_s +
+              u"höchstens 200 → Tabelle 3 Zeile 1 → "_s +
                   bPbP);
         zeile("T1 B V=201", 1, 0.75, 201,
-              u"V = 201 L: über 200; PS = 0.75 bar: über 0.5 und höchstens 1 → "_s + bPbP);
+              u"V = 201 L: über 200; PS = 0.75 bar: über 0.5 und höchstens 1 → Tabelle 3 Zeile 2 → "_s +
+                  bPbP);
         zeile("T1 B PS=1", 1, 1, 300,
-              u"V = 300 L: über 200; PS = 1 bar: über 0.5 und höchstens 1 → "_s + bPbP);
+              u"V = 300 L: über 200; PS = 1 bar: über 0.5 und höchstens 1 → Tabelle 3 Zeile 2 → "_s + bPbP);
         zeile("T1 D PS=1.5", 1, 1.5, 300,
               u"V = 300 L: über 1; PS = 1.5 bar: über 1 und höchstens 1000; PS·V = 450 bar·L: über 200 und "
-              u"höchstens 1000 → "_s +
+              u"höchstens 1000 → Tabelle 3 Zeile 4 → "_s +
                   zuesBP);
         zeile("T1 D P=201", 1, 67, 3,
               u"V = 3 L: über 1; PS = 67 bar: über 1 und höchstens 1000; PS·V = 201 bar·L: über 200 und "
               u"höchstens "
-              u"1000 → "_s +
+              u"1000 → Tabelle 3 Zeile 4 → "_s +
                   zuesBP);
         zeile("T1 D P=1000", 1, 10, 100,
               u"V = 100 L: über 1; PS = 10 bar: über 1 und höchstens 1000; PS·V = 1000 bar·L: über 200 und "
-              u"höchstens 1000 → "_s +
+              u"höchstens 1000 → Tabelle 3 Zeile 4 → "_s +
                   zuesBP);
-        zeile("T1 F P=1001", 1, 7, 143,
-              u"V = 143 L: über 1; PS = 7 bar: über 1; PS·V = 1001 bar·L: über 1000 → "_s + zuesZues);
+        zeile(
+            "T1 F P=1001", 1, 7, 143,
+            u"V = 143 L: über 1; PS = 7 bar: über 1; PS·V = 1001 bar·L: über 1000 → Tabelle 3 Zeile 6 → "_s +
+                zuesZues);
         zeile("T1 C PS=201", 1, 201, 1,
-              u"V = 1 L: höchstens 1; PS = 201 bar: über 200 und höchstens 1000 → "_s + zuesBP);
-        zeile("T1 E PS=1001", 1, 1001, 1, u"V = 1 L: höchstens 1; PS = 1001 bar: über 1000 → "_s + zuesZues);
+              u"V = 1 L: höchstens 1; PS = 201 bar: über 200 und höchstens 1000 → Tabelle 3 Zeile 3 → "_s +
+                  zuesBP);
+        zeile("T1 E PS=1001", 1, 1001, 1,
+              u"V = 1 L: höchstens 1; PS = 1001 bar: über 1000 → Tabelle 3 Zeile 5 → "_s + zuesZues);
         zeile("T1 P=25", 1, 10, 2.5, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
 
         // Table 2 (BetrSichV table 4).
         zeile("T2 A", 2, 10, 20,
               u"V = 20 L: über 1 und höchstens 200; PS = 10 bar: über 0.5; PS·V = 200 bar·L: über 50 und "
-              u"höchstens 200 → "_s +
+              u"höchstens 200 → Tabelle 4 Zeile 1 → "_s +
                   bPbP);
-        zeile("T2 C P=201", 2, 67, 3,
-              u"V = 3 L: über 1; PS = 67 bar: über 1; PS·V = 201 bar·L: über 200 und höchstens 1000 → "_s +
-                  zuesBP);
+        zeile(
+            "T2 C P=201", 2, 67, 3,
+            u"V = 3 L: über 1; PS = 67 bar: über 1; PS·V = 201 bar·L: über 200 und höchstens 1000 → Tabelle 4 Zeile 3 → "_s +
+                zuesBP);
         zeile("T2 B PS=1", 2, 1, 300,
-              u"V = 300 L: über 200; PS = 1 bar: über 0.5 und höchstens 1 → "_s + bPbP);
-        zeile("T2 C PS=1.5", 2, 1.5, 300,
-              u"V = 300 L: über 1; PS = 1.5 bar: über 1; PS·V = 450 bar·L: über 200 und höchstens 1000 → "_s +
-                  zuesBP);
-        zeile("T2 D", 2, 1001, 1, u"V = 1 L: höchstens 1; PS = 1001 bar: über 1000 → "_s + zuesZues);
-        zeile("T2 E P=1001", 2, 7, 143,
-              u"V = 143 L: über 1; PS = 7 bar: über 1; PS·V = 1001 bar·L: über 1000 → "_s + zuesZues);
+              u"V = 300 L: über 200; PS = 1 bar: über 0.5 und höchstens 1 → Tabelle 4 Zeile 2 → "_s + bPbP);
+        zeile(
+            "T2 C PS=1.5", 2, 1.5, 300,
+            u"V = 300 L: über 1; PS = 1.5 bar: über 1; PS·V = 450 bar·L: über 200 und höchstens 1000 → Tabelle 4 Zeile 3 → "_s +
+                zuesBP);
+        zeile("T2 D", 2, 1001, 1,
+              u"V = 1 L: höchstens 1; PS = 1001 bar: über 1000 → Tabelle 4 Zeile 4 → "_s + zuesZues);
+        zeile(
+            "T2 E P=1001", 2, 7, 143,
+            u"V = 143 L: über 1; PS = 7 bar: über 1; PS·V = 1001 bar·L: über 1000 → Tabelle 4 Zeile 5 → "_s +
+                zuesZues);
         zeile("T2 P=50", 2, 10, 5, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
 
         // Table 3 (BetrSichV table 5).
         zeile("T3 A PS=10", 3, 10, 30,
-              u"PS = 10 bar: über 0.5 und höchstens 10; PS·V = 300 bar·L: über 200 → "_s + bPbP);
-        zeile("T3 E PS=11", 3, 11, 30,
-              u"V = 30 L: über 1; PS = 11 bar: über 10 und höchstens 500; PS·V = 330 bar·L: über 200 → "_s +
-                  zuesBP);
-        zeile("T3 B", 3, 600, 1,
-              u"V = 1 L: höchstens 1; PS = 600 bar: über 500; PS·V = 600 bar·L: höchstens 1000 → "_s + bPbP);
+              u"PS = 10 bar: über 0.5 und höchstens 10; PS·V = 300 bar·L: über 200 → Tabelle 5 Zeile 1 → "_s +
+                  bPbP);
+        zeile(
+            "T3 E PS=11", 3, 11, 30,
+            u"V = 30 L: über 1; PS = 11 bar: über 10 und höchstens 500; PS·V = 330 bar·L: über 200 → Tabelle 5 Zeile 5 → "_s +
+                zuesBP);
+        zeile(
+            "T3 B", 3, 600, 1,
+            u"V = 1 L: höchstens 1; PS = 600 bar: über 500; PS·V = 600 bar·L: höchstens 1000 → Tabelle 5 Zeile 2 → "_s +
+                bPbP);
         zeile(
             "T3 C", 3, 1001, 1,
-            u"V = 1 L: höchstens 1; PS = 1001 bar: über 500; PS·V = 1001 bar·L: über 1000 und höchstens 10000 → "_s +
+            u"V = 1 L: höchstens 1; PS = 1001 bar: über 500; PS·V = 1001 bar·L: über 1000 und höchstens 10000 → Tabelle 5 Zeile 3 → "_s +
                 zuesBP);
-        zeile("T3 D P=10000", 3, 625, 16,
-              u"V = 16 L: über 1; PS = 625 bar: über 500; PS·V = 10000 bar·L: höchstens 10000 → "_s + zuesBP);
+        zeile(
+            "T3 D P=10000", 3, 625, 16,
+            u"V = 16 L: über 1; PS = 625 bar: über 500; PS·V = 10000 bar·L: höchstens 10000 → Tabelle 5 Zeile 4 → "_s +
+                zuesBP);
         zeile("T3 F P=12000", 3, 600, 20,
-              u"PS = 600 bar: über 500; PS·V = 12000 bar·L: über 10000 → "_s + zuesZues);
+              u"PS = 600 bar: über 500; PS·V = 12000 bar·L: über 10000 → Tabelle 5 Zeile 6 → "_s + zuesZues);
         // Under Article 4(3) with note N1 the rules still apply.
-        zeile("T3 N1", 3, 600, 0.1,
-              u"V = 0.1 L: höchstens 1; PS = 600 bar: über 500; PS·V = 60 bar·L: höchstens 1000 → "_s + bPbP);
+        zeile(
+            "T3 N1", 3, 600, 0.1,
+            u"V = 0.1 L: höchstens 1; PS = 600 bar: über 500; PS·V = 60 bar·L: höchstens 1000 → Tabelle 5 Zeile 2 → "_s +
+                bPbP);
 
-        // Table 4 (BetrSichV table 6) and the decision on its gap.
-        zeile("T4 A P=1000", 4, 2000, 0.5,
-              u"V = 0.5 L: höchstens 1; PS = 2000 bar: über 1000; PS·V = 1000 bar·L: höchstens 1000 → "_s +
-                  bPbP);
+        // Table 4 (BetrSichV table 6), whose row 2 the directive's category I of small vessels meets.
+        zeile(
+            "T4 A P=1000", 4, 2000, 0.5,
+            u"V = 0.5 L: höchstens 1; PS = 2000 bar: über 1000; PS·V = 1000 bar·L: höchstens 1000 → Tabelle 6 Zeile 1 → "_s +
+                bPbP);
         zeile(
             "T4 gap P=1001", 4, 2002, 0.5,
             u"V = 0.5 L: höchstens 10; PS = 2002 bar: über 1000; PS·V = 1001 bar·L: über 1000 und höchstens "
-            u"10000 → "_s +
-                zuesBP +
-                u" (Entscheidung dieses Programms zu einer Lücke der Regeln: BetrSichV Anhang 2 Abschnitt 4 "
-                u"Nr. "
-                u"6 Tabelle 6 Zeile 2)"_s);
+            u"10000 → Tabelle 6 Zeile 2 → "_s +
+                zuesBP);
         zeile("T4 C P=10010", 4, 1001, 10,
-              u"PS = 1001 bar: über 500; PS·V = 10010 bar·L: über 10000 → "_s + zuesZues);
-        zeile("T4 B", 4, 20, 600,
-              u"PS = 20 bar: über 10 und höchstens 500; PS·V = 12000 bar·L: über 10000 → "_s + zuesBP);
+              u"PS = 1001 bar: über 500; PS·V = 10010 bar·L: über 10000 → Tabelle 6 Zeile 4 → "_s + zuesZues);
+        zeile(
+            "T4 B", 4, 20, 600,
+            u"PS = 20 bar: über 10 und höchstens 500; PS·V = 12000 bar·L: über 10000 → Tabelle 6 Zeile 3 → "_s +
+                zuesBP);
         zeile("T4 PS=10", 4, 10, 1500, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
-        zeile("T4 C", 4, 600, 20, u"PS = 600 bar: über 500; PS·V = 12000 bar·L: über 10000 → "_s + zuesZues);
+        zeile("T4 C", 4, 600, 20,
+              u"PS = 600 bar: über 500; PS·V = 12000 bar·L: über 10000 → Tabelle 6 Zeile 4 → "_s + zuesZues);
 
         // Table 5 (BetrSichV table 2).
         zeile(
             "T5 A", 5, 0.75, 2.5,
-            u"V = 2.5 L: über 2; PS = 0.75 bar: über 0.5 und höchstens 32; PS·V = 1.875 bar·L: höchstens 200 → "_s +
+            u"V = 2.5 L: über 2; PS = 0.75 bar: über 0.5 und höchstens 32; PS·V = 1.875 bar·L: höchstens 200 → Tabelle 2 Zeile 1 → "_s +
                 bPbP);
         zeile(
             "T5 A P=200", 5, 10, 20,
-            u"V = 20 L: über 2; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 200 bar·L: höchstens 200 → "_s +
+            u"V = 20 L: über 2; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 200 bar·L: höchstens 200 → Tabelle 2 Zeile 1 → "_s +
                 bPbP);
         zeile("T5 B P=300", 5, 10, 30,
               u"V = 30 L: höchstens 1000; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 300 bar·L: über 200 "
               u"und "
-              u"höchstens 1000 → "_s +
+              u"höchstens 1000 → Tabelle 2 Zeile 2 → "_s +
                   zuesBP);
         zeile("T5 B P=1000", 5, 10, 100,
               u"V = 100 L: höchstens 1000; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 1000 bar·L: über "
               u"200 und "
-              u"höchstens 1000 → "_s +
+              u"höchstens 1000 → Tabelle 2 Zeile 2 → "_s +
                   zuesBP);
         zeile(
             "T5 D P=1500", 5, 10, 150,
-            u"V = 150 L: höchstens 1000; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 1500 bar·L: über 1000 → "_s +
+            u"V = 150 L: höchstens 1000; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 1500 bar·L: über 1000 → Tabelle 2 Zeile 4 → "_s +
                 zuesZues);
         zeile("T5 C", 5, 2, 1001,
-              u"V = 1001 L: über 1000; PS = 2 bar: über 0.5 und höchstens 32 → "_s + zuesZues);
-        zeile("T5 E", 5, 33, 3, u"V = 3 L: über 2; PS = 33 bar: über 32 → "_s + zuesZues);
+              u"V = 1001 L: über 1000; PS = 2 bar: über 0.5 und höchstens 32 → Tabelle 2 Zeile 3 → "_s +
+                  zuesZues);
+        zeile("T5 E", 5, 33, 3, u"V = 3 L: über 2; PS = 33 bar: über 32 → Tabelle 2 Zeile 5 → "_s + zuesZues);
         zeile("T5 V=2", 5, 0.75, 2, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
 
         // Piping for gases (BetrSichV tables 8 and 9) and liquids (10 and 11), by danger characteristic.
-        zeile("gas 0 P=260", 6, 10, 26,
-              u"DN = 26: über 25; PS = 10 bar: über 0.5; PS·DN = 260 bar·mm: höchstens 2000 → "_s + bPbP);
-        zeile("gas 0 P=2400", 6, 30, 80,
-              u"DN = 80: über 25; PS = 30 bar: über 0.5; PS·DN = 2400 bar·mm: über 2000 → "_s + zuesZues);
+        zeile(
+            "gas 0 P=260", 6, 10, 26,
+            u"DN = 26: über 25; PS = 10 bar: über 0.5; PS·DN = 260 bar·mm: höchstens 2000 → Tabelle 8 Zeile 1 → "_s +
+                bPbP);
+        zeile(
+            "gas 0 P=2400", 6, 30, 80,
+            u"DN = 80: über 25; PS = 30 bar: über 0.5; PS·DN = 2400 bar·mm: über 2000 → Tabelle 8 Zeile 2 → "_s +
+                zuesZues);
         zeile(
             "gas 1 P=1500", 7, 30, 50,
-            u"DN = 50: über 32; PS = 30 bar: über 0.5; PS·DN = 1500 bar·mm: über 1000 und höchstens 2000 → "_s +
+            u"DN = 50: über 32; PS = 30 bar: über 0.5; PS·DN = 1500 bar·mm: über 1000 und höchstens 2000 → Tabelle 9 Zeile 1 → "_s +
                 bPbP,
             1);
         zeile("gas 1 P=1000", 7, 20, 50, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 1);
-        zeile("gas 1 P=2500", 7, 50, 50,
-              u"DN = 50: über 32; PS = 50 bar: über 0.5; PS·DN = 2500 bar·mm: über 2000 → "_s + zuesZues, 1);
+        zeile(
+            "gas 1 P=2500", 7, 50, 50,
+            u"DN = 50: über 32; PS = 50 bar: über 0.5; PS·DN = 2500 bar·mm: über 2000 → Tabelle 9 Zeile 2 → "_s +
+                zuesZues,
+            1);
         zeile("gas 2 DN=26", 6, 1, 26,
-              u"DN = 26: über 25; PS = 1 bar: über 0.5 → "_s + zuesZues + u" (Kategorie I)"_s, 2);
+              u"DN = 26: über 25; PS = 1 bar: über 0.5 → Satz unter Tabelle 8 → "_s + zuesZues +
+                  u" (Kategorie I)"_s,
+              2);
         zeile("gas 2 DN=25", 6, 1, 25, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 2);
-        zeile("liquid 0 P=3000", 8, 100, 30,
-              u"DN = 30: über 25; PS = 100 bar: über 0.5; PS·DN = 3000 bar·mm: über 2000 → "_s + zuesZues);
+        zeile(
+            "liquid 0 P=3000", 8, 100, 30,
+            u"DN = 30: über 25; PS = 100 bar: über 0.5; PS·DN = 3000 bar·mm: über 2000 → Tabelle 10 Zeile 1 → "_s +
+                zuesZues);
         zeile("liquid 0 P=2000", 8, 20, 100, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
-        zeile("liquid 1", 9, 600, 300,
-              u"DN = 300: über 200; PS = 600 bar: über 10; PS·DN = 180000 bar·mm: über 5000 → "_s + zuesZues,
-              1);
+        zeile(
+            "liquid 1", 9, 600, 300,
+            u"DN = 300: über 200; PS = 600 bar: über 10; PS·DN = 180000 bar·mm: über 5000 → Tabelle 11 Zeile 1 → "_s +
+                zuesZues,
+            1);
         zeile("liquid 1 DN=200", 9, 600, 200, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 1);
         // Under Article 4(3) the rule that would apply is not named (see below).
         zeile("gas 1 Art 4(3)", 7, 30, 33, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
@@ -580,7 +613,8 @@ private slots:
                 u"months, "
                 u"internal examination: 60 months, strength test: 120 months"_s);
         zeileEn("en examiners", 1, 201, 1,
-                u"V = 1 L: at most 1; PS = 201 bar: above 200 and at most 1000 → plant examination: ZUES; "
+                u"V = 1 L: at most 1; PS = 201 bar: above 200 and at most 1000 → Table 3 row 3 → plant "
+                u"examination: ZUES; "
                 u"examinations of the pressure equipment: specially qualified person"_s);
         zeileEn("en table", 5, 10, 150,
                 u"BetrSichV Annex 2 Section 4 No. 6 Table 2 (heated pressure equipment at risk of "

@@ -75,7 +75,9 @@ private slots:
                    u"3. BetrSichV Anhang 2 Abschnitt 4 Nr. 6 Tabelle 3 (Druckbehälter für Gase, Dämpfe "
                    u"und überhitzte Flüssigkeiten der Fluidgruppe 1)"_s,
                    u"4. V = 50 L: über 1; PS = 10 bar: über 1 und höchstens 1000; PS·V = 500 bar·L: über "
-                   u"200 und höchstens 1000 → Prüfung der Druckanlage: ZÜS; Prüfungen des Druckgeräts: "
+                   u"200 und höchstens 1000 → Tabelle 3 Zeile 4 → Prüfung der Druckanlage: ZÜS; Prüfungen "
+                   u"des "
+                   u"Druckgeräts: "
                    u"befähigte Person"_s,
                    u"5. Fristen: höchstens zehn Jahre für die Prüfung der Druckanlage (Nr. 5.3) und die "
                    u"Prüfungen durch eine befähigte Person (Nr. 5.9) → Prüfung der Druckanlage: 120 "
