@@ -66,9 +66,12 @@ QString pruefplanText(const Klassifizierung& k) {
             text += s + 1 < zeile.size() ? zeile.at(s).leftJustified(breiten[s] + 2) : zeile.at(s);
         out += text + u"\n"_s;
     }
+    QList<std::pair<QString, QString>> notizen;
     for (const Pruefplan::Eintrag& e : k.pruefplan)
         for (const Pruefplan::Text& h : e.hinweise)
-            out += Pruefplan::name(e.pruefung, sp) + u": "_s + h.in(sp) + u"\n"_s;
+            notizen.append({Pruefplan::name(e.pruefung, sp), h.in(sp)});
+    for (const QString& zeile : Pruefplan::hinweisZeilen(notizen))
+        out += zeile + u"\n"_s;
     return out;
 }
 

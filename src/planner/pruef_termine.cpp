@@ -323,6 +323,8 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
     };
     const auto monate = [sp](int n) { return t(sp, u"%1 Monate"_s, u"%1 months"_s).arg(n); };
     bool geplant = false;
+    // Per examination; a note that several share is given once, after all their names.
+    QList<std::pair<QString, QString>> notizen;
     for (const Art& art : aus.arten) {
         const PruefTerminEingaben::Je& je = ein.je[size_t(art.vorgabe.pruefung)];
         const QString name = Pruefplan::name(art.vorgabe.pruefung, sp);
@@ -346,48 +348,46 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
             // The planner's notes: the condition of a longer interval, a month performed that is
             // most likely mistyped, and the first examination counted from the commissioning.
             for (const Pruefplan::Text& h : e.hinweise)
-                abschnitt.hinweise.append(name + u": "_s + h.in(sp));
+                notizen.append({name, h.in(sp)});
             if (e.letzteFaelligkeit && e.durchgefuehrt && *e.durchgefuehrt != *e.letzteFaelligkeit &&
                 e.naechsteFaelligkeit == *e.durchgefuehrt + e.intervallMonate) {
-                abschnitt.hinweise.append(
-                    name + u": "_s +
-                    t(sp, u"die Frist läuft ab dem Monat der Durchführung %1, nicht ab der Fälligkeit %2."_s,
-                      u"the period runs from the month performed %1, not from the due month %2."_s)
-                        .arg(Pruefplan::monatAnzeige(*e.durchgefuehrt),
-                             Pruefplan::monatAnzeige(*e.letzteFaelligkeit)));
+                notizen.append(
+                    {name,
+                     t(sp, u"die Frist läuft ab dem Monat der Durchführung %1, nicht ab der Fälligkeit %2."_s,
+                       u"the period runs from the month performed %1, not from the due month %2."_s)
+                         .arg(Pruefplan::monatAnzeige(*e.durchgefuehrt),
+                              Pruefplan::monatAnzeige(*e.letzteFaelligkeit))});
             }
             if (e.fristgerecht == false)
-                abschnitt.hinweise.append(
-                    name + u": "_s +
-                    t(sp, u"die letzte Prüfung (fällig %1, durchgeführt %2) war nicht fristgerecht."_s,
-                      u"the last examination (due %1, performed %2) was not on time."_s)
-                        .arg(Pruefplan::monatAnzeige(e.letzteFaelligkeit.value_or(0)),
-                             Pruefplan::monatAnzeige(e.durchgefuehrt.value_or(0))));
+                notizen.append(
+                    {name, t(sp, u"die letzte Prüfung (fällig %1, durchgeführt %2) war nicht fristgerecht."_s,
+                             u"the last examination (due %1, performed %2) was not on time."_s)
+                               .arg(Pruefplan::monatAnzeige(e.letzteFaelligkeit.value_or(0)),
+                                    Pruefplan::monatAnzeige(e.durchgefuehrt.value_or(0)))});
             if (e.bisJahresende)
-                abschnitt.hinweise.append(
-                    name + u": "_s +
-                    t(sp,
-                      u"gilt bis zum Ende des Jahres, in dem sie fällig wird, als fristgerecht (BetrSichV "
-                      u"Anhang 2 Abschnitt 4 Tabelle 12)."_s,
-                      u"counts as on time until the end of the year in which it falls due (BetrSichV Annex 2 "
-                      u"Section 4 Table 12)."_s));
+                notizen.append(
+                    {name,
+                     t(sp,
+                       u"gilt bis zum Ende des Jahres, in dem sie fällig wird, als fristgerecht (BetrSichV "
+                       u"Anhang 2 Abschnitt 4 Tabelle 12)."_s,
+                       u"counts as on time until the end of the year in which it falls due (BetrSichV "
+                       u"Annex 2 Section 4 Table 12)."_s)});
             if (e.status == Pruefplan::Status::ueberfaellig)
-                abschnitt.hinweise.append(name + u": "_s +
-                                          t(sp, u"überfällig; fristgerecht wäre sie bis %1 gewesen."_s,
-                                            u"overdue; it was on time until %1."_s)
-                                              .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat())));
+                notizen.append({name, t(sp, u"überfällig; fristgerecht wäre sie bis %1 gewesen."_s,
+                                        u"overdue; it was on time until %1."_s)
+                                          .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()))});
             if (e.status == Pruefplan::Status::nachfrist)
-                abschnitt.hinweise.append(name + u": "_s +
-                                          t(sp, u"fällig seit %1, noch fristgerecht bis %2."_s,
-                                            u"due since %1, still on time until %2."_s)
-                                              .arg(Pruefplan::monatAnzeige(e.naechsteFaelligkeit),
-                                                   Pruefplan::monatAnzeige(e.letzterFristgerechterMonat())));
+                notizen.append({name, t(sp, u"fällig seit %1, noch fristgerecht bis %2."_s,
+                                        u"due since %1, still on time until %2."_s)
+                                          .arg(Pruefplan::monatAnzeige(e.naechsteFaelligkeit),
+                                               Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()))});
         }
         if (art.stand == Art::Stand::fehler)
             for (const Meldung& m : aus.meldungen)
                 if (m.pruefung == art.vorgabe.pruefung)
-                    abschnitt.hinweise.append(name + u": "_s + m.text);
+                    notizen.append({name, m.text});
     }
+    abschnitt.hinweise += Pruefplan::hinweisZeilen(notizen);
     if (geplant)
         abschnitt.hinweise.prepend(
             t(sp,

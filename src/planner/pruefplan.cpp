@@ -185,6 +185,24 @@ QString name(Pruefer p, int sprache) {
     return sprachText(sprache, u"befähigte Person"_s, u"specially qualified person"_s);
 }
 
+QStringList hinweisZeilen(const QList<std::pair<QString, QString>>& namenUndTexte) {
+    QStringList texte;
+    QList<QStringList> namen;
+    for (const auto& [name, text] : namenUndTexte) {
+        const qsizetype i = texte.indexOf(text);
+        if (i < 0) {
+            texte.append(text);
+            namen.append({name});
+        } else if (!namen[i].contains(name)) {
+            namen[i].append(name);
+        }
+    }
+    QStringList zeilen;
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        zeilen.append(namen.at(i).join(u", "_s) + u": "_s + texte.at(i));
+    return zeilen;
+}
+
 QString name(Status s, int sprache) {
     switch (s) {
     case Status::ok:

@@ -2,10 +2,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
 #include <optional>
+#include <utility>
 
 struct CalculationState;
 
@@ -53,6 +55,9 @@ QString code(Status s); // "ok", "bald", "faellig", "nachfrist", "vorWiederinbet
 QString name(Pruefung p, int sprache);
 QString name(Pruefer p, int sprache);
 QString name(Status s, int sprache);
+// Notes of several examinations as lines "Name: text"; a text that several examinations share is
+// given once, after all their names ("Anlagenprüfung, Innere Prüfung: …"), where the first stood.
+QStringList hinweisZeilen(const QList<std::pair<QString, QString>>& namenUndTexte);
 
 // A text the planner shows in both languages.
 struct Text {

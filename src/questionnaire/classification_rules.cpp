@@ -456,12 +456,14 @@ void tabelle6(CalculationState& st) {
     KategorieGrund k(st);
 
     k.setze(3, {DN, PS, P});
+    // Category II names what lifts it above category I as well: PS·DN above 1000 up to DN 100, DN
+    // above 100 beyond.
     if (c.le(DN, 100))
-        k.setze(2, {DN});
+        k.setze(2, {DN, P});
     else if (c.le(PS, 10) && c.le(DN, 350))
         k.setze(2, {PS, DN});
     else if (c.ge(PS, 10) && c.le(PS, 35) && c.le(P, 3500))
-        k.setze(2, {PS, P});
+        k.setze(2, {DN, PS, P});
     if (c.le(P, 1000) && c.le(DN, 100))
         k.setze(1, {P, DN});
     if (c.le(DN, 25))

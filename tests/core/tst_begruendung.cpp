@@ -265,16 +265,19 @@ private slots:
               u"PS·DN = 260 bar·mm: höchstens 1000; DN = 26: über 25 und höchstens 100 → Kategorie I"_s);
         zeile("T6 P=1000", 6, 10, 100,
               u"PS·DN = 1000 bar·mm: höchstens 1000; DN = 100: über 25 und höchstens 100 → Kategorie I"_s);
-        zeile("T6 P=1200", 6, 20, 60, u"DN = 60: über 25 und höchstens 100 → Kategorie II"_s);
+        // Category II says why not I: PS·DN above 1000 up to DN 100, DN above 100 beyond.
+        zeile("T6 P=1200", 6, 20, 60,
+              u"DN = 60: über 25 und höchstens 100; PS·DN = 1200 bar·mm: über 1000 → Kategorie II"_s);
         zeile(
             "T6 DN=101 PS=5", 6, 5, 101,
             u"PS = 5 bar: über 0.5 und höchstens 10; DN = 101: über 100 und höchstens 350 → Kategorie II"_s);
         zeile("T6 DN=351 PS=5", 6, 5, 351,
               u"DN = 351: über 350; PS = 5 bar: über 0.5 und unter 10; PS·DN = 1755 bar·mm: über 1000 → "
               u"Kategorie III"_s);
-        zeile("T6 P=3500", 6, 20, 175,
-              u"PS = 20 bar: über 10 und höchstens 35; PS·DN = 3500 bar·mm: über 1000 und höchstens 3500 → "
-              u"Kategorie II"_s);
+        zeile(
+            "T6 P=3500", 6, 20, 175,
+            u"DN = 175: über 100; PS = 20 bar: über 10 und höchstens 35; PS·DN = 3500 bar·mm: über 1000 und "
+            u"höchstens 3500 → Kategorie II"_s);
         zeile("T6 P=3520", 6, 20, 176,
               u"DN = 176: über 100; PS = 20 bar: über 10 und höchstens 35; PS·DN = 3520 bar·mm: über 3500 → "
               u"Kategorie III"_s);

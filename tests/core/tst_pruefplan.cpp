@@ -740,6 +740,25 @@ private slots:
             geplant = geplant || e.pruefung == Pruefung::aeussere;
         QCOMPARE(geplant, aeussereGeplant);
     }
+
+    // A note several examinations share is given once, after their names, where the first stood;
+    // the others keep their places.
+    void hinweisZeilenFassenGleicheZusammen() {
+        const QString annahme = u"Erste wiederkehrende Prüfung ab der Inbetriebnahme 05/2026 gezählt"_s;
+        const QList<std::pair<QString, QString>> notizen{
+            {u"Anlagenprüfung"_s, annahme},
+            {u"Äußere Prüfung"_s, u"überfällig; fristgerecht wäre sie bis 01/2028 gewesen."_s},
+            {u"Innere Prüfung"_s, annahme},
+            {u"Festigkeitsprüfung"_s, u"fällig seit 01/2030, noch fristgerecht bis 03/2030."_s},
+            {u"Festigkeitsprüfung"_s, annahme},
+            {u"Festigkeitsprüfung"_s, annahme},
+        };
+        QCOMPARE(hinweisZeilen(notizen),
+                 (QStringList{u"Anlagenprüfung, Innere Prüfung, Festigkeitsprüfung: "_s + annahme,
+                              u"Äußere Prüfung: überfällig; fristgerecht wäre sie bis 01/2028 gewesen."_s,
+                              u"Festigkeitsprüfung: fällig seit 01/2030, noch fristgerecht bis 03/2030."_s}));
+        QCOMPARE(hinweisZeilen({}), QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPruefplan)

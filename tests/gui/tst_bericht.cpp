@@ -279,8 +279,12 @@ private slots:
               u"Festigkeitsprüfung befähigte Person 120 Monate – – 05/2034 ok"_s})
             QVERIFY2(zeilen.contains(reihe), qPrintable(reihe + u" in "_s + zeilen.join(u'\n')));
         QVERIFY(zeilen.join(u' ').contains(u"Stand am 12/2026"_s));
-        QVERIFY(zeilen.join(u' ').contains(u"Anlagenprüfung: Erste wiederkehrende Prüfung ab der "
-                                           u"Inbetriebnahme 05/2024 gezählt (Annahme)"_s));
+        // The three examinations counted from the commissioning share one note.
+        const QString text = zeilen.join(u' ');
+        QVERIFY2(text.contains(u"Anlagenprüfung, Innere Prüfung, Festigkeitsprüfung: Erste wiederkehrende "
+                               u"Prüfung ab der Inbetriebnahme 05/2024 gezählt (Annahme)"_s),
+                 qPrintable(text));
+        QCOMPARE(text.count(u"ab der Inbetriebnahme 05/2024 gezählt"_s), 1);
     }
 
     void noDatesSectionWithoutDates_data() {
