@@ -83,7 +83,8 @@ both() {
     for f in "${inputs[@]}"; do cp "$f" "$work/$d/$name/"; done
   done
   (cd "$work/linux/$name" && "$linux_cli" "$@" <"$stdin" >stdout 2>stderr; echo $? >code) || true
-  (cd "$work/windows/$name" && "$wine" "$cli" "$@" <"$stdin" >stdout 2>stderr
+  # A program that does not end fails the case (exit code 124) instead of stopping the test.
+  (cd "$work/windows/$name" && timeout 300 "$wine" "$cli" "$@" <"$stdin" >stdout 2>stderr
     echo $? >code) || true
   # The Windows C runtime writes standard output in text mode: line ends become CRLF there.
   if grep -q $'\r' "$work/windows/$name/stdout"; then
