@@ -1,5 +1,7 @@
 #include "app/app_info.h"
 
+#include <QtGlobal>
+
 using namespace Qt::StringLiterals;
 
 namespace AppInfo {
@@ -9,5 +11,14 @@ QString version() {
 }
 QString autor() {
     return u"Kesvano-Team"_s;
+}
+void laufzeitEinrichten() {
+#ifdef Q_OS_WIN
+    // Qt keeps PCRE2's JIT stack in a thread_local. With the MinGW runtime its destructor runs on
+    // memory already freed when a worker thread that matched a regular expression ends (a register
+    // line refused on a batch worker, the window's register loader): the thread faults on its way
+    // out and the process never ends. The program's patterns are short and run as well interpreted.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
 }
 } // namespace AppInfo

@@ -6,4 +6,6 @@
 namespace AppInfo {
 QString version();
 QString autor();
+// Settings of the Qt runtime that must be made before main() uses Qt: both programs call it first.
+void laufzeitEinrichten();
 } // namespace AppInfo

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/anwendung.h"
+#include "app/app_info.h"
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/my_app.h"
@@ -35,6 +36,7 @@ int drucke(const QString& text, std::FILE* wohin, int code) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    AppInfo::laufzeitEinrichten();
     const int sprache = startSprache();
     // --version and --help answer before a window system is needed, so they work without a display.
     QStringList roh;

@@ -591,6 +591,7 @@ int record(const QStringList& argumente) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    AppInfo::laufzeitEinrichten();
     // Only the chart needs fonts and painting, and it is drawn without a display.
     bool mitBild = false;
     for (int i = 1; i < argc; ++i)
