@@ -174,7 +174,10 @@ if [ -f "$pdf" ] && head -c 5 "$pdf" | grep -q '%PDF-' && tail -c 7 "$pdf" | gre
     && pass "only Helvetica, not embedded" || fail "fonts: $fonts"
   pdftotext -enc UTF-8 "$pdf" "$work/windows/report.txt"
   pdftotext -enc UTF-8 "$work/linux/Prüfbericht.pdf" "$work/linux/report.txt"
-  head -n 1 "$work/windows/report.txt" | grep -q '^Kesvano' && pass "report starts with Kesvano" \
+  # Every page starts with its header naming the project; the title follows.
+  { head -n 1 "$work/windows/report.txt" | grep -qxF 'Projekt: Kessel Süd – Halle 3' \
+    && grep -qx 'Kesvano' "$work/windows/report.txt"; } \
+    && pass "report starts with the project's header and has the title Kesvano" \
     || fail "report text starts: $(head -n 1 "$work/windows/report.txt")"
   for want in "Projektname Kessel Süd – Halle 3" "Dateiname Prüfbericht.pdf"; do
     tr -s ' \n' '  ' <"$work/windows/report.txt" | grep -qF "$want" && pass "report shows '$want'" \
