@@ -138,24 +138,31 @@ QString zielPfad(const QString& ordner, QStringView ziel) {
     return teile.join(u'/');
 }
 
-// The text of an <si> or <is> element: every <t>, without phonetic runs.
+// The text of an <si> or <is> element: its <t> and those of its rich-text runs, without phonetic
+// runs and without what a damaged file nests deeper.
 QString zeichenketteLesen(QXmlStreamReader& xml) {
-    const QStringView ende = xml.name();
-    const QString endName = ende.toString();
+    // Ends at the end of its own element, however deep elements nest inside it: stopping at the
+    // first end tag of the same name left the rest to the sheet's reading, which then took a nested
+    // row's end for the end of a row it never started.
     QString text;
+    int tiefe = 0;
     int phonetisch = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
+            if (xml.name() == u"t" && phonetisch == 0 && tiefe <= 1) {
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                continue; // read up to its end
+            }
             if (xml.name() == u"rPh")
                 ++phonetisch;
-            else if (xml.name() == u"t" && phonetisch == 0)
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            ++tiefe;
         } else if (xml.isEndElement()) {
+            if (tiefe == 0)
+                break;
+            --tiefe;
             if (xml.name() == u"rPh")
                 --phonetisch;
-            else if (xml.name() == endName)
-                break;
         }
     }
     return text;

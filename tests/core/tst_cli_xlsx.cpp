@@ -368,6 +368,13 @@ private slots:
         QTest::newRow("a row before the previous one")
             << zeile("1", "a") + zeile("3", "b") + zeile("2", "c") << QList<int>{1, 3}
             << u"Tabelle1: row 2 follows row 3; the rows of the sheet are out of order"_s << 4;
+        // A damaged cell whose inline string holds a row: its text ends with its own element, so the
+        // nested row's end does not close row 1 a second time.
+        QTest::newRow("a row inside a cell's string")
+            << "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t><row r=\"5\"><c r=\"A5\" "
+               "t=\"inlineStr\"><is><t>x</t></is></c></row></is></c></row>"_ba +
+                   zeile("2", "b")
+            << QList<int>{1, 2} << QString() << 0;
         QTest::newRow("a negative row number")
             << zeile("1", "a") + zeile("-3", "b") << QList<int>{1}
             << u"Tabelle1: the row number -3 is not a row of a sheet"_s << 2;
