@@ -29,6 +29,16 @@ QDialogButtonBox* knoepfe(QDialog* d, int sprache, const QString& ok) {
     return box;
 }
 
+// The red line under a form that says why an entry was refused; hidden until then.
+QLabel* meldungsZeile(QDialog* d, const QString& name) {
+    auto* meldung = new QLabel(d);
+    meldung->setObjectName(name);
+    meldung->setWordWrap(true);
+    meldung->setStyleSheet(u"QLabel { color: #C62828; }"_s);
+    meldung->hide();
+    return meldung;
+}
+
 } // namespace
 
 PruefungErfassenDialog::PruefungErfassenDialog(int sprache, const QString& posten,
@@ -73,11 +83,7 @@ PruefungErfassenDialog::PruefungErfassenDialog(int sprache, const QString& poste
     m_pruefer->setPlaceholderText(t(sprache, u"optional"_s, u"optional"_s));
     form->addRow(t(sprache, u"Prüfer (Name)"_s, u"Examiner (name)"_s), m_pruefer);
     layout->addLayout(form);
-    m_meldung = new QLabel(this);
-    m_meldung->setObjectName(u"erfassenMeldung"_s);
-    m_meldung->setWordWrap(true);
-    m_meldung->setStyleSheet(u"QLabel { color: #C62828; }"_s);
-    m_meldung->hide();
+    m_meldung = meldungsZeile(this, u"erfassenMeldung"_s);
     layout->addWidget(m_meldung);
     layout->addWidget(knoepfe(this, sprache, t(sprache, u"erfassen"_s, u"record"_s)));
     // The examination falling due first is the one most likely just performed.
@@ -249,11 +255,7 @@ PostenHinzufuegenDialog::PostenHinzufuegenDialog(int sprache,
     m_id->setObjectName(u"hinzufuegenId"_s);
     form->addRow(t(sprache, u"Kennung (id)"_s, u"Id"_s), m_id);
     layout->addLayout(form);
-    m_meldung = new QLabel(this);
-    m_meldung->setObjectName(u"hinzufuegenMeldung"_s);
-    m_meldung->setWordWrap(true);
-    m_meldung->setStyleSheet(u"QLabel { color: #C62828; }"_s);
-    m_meldung->hide();
+    m_meldung = meldungsZeile(this, u"hinzufuegenMeldung"_s);
     layout->addWidget(m_meldung);
     layout->addWidget(knoepfe(this, sprache, t(sprache, u"hinzufügen"_s, u"add"_s)));
     m_id->setFocus();
