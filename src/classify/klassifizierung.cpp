@@ -40,7 +40,9 @@ Frage frageFuer(int q) {
     }
 }
 
-std::optional<int> antwortFuer(int q, const GeraetAnfrage& a) {
+} // namespace
+
+std::optional<int> antwortAufFrage(const GeraetAnfrage& a, int q) {
     switch (q) {
     case 1:
         return a.art;
@@ -63,6 +65,8 @@ std::optional<int> antwortFuer(int q, const GeraetAnfrage& a) {
         return std::nullopt;
     }
 }
+
+namespace {
 
 QString fehlendeAntwort(int q) {
     const Frage f = frageFuer(q);
@@ -182,6 +186,16 @@ QString fluidAntworten(GeraetAnfrage& a, FluidHinweise& notizen) {
 
 } // namespace
 
+GeraetAnfrage mitFluidAntworten(const GeraetAnfrage& anfrage) {
+    GeraetAnfrage a = anfrage;
+    if (a.fluid.trimmed().isEmpty())
+        return a;
+    FluidHinweise notizen;
+    if (!fluidAntworten(a, notizen).isEmpty())
+        return anfrage;
+    return a;
+}
+
 Klassifizierung klassifiziere(const GeraetAnfrage& a) {
     return klassifiziere(a, Pruefplan::Lauf::heute());
 }
@@ -224,7 +238,7 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
     // against a flow that would not end.
     for (int schritt = 0; schritt < 32 && !fertig && k.fehler.isEmpty(); ++schritt) {
         const int q = fragen.aktuelleListe;
-        const std::optional<int> antwort = antwortFuer(q, a);
+        const std::optional<int> antwort = antwortAufFrage(a, q);
         if (!antwort) {
             k.fehler = fehlendeAntwort(q);
             break;

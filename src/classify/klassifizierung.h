@@ -47,3 +47,9 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
                               bool mitBegruendung = true);
 // The same as of the current month.
 Klassifizierung klassifiziere(const GeraetAnfrage& anfrage);
+
+// The answer the request gives to question q of the questionnaire, as the index of its option.
+std::optional<int> antwortAufFrage(const GeraetAnfrage& a, int q);
+// The request with the answers its fluid gives where it gives none itself, as the classification
+// fills them; unchanged without a fluid or with one the list does not know.
+GeraetAnfrage mitFluidAntworten(const GeraetAnfrage& a);

@@ -43,8 +43,9 @@ QString antwort(const CalculationState& st, int q) {
     }
 }
 
-// What must come out the same for the line to stand for the calculation.
-bool gleich(const CalculationState& a, const CalculationState& b) {
+} // namespace
+
+bool gleichesErgebnis(const CalculationState& a, const CalculationState& b) {
     return a.kategorie == b.kategorie && a.diagrammNr == b.diagrammNr &&
            a.tabelleBetrSichV == b.tabelleBetrSichV && a.prueferAnlage == b.prueferAnlage &&
            a.prueferDruckgeraet == b.prueferDruckgeraet &&
@@ -56,7 +57,29 @@ bool gleich(const CalculationState& a, const CalculationState& b) {
            a.volumenDN == b.volumenDN;
 }
 
-} // namespace
+bool istAntwortSpalte(const QString& spalte) {
+    switch (angabeArt(spalte)) {
+    case AngabeArt::kind:
+    case AngabeArt::state:
+    case AngabeArt::group:
+    case AngabeArt::betrSichVGroup:
+    case AngabeArt::gasHazard:
+    case AngabeArt::liquidHazard:
+    case AngabeArt::unstable:
+    case AngabeArt::above350:
+    case AngabeArt::ps:
+    case AngabeArt::pb:
+    case AngabeArt::volume:
+    case AngabeArt::dn:
+    case AngabeArt::special:
+    case AngabeArt::sub:
+    case AngabeArt::hazardousMedium:
+    case AngabeArt::noBetrSichV:
+        return true;
+    default:
+        return false;
+    }
+}
 
 Ergebnis aus(const CalculationState& st) {
     Ergebnis e;
@@ -107,7 +130,7 @@ Ergebnis aus(const CalculationState& st) {
         const Klassifizierung k = klassifiziere(a, lauf, false);
         if (!k.fehler.isEmpty())
             return k.fehler;
-        return gleich(k.st, st) ? QString() : u"the line would not give the calculation's result"_s;
+        return gleichesErgebnis(k.st, st) ? QString() : u"the line would not give the calculation's result"_s;
     };
     if (const QString f = pruefe(zellen); !f.isEmpty()) {
         e.fehler = f;

@@ -5,6 +5,9 @@
 
 #include <utility>
 
+#include "classify/anfrage.h"
+#include "planner/pruef_termin_eingaben.h"
+
 struct CalculationState;
 
 // A calculation of the window as the cells of a register line: the register columns (named like
@@ -20,5 +23,21 @@ struct Ergebnis {
     Zellen zellen;
 };
 Ergebnis aus(const CalculationState& st);
+
+// A register line whose answers are edited in the window: its answers (with those its fluid gives
+// filled in), which the questionnaire, sizing and special-equipment screens mark, and its dates.
+struct Vorgabe {
+    GeraetAnfrage antworten;
+    PruefTerminEingaben termine;
+};
+
+// Whether two classifications give the same result: category, chart, BetrSichV table, examiners,
+// intervals, special equipment and the sizes; what a register line must give to stand for a
+// calculation.
+bool gleichesErgebnis(const CalculationState& a, const CalculationState& b);
+
+// Whether the column holds an answer of the classification (kind, state, … PS, P_B, V, DN, the
+// special equipment, "no-betrsichv"); not the id, the language, the fluid and its TS, or the dates.
+bool istAntwortSpalte(const QString& spalte);
 
 } // namespace RegisterAngaben

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
+#include "classify/klassifizierung.h"
 #include "fluid/fluid_dialog.h"
 #include "ui/desktop_services.h"
 #include "ui/history_panel.h"
@@ -78,6 +79,9 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     auto* zeilen = new QVBoxLayout(optionenInhalt);
     zeilen->setContentsMargins(8, 8, 8, 8);
     zeilen->setSpacing(8);
+    // Editing a register line's answers: the line's answer is marked and has the focus.
+    const RegisterAngaben::Vorgabe* vorgabe = m_ctx.nav.registerVorgabe();
+    const int bisher = vorgabe ? antwortAufFrage(vorgabe->antworten, m_flow.aktuelleListe).value_or(-1) : -1;
     for (int i = 0; i < m_flow.anzahlOptionen(); ++i) {
         auto* zeile = new QHBoxLayout;
         auto* knopf = new Ui::Flaeche(u"option%1"_s.arg(i));
@@ -113,9 +117,19 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
             Ui::laengstesWortPasst(grund, (breite - 16) * 6 / 7 - 24);
             knopfSpalte->addWidget(grund);
         }
+        if (bisher == i) {
+            knopf->setStyleSheet(
+                u"#option%1 { border: 3px solid %2; border-radius: 8px; }"_s.arg(i).arg(Ui::braun.name()));
+            QLabel* imRegister = Ui::registerAngabe(int(st.sprache), fontSize(12));
+            Ui::laengstesWortPasst(imRegister, knopfBreite);
+            knopfSpalte->addWidget(imRegister);
+        }
         connect(knopf, &Ui::Flaeche::clicked, this, [this, i] { selectNew(i); });
-        Ui::benennen(knopf, m_flow.auswahlTexte.value(i), m_flow.kurzTexte.value(i));
-        if (i == 0)
+        Ui::benennen(knopf, m_flow.auswahlTexte.value(i),
+                     bisher == i
+                         ? m_flow.kurzTexte.value(i) + u"; "_s + Ui::registerAngabeText(int(st.sprache))
+                         : m_flow.kurzTexte.value(i));
+        if (bisher >= 0 && bisher < m_flow.anzahlOptionen() ? bisher == i : i == 0)
             setAnfangsFokus(knopf);
         zeile->addWidget(knopf, 6);
 

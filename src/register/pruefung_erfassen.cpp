@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "classify/register_angaben.h"
 #include "register/register_leser.h"
 
 using namespace Qt::StringLiterals;
@@ -119,6 +120,85 @@ QString vorbildFuer(const RegisterDokument& d, int index, int spalte) {
     return QString();
 }
 
+QString spaltenName(const QString& name) {
+    static const QRegularExpression striche(u"^-+"_s);
+    return name.trimmed().toLower().remove(striche);
+}
+
+// An answer as the classification takes it, so that two ways of writing it compare equal; a text
+// that is not a valid answer stays itself.
+QString antwortWert(const QString& spalte, const QString& text) {
+    GeraetAnfrage a;
+    const AngabeArt art = angabeArt(spalte);
+    if (!setzeAngabe(a, art, spalte, text).isEmpty())
+        return u"?"_s + text;
+    const auto zahl = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString(); };
+    const auto mass = [](const QString& t) {
+        QString x = t.trimmed();
+        x.replace(u',', u'.');
+        bool ok = false;
+        const double w = x.toDouble(&ok);
+        return ok ? QString::number(w, 'g', 17) : x;
+    };
+    switch (art) {
+    case AngabeArt::kind:
+        return zahl(a.art);
+    case AngabeArt::state:
+        return zahl(a.zustand);
+    case AngabeArt::group:
+        return zahl(a.gruppe);
+    case AngabeArt::betrSichVGroup:
+        return zahl(a.betrSichVGruppe);
+    case AngabeArt::gasHazard:
+        return zahl(a.gasGefahr);
+    case AngabeArt::liquidHazard:
+        return zahl(a.fluessigGefahr);
+    case AngabeArt::unstable:
+        return zahl(a.instabil);
+    case AngabeArt::above350:
+        return zahl(a.ueber350);
+    case AngabeArt::ps:
+        return mass(a.psText);
+    case AngabeArt::pb:
+        return mass(a.pbText);
+    case AngabeArt::volume:
+        return mass(a.volumenText);
+    case AngabeArt::dn:
+        return mass(a.dnText);
+    case AngabeArt::special:
+        return a.besonders;
+    case AngabeArt::sub:
+        return a.unterpunkt;
+    case AngabeArt::hazardousMedium:
+        return zahl(a.gefaehrlichesMedium);
+    case AngabeArt::noBetrSichV:
+        return a.mitBetrSichV ? QString() : u"1"_s;
+    default:
+        return text.trimmed();
+    }
+}
+
+// The answer the request holds for the column, written as antwortWert writes it.
+QString antwortWert(const QString& spalte, const GeraetAnfrage& a) {
+    const auto zahl = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString(); };
+    switch (angabeArt(spalte)) {
+    case AngabeArt::state:
+        return zahl(a.zustand);
+    case AngabeArt::group:
+        return zahl(a.gruppe);
+    case AngabeArt::betrSichVGroup:
+        return zahl(a.betrSichVGruppe);
+    case AngabeArt::gasHazard:
+        return zahl(a.gasGefahr);
+    case AngabeArt::liquidHazard:
+        return zahl(a.fluessigGefahr);
+    case AngabeArt::unstable:
+        return zahl(a.instabil);
+    default:
+        return QString(); // the fluid gives no other answer
+    }
+}
+
 bool istMonatsSpalte(const QString& name) {
     const QString n = name.trimmed().toLower();
     return n == u"commissioned"_s || n.startsWith(u"due-"_s) || n.startsWith(u"done-"_s);
@@ -181,6 +261,77 @@ Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pa
     if (schritte)
         schritte->append(eigene);
     return a;
+}
+
+Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QString, QString>>& zellen,
+                        const Pruefplan::Lauf& lauf, QList<RegisterDokument::Schritt>* schritte) {
+    Ersetzt e;
+    if (index <= 0 || index >= d.satzAnzahl() || !d.lesbar(index)) {
+        e.fehler = u"the line cannot be read"_s;
+        return e;
+    }
+    const int zeile = d.zeileVon(index);
+    QList<std::pair<QString, QString>> neu;
+    for (const auto& [spalte, text] : zellen)
+        if (RegisterAngaben::istAntwortSpalte(spalte))
+            neu.append({spaltenName(spalte), text.trimmed()});
+    // The result the answers give on their own: the calculation's.
+    GeraetAnfrage nurAntworten;
+    for (const auto& [spalte, text] : std::as_const(neu))
+        setzeAngabe(nurAntworten, spalte, text);
+    const Klassifizierung soll = klassifiziere(nurAntworten, lauf, false);
+    if (!soll.fehler.isEmpty()) {
+        e.fehler = soll.fehler;
+        return e;
+    }
+    // What the line's fluid gives, read before anything changes.
+    const GeraetAnfrage bisher = mitFluidAntworten(lesen(d, index, lauf).anfrage);
+    const auto schreiben = [&](const QList<std::pair<QString, QString>>& werte,
+                               QList<RegisterDokument::Schritt>& eigene) {
+        int geaendert = 0;
+        for (const auto& [spalte, text] : werte) {
+            int s = d.spalte(spalte);
+            const QString alt = s >= 0 ? d.zelle(index, s) : QString();
+            if (antwortWert(spalte, alt) == antwortWert(spalte, text))
+                continue;
+            if (alt.trimmed().isEmpty() && !text.isEmpty() &&
+                antwortWert(spalte, bisher) == antwortWert(spalte, text))
+                continue;
+            if (s < 0)
+                s = d.spalteAnhaengen(spalte, &eigene);
+            d.zelleSetzen(index, s, text, &eigene);
+            ++geaendert;
+        }
+        return geaendert;
+    };
+    // A question the calculation did not ask keeps the line's answer (the flow does not read it).
+    // P_B, the heat-transfer medium and "no-betrsichv" mean something when empty (none, the
+    // preset, with BetrSichV): the line's own are kept while the line still gives the
+    // calculation's result (an explicit "yes" that is also the preset), else emptied.
+    QList<std::pair<QString, QString>> leeren;
+    for (const QString& spalte : {u"pb"_s, u"hazardous-medium"_s, u"no-betrsichv"_s})
+        if (std::none_of(neu.cbegin(), neu.cend(), [&](const auto& n) { return n.first == spalte; }))
+            leeren.append({spalte, QString()});
+    for (const bool mitLeeren : {false, true}) {
+        QList<RegisterDokument::Schritt> eigene;
+        e.geaendert = schreiben(neu, eigene) + (mitLeeren ? schreiben(leeren, eigene) : 0);
+        const Posten p = lesen(d, index, lauf);
+        const bool passt = p.fehler.isEmpty() && RegisterAngaben::gleichesErgebnis(p.k.st, soll.st);
+        if (passt) {
+            if (schritte)
+                schritte->append(eigene);
+            return e;
+        }
+        for (auto it = eigene.crbegin(); it != eigene.crend(); ++it)
+            d.zuruecknehmen(*it);
+        e.geaendert = 0;
+        if (mitLeeren) {
+            e.fehler = p.fehler.isEmpty() ? u"line %1 would not give the calculation's result"_s.arg(zeile)
+                                          : u"line %1: %2"_s.arg(zeile).arg(p.fehler);
+            return e;
+        }
+    }
+    return e;
 }
 
 Ergebnis erfassen(RegisterDokument& d, const Auftrag& a, const Pruefplan::Lauf& lauf, int heute,

@@ -77,6 +77,21 @@ struct Angehaengt {
 Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pair<QString, QString>>& zellen,
                      const Pruefplan::Lauf& lauf, QList<RegisterDokument::Schritt>* schritte = nullptr);
 
+// Replaces the classification's answers of a line by those of a calculation (the cells of
+// RegisterAngaben::aus; its other cells, such as the months, are not written here). Each answer
+// the calculation gives is written; P_B, the heat-transfer medium and "no-betrsichv" are emptied
+// when it gives none; a question it did not ask keeps the line's answer. A cell
+// that already says the same (" Gas" for "gas", "16,0" for "16"), or an empty one whose answer the
+// line's fluid gives, stays as it is, byte for byte; a column the register lacks is added at the end
+// of its header. The fluid, its TS, the id and the dates are kept. Refused (nothing changed) when the
+// line would then not classify and plan, or would not give the calculation's result.
+struct Ersetzt {
+    QString fehler;
+    int geaendert = 0; // cells written; 0: the line already held these answers
+};
+Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QString, QString>>& zellen,
+                        const Pruefplan::Lauf& lauf, QList<RegisterDokument::Schritt>* schritte = nullptr);
+
 // The month written in the style of the column's other months ("11.2026", "11/2026", "2026-11", …),
 // so that a register kept in one form stays in it; ISO when the column has none.
 QString monatImStil(int monat, const QString& vorbild);

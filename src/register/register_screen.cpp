@@ -45,6 +45,7 @@
 #include "register/register_modell.h"
 #include "register/xlsx.h"
 #include "results/pdf_writer.h"
+#include "results/result_rows.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -196,6 +197,9 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     auto* termine = new QAction(this);
     termine->setObjectName(u"termineBearbeiten"_s);
     connect(termine, &QAction::triggered, this, [this] { termineFragen(); });
+    auto* angaben = new QAction(materialIcon(iconBearbeiten, 20, Ui::braun), QString(), this);
+    angaben->setObjectName(u"angabenBearbeiten"_s);
+    connect(angaben, &QAction::triggered, this, [this] { angabenBearbeitenFragen(); });
     auto* loeschen = new QAction(materialIcon(0xe872, 20, Ui::braun), QString(), this);
     loeschen->setObjectName(u"zeilenLoeschen"_s);
     loeschen->setShortcut(QKeySequence::Delete);
@@ -205,6 +209,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     menue->addSeparator();
     menue->addAction(erfassen);
     menue->addAction(termine);
+    menue->addAction(angaben);
     menue->addAction(loeschen);
     Q_UNUSED(bearbeiten);
     for (QAction* a : {sichern, erfassen, rueck, wieder, loeschen}) {
@@ -263,11 +268,12 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_tabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tabelle->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tabelle, &QWidget::customContextMenuRequested, this,
-            [this, erfassen, termine, loeschen](const QPoint& p) {
+            [this, erfassen, termine, angaben, loeschen](const QPoint& p) {
                 QMenu kontext(this);
                 kontext.setObjectName(u"registerKontext"_s);
                 kontext.addAction(erfassen);
                 kontext.addAction(termine);
+                kontext.addAction(angaben);
                 kontext.addAction(loeschen);
                 kontext.exec(m_tabelle->viewport()->mapToGlobal(p));
             });
@@ -446,6 +452,9 @@ void RegisterScreen::texteSetzen() {
         } else if (n == u"termineBearbeiten"_s) {
             a->setText(st.textSprache(u"Termine bearbeiten …"_s, u"Edit dates …"_s));
             a->setEnabled(bearbeitbar);
+        } else if (n == u"angabenBearbeiten"_s) {
+            a->setText(st.textSprache(u"Angaben bearbeiten …"_s, u"Edit answers …"_s));
+            a->setEnabled(bearbeitbar);
         } else if (n == u"zeilenLoeschen"_s) {
             a->setText(st.textSprache(u"Zeilen löschen …"_s, u"Delete lines …"_s));
             a->setEnabled(bearbeitbar);
@@ -610,6 +619,8 @@ void RegisterScreen::melden(const QString& pfad, const QString& grund) {
 
 void RegisterScreen::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
+    // Back in the register: whatever edited a line's answers above it has ended.
+    m_bearbeitung.reset();
     titelSetzen();
 }
 
@@ -1144,6 +1155,72 @@ void RegisterScreen::termineFragen() {
             melden(m_pfad, fehler);
     });
     dialog->open();
+}
+
+bool RegisterScreen::angabenBearbeiten(int modellZeile) {
+    CalculationState& st = m_ctx.state;
+    if (!nichtBearbeitbar().isEmpty() || laedt() || modellZeile < 0 || modellZeile >= m_satzVonZeile.size())
+        return false;
+    const int index = m_satzVonZeile.at(modellZeile);
+    if (index < 0 || !m_dokument->lesbar(index))
+        return false;
+    // A line that does not classify can be mended here too: what it holds is marked.
+    const PruefungErfassen::Posten p = PruefungErfassen::lesen(*m_dokument, index, m_modell->lauf());
+    m_bearbeitung = Bearbeitung{
+        index,
+        {mitFluidAntworten(p.anfrage), PruefTermine::eingabenAus(p.anfrage.plan, m_modell->lauf().stichtag)}};
+    m_offeneZeile = m_dokument->zeileVon(index);
+    m_offeneId = p.anfrage.id;
+    // The questionnaire starts afresh under the line's own BetrSichV setting; the result screen
+    // takes the line's dates.
+    ergebnisVerlassen(st, m_ctx.historie);
+    st.mitBetrSichV = p.anfrage.mitBetrSichV;
+    st.iconBetrsichv[0] =
+        st.mitBetrSichV ? CalculationState::iconRadioChecked : CalculationState::iconRadioUnchecked;
+    m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
+    return true;
+}
+
+void RegisterScreen::angabenBearbeitenFragen() {
+    const QList<int> zeilen = auswahl();
+    if (zeilen.size() == 1)
+        angabenBearbeiten(zeilen.first());
+}
+
+QString RegisterScreen::angabenUebernehmen(const RegisterAngaben::Zellen& zellen) {
+    const CalculationState& st = m_ctx.state;
+    if (!m_bearbeitung)
+        return st.textSprache(u"Es wird keine Registerzeile bearbeitet."_s,
+                              u"No register line is being edited."_s);
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
+        return grund;
+    const int index = m_bearbeitung->satz;
+    QList<RegisterDokument::Schritt> schritte;
+    const PruefungErfassen::Ersetzt e =
+        PruefungErfassen::angabenErsetzen(*m_dokument, index, zellen, m_modell->lauf(), &schritte);
+    if (!e.fehler.isEmpty())
+        return meldungImFenster(e.fehler, int(st.sprache));
+    const int zeile = int(m_satzVonZeile.indexOf(index));
+    const QString name = zeile >= 0
+                             ? postenName(zeile)
+                             : st.textSprache(u"Zeile %1"_s, u"line %1"_s).arg(m_dokument->zeileVon(index));
+    if (e.geaendert == 0) {
+        statusSetzen(
+            st.textSprache(u"Die Angaben von %1 sind unverändert."_s, u"The answers of %1 are unchanged."_s)
+                .arg(name));
+        return QString();
+    }
+    aenderungAufnehmen(st.textSprache(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
+    statusSetzen(st.textSprache(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
+                                u"Answers of %1 saved to the register (not saved to the file yet)."_s)
+                     .arg(name));
+    // The edited line stays the table's current one.
+    if (zeile >= 0) {
+        const QModelIndex i = m_filter->mapFromSource(m_modell->index(zeile, 0));
+        if (i.isValid())
+            m_tabelle->selectRow(i.row());
+    }
+    return QString();
 }
 
 void RegisterScreen::loeschenFragen() {

@@ -90,6 +90,19 @@ public:
     void hinzufuegenFragen(const RegisterAngaben::Zellen& zellen);
     // Cells to add (asking for the id) once the load now starting has finished; empty: none.
     void hinzufuegenVormerken(const RegisterAngaben::Zellen& zellen) { m_vorgemerkt = zellen; }
+    // Opens the questionnaire for the row's line with its answers marked on every question, its sizes
+    // in the fields and its special equipment marked; the result screen then offers to write the
+    // answers back. False when the row cannot be edited now.
+    bool angabenBearbeiten(int modellZeile);
+    void angabenBearbeitenFragen();
+    // The answers of the line whose answers are being edited (its fluid's answers filled in), or
+    // none when no line is.
+    const RegisterAngaben::Vorgabe* vorgabe() const {
+        return m_bearbeitung ? &m_bearbeitung->vorgabe : nullptr;
+    }
+    // Writes a calculation's answers to the line being edited and classifies it again; the reason
+    // when it was refused (nothing changed then).
+    QString angabenUebernehmen(const RegisterAngaben::Zellen& zellen);
     // Removes the rows' lines from the register.
     QString zeilenLoeschen(const QList<int>& modellZeilen);
     // The rows selected in the table (model rows, ascending).
@@ -153,6 +166,12 @@ private:
     bool m_vollstaendig = false;
     int m_offeneZeile = 0;
     QString m_offeneId;
+    // The line whose answers the screens above are editing; it ends when the register is shown again.
+    struct Bearbeitung {
+        int satz = -1; // the record in the document
+        RegisterAngaben::Vorgabe vorgabe;
+    };
+    std::optional<Bearbeitung> m_bearbeitung;
 
     RegisterModell* m_modell;
     RegisterFilter* m_filter;

@@ -31,11 +31,17 @@ namespace {
 constexpr double mindestSchrift = 9.0;
 constexpr char32_t iconMehr = 0xe5d4;        // more_vert
 constexpr char32_t iconZumRegister = 0xe03b; // playlist_add
+constexpr char32_t iconUebernehmen = 0xe161; // save
 
 } // namespace
 
 ResultScreen::ResultScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
     setObjectName(u"ResultScreen"_s);
+    // A register line's answers edited: its dates come with it, unless the calculation has its own.
+    const RegisterAngaben::Vorgabe* v = ctx.nav.registerVorgabe();
+    PruefTerminEingaben& t = ctx.state.pruefTermine;
+    if (v && !t.datenEingegeben() && !t.beheizt && !t.ausserBetrieb)
+        t = v->termine;
 }
 
 void ResultScreen::_navigateAndClear(Navigator::Ziel target) {
@@ -221,6 +227,10 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                           [this] { m_ctx.nav.oeffnen(Navigator::Ziel::specialNotes); },
                           u"Anmerkung besondere Druckgeräte"_s, u" note special pressure equipment"_s,
                           u"anmerkungButton"_s, true});
+    // Editing a register line's answers: they go back to that line.
+    if (m_ctx.nav.registerVorgabe())
+        eintraege.append({iconUebernehmen, [this] { imRegisterUebernehmen(); }, u"Im Register übernehmen"_s,
+                          u"Save to register"_s, u"imRegisterUebernehmenButton"_s, true});
     eintraege.append({iconZumRegister, [this] { zumRegister(); }, u"Zum Register hinzufügen"_s,
                       u"Add to register"_s, u"zumRegisterButton"_s, true});
     eintraege.append({MaterialIcon::pictureAsPdf, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
@@ -316,6 +326,55 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
 
     mitte->addWidget(spalteWidget, 0, Qt::AlignHCenter);
     layout->addLayout(mitte, 1);
+}
+
+void ResultScreen::imRegisterUebernehmen() {
+    const CalculationState& st = m_ctx.state;
+    const auto warnung = [this](const QString& text) {
+        auto* box = new QMessageBox(QMessageBox::Warning,
+                                    m_ctx.state.textSprache(u"Anlagenregister"_s, u"Equipment register"_s),
+                                    text, QMessageBox::Ok, this);
+        box->setObjectName(u"uebernehmenHinweis"_s);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    };
+    const RegisterAngaben::Vorgabe* v = m_ctx.nav.registerVorgabe();
+    if (!v)
+        return;
+    // Only the answers go back; the dates of a register line are changed in the register.
+    const PruefTerminEingaben& t = st.pruefTermine;
+    const PruefTerminEingaben& alt = v->termine;
+    bool termineGleich = t.inBetrieb.trimmed() == alt.inBetrieb.trimmed() && t.beheizt == alt.beheizt &&
+                         t.ausserBetrieb == alt.ausserBetrieb;
+    for (size_t i = 0; i < t.je.size(); ++i)
+        termineGleich = termineGleich && t.je[i].faellig.trimmed() == alt.je[i].faellig.trimmed() &&
+                        t.je[i].durchgefuehrt.trimmed() == alt.je[i].durchgefuehrt.trimmed() &&
+                        t.je[i].intervall.trimmed() == alt.je[i].intervall.trimmed();
+    const RegisterAngaben::Ergebnis angaben = RegisterAngaben::aus(st);
+    if (!angaben.fehler.isEmpty()) {
+        warnung(st.textSprache(u"Die Kalkulation lässt sich nicht als Registerzeile schreiben: %1"_s,
+                               u"The calculation cannot be written as a register line: %1"_s)
+                    .arg(meldungImFenster(angaben.fehler, int(st.sprache))));
+        return;
+    }
+    if (!termineGleich) {
+        warnung(st.textSprache(u"Die Prüftermine wurden hier geändert. Übernommen werden nur die Angaben "
+                               u"zum Gerät; ändern Sie die Termine im Register mit „Termine bearbeiten …“ "
+                               u"oder stellen Sie sie hier zurück."_s,
+                               u"The examination dates were changed here. Only the answers about the "
+                               u"equipment are saved to the register; change the dates in the register with "
+                               u"\"Edit dates …\" or set them back here."_s));
+        return;
+    }
+    const QString fehler = m_ctx.nav.imRegisterUebernehmen(angaben.zellen);
+    if (!fehler.isEmpty()) {
+        warnung(st.textSprache(u"Die Angaben wurden nicht übernommen: %1"_s,
+                               u"The answers were not saved to the register: %1"_s)
+                    .arg(fehler));
+        return;
+    }
+    // The register shows the line as it reads now.
+    m_ctx.nav.zurueckZumRegister();
 }
 
 void ResultScreen::zumRegister() {

@@ -28,6 +28,8 @@ public:
     // "Zum Register hinzufügen": the calculation as a new line of the open register (asking for its
     // id), or, without a register, the offer to open one.
     void zumRegister();
+    // While a register line's answers are edited: writes the calculation's answers to it.
+    void imRegisterUebernehmen();
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;

@@ -40,6 +40,17 @@ public:
 
 SizeInput::SizeInput(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
     setObjectName(u"SizeInput"_s);
+    // Editing a register line's answers: its sizes stand in the fields (V or DN as the kind now
+    // chosen asks), each as the field would take it typed.
+    if (const RegisterAngaben::Vorgabe* v = ctx.nav.registerVorgabe()) {
+        const bool rohr = ctx.state.listenFeld.value(1, 99) == 2;
+        pressureController = SizingFlow::filtern(v->antworten.psText);
+        volumeController = SizingFlow::filtern(rohr ? v->antworten.dnText : v->antworten.volumenText);
+        pressureValue = SizingFlow::wert(pressureController);
+        volumeValue = SizingFlow::wert(volumeController);
+        if (ctx.state.mitBetrSichV)
+            pbController = SizingFlow::filtern(v->antworten.pbText);
+    }
 }
 
 void SizeInput::_markieren(QLineEdit* feld, bool invalid) {

@@ -8,6 +8,7 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
+#include "classify/register_angaben.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -76,8 +77,30 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
         frageLabel->setObjectName(u"frage"_s);
         knoepfe->addWidget(frageLabel);
     }
+    // Editing a register line's answers: the line's item, sub-item or answer is marked and has the
+    // focus.
+    const RegisterAngaben::Vorgabe* vorgabe = m_ctx.nav.registerVorgabe();
+    const auto istBisher = [&](int i, int index) {
+        if (!vorgabe)
+            return false;
+        const GeraetAnfrage& a = vorgabe->antworten;
+        switch (m_auswahl.aktuelleListe) {
+        case 0:
+            return !a.besonders.isEmpty() &&
+                   index == Besonders::zeileFuerNummer(a.besonders == u"none"_s ? u"0"_s : a.besonders);
+        case 1:
+            return !a.unterpunkt.isEmpty() && m_auswahl.anzeigeListe.at(i).trimmed().left(1).compare(
+                                                  a.unterpunkt, Qt::CaseInsensitive) == 0;
+        default:
+            return a.gefaehrlichesMedium && index == *a.gefaehrlichesMedium;
+        }
+    };
+    bool bisherGefunden = false;
+    for (int i = 0; i < m_auswahl.iAnzahl; ++i)
+        bisherGefunden = bisherGefunden || istBisher(i, m_auswahl.listeIndex.at(i));
     for (int i = 0; i < m_auswahl.iAnzahl; ++i) {
         const int index = m_auswahl.listeIndex.at(i);
+        const bool bisher = istBisher(i, index);
         const QString name = namePraefix + QString::number(index);
         auto* knopf = new Ui::Flaeche(name);
         knopf->setStyleSheet(u"#%1 { background: %2; border: 1px solid black; border-radius: 12px; }"_s.arg(
@@ -88,9 +111,19 @@ void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
         text->setObjectName(u"text"_s);
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         spalte->addWidget(text);
+        if (bisher) {
+            knopf->setStyleSheet(u"#%1 { background: %2; border: 3px solid %3; border-radius: 12px; }"_s.arg(
+                name, Ui::hellgrau.name(), Ui::braun.name()));
+            spalte->addWidget(Ui::registerAngabe(int(st.sprache), fontSize(12)));
+        }
         connect(knopf, &Ui::Flaeche::clicked, this, [this, index] { _listeWeg(index); });
-        Ui::benennen(knopf, m_auswahl.anzeigeListe.at(i).trimmed(), frage);
-        const bool fokus = m_auswahl.aktuelleListe == 2 ? index == m_auswahl.voreinstellung() : i == 0;
+        Ui::benennen(knopf, m_auswahl.anzeigeListe.at(i).trimmed(),
+                     bisher ? (frage.isEmpty() ? QString() : frage + u"; "_s) +
+                                  Ui::registerAngabeText(int(st.sprache))
+                            : frage);
+        const bool fokus = bisherGefunden                 ? bisher
+                           : m_auswahl.aktuelleListe == 2 ? index == m_auswahl.voreinstellung()
+                                                          : i == 0;
         if (fokus)
             setAnfangsFokus(knopf);
         knoepfe->addWidget(knopf);

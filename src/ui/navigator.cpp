@@ -149,6 +149,18 @@ void Navigator::registerOeffnenUndHinzufuegen(const RegisterAngaben::Zellen& zel
         r->hinzufuegenVormerken({});
 }
 
+const RegisterAngaben::Vorgabe* Navigator::registerVorgabe() const {
+    const RegisterScreen* r = registerAufStapel(m_ctx.stack);
+    return r ? r->vorgabe() : nullptr;
+}
+
+QString Navigator::imRegisterUebernehmen(const RegisterAngaben::Zellen& zellen) {
+    RegisterScreen* r = registerAufStapel(m_ctx.stack);
+    if (!r)
+        return m_ctx.state.textSprache(u"Es ist kein Register geöffnet."_s, u"No register is open."_s);
+    return r->angabenUebernehmen(zellen);
+}
+
 void Navigator::neueKalkulation() {
     ScreenStack& stack = m_ctx.stack;
     int stelle = 0;

@@ -61,6 +61,10 @@ public:
     // Without a register: opens one (asking for the file) and, once it is loaded, asks for the id
     // and adds the cells.
     void registerOeffnenUndHinzufuegen(const RegisterAngaben::Zellen& zellen);
+    // The register line whose answers the screens are editing (its answers and dates), or none.
+    const RegisterAngaben::Vorgabe* registerVorgabe() const;
+    // Writes the calculation's answers to that line; the reason when it was refused.
+    QString imRegisterUebernehmen(const RegisterAngaben::Zellen& zellen);
     // "neue Kalkulation" on a result screen: back to the register the result was opened from, or
     // a new questionnaire as the only screen.
     void neueKalkulation();

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace Ui {
 
 QFont schrift(double groesse, bool fett, int gewicht) {
@@ -34,6 +36,17 @@ QLabel* textLabel(const QString& text, double groesse, bool fett, const QColor& 
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, farbe);
     label->setPalette(pal);
+    return label;
+}
+
+QString registerAngabeText(int sprache) {
+    return sprache == 0 ? u"bisherige Angabe im Register"_s : u"current answer in the register"_s;
+}
+
+QLabel* registerAngabe(int sprache, double groesse) {
+    QLabel* label = textLabel(registerAngabeText(sprache), groesse, false, braun, Qt::AlignCenter);
+    label->setObjectName(u"registerAngabe"_s);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 

@@ -41,6 +41,12 @@ QPixmap resourcenBild(const QString& pfad);
 // is never cut off in a narrow window.
 void laengstesWortPasst(QLabel* label, int breite);
 
+// While a register line's answers are edited: the note under the option that is the line's answer
+// ("bisherige Angabe im Register"), in brown like the register's controls; 0 German, else English.
+QLabel* registerAngabe(int sprache, double groesse);
+// The text of that note, for the option's description to a screen reader.
+QString registerAngabeText(int sprache);
+
 // The name and description a screen reader announces for the control, in the current language.
 void benennen(QWidget* w, const QString& name, const QString& beschreibung = QString());
 

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "classify/register_angaben.h"
 #include "planner/pruefplan.h"
 #include "register/pruefung_erfassen.h"
 #include "register/register_dokument.h"
@@ -22,6 +23,33 @@ constexpr int ym(int jahr, int monat) {
 }
 
 const int dezember2026 = ym(2026, 12);
+
+// The cells a calculation of the window gives for these answers ("ps=25"), as its result screen
+// hands them to the register.
+QList<std::pair<QString, QString>> zellenDerKalkulation(const QStringList& antworten) {
+    GeraetAnfrage a;
+    for (const QString& paar : antworten) {
+        const QString name = paar.section(u'=', 0, 0);
+        if (const QString f = setzeAngabe(a, name, paar.section(u'=', 1)); !f.isEmpty())
+            qFatal("%s", qPrintable(f));
+    }
+    const Klassifizierung k = klassifiziere(a, {dezember2026, 3}, false);
+    if (!k.fehler.isEmpty())
+        qFatal("%s", qPrintable(k.fehler));
+    const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(k.st);
+    if (!e.fehler.isEmpty())
+        qFatal("%s", qPrintable(e.fehler));
+    return e.zellen;
+}
+
+// Gas vessels with the external examination of heated vessels every 24 months: B-1 of category
+// III (PS·V 500), B-2 whose fluid gives its answers, B-3 of fluid group 2 with a P_B.
+const QByteArray kAntwortRegister =
+    "id;kind;state;group;betrsichv-group;unstable;ps;volume;pb;special;fluid;heated;commissioned;"
+    "due-external;interval-external\r\n"
+    "B-1;vessel;gas;1;1;no;10,0;50;;none;;yes;2019-05;2026-12;24\r\n"
+    "B-2;Vessel;;;;;16;50;;none;propane;yes;2019-05;2026-12;24\r\n"
+    "B-3;vessel;gas;2;2;;10;50;8;none;;yes;2019-05;2026-12;24\r\n";
 
 } // namespace
 
@@ -279,6 +307,90 @@ private slots:
                             "interval-external;due-internal;done-internal\r\n"
                             "B-1;vessel;gas;1;1;10;50;none;no;05.2019\r\n"
                             "B-2;vessel;gas;1;1;10;50;none;yes;05.2019;24;05.2024;04.2024"));
+    }
+
+    // A line's answers replaced by those of a calculation: exactly the cells whose answer changed,
+    // each other cell byte for byte, and undone to the same bytes.
+    void angabenErsetzen_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<QByteArray>("neueZeile");
+        QTest::addColumn<int>("geaendert");
+        const QStringList b1 = {u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s,     u"betrsichv-group=1"_s,
+                                u"unstable=no"_s, u"volume=50"_s, u"special=none"_s};
+        // Category IV now; the unstable-gas answer the flow no longer asks stays in its cell.
+        QTest::newRow("PS raised") << u"B-1"_s << (b1 + QStringList{u"ps=25"_s})
+                                   << QByteArray("B-1;vessel;gas;1;1;no;25;50;;none;;yes;2019-05;2026-12;24")
+                                   << 1;
+        QTest::newRow("the same answers, written otherwise")
+            << u"B-1"_s << (b1 + QStringList{u"ps=10"_s})
+            << QByteArray("B-1;vessel;gas;1;1;no;10,0;50;;none;;yes;2019-05;2026-12;24") << 0;
+        QTest::newRow("P_B given") << u"B-1"_s << (b1 + QStringList{u"ps=10"_s, u"pb=6.5"_s})
+                                   << QByteArray(
+                                          "B-1;vessel;gas;1;1;no;10,0;50;6.5;none;;yes;2019-05;2026-12;24")
+                                   << 1;
+        // Propane gives gas, fluid group 1 and BetrSichV group 1: those cells stay empty.
+        QTest::newRow("answers the fluid gives")
+            << u"B-2"_s
+            << QStringList{u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s,   u"betrsichv-group=1"_s,
+                           u"unstable=no"_s, u"ps=20"_s,     u"volume=50"_s, u"special=none"_s}
+            << QByteArray("B-2;Vessel;;;;;20;50;;none;propane;yes;2019-05;2026-12;24") << 1;
+        QTest::newRow("P_B taken away")
+            << u"B-3"_s
+            << QStringList{u"kind=vessel"_s, u"state=gas"_s, u"group=2"_s,     u"betrsichv-group=2"_s,
+                           u"ps=10"_s,       u"volume=50"_s, u"special=none"_s}
+            << QByteArray("B-3;vessel;gas;2;2;;10;50;;none;;yes;2019-05;2026-12;24") << 1;
+        // P_B 8 bar above the new PS: emptied, as the calculation has none.
+        QTest::newRow("fluid group and PS")
+            << u"B-3"_s
+            << QStringList{u"kind=vessel"_s,  u"state=gas"_s, u"group=1"_s,   u"betrsichv-group=1"_s,
+                           u"unstable=yes"_s, u"ps=4"_s,      u"volume=50"_s, u"special=none"_s}
+            << QByteArray("B-3;vessel;gas;1;1;yes;4;50;;none;;yes;2019-05;2026-12;24") << 5;
+    }
+    void angabenErsetzen() {
+        QFETCH(QString, id);
+        QFETCH(QStringList, antworten);
+        QFETCH(QByteArray, neueZeile);
+        QFETCH(int, geaendert);
+        auto d = RegisterDokument::lesen(kAntwortRegister);
+        QVERIFY(d);
+        const int index = d->mitId(id).value(0);
+        QList<RegisterDokument::Schritt> schritte;
+        const auto e = PruefungErfassen::angabenErsetzen(*d, index, zellenDerKalkulation(antworten),
+                                                         {dezember2026, 3}, &schritte);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QCOMPARE(e.geaendert, geaendert);
+        QList<QByteArray> zeilen = kAntwortRegister.split('\n');
+        zeilen[index] = neueZeile + "\r";
+        QCOMPARE(d->bytes(), zeilen.join('\n'));
+        for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
+            d->zuruecknehmen(*it);
+        QCOMPARE(d->bytes(), kAntwortRegister);
+    }
+
+    // Refused with nothing changed: answers the line cannot take because its dates would no
+    // longer plan, and a calculation that does not classify.
+    void angabenErsetzenVerweigert() {
+        // Category III with a competent person: the external examination every 60 months. Raised
+        // to category IV the notified body examines, at most every 24 months.
+        const QByteArray datei = "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
+                                 "due-external;interval-external\r\n"
+                                 "B-1;vessel;gas;1;1;10;50;none;yes;2019-05;2026-12;60\r\n";
+        auto d = RegisterDokument::lesen(datei);
+        QVERIFY(d);
+        const auto e = PruefungErfassen::angabenErsetzen(
+            *d, 1,
+            zellenDerKalkulation({u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s, u"betrsichv-group=1"_s,
+                                  u"unstable=no"_s, u"ps=25"_s, u"volume=50"_s, u"special=none"_s}),
+            {dezember2026, 3});
+        QVERIFY2(e.fehler.startsWith(u"line 2: "_s) && e.fehler.contains(u"60"_s), qPrintable(e.fehler));
+        QCOMPARE(e.geaendert, 0);
+        QCOMPARE(d->bytes(), datei);
+        const auto ohnePS = PruefungErfassen::angabenErsetzen(
+            *d, 1, {{u"kind"_s, u"vessel"_s}, {u"state"_s, u"gas"_s}, {u"group"_s, u"1"_s}},
+            {dezember2026, 3});
+        QVERIFY2(ohnePS.fehler.contains(u"give --ps"_s), qPrintable(ohnePS.fehler));
+        QCOMPARE(d->bytes(), datei);
     }
 
     void verweigert_data() {
