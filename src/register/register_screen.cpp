@@ -666,6 +666,8 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     layout->addLayout(statusRand);
     layout->addWidget(m_tabelle, 1);
     layout->addWidget(m_fehlerListe);
+    // The keys work on the lines (arrows, Return opens one, Ctrl+E records) from the start.
+    setAnfangsFokus(m_tabelle);
     m_kopf->hide();
     const QFont schrift = Ui::schrift(fontSize(14));
     m_stichtagLabel->setFont(schrift);

@@ -14,11 +14,15 @@
 #include <xlsxwriter.h>
 
 #include "classify/klassifizierung.h"
+#include "questionnaire/auswahl_liste.h"
 #include "register/register_modell.h"
 #include "register/register_screen.h"
 #include "results/result_screen.h"
+#include "sizing/size_screen.h"
+#include "special_equipment/besonderesDruckgeraet_screen.h"
 #include "test_support.h"
 #include "ui/navigator.h"
+#include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
 
@@ -208,6 +212,75 @@ private slots:
         QCOMPARE(r->modell()->rowCount(), 2);
         QVERIFY(r->speichern());
         QCOMPARE(lies(pfad), kRegister);
+    }
+
+    // "Angaben bearbeiten": the questionnaire marks the line's answer on every question, the sizing
+    // screen holds its sizes and the special-equipment screen its item; "Im Register übernehmen"
+    // writes the changed answer to that line alone, undoable.
+    void angabenBearbeiten() {
+        const QByteArray datei = "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
+                                 "due-external;interval-external\r\n"
+                                 "W-1;vessel;liquid;2;2;16;1000;none;yes;2017-03;2026-12;24\r\n"
+                                 "W-2;vessel;gas;1;1;10;50;none;yes;2019-05;2026-12;24\r\n";
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, datei);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        r->tabelle()->selectRow(0);
+        finde<QAction>(r, u"angabenBearbeiten"_s)->trigger();
+        TestApp::verarbeiten();
+        // The road as a user takes it: each marked answer pressed, PS changed on the sizing screen.
+        QList<std::pair<int, int>> markiert; // question, marked option
+        QStringList groessen;
+        bool besondersMarkiert = false;
+        for (int schritt = 0; schritt < 12 && !t.topAs<ResultScreen>(); ++schritt) {
+            if (auto* fragen = t.topAs<AuswahlListe>()) {
+                Ui::Flaeche* bisher = nullptr;
+                for (int i = 0; i < fragen->flow().anzahlOptionen(); ++i) {
+                    auto* option = finde<Ui::Flaeche>(fragen, u"option%1"_s.arg(i));
+                    if (option->findChild<QLabel*>(u"registerAngabe"_s)) {
+                        QVERIFY2(!bisher, "one option is marked");
+                        bisher = option;
+                        markiert.append({fragen->flow().aktuelleListe, i});
+                    }
+                }
+                QVERIFY2(bisher, qPrintable(fragen->flow().titelZeile()));
+                QTest::mouseClick(bisher, Qt::LeftButton);
+            } else if (auto* groesse = t.topAs<SizeInput>()) {
+                auto* ps = finde<QLineEdit>(groesse, u"druckFeld"_s);
+                groessen = {ps->text(), finde<QLineEdit>(groesse, u"volumenFeld"_s)->text()};
+                ps->setText(u"25"_s);
+                groesse->_weiter();
+            } else if (auto* besonders = t.topAs<BesonderesDruckgeraetScreen>()) {
+                auto* keins = finde<Ui::Flaeche>(besonders, u"zeile0"_s);
+                besondersMarkiert = keins->findChild<QLabel*>(u"registerAngabe"_s);
+                QTest::mouseClick(keins, Qt::LeftButton);
+            } else {
+                QFAIL(t.top()->metaObject()->className());
+            }
+            TestApp::verarbeiten();
+        }
+        // Vessel, liquid, fluid group 2, BetrSichV fluid group 2.
+        QCOMPARE(markiert, (QList<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 1}, {4, 1}}));
+        QCOMPARE(groessen, (QStringList{u"16"_s, u"1000"_s}));
+        QVERIFY(besondersMarkiert);
+        auto* ergebnis = t.topAs<ResultScreen>();
+        QVERIFY(ergebnis);
+        QVERIFY(ergebnis->findChild<QObject*>(u"imRegisterUebernehmenButton"_s));
+        QVERIFY(!r->geaendert());
+        ergebnis->imRegisterUebernehmen();
+        TestApp::verarbeiten();
+        QCOMPARE(t.top(), r);
+        QVERIFY(!r->vorgabe());
+        QCOMPARE(finde<QAction>(r, u"rueckgaengig"_s)->text(), u"Rückgängig: Angaben geändert W-1"_s);
+        QVERIFY(r->speichern());
+        QByteArray geaendert = datei;
+        geaendert.replace("liquid;2;2;16;", "liquid;2;2;25;");
+        QCOMPARE(lies(pfad), geaendert);
+        r->undoStack()->undo();
+        QVERIFY(r->speichern());
+        QCOMPARE(lies(pfad), datei);
     }
 
     // Without a register the entry offers to open one; once it is loaded the id is asked and the

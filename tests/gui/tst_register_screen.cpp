@@ -421,6 +421,19 @@ private slots:
         QCOMPARE(t.app->windowTitle(), u"doppel.csv – Kesvano"_s);
     }
 
+    // Return in the table opens the current line's result screen, and nothing else takes that key.
+    void returnOeffnetPosten() {
+        TestApp t;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"return.csv"_s, kRegister));
+        QVERIFY(r);
+        r->tabelle()->setFocus();
+        r->tabelle()->setCurrentIndex(r->tabelle()->model()->index(1, RegisterModell::id));
+        QTest::keyClick(r->tabelle(), Qt::Key_Return);
+        TestApp::verarbeiten();
+        QVERIFY(t.topAs<ResultScreen>());
+        QCOMPARE(r->offeneId(), u"B-2"_s);
+    }
+
     // A column the lines need and the header lacks is one message of the file, in the window's
     // language, and the summary counts the lines and the file's errors as a sentence reads.
     void fehlendeSpalteEinmal_data() {
