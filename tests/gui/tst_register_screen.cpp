@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -426,9 +427,10 @@ private slots:
         TestApp t;
         RegisterScreen* r = geladen(t, schreibe(m_ordner, u"return.csv"_s, kRegister));
         QVERIFY(r);
-        r->tabelle()->setFocus();
+        // The keys go to the table from the start.
+        QCOMPARE(QApplication::focusWidget(), r->tabelle());
         r->tabelle()->setCurrentIndex(r->tabelle()->model()->index(1, RegisterModell::id));
-        QTest::keyClick(r->tabelle(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         TestApp::verarbeiten();
         QVERIFY(t.topAs<ResultScreen>());
         QCOMPARE(r->offeneId(), u"B-2"_s);
