@@ -263,8 +263,46 @@ Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pa
     return a;
 }
 
+namespace {
+
+// The dates that differ between two sets of entries, as (column, text) with months in the column's
+// form; a text that is not a month stays as typed, so that checking the line names it.
+QList<std::pair<QString, QString>> geaenderteTermine(const RegisterDokument& d, int index,
+                                                     const PruefTerminEingaben& neu,
+                                                     const PruefTerminEingaben& bisher) {
+    QList<std::pair<QString, QString>> werte;
+    const auto monat = [&](const QString& spalte, const QString& text, const QString& vorher) {
+        if (text.trimmed() == vorher.trimmed())
+            return;
+        const std::optional<int> m = Pruefplan::leseMonat(text);
+        const std::optional<int> alt = Pruefplan::leseMonat(vorher);
+        if (m && alt && *m == *alt)
+            return;
+        werte.append({spalte, m ? monatImStil(*m, vorbildFuer(d, index, d.spalte(spalte))) : text.trimmed()});
+    };
+    const auto janein = [](std::optional<bool> b) { return !b ? QString() : *b ? u"yes"_s : u"no"_s; };
+    monat(u"commissioned"_s, neu.inBetrieb, bisher.inBetrieb);
+    if (neu.beheizt != bisher.beheizt)
+        werte.append({u"heated"_s, janein(neu.beheizt)});
+    if (neu.ausserBetrieb != bisher.ausserBetrieb)
+        werte.append({u"out-of-service"_s, neu.ausserBetrieb ? u"yes"_s : QString()});
+    for (size_t i = 0; i < Pruefplan::allePruefungen.size(); ++i) {
+        const QString k = Pruefplan::optionsEndung(Pruefplan::allePruefungen[i]);
+        const PruefTerminEingaben::Je& n = neu.je[i];
+        const PruefTerminEingaben::Je& b = bisher.je[i];
+        monat(u"due-"_s + k, n.faellig, b.faellig);
+        monat(u"done-"_s + k, n.durchgefuehrt, b.durchgefuehrt);
+        if (n.intervall.trimmed() != b.intervall.trimmed())
+            werte.append({u"interval-"_s + k, n.intervall.trimmed()});
+    }
+    return werte;
+}
+
+} // namespace
+
 Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QString, QString>>& zellen,
-                        const Pruefplan::Lauf& lauf, QList<RegisterDokument::Schritt>* schritte) {
+                        const Pruefplan::Lauf& lauf, QList<RegisterDokument::Schritt>* schritte,
+                        const std::optional<Termine>& termine) {
     Ersetzt e;
     if (index <= 0 || index >= d.satzAnzahl() || !d.lesbar(index)) {
         e.fehler = u"the line cannot be read"_s;
@@ -312,9 +350,23 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
     for (const QString& spalte : {u"pb"_s, u"hazardous-medium"_s, u"no-betrsichv"_s})
         if (std::none_of(neu.cbegin(), neu.cend(), [&](const auto& n) { return n.first == spalte; }))
             leeren.append({spalte, QString()});
+    const QList<std::pair<QString, QString>> daten =
+        termine ? geaenderteTermine(d, index, termine->neu, termine->bisher)
+                : QList<std::pair<QString, QString>>();
     for (const bool mitLeeren : {false, true}) {
         QList<RegisterDokument::Schritt> eigene;
         e.geaendert = schreiben(neu, eigene) + (mitLeeren ? schreiben(leeren, eigene) : 0);
+        for (const auto& [spalte, text] : daten) {
+            int s = d.spalte(spalte);
+            if (s < 0 && text.isEmpty())
+                continue; // no column is added for an empty value
+            if (s < 0)
+                s = d.spalteAnhaengen(spalte, &eigene);
+            if (d.zelle(index, s) != text) {
+                d.zelleSetzen(index, s, text, &eigene);
+                ++e.geaendert;
+            }
+        }
         const Posten p = lesen(d, index, lauf);
         const bool passt = p.fehler.isEmpty() && RegisterAngaben::gleichesErgebnis(p.k.st, soll.st);
         if (passt) {

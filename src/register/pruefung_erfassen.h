@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "classify/klassifizierung.h"
+#include "planner/pruef_termin_eingaben.h"
 #include "planner/pruefplan.h"
 #include "register/register_dokument.h"
 
@@ -85,12 +86,21 @@ Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pa
 // line's fluid gives, stays as it is, byte for byte; a column the register lacks is added at the end
 // of its header. The fluid, its TS, the id and the dates are kept. Refused (nothing changed) when the
 // line would then not classify and plan, or would not give the calculation's result.
+// With dates, the dates entered for the calculation go to the line too, each one that differs
+// from what the line held when it was opened (commissioning, heated, out of service, due and
+// performed months and own intervals; months in the form the register writes them), and the line
+// is checked with answers and dates together.
 struct Ersetzt {
     QString fehler;
     int geaendert = 0; // cells written; 0: the line already held these answers
 };
+struct Termine {
+    PruefTerminEingaben neu;    // as entered on the examination-dates screen
+    PruefTerminEingaben bisher; // the line's, as it was opened
+};
 Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QString, QString>>& zellen,
-                        const Pruefplan::Lauf& lauf, QList<RegisterDokument::Schritt>* schritte = nullptr);
+                        const Pruefplan::Lauf& lauf, QList<RegisterDokument::Schritt>* schritte = nullptr,
+                        const std::optional<Termine>& termine = std::nullopt);
 
 // The month written in the style of the column's other months ("11.2026", "11/2026", "2026-11", …),
 // so that a register kept in one form stays in it; ISO when the column has none.

@@ -1189,7 +1189,8 @@ void RegisterScreen::angabenBearbeitenFragen() {
         angabenBearbeiten(zeilen.first());
 }
 
-QString RegisterScreen::angabenUebernehmen(const RegisterAngaben::Zellen& zellen) {
+QString RegisterScreen::angabenUebernehmen(const RegisterAngaben::Zellen& zellen,
+                                           const PruefTerminEingaben& termine) {
     const CalculationState& st = m_ctx.state;
     if (!m_bearbeitung)
         return st.textSprache(u"Es wird keine Registerzeile bearbeitet."_s,
@@ -1199,7 +1200,8 @@ QString RegisterScreen::angabenUebernehmen(const RegisterAngaben::Zellen& zellen
     const int index = m_bearbeitung->satz;
     QList<RegisterDokument::Schritt> schritte;
     const PruefungErfassen::Ersetzt e =
-        PruefungErfassen::angabenErsetzen(*m_dokument, index, zellen, m_modell->lauf(), &schritte);
+        PruefungErfassen::angabenErsetzen(*m_dokument, index, zellen, m_modell->lauf(), &schritte,
+                                          PruefungErfassen::Termine{termine, m_bearbeitung->vorgabe.termine});
     if (!e.fehler.isEmpty())
         return meldungImFenster(e.fehler, int(st.sprache));
     const int zeile = int(m_satzVonZeile.indexOf(index));

@@ -100,9 +100,10 @@ public:
     const RegisterAngaben::Vorgabe* vorgabe() const {
         return m_bearbeitung ? &m_bearbeitung->vorgabe : nullptr;
     }
-    // Writes a calculation's answers to the line being edited and classifies it again; the reason
-    // when it was refused (nothing changed then).
-    QString angabenUebernehmen(const RegisterAngaben::Zellen& zellen);
+    // Writes a calculation's answers, and the dates entered for it that differ from the line's, to
+    // the line being edited and classifies it again; the reason when it was refused (nothing
+    // changed then).
+    QString angabenUebernehmen(const RegisterAngaben::Zellen& zellen, const PruefTerminEingaben& termine);
     // Removes the rows' lines from the register.
     QString zeilenLoeschen(const QList<int>& modellZeilen);
     // The rows selected in the table (model rows, ascending).

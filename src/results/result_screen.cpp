@@ -341,15 +341,6 @@ void ResultScreen::imRegisterUebernehmen() {
     const RegisterAngaben::Vorgabe* v = m_ctx.nav.registerVorgabe();
     if (!v)
         return;
-    // Only the answers go back; the dates of a register line are changed in the register.
-    const PruefTerminEingaben& t = st.pruefTermine;
-    const PruefTerminEingaben& alt = v->termine;
-    bool termineGleich = t.inBetrieb.trimmed() == alt.inBetrieb.trimmed() && t.beheizt == alt.beheizt &&
-                         t.ausserBetrieb == alt.ausserBetrieb;
-    for (size_t i = 0; i < t.je.size(); ++i)
-        termineGleich = termineGleich && t.je[i].faellig.trimmed() == alt.je[i].faellig.trimmed() &&
-                        t.je[i].durchgefuehrt.trimmed() == alt.je[i].durchgefuehrt.trimmed() &&
-                        t.je[i].intervall.trimmed() == alt.je[i].intervall.trimmed();
     const RegisterAngaben::Ergebnis angaben = RegisterAngaben::aus(st);
     if (!angaben.fehler.isEmpty()) {
         warnung(st.textSprache(u"Die Kalkulation lässt sich nicht als Registerzeile schreiben: %1"_s,
@@ -357,16 +348,8 @@ void ResultScreen::imRegisterUebernehmen() {
                     .arg(meldungImFenster(angaben.fehler, int(st.sprache))));
         return;
     }
-    if (!termineGleich) {
-        warnung(st.textSprache(u"Die Prüftermine wurden hier geändert. Übernommen werden nur die Angaben "
-                               u"zum Gerät; ändern Sie die Termine im Register mit „Termine bearbeiten …“ "
-                               u"oder stellen Sie sie hier zurück."_s,
-                               u"The examination dates were changed here. Only the answers about the "
-                               u"equipment are saved to the register; change the dates in the register with "
-                               u"\"Edit dates …\" or set them back here."_s));
-        return;
-    }
-    const QString fehler = m_ctx.nav.imRegisterUebernehmen(angaben.zellen);
+    // The dates entered on the examination-dates screen go with them, where they were changed.
+    const QString fehler = m_ctx.nav.imRegisterUebernehmen(angaben.zellen, st.pruefTermine);
     if (!fehler.isEmpty()) {
         warnung(st.textSprache(u"Die Angaben wurden nicht übernommen: %1"_s,
                                u"The answers were not saved to the register: %1"_s)

@@ -154,11 +154,12 @@ const RegisterAngaben::Vorgabe* Navigator::registerVorgabe() const {
     return r ? r->vorgabe() : nullptr;
 }
 
-QString Navigator::imRegisterUebernehmen(const RegisterAngaben::Zellen& zellen) {
+QString Navigator::imRegisterUebernehmen(const RegisterAngaben::Zellen& zellen,
+                                         const PruefTerminEingaben& termine) {
     RegisterScreen* r = registerAufStapel(m_ctx.stack);
     if (!r)
         return m_ctx.state.textSprache(u"Es ist kein Register geöffnet."_s, u"No register is open."_s);
-    return r->angabenUebernehmen(zellen);
+    return r->angabenUebernehmen(zellen, termine);
 }
 
 void Navigator::neueKalkulation() {

@@ -63,8 +63,8 @@ public:
     void registerOeffnenUndHinzufuegen(const RegisterAngaben::Zellen& zellen);
     // The register line whose answers the screens are editing (its answers and dates), or none.
     const RegisterAngaben::Vorgabe* registerVorgabe() const;
-    // Writes the calculation's answers to that line; the reason when it was refused.
-    QString imRegisterUebernehmen(const RegisterAngaben::Zellen& zellen);
+    // Writes the calculation's answers and changed dates to that line; the reason when it was refused.
+    QString imRegisterUebernehmen(const RegisterAngaben::Zellen& zellen, const PruefTerminEingaben& termine);
     // "neue Kalkulation" on a result screen: back to the register the result was opened from, or
     // a new questionnaire as the only screen.
     void neueKalkulation();

@@ -393,6 +393,40 @@ private slots:
         QCOMPARE(d->bytes(), datei);
     }
 
+    // The dates entered for the calculation go with its answers where they differ from the line's,
+    // months in the register's form, and the line is checked with both: an own interval shortened
+    // to the new maximum lets the raised PS through.
+    void angabenMitTerminen() {
+        const QByteArray datei = "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
+                                 "due-external;interval-external\r\n"
+                                 "B-1;vessel;gas;1;1;10;50;none;yes;05.2019;12.2026;60\r\n";
+        auto d = RegisterDokument::lesen(datei);
+        QVERIFY(d);
+        PruefungErfassen::Termine termine;
+        termine.bisher.inBetrieb = u"05.2019"_s;
+        termine.bisher.beheizt = true;
+        termine.bisher.je[1].faellig = u"12.2026"_s;
+        termine.bisher.je[1].intervall = u"60"_s;
+        termine.neu = termine.bisher;
+        termine.neu.inBetrieb = u"2019-05"_s; // the same month, typed otherwise: not written
+        termine.neu.je[1].durchgefuehrt = u"2026-11"_s;
+        termine.neu.je[1].intervall = u"24"_s;
+        const auto zellen =
+            zellenDerKalkulation({u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s, u"betrsichv-group=1"_s,
+                                  u"unstable=no"_s, u"ps=25"_s, u"volume=50"_s, u"special=none"_s});
+        QList<RegisterDokument::Schritt> schritte;
+        const auto e =
+            PruefungErfassen::angabenErsetzen(*d, 1, zellen, {dezember2026, 3}, &schritte, termine);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QCOMPARE(e.geaendert, 3);
+        QCOMPARE(d->bytes(), QByteArray("id;kind;state;group;betrsichv-group;ps;volume;special;heated;"
+                                        "commissioned;due-external;interval-external;done-external\r\n"
+                                        "B-1;vessel;gas;1;1;25;50;none;yes;05.2019;12.2026;24;11.2026\r\n"));
+        for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
+            d->zuruecknehmen(*it);
+        QCOMPARE(d->bytes(), datei);
+    }
+
     void verweigert_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("art");

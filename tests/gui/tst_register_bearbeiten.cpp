@@ -269,6 +269,9 @@ private slots:
         QVERIFY(ergebnis);
         QVERIFY(ergebnis->findChild<QObject*>(u"imRegisterUebernehmenButton"_s));
         QVERIFY(!r->geaendert());
+        // The line's dates came with it; one performed month entered for the item goes back too.
+        QCOMPARE(t.state.pruefTermine.je[1].faellig, u"12/2026"_s);
+        t.state.pruefTermine.je[1].durchgefuehrt = u"11/2026"_s;
         ergebnis->imRegisterUebernehmen();
         TestApp::verarbeiten();
         QCOMPARE(t.top(), r);
@@ -276,7 +279,9 @@ private slots:
         QCOMPARE(finde<QAction>(r, u"rueckgaengig"_s)->text(), u"Rückgängig: Angaben geändert W-1"_s);
         QVERIFY(r->speichern());
         QByteArray geaendert = datei;
-        geaendert.replace("liquid;2;2;16;", "liquid;2;2;25;");
+        geaendert.replace("interval-external\r\n", "interval-external;done-external\r\n");
+        geaendert.replace("liquid;2;2;16;1000;none;yes;2017-03;2026-12;24",
+                          "liquid;2;2;25;1000;none;yes;2017-03;2026-12;24;2026-11");
         QCOMPARE(lies(pfad), geaendert);
         r->undoStack()->undo();
         QVERIFY(r->speichern());
