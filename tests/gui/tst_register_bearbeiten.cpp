@@ -288,6 +288,60 @@ private slots:
         QCOMPARE(lies(pfad), datei);
     }
 
+    // Every classified line of the example registers, its answers edited without a change: the
+    // road offers the line's answer on every question and screen, and taking them all changes no
+    // cell and nothing to undo.
+    void angabenUnveraendert_data() {
+        QTest::addColumn<QString>("datei");
+        for (const char* name :
+             {"register.csv", "register_pruefplan.csv", "register_excel.csv", "register_semikolon.csv"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void angabenUnveraendert() {
+        QFETCH(QString, datei);
+        const QString quelle = QFINDTESTDATA(u"../../examples/"_s + datei);
+        QVERIFY(!quelle.isEmpty());
+        const QByteArray inhalt = lies(quelle);
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, datei, inhalt);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        int bearbeitet = 0;
+        for (int zeile = 0; zeile < r->modell()->rowCount(); ++zeile) {
+            const RegisterPosten p = r->modell()->posten().at(zeile);
+            if (!p.fehler.isEmpty())
+                continue;
+            QVERIFY(r->angabenBearbeiten(zeile));
+            TestApp::verarbeiten();
+            for (int schritt = 0; schritt < 12 && !t.topAs<ResultScreen>(); ++schritt) {
+                QWidget* bisher = nullptr;
+                if (t.topAs<SizeInput>()) {
+                    t.topAs<SizeInput>()->_weiter();
+                    TestApp::verarbeiten();
+                    continue;
+                }
+                for (auto* marke : t.top()->findChildren<QLabel*>(u"registerAngabe"_s)) {
+                    QVERIFY2(!bisher, qPrintable(p.anfrage.id));
+                    bisher = marke->parentWidget();
+                }
+                QVERIFY2(bisher, qPrintable(p.anfrage.id + u": nothing marked on "_s +
+                                            QString::fromLatin1(t.top()->metaObject()->className())));
+                QTest::mouseClick(bisher, Qt::LeftButton);
+                TestApp::verarbeiten();
+            }
+            auto* ergebnis = t.topAs<ResultScreen>();
+            QVERIFY2(ergebnis, qPrintable(p.anfrage.id));
+            ergebnis->imRegisterUebernehmen();
+            TestApp::verarbeiten();
+            QVERIFY2(t.top() == r, qPrintable(p.anfrage.id));
+            QVERIFY2(!r->geaendert(), qPrintable(p.anfrage.id));
+            ++bearbeitet;
+        }
+        QVERIFY(bearbeitet > 0);
+        QCOMPARE(lies(pfad), inhalt);
+    }
+
     // Without a register the entry offers to open one; once it is loaded the id is asked and the
     // calculation added.
     void zumRegisterOhneRegister() {
