@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "planner/pruef_termin_eingaben.h"
 #include "reasoning/begruendung.h"
 
@@ -63,6 +65,10 @@ struct CalculationState {
     Begruendung begruendung;
     // The examination dates entered for this calculation (kept until a new calculation)
     PruefTerminEingaben pruefTermine;
+    // The fluid chosen from the fluid list for this calculation (its id; empty: none) and the TS
+    // given with it, so that a register line written from the calculation names them
+    QString fluidId;
+    std::optional<double> fluidTs;
 
     // Flow and PDF header
     bool neuStartGewuenscht = false;

@@ -58,7 +58,10 @@ bool gleichesErgebnis(const CalculationState& a, const CalculationState& b) {
 }
 
 bool istAntwortSpalte(const QString& spalte) {
-    switch (angabeArt(spalte)) {
+    QString name = spalte.trimmed().toLower();
+    while (name.startsWith(u'-'))
+        name.remove(0, 1);
+    switch (angabeArt(name)) {
     case AngabeArt::kind:
     case AngabeArt::state:
     case AngabeArt::group:
@@ -143,6 +146,14 @@ Ergebnis aus(const CalculationState& st) {
         ohne.remove(i);
         if (pruefe(ohne).isEmpty())
             zellen = ohne;
+    }
+
+    // The fluid chosen from the list names the item's fluid; the answers stay written out, so that the
+    // line does not depend on the list's classification of it.
+    if (!st.fluidId.isEmpty()) {
+        zellen.append({u"fluid"_s, st.fluidId});
+        if (st.fluidTs)
+            zellen.append({u"ts"_s, zahl(*st.fluidTs)});
     }
 
     // The examination dates entered for the calculation, each as the register's planner reads it.

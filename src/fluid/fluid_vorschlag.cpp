@@ -5,6 +5,7 @@ using namespace Qt::StringLiterals;
 FluidVorschlag FluidVorschlag::aus(const FluidEintrag& f, const FluidAbleitung& a, std::optional<double> ts) {
     FluidVorschlag v;
     v.aktiv = true;
+    v.id = f.id;
     v.nameDe = f.nameDe;
     v.nameEn = f.nameEn;
     v.ts = ts;

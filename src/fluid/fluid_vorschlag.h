@@ -13,6 +13,7 @@
 // still chooses.
 struct FluidVorschlag {
     bool aktiv = false;
+    QString id; // the fluid list's id
     QString nameDe;
     QString nameEn;
     std::optional<double> ts;

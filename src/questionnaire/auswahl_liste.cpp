@@ -209,6 +209,8 @@ void AuswahlListe::fluidWaehlen() {
             }
             m_fluidVorschlag = dialog->vorschlag();
             st.newNote(m_fluidVorschlag.notiz.de, m_fluidVorschlag.notiz.en);
+            st.fluidId = m_fluidVorschlag.aktiv ? m_fluidVorschlag.id : QString();
+            st.fluidTs = m_fluidVorschlag.aktiv ? m_fluidVorschlag.ts : std::nullopt;
         });
     });
     dialog->open();

@@ -313,6 +313,8 @@ void QuestionnaireFlow::neuStart() {
     m_st.hinweisHoeherstufung.clear();
     m_st.begruendung.leeren();
     m_st.pruefTermine = PruefTerminEingaben();
+    m_st.fluidId.clear();
+    m_st.fluidTs.reset();
 
     m_historie.clearHistorie();
 }

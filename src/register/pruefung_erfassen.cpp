@@ -173,6 +173,10 @@ QString antwortWert(const QString& spalte, const QString& text) {
         return zahl(a.gefaehrlichesMedium);
     case AngabeArt::noBetrSichV:
         return a.mitBetrSichV ? QString() : u"1"_s;
+    case AngabeArt::fluid:
+        return a.fluid.trimmed().toLower();
+    case AngabeArt::ts:
+        return a.ts ? QString::number(*a.ts, 'g', 17) : QString();
     default:
         return text.trimmed();
     }
@@ -309,10 +313,13 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
         return e;
     }
     const int zeile = d.zeileVon(index);
+    // The answers, and the fluid and its TS when the calculation chose one from the list.
     QList<std::pair<QString, QString>> neu;
-    for (const auto& [spalte, text] : zellen)
-        if (RegisterAngaben::istAntwortSpalte(spalte))
-            neu.append({spaltenName(spalte), text.trimmed()});
+    for (const auto& [spalte, text] : zellen) {
+        const QString name = spaltenName(spalte);
+        if (RegisterAngaben::istAntwortSpalte(name) || name == u"fluid"_s || name == u"ts"_s)
+            neu.append({name, text.trimmed()});
+    }
     // The result the answers give on their own: the calculation's.
     GeraetAnfrage nurAntworten;
     for (const auto& [spalte, text] : std::as_const(neu))
@@ -322,8 +329,12 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
         e.fehler = soll.fehler;
         return e;
     }
-    // What the line's fluid gives, read before anything changes.
-    const GeraetAnfrage bisher = mitFluidAntworten(lesen(d, index, lauf).anfrage);
+    // What the line's fluid gives (the calculation's when it chose one), read before anything changes.
+    GeraetAnfrage mitFluid = lesen(d, index, lauf).anfrage;
+    for (const auto& [spalte, text] : std::as_const(neu))
+        if (spalte == u"fluid"_s || spalte == u"ts"_s)
+            setzeAngabe(mitFluid, spalte, text);
+    const GeraetAnfrage bisher = mitFluidAntworten(mitFluid);
     const auto schreiben = [&](const QList<std::pair<QString, QString>>& werte,
                                QList<RegisterDokument::Schritt>& eigene) {
         int geaendert = 0;

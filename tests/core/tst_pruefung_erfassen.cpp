@@ -393,6 +393,28 @@ private slots:
         QCOMPARE(d->bytes(), datei);
     }
 
+    // A fluid chosen for the calculation replaces the line's; answers the new fluid gives stay in
+    // their empty cells, an explicit answer that differs is written.
+    void angabenMitFluid() {
+        auto d = RegisterDokument::lesen(kAntwortRegister);
+        QVERIFY(d);
+        auto zellen =
+            zellenDerKalkulation({u"kind=vessel"_s, u"state=gas"_s, u"group=2"_s, u"betrsichv-group=2"_s,
+                                  u"ps=16"_s, u"volume=50"_s, u"special=none"_s});
+        zellen.append({u"fluid"_s, u"nitrogen"_s});
+        const auto e = PruefungErfassen::angabenErsetzen(*d, 2, zellen, {dezember2026, 3});
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QCOMPARE(e.geaendert, 1);
+        QVERIFY(d->bytes().contains("\r\nB-2;Vessel;;;;;16;50;;none;nitrogen;yes;2019-05;2026-12;24\r\n"));
+        // Propane again, with a BetrSichV group the user chose against the list: written out.
+        zellen = zellenDerKalkulation({u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s, u"betrsichv-group=2"_s,
+                                       u"ps=16"_s, u"volume=50"_s, u"special=none"_s});
+        zellen.append({u"fluid"_s, u"Propane"_s});
+        const auto f = PruefungErfassen::angabenErsetzen(*d, 2, zellen, {dezember2026, 3});
+        QVERIFY2(f.fehler.isEmpty(), qPrintable(f.fehler));
+        QVERIFY(d->bytes().contains("\r\nB-2;Vessel;;;2;;16;50;;none;Propane;yes;2019-05;2026-12;24\r\n"));
+    }
+
     // The dates entered for the calculation go with its answers where they differ from the line's,
     // months in the register's form, and the line is checked with both: an own interval shortened
     // to the new maximum lets the raised PS through.

@@ -82,6 +82,17 @@ private slots:
         QCOMPARE(e.zellen, kBehaelter);
     }
 
+    // A fluid chosen from the list is named after the answers, with its TS; the answers stay
+    // written out, although the fluid gives them.
+    void fluid() {
+        CalculationState st = rechnung(kBehaelter);
+        st.fluidId = u"propane"_s;
+        st.fluidTs = 42.5;
+        const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(st);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QCOMPARE(e.zellen, (kBehaelter + Zellen{{u"fluid"_s, u"propane"_s}, {u"ts"_s, u"42.5"_s}}));
+    }
+
     // The examination dates entered for the calculation follow the answers, months as YYYY-MM.
     void termine() {
         CalculationState st = rechnung(kBehaelter);

@@ -152,6 +152,9 @@ private slots:
         TestApp::verarbeiten();
         QVERIFY(!t.state.datanote1.value(1).contains(u"propane"_s));
         QVERIFY(t.state.datanote1.value(1).contains(u"ammonia"_s));
+        // The calculation names the fluid chosen last, for a register line written from it.
+        QCOMPARE(t.state.fluidId, u"ammoniak"_s); // the list's id
+        QCOMPARE(t.state.fluidTs, std::optional<double>(50));
         // The user answers "liquid" against the suggestion: the answer is theirs.
         fragen->selectNew(1);
         QCOMPARE(t.state.listenFeld[2], 1);
