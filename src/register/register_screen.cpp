@@ -533,6 +533,7 @@ void RegisterScreen::postenOeffnen(int modellZeile) {
         melden(m_pfad, k.fehler);
         return;
     }
+    schalterMerken();
     uebernehmeKlassifizierung(st, k.st);
     // The item keeps its name and its dates from the register on its screens.
     m_offeneZeile = p.zeile;
@@ -619,8 +620,14 @@ void RegisterScreen::melden(const QString& pfad, const QString& grund) {
 
 void RegisterScreen::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
-    // Back in the register: whatever edited a line's answers above it has ended.
+    // Back in the register: whatever edited a line's answers above it has ended, and the start
+    // page's switch is the user's again.
     m_bearbeitung.reset();
+    if (m_schalterVorher) {
+        m_ctx.state.mitBetrSichV = m_schalterVorher->mit;
+        m_ctx.state.iconBetrsichv = m_schalterVorher->icons;
+        m_schalterVorher.reset();
+    }
     titelSetzen();
 }
 
@@ -1176,11 +1183,17 @@ bool RegisterScreen::angabenBearbeiten(int modellZeile) {
     // The questionnaire starts afresh under the line's own BetrSichV setting; the result screen
     // takes the line's dates.
     ergebnisVerlassen(st, m_ctx.historie);
+    schalterMerken();
     st.mitBetrSichV = p.anfrage.mitBetrSichV;
     st.iconBetrsichv[0] =
         st.mitBetrSichV ? CalculationState::iconRadioChecked : CalculationState::iconRadioUnchecked;
     m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
     return true;
+}
+
+void RegisterScreen::schalterMerken() {
+    if (!m_schalterVorher)
+        m_schalterVorher = BetrSichVSchalter{m_ctx.state.mitBetrSichV, m_ctx.state.iconBetrsichv};
 }
 
 void RegisterScreen::angabenBearbeitenFragen() {

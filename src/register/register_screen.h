@@ -173,6 +173,14 @@ private:
         RegisterAngaben::Vorgabe vorgabe;
     };
     std::optional<Bearbeitung> m_bearbeitung;
+    // The start page's BetrSichV switch before an item took its own setting; given back when the
+    // register is shown again.
+    struct BetrSichVSchalter {
+        bool mit = true;
+        QList<char32_t> icons;
+    };
+    std::optional<BetrSichVSchalter> m_schalterVorher;
+    void schalterMerken();
 
     RegisterModell* m_modell;
     RegisterFilter* m_filter;

@@ -436,6 +436,24 @@ private slots:
         QCOMPARE(r->offeneId(), u"B-2"_s);
     }
 
+    // An item shows its own BetrSichV setting; back in the register the start page's switch is the
+    // user's again.
+    void schalterZurueck() {
+        TestApp t;
+        t.state.mitBetrSichV = false;
+        t.state.iconBetrsichv[0] = CalculationState::iconRadioUnchecked;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"schalter.csv"_s, kRegister));
+        QVERIFY(r);
+        r->postenOeffnen(0);
+        TestApp::verarbeiten();
+        QVERIFY(t.topAs<ResultScreen>());
+        QVERIFY(t.state.mitBetrSichV); // the line is classified with BetrSichV
+        QVERIFY(t.app->navigator().zurueckZumRegister());
+        TestApp::verarbeiten();
+        QVERIFY(!t.state.mitBetrSichV);
+        QCOMPARE(t.state.iconBetrsichv[0], CalculationState::iconRadioUnchecked);
+    }
+
     // A column the lines need and the header lacks is one message of the file, in the window's
     // language, and the summary counts the lines and the file's errors as a sentence reads.
     void fehlendeSpalteEinmal_data() {
