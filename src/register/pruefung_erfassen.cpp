@@ -125,13 +125,8 @@ QString spaltenName(const QString& name) {
     return name.trimmed().toLower().remove(striche);
 }
 
-// An answer as the classification takes it, so that two ways of writing it compare equal; a text
-// that is not a valid answer stays itself.
-QString antwortWert(const QString& spalte, const QString& text) {
-    GeraetAnfrage a;
-    const AngabeArt art = angabeArt(spalte);
-    if (!setzeAngabe(a, art, spalte, text).isEmpty())
-        return u"?"_s + text;
+// The answer the request holds for the column, in one form for every way of writing it.
+QString antwortWert(const QString& spalte, const GeraetAnfrage& a) {
     const auto zahl = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString(); };
     const auto mass = [](const QString& t) {
         QString x = t.trimmed();
@@ -140,7 +135,7 @@ QString antwortWert(const QString& spalte, const QString& text) {
         const double w = x.toDouble(&ok);
         return ok ? QString::number(w, 'g', 17) : x;
     };
-    switch (art) {
+    switch (angabeArt(spalte)) {
     case AngabeArt::kind:
         return zahl(a.art);
     case AngabeArt::state:
@@ -178,29 +173,17 @@ QString antwortWert(const QString& spalte, const QString& text) {
     case AngabeArt::ts:
         return a.ts ? QString::number(*a.ts, 'g', 17) : QString();
     default:
-        return text.trimmed();
+        return QString();
     }
 }
 
-// The answer the request holds for the column, written as antwortWert writes it.
-QString antwortWert(const QString& spalte, const GeraetAnfrage& a) {
-    const auto zahl = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString(); };
-    switch (angabeArt(spalte)) {
-    case AngabeArt::state:
-        return zahl(a.zustand);
-    case AngabeArt::group:
-        return zahl(a.gruppe);
-    case AngabeArt::betrSichVGroup:
-        return zahl(a.betrSichVGruppe);
-    case AngabeArt::gasHazard:
-        return zahl(a.gasGefahr);
-    case AngabeArt::liquidHazard:
-        return zahl(a.fluessigGefahr);
-    case AngabeArt::unstable:
-        return zahl(a.instabil);
-    default:
-        return QString(); // the fluid gives no other answer
-    }
+// A cell's text as that answer, so that two ways of writing it compare equal; a text that is not
+// a valid answer stays itself.
+QString antwortWert(const QString& spalte, const QString& text) {
+    GeraetAnfrage a;
+    if (!setzeAngabe(a, angabeArt(spalte), spalte, text).isEmpty())
+        return u"?"_s + text;
+    return antwortWert(spalte, a);
 }
 
 bool istMonatsSpalte(const QString& name) {

@@ -368,31 +368,6 @@ private slots:
         QCOMPARE(d->bytes(), kAntwortRegister);
     }
 
-    // Refused with nothing changed: answers the line cannot take because its dates would no
-    // longer plan, and a calculation that does not classify.
-    void angabenErsetzenVerweigert() {
-        // Category III with a competent person: the external examination every 60 months. Raised
-        // to category IV the notified body examines, at most every 24 months.
-        const QByteArray datei = "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
-                                 "due-external;interval-external\r\n"
-                                 "B-1;vessel;gas;1;1;10;50;none;yes;2019-05;2026-12;60\r\n";
-        auto d = RegisterDokument::lesen(datei);
-        QVERIFY(d);
-        const auto e = PruefungErfassen::angabenErsetzen(
-            *d, 1,
-            zellenDerKalkulation({u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s, u"betrsichv-group=1"_s,
-                                  u"unstable=no"_s, u"ps=25"_s, u"volume=50"_s, u"special=none"_s}),
-            {dezember2026, 3});
-        QVERIFY2(e.fehler.startsWith(u"line 2: "_s) && e.fehler.contains(u"60"_s), qPrintable(e.fehler));
-        QCOMPARE(e.geaendert, 0);
-        QCOMPARE(d->bytes(), datei);
-        const auto ohnePS = PruefungErfassen::angabenErsetzen(
-            *d, 1, {{u"kind"_s, u"vessel"_s}, {u"state"_s, u"gas"_s}, {u"group"_s, u"1"_s}},
-            {dezember2026, 3});
-        QVERIFY2(ohnePS.fehler.contains(u"give --ps"_s), qPrintable(ohnePS.fehler));
-        QCOMPARE(d->bytes(), datei);
-    }
-
     // A fluid chosen for the calculation replaces the line's; answers the new fluid gives stay in
     // their empty cells, an explicit answer that differs is written.
     void angabenMitFluid() {
@@ -415,15 +390,32 @@ private slots:
         QVERIFY(d->bytes().contains("\r\nB-2;Vessel;;;2;;16;50;;none;Propane;yes;2019-05;2026-12;24\r\n"));
     }
 
-    // The dates entered for the calculation go with its answers where they differ from the line's,
-    // months in the register's form, and the line is checked with both: an own interval shortened
-    // to the new maximum lets the raised PS through.
+    // A line is checked with its dates: an own external interval of 60 months refuses a PS that
+    // raises the item to category IV (the notified body, at most every 24 months), with nothing
+    // changed. The dates entered for the calculation go with its answers where they differ from the
+    // line's, months in the register's form, and are checked together with them: the interval
+    // shortened to 24 lets the raised PS through.
     void angabenMitTerminen() {
         const QByteArray datei = "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
                                  "due-external;interval-external\r\n"
                                  "B-1;vessel;gas;1;1;10;50;none;yes;05.2019;12.2026;60\r\n";
         auto d = RegisterDokument::lesen(datei);
         QVERIFY(d);
+        const auto zellen =
+            zellenDerKalkulation({u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s, u"betrsichv-group=1"_s,
+                                  u"unstable=no"_s, u"ps=25"_s, u"volume=50"_s, u"special=none"_s});
+        const auto ohne = PruefungErfassen::angabenErsetzen(*d, 1, zellen, {dezember2026, 3});
+        QVERIFY2(ohne.fehler.startsWith(u"line 2: "_s) && ohne.fehler.contains(u"60"_s),
+                 qPrintable(ohne.fehler));
+        QCOMPARE(ohne.geaendert, 0);
+        QCOMPARE(d->bytes(), datei);
+        // A calculation that does not classify is refused too.
+        const auto ohnePS = PruefungErfassen::angabenErsetzen(
+            *d, 1, {{u"kind"_s, u"vessel"_s}, {u"state"_s, u"gas"_s}, {u"group"_s, u"1"_s}},
+            {dezember2026, 3});
+        QVERIFY2(ohnePS.fehler.contains(u"give --ps"_s), qPrintable(ohnePS.fehler));
+        QCOMPARE(d->bytes(), datei);
+
         PruefungErfassen::Termine termine;
         termine.bisher.inBetrieb = u"05.2019"_s;
         termine.bisher.beheizt = true;
@@ -433,9 +425,6 @@ private slots:
         termine.neu.inBetrieb = u"2019-05"_s; // the same month, typed otherwise: not written
         termine.neu.je[1].durchgefuehrt = u"2026-11"_s;
         termine.neu.je[1].intervall = u"24"_s;
-        const auto zellen =
-            zellenDerKalkulation({u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s, u"betrsichv-group=1"_s,
-                                  u"unstable=no"_s, u"ps=25"_s, u"volume=50"_s, u"special=none"_s});
         QList<RegisterDokument::Schritt> schritte;
         const auto e =
             PruefungErfassen::angabenErsetzen(*d, 1, zellen, {dezember2026, 3}, &schritte, termine);
