@@ -35,7 +35,8 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, 
     if (sprache)
         p.anfrage.sprache = *sprache;
     p.k = klassifiziere(p.anfrage, lauf, false);
-    p.fehler = p.k.fehler;
+    // In the register's terms ("column 'heated'", not "--heated"), as the loader reports it.
+    p.fehler = RegisterLeser::zeilenFehler(spalten, p.k.fehler);
     return p;
 }
 

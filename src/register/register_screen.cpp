@@ -1229,7 +1229,7 @@ QString RegisterScreen::angabenUebernehmen(const RegisterAngaben::Zellen& zellen
     }
     aenderungAufnehmen(st.textSprache(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
     statusSetzen(st.textSprache(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
-                                u"Answers of %1 saved to the register (not saved to the file yet)."_s)
+                                u"Answers of %1 updated in the register (not saved yet)."_s)
                      .arg(name));
     // The edited line stays the table's current one.
     if (zeile >= 0) {

@@ -14,6 +14,7 @@
 #include "app/calculation_state.h"
 #include "classify/register_angaben.h"
 #include "register/register_dialoge.h"
+#include "register/register_leser.h"
 #include "register/register_posten.h"
 #include "results/pdf_report.h"
 #include "results/result_rows.h"
@@ -338,21 +339,19 @@ void ResultScreen::imRegisterUebernehmen() {
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     };
-    const RegisterAngaben::Vorgabe* v = m_ctx.nav.registerVorgabe();
-    if (!v)
+    if (!m_ctx.nav.registerVorgabe())
         return;
+    // The line's dates come with the calculation: an own interval longer than the new answers allow
+    // is refused here already, with the same words.
     const RegisterAngaben::Ergebnis angaben = RegisterAngaben::aus(st);
-    if (!angaben.fehler.isEmpty()) {
-        warnung(st.textSprache(u"Die Kalkulation lässt sich nicht als Registerzeile schreiben: %1"_s,
-                               u"The calculation cannot be written as a register line: %1"_s)
-                    .arg(meldungImFenster(angaben.fehler, int(st.sprache))));
-        return;
-    }
     // The dates entered on the examination-dates screen go with them, where they were changed.
-    const QString fehler = m_ctx.nav.imRegisterUebernehmen(angaben.zellen, st.pruefTermine);
+    const QString fehler =
+        !angaben.fehler.isEmpty()
+            ? meldungImFenster(RegisterLeser::zeilenFehler({}, angaben.fehler), int(st.sprache))
+            : m_ctx.nav.imRegisterUebernehmen(angaben.zellen, st.pruefTermine);
     if (!fehler.isEmpty()) {
-        warnung(st.textSprache(u"Die Angaben wurden nicht übernommen: %1"_s,
-                               u"The answers were not saved to the register: %1"_s)
+        warnung(st.textSprache(u"Die Registerzeile wurde nicht geändert: %1"_s,
+                               u"The register line was not changed: %1"_s)
                     .arg(fehler));
         return;
     }
@@ -377,7 +376,7 @@ void ResultScreen::zumRegister() {
                 st.textSprache(u"Die Kalkulation lässt sich nicht als Registerzeile "
                                u"schreiben: %1"_s,
                                u"The calculation cannot be written as a register line: %1"_s)
-                    .arg(meldungImFenster(angaben.fehler, int(st.sprache))));
+                    .arg(meldungImFenster(RegisterLeser::zeilenFehler({}, angaben.fehler), int(st.sprache))));
         return;
     }
     const std::optional<QString> bereit = m_ctx.nav.registerBereit();

@@ -84,6 +84,53 @@ struct Antworten {
     }
 };
 
+// The road of a line whose answers are edited, taken as a user takes it: on every question and
+// special-equipment screen the option marked as the line's answer, on the sizing screen the new PS
+// (empty: the line's sizes as they stand), up to the result screen.
+struct Strasse {
+    QList<std::pair<int, int>> markiert; // question, marked option
+    QStringList groessen;                // PS and V or DN the sizing screen showed
+    int besondersMarkiert = 0;           // special-equipment screens with the line's choice marked
+    QString fehler;
+};
+Strasse strasseGehen(TestApp& t, const QString& neuerDruck = QString()) {
+    Strasse s;
+    for (int schritt = 0; schritt < 12 && !t.topAs<ResultScreen>() && s.fehler.isEmpty(); ++schritt) {
+        if (auto* groesse = t.topAs<SizeInput>()) {
+            auto* ps = groesse->findChild<QLineEdit*>(u"druckFeld"_s);
+            auto* v = groesse->findChild<QLineEdit*>(u"volumenFeld"_s);
+            s.groessen = {ps ? ps->text() : QString(), v ? v->text() : QString()};
+            if (ps && !neuerDruck.isEmpty())
+                ps->setText(neuerDruck);
+            groesse->_weiter();
+            TestApp::verarbeiten();
+            continue;
+        }
+        QWidget* bisher = nullptr;
+        for (QLabel* marke : t.top()->findChildren<QLabel*>(u"registerAngabe"_s)) {
+            if (bisher)
+                s.fehler = u"two options marked"_s;
+            bisher = marke->parentWidget();
+        }
+        if (!bisher) {
+            s.fehler = u"nothing marked on "_s + QString::fromLatin1(t.top()->metaObject()->className());
+            break;
+        }
+        if (auto* fragen = t.topAs<AuswahlListe>()) {
+            for (int i = 0; i < fragen->flow().anzahlOptionen(); ++i)
+                if (bisher->objectName() == u"option%1"_s.arg(i))
+                    s.markiert.append({fragen->flow().aktuelleListe, i});
+        } else {
+            ++s.besondersMarkiert;
+        }
+        QTest::mouseClick(bisher, Qt::LeftButton);
+        TestApp::verarbeiten();
+    }
+    if (s.fehler.isEmpty() && !t.topAs<ResultScreen>())
+        s.fehler = u"the road did not reach the result"_s;
+    return s;
+}
+
 } // namespace
 
 class TestRegisterBearbeiten : public QObject {
@@ -230,41 +277,12 @@ private slots:
         r->tabelle()->selectRow(0);
         finde<QAction>(r, u"angabenBearbeiten"_s)->trigger();
         TestApp::verarbeiten();
-        // The road as a user takes it: each marked answer pressed, PS changed on the sizing screen.
-        QList<std::pair<int, int>> markiert; // question, marked option
-        QStringList groessen;
-        bool besondersMarkiert = false;
-        for (int schritt = 0; schritt < 12 && !t.topAs<ResultScreen>(); ++schritt) {
-            if (auto* fragen = t.topAs<AuswahlListe>()) {
-                Ui::Flaeche* bisher = nullptr;
-                for (int i = 0; i < fragen->flow().anzahlOptionen(); ++i) {
-                    auto* option = finde<Ui::Flaeche>(fragen, u"option%1"_s.arg(i));
-                    if (option->findChild<QLabel*>(u"registerAngabe"_s)) {
-                        QVERIFY2(!bisher, "one option is marked");
-                        bisher = option;
-                        markiert.append({fragen->flow().aktuelleListe, i});
-                    }
-                }
-                QVERIFY2(bisher, qPrintable(fragen->flow().titelZeile()));
-                QTest::mouseClick(bisher, Qt::LeftButton);
-            } else if (auto* groesse = t.topAs<SizeInput>()) {
-                auto* ps = finde<QLineEdit>(groesse, u"druckFeld"_s);
-                groessen = {ps->text(), finde<QLineEdit>(groesse, u"volumenFeld"_s)->text()};
-                ps->setText(u"25"_s);
-                groesse->_weiter();
-            } else if (auto* besonders = t.topAs<BesonderesDruckgeraetScreen>()) {
-                auto* keins = finde<Ui::Flaeche>(besonders, u"zeile0"_s);
-                besondersMarkiert = keins->findChild<QLabel*>(u"registerAngabe"_s);
-                QTest::mouseClick(keins, Qt::LeftButton);
-            } else {
-                QFAIL(t.top()->metaObject()->className());
-            }
-            TestApp::verarbeiten();
-        }
-        // Vessel, liquid, fluid group 2, BetrSichV fluid group 2.
-        QCOMPARE(markiert, (QList<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 1}, {4, 1}}));
-        QCOMPARE(groessen, (QStringList{u"16"_s, u"1000"_s}));
-        QVERIFY(besondersMarkiert);
+        const Strasse strasse = strasseGehen(t, u"25"_s);
+        QVERIFY2(strasse.fehler.isEmpty(), qPrintable(strasse.fehler));
+        // Vessel, liquid, fluid group 2, BetrSichV fluid group 2; its sizes; "none" marked.
+        QCOMPARE(strasse.markiert, (QList<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 1}, {4, 1}}));
+        QCOMPARE(strasse.groessen, (QStringList{u"16"_s, u"1000"_s}));
+        QCOMPARE(strasse.besondersMarkiert, 1);
         auto* ergebnis = t.topAs<ResultScreen>();
         QVERIFY(ergebnis);
         QVERIFY(ergebnis->findChild<QObject*>(u"imRegisterUebernehmenButton"_s));
@@ -286,6 +304,36 @@ private slots:
         r->undoStack()->undo();
         QVERIFY(r->speichern());
         QCOMPARE(lies(pfad), datei);
+    }
+
+    // Answers the line cannot take with its dates: the result screen says why, and the register
+    // stays as it was.
+    void angabenVerweigert() {
+        const QByteArray datei = "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
+                                 "due-external;interval-external\r\n"
+                                 "B-1;vessel;gas;1;1;10;50;none;yes;2019-05;2026-12;60\r\n";
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, datei);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        QVERIFY(r->angabenBearbeiten(0));
+        TestApp::verarbeiten();
+        const Strasse strasse = strasseGehen(t, u"25"_s);
+        QVERIFY2(strasse.fehler.isEmpty(), qPrintable(strasse.fehler));
+        auto* ergebnis = t.topAs<ResultScreen>();
+        ergebnis->imRegisterUebernehmen();
+        TestApp::verarbeiten();
+        QCOMPARE(t.top(), ergebnis);
+        auto* hinweis = ergebnis->findChild<QMessageBox*>(u"uebernehmenHinweis"_s);
+        QVERIFY(hinweis);
+        QCOMPARE(
+            hinweis->text(),
+            u"Die Registerzeile wurde nicht geändert: Spalte „interval-external“: 60 Monate sind länger als "
+            u"die Höchstfrist von 24 Monaten (BetrSichV Annex 2 Section 4 No. 5.8 Table 1 row 2); die "
+            u"Gefährdungsbeurteilung darf sie nur verkürzen"_s);
+        QVERIFY(!r->geaendert());
+        QVERIFY(r->vorgabe()); // still editing: the dates can be shortened on the dates screen
     }
 
     // Every classified line of the example registers, its answers edited without a change: the
@@ -314,22 +362,8 @@ private slots:
                 continue;
             QVERIFY(r->angabenBearbeiten(zeile));
             TestApp::verarbeiten();
-            for (int schritt = 0; schritt < 12 && !t.topAs<ResultScreen>(); ++schritt) {
-                QWidget* bisher = nullptr;
-                if (t.topAs<SizeInput>()) {
-                    t.topAs<SizeInput>()->_weiter();
-                    TestApp::verarbeiten();
-                    continue;
-                }
-                for (auto* marke : t.top()->findChildren<QLabel*>(u"registerAngabe"_s)) {
-                    QVERIFY2(!bisher, qPrintable(p.anfrage.id));
-                    bisher = marke->parentWidget();
-                }
-                QVERIFY2(bisher, qPrintable(p.anfrage.id + u": nothing marked on "_s +
-                                            QString::fromLatin1(t.top()->metaObject()->className())));
-                QTest::mouseClick(bisher, Qt::LeftButton);
-                TestApp::verarbeiten();
-            }
+            const Strasse strasse = strasseGehen(t);
+            QVERIFY2(strasse.fehler.isEmpty(), qPrintable(p.anfrage.id + u": "_s + strasse.fehler));
             auto* ergebnis = t.topAs<ResultScreen>();
             QVERIFY2(ergebnis, qPrintable(p.anfrage.id));
             ergebnis->imRegisterUebernehmen();
