@@ -58,10 +58,7 @@ bool gleichesErgebnis(const CalculationState& a, const CalculationState& b) {
 }
 
 bool istAntwortSpalte(const QString& spalte) {
-    QString name = spalte.trimmed().toLower();
-    while (name.startsWith(u'-'))
-        name.remove(0, 1);
-    switch (angabeArt(name)) {
+    switch (angabeArt(spalte)) {
     case AngabeArt::kind:
     case AngabeArt::state:
     case AngabeArt::group:

@@ -36,7 +36,8 @@ struct Vorgabe {
 // calculation.
 bool gleichesErgebnis(const CalculationState& a, const CalculationState& b);
 
-// Whether the column holds an answer of the classification (kind, state, … PS, P_B, V, DN, the
+// Whether the column (named as the register reader compares names: lower case, no dashes) holds an
+// answer of the classification (kind, state, … PS, P_B, V, DN, the
 // special equipment, "no-betrsichv"); not the id, the language, the fluid and its TS, or the dates.
 bool istAntwortSpalte(const QString& spalte);
 

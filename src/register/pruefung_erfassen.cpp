@@ -121,11 +121,6 @@ QString vorbildFuer(const RegisterDokument& d, int index, int spalte) {
     return QString();
 }
 
-QString spaltenName(const QString& name) {
-    static const QRegularExpression striche(u"^-+"_s);
-    return name.trimmed().toLower().remove(striche);
-}
-
 // The answer the request holds for the column, in one form for every way of writing it.
 QString antwortWert(const QString& spalte, const GeraetAnfrage& a) {
     const auto zahl = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString(); };
@@ -300,7 +295,7 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
     // The answers, and the fluid and its TS when the calculation chose one from the list.
     QList<std::pair<QString, QString>> neu;
     for (const auto& [spalte, text] : zellen) {
-        const QString name = spaltenName(spalte);
+        const QString name = RegisterDokument::spaltenSchluessel(spalte);
         if (RegisterAngaben::istAntwortSpalte(name) || name == u"fluid"_s || name == u"ts"_s)
             neu.append({name, text.trimmed()});
     }

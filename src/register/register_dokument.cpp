@@ -14,13 +14,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A column name as the register reader compares it.
-QString spaltenSchluessel(QStringView name) {
+QString RegisterDokument::spaltenSchluessel(QStringView name) {
     static const QRegularExpression striche(u"^-+"_s);
     return name.trimmed().toString().toLower().remove(striche);
 }
+
+namespace {
 
 bool istMonatsArt(AngabeArt art) {
     return art == AngabeArt::commissioned || (art >= AngabeArt::duePlant && art <= AngabeArt::doneStrength);
@@ -126,7 +125,7 @@ std::optional<RegisterDokument> RegisterDokument::lesen(const QByteArray& bytes,
                     s.zellen.append(f.toString());
                 if (kopf) {
                     for (const QString& name : std::as_const(s.zellen))
-                        arten.append(angabeArt(spaltenSchluessel(name)));
+                        arten.append(angabeArt(RegisterDokument::spaltenSchluessel(name)));
                     kopf = false;
                 }
                 d.m_saetze.append(std::move(s));
@@ -262,7 +261,7 @@ QByteArray RegisterDokument::mappeAus(const QList<QStringList>& zeilen, QString*
     blatt.name = blattName.isEmpty() ? u"Register"_s : blattName;
     const QStringList kopf = zeilen.value(0);
     for (const QString& name : kopf) {
-        const AngabeArt art = angabeArt(spaltenSchluessel(name));
+        const AngabeArt art = angabeArt(RegisterDokument::spaltenSchluessel(name));
         blatt.spalten.append({name, istMonatsArt(art) ? Xlsx::Art::monat
                                     : istZahlArt(art) ? Xlsx::Art::zahl
                                                       : Xlsx::Art::text});

@@ -57,6 +57,8 @@ public:
     // The column whose header names it as the register reader does (blanks, case and leading
     // dashes aside), or -1.
     int spalte(const QString& name) const;
+    // A column name as the register reader compares it: trimmed, lower case, no leading dashes.
+    static QString spaltenSchluessel(QStringView name);
     // Appends a column to the header and returns it; an existing one is returned as it is.
     int spalteAnhaengen(const QString& name, QList<Schritt>* schritte = nullptr);
 
