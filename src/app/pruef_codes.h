@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The codes the calculation state stores for who examines (prueferAnlage, prueferDruckgeraet,
+// prueferAnlageWiederkehrend) and for the intervals (fristWap … fristWfp). The values are those the
+// result rows, the register files and the JSON output have always carried, so they never change.
+namespace PrueferCode {
+constexpr qint64 keiner = 0;           // no examination
+constexpr qint64 befaehigtePerson = 1; // a qualified person (bP)
+constexpr qint64 zues = 2;             // an approved inspection body (ZÜS)
+} // namespace PrueferCode
+
+// An interval is a number of months, or one of these codes.
+namespace FristCode {
+// The recurring examination is not required.
+constexpr qint64 keine = 0;
+// Only on the occasion named in the examination's remark (internal examination, strength test).
+constexpr qint64 nurBeiAnlass = 99;
+// External examination every 24 months by a qualified person, whatever prueferDruckgeraet holds.
+constexpr qint64 bp24Monate = 124;
+// External examination every 24 months by the ZÜS, whatever prueferDruckgeraet holds.
+constexpr qint64 zues24Monate = 224;
+} // namespace FristCode
