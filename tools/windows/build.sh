@@ -140,7 +140,10 @@ library() {
   cmake --install "$out/cache/$name-build"
   touch "$out/cache/$name/.complete"
 }
-# Shared, against MinGW's zlib; the report embeds no images, so no libpng.
+# Shared, against MinGW's zlib; the report embeds no images, so no libpng. The source ships an
+# hpdf_config.h made by its autotools build that claims libpng; it stands before the one CMake
+# generates on the include path, so it goes.
+rm -f "$haru_source/include/hpdf_config.h"
 library libharu "$haru_source" -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON \
   -DLIBHPDF_SHARED=ON -DLIBHPDF_STATIC=OFF -DLIBHPDF_EXAMPLES=OFF
 # The C library alone; on Windows it carries its own time-zone data.
