@@ -107,6 +107,15 @@ public:
         }
         return bytes;
     }
+    // The names of all parts, in the package's order.
+    QStringList namen() const {
+        QStringList namen;
+        const zip_int64_t anzahl = zip_get_num_entries(m_zip, 0);
+        for (zip_int64_t i = 0; i < anzahl; ++i)
+            if (const char* n = zip_get_name(m_zip, zip_uint64_t(i), 0))
+                namen.append(QString::fromUtf8(n));
+        return namen;
+    }
 
 private:
     QByteArray m_bytes;
@@ -671,28 +680,8 @@ Inhalt untersuche(const QByteArray& inhalt) {
         const int n = s.toInt(&ok);
         return ok && n >= 0 && n < auffaellig.size() && auffaellig.at(n);
     };
-    zip_t* zip = nullptr;
-    {
-        zip_error_t f;
-        zip_error_init(&f);
-        zip_source_t* quelle =
-            zip_source_buffer_create(inhalt.constData(), zip_uint64_t(inhalt.size()), 0, &f);
-        if (quelle) {
-            zip = zip_open_from_source(quelle, ZIP_RDONLY, &f);
-            if (!zip)
-                zip_source_free(quelle);
-        }
-        zip_error_fini(&f);
-    }
-    if (!zip)
-        return ergebnis;
-    QStringList namen;
-    const zip_int64_t anzahl = zip_get_num_entries(zip, 0);
-    for (zip_int64_t i = 0; i < anzahl; ++i)
-        if (const char* n = zip_get_name(zip, zip_uint64_t(i), 0))
-            namen.append(QString::fromUtf8(n));
-    zip_discard(zip);
-    for (const QString& name : std::as_const(namen)) {
+    const QStringList namen = paket.namen();
+    for (const QString& name : namen) {
         const QString klein = name.toLower();
         for (const QString& teil : {u"drawings/"_s, u"charts/"_s, u"comments"_s, u"tables/"_s, u"pivot"_s,
                                     u"externallinks/"_s, u"vbaproject"_s, u"media/"_s, u"threadedcomments"_s})
