@@ -7,6 +7,9 @@ list(APPEND KESVANO_CORE_SOURCES
   app/atomic_file.cpp
   app/start_optionen.cpp
 )
+list(APPEND KESVANO_RENDER_SOURCES
+  app/gestaltung.cpp
+)
 list(APPEND KESVANO_UI_SOURCES
   app/anwendung.cpp
   app/my_app.cpp

@@ -10,10 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-
-#include "app/font_size.h"
+#include "chart/diagramm_bild.h"
 #include "chart/my_painter.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -41,33 +38,10 @@ DiagrammFlaeche::DiagrammFlaeche(std::unique_ptr<MyPainter> maler, const Tabelle
 
 DiagrammFlaeche::~DiagrammFlaeche() = default;
 
-QPointF DiagrammFlaeche::ursprung(double blockBreite, const Tabelleneigenschaften& e) {
-    const double innenBreite = blockBreite - 20;
-    const double innenHoehe = e.height + 30 - 20;
-    return {10 + (innenBreite - e.width) / 2, 10 + (innenHoehe - e.height) / 2};
-}
-
-QRectF DiagrammFlaeche::platz(double blockBreite, const Tabelleneigenschaften& e) {
-    const QPointF o = ursprung(blockBreite, e);
-    // Below, the block grows with the x-axis title; only the sides bound the texts.
-    return {-o.x(), -o.y(), blockBreite, e.height + 30 + 1e6};
-}
-
-int DiagrammFlaeche::blockHoehe(double blockBreite, const Tabelleneigenschaften& e,
-                                const CalculationState& st) {
-    MyPainter maler(e, {}, {}, st);
-    maler.setPlatz(platz(blockBreite, e));
-    double titelUnten = 0;
-    for (const MyPainter::Beschriftung& b : maler.achsenBeschriftungen())
-        titelUnten = std::max(titelUnten, b.rechteck().bottom());
-    return std::max(qRound(e.height + 30),
-                    static_cast<int>(std::ceil(ursprung(blockBreite, e).y() + titelUnten)));
-}
-
 QList<MyPainter::Beschriftung> DiagrammFlaeche::beschriftungen() const {
-    m_maler->setPlatz(platz(width(), m_eigenschaften));
+    m_maler->setPlatz(DiagrammBlock::platz(width(), m_eigenschaften));
     QList<MyPainter::Beschriftung> liste = m_maler->achsenBeschriftungen();
-    const QPointF o = ursprung(width(), m_eigenschaften);
+    const QPointF o = DiagrammBlock::ursprung(width(), m_eigenschaften);
     for (MyPainter::Beschriftung& b : liste)
         b.obenLinks += o;
     return liste;
@@ -75,7 +49,7 @@ QList<MyPainter::Beschriftung> DiagrammFlaeche::beschriftungen() const {
 
 QList<MyPainter::BereichsText> DiagrammFlaeche::bereichsBeschriftungen() const {
     QList<MyPainter::BereichsText> liste = m_maler->bereichsBeschriftungen();
-    const QPointF o = ursprung(width(), m_eigenschaften);
+    const QPointF o = DiagrammBlock::ursprung(width(), m_eigenschaften);
     for (MyPainter::BereichsText& b : liste)
         b.rechteck.translate(o);
     return liste;
@@ -83,8 +57,8 @@ QList<MyPainter::BereichsText> DiagrammFlaeche::bereichsBeschriftungen() const {
 
 void DiagrammFlaeche::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.translate(ursprung(width(), m_eigenschaften));
-    m_maler->setPlatz(platz(width(), m_eigenschaften));
+    p.translate(DiagrammBlock::ursprung(width(), m_eigenschaften));
+    m_maler->setPlatz(DiagrammBlock::platz(width(), m_eigenschaften));
     m_maler->paint(p, QSizeF(m_eigenschaften.width, m_eigenschaften.height));
     if (hasFocus()) {
         p.resetTransform();
@@ -137,7 +111,7 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
     layout->addWidget(ueberschrift);
 
     auto* flaeche = new DiagrammFlaeche(std::make_unique<MyPainter>(e, daten.labels, daten.polygons, st), e);
-    flaeche->setFixedHeight(DiagrammFlaeche::blockHoehe(breite, e, st));
+    flaeche->setFixedHeight(DiagrammBlock::blockHoehe(breite, e, st));
     layout->addWidget(flaeche);
     setAnfangsFokus(flaeche);
     Ui::benennen(flaeche, e.title, diagrammBeschreibung(e, st));
@@ -160,39 +134,4 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
     spalte->addStretch(1);
     scroll->setWidget(liste);
     layout->addWidget(scroll, 1);
-}
-
-DiagrammBildAufbau diagrammBildAufbau(const CalculationState& st, int breite, int hoehe) {
-    DiagrammBildAufbau aufbau{st, {}, {}, {}};
-    CalculationState& z = aufbau.zustand;
-    // What the start screen and the questionnaire would have recorded in a window of this size.
-    z.fontSize12 = getFontSize(breite, 12);
-    z.fontSize14 = getFontSize(breite, 14);
-    z.fontSize16 = getFontSize(breite, 16);
-    z.fontSize18 = getFontSize(breite, 18);
-    z.fontSize20 = getFontSize(breite, 20);
-    z.fontSize22 = getFontSize(breite, 22);
-    z.fontSize24 = getFontSize(breite, 24);
-    z.fontSize30 = getFontSize(breite, 30);
-    z.fensterHoehe = hoehe;
-    diagrammVorbereiten(aufbau.eigenschaften, z, breite);
-    aufbau.ursprung = DiagrammFlaeche::ursprung(breite, aufbau.eigenschaften);
-    aufbau.groesse =
-        QSize(std::max(1, breite), DiagrammFlaeche::blockHoehe(breite, aufbau.eigenschaften, aufbau.zustand));
-    return aufbau;
-}
-
-QImage renderDiagrammBild(const CalculationState& st, int breite, int hoehe) {
-    const DiagrammBildAufbau aufbau = diagrammBildAufbau(st, breite, hoehe);
-    const Tabelleneigenschaften& e = aufbau.eigenschaften;
-    const DiagramDataDTO daten = DiagrammDataFactory::getData(e.tableNumber, aufbau.zustand);
-    QImage bild(aufbau.groesse, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    p.translate(aufbau.ursprung);
-    MyPainter maler(e, daten.labels, daten.polygons, aufbau.zustand);
-    maler.setPlatz(DiagrammFlaeche::platz(breite, e));
-    maler.paint(p, QSizeF(e.width, e.height));
-    p.end();
-    return bild;
 }

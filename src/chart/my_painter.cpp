@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/calculation_state.h"
-#include "ui/widgets.h"
+#include "app/gestaltung.h"
 
 MyPainter::MyPainter(const Tabelleneigenschaften& eigenschaften, QList<Koordinaten> labels,
                      QList<QList<PointInDiagramm>> polygons, const CalculationState& st)

@@ -2,8 +2,11 @@ list(APPEND KESVANO_CORE_SOURCES
   chart/chart_data.cpp
   chart/module_texts.cpp
 )
-list(APPEND KESVANO_UI_SOURCES
+list(APPEND KESVANO_RENDER_SOURCES
   chart/my_painter.cpp
+  chart/diagramm_bild.cpp
+)
+list(APPEND KESVANO_UI_SOURCES
   chart/diagramm.cpp
   chart/page_module.cpp
 )

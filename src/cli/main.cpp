@@ -15,7 +15,7 @@
 
 #include "app/app_info.h"
 #include "app/atomic_file.h"
-#include "chart/diagramm.h"
+#include "chart/diagramm_bild.h"
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
 #include "cli/aufruf.h"

@@ -5,7 +5,10 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/zeichen_suche.h
   register/csv.cpp
   register/json_text.cpp
-  register/xlsx.cpp
+  register/xlsx_paket.cpp
+  register/xlsx_leser.cpp
+  register/xlsx_schreiber.cpp
+  register/xlsx_pruefung.cpp
   register/register_leser.cpp
   register/ausgabe.cpp
   register/register_posten.cpp

@@ -16,16 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace Ui {
 
-QFont schrift(double groesse, bool fett, int gewicht) {
-    QFont f;
-    f.setPixelSize(qMax(1, qRound(groesse)));
-    if (gewicht > 0)
-        f.setWeight(static_cast<QFont::Weight>(gewicht));
-    else
-        f.setBold(fett);
-    return f;
-}
-
 QLabel* textLabel(const QString& text, double groesse, bool fett, const QColor& farbe,
                   Qt::Alignment ausrichtung, bool umbruch) {
     auto* label = new TextLabel(text);

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include "app/gestaltung.h"
+
 class QLabel;
 class QPixmap;
 class QToolButton;
@@ -12,21 +14,8 @@ class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
 
-// Small building blocks shared by the screens.
+// Small building blocks shared by the screens; the palette and the font are in app/gestaltung.h.
 namespace Ui {
-
-// Colours of the program's Material palette.
-const QColor amber = QColor(0xFF, 0xC1, 0x07);
-const QColor hellgelb = QColor(0xFF, 0xF9, 0xC4); // light yellow (yellow 100)
-const QColor braun = QColor(0x79, 0x55, 0x48);
-const QColor blau500 = QColor(0x21, 0x96, 0xF3);
-const QColor hellblau = QColor(0x90, 0xCA, 0xF9);
-const QColor dunkelgrau = QColor(0x61, 0x61, 0x61);
-const QColor hellgrau = QColor(0xE0, 0xE0, 0xE0);
-const QColor rot = QColor(0xF4, 0x43, 0x36);
-
-// A font with the size in logical pixels.
-QFont schrift(double groesse, bool fett = false, int gewicht = -1);
 
 // A text label; wrapping unless stated otherwise.
 QLabel* textLabel(const QString& text, double groesse, bool fett = false, const QColor& farbe = Qt::black,

@@ -5,6 +5,7 @@
 #include "../chart_stichproben.h"
 #include "app/start_screen.h"
 #include "chart/diagramm.h"
+#include "chart/diagramm_bild.h"
 #include "chart/my_painter.h"
 #include "questionnaire/auswahl_liste.h"
 #include "test_support.h"
@@ -153,7 +154,7 @@ private slots:
         auto* d = diagrammOeffnen(t);
         auto* flaeche = finde<DiagrammFlaeche>(d, u"diagrammFlaeche"_s);
         const QImage bild = flaeche->grab().toImage();
-        const QPointF ursprung = DiagrammFlaeche::ursprung(flaeche->width(), d->eigenschaften());
+        const QPointF ursprung = DiagrammBlock::ursprung(flaeche->width(), d->eigenschaften());
         for (const Stichprobe& s : stichproben()) {
             if (s.diagramm != 6)
                 continue;
