@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/sprach_text.h"
 #include "planner/pruef_termin_eingaben.h"
 #include "reasoning/begruendung.h"
 
@@ -115,7 +116,7 @@ struct CalculationState {
 
     // The German text while sprache is 0, the English text otherwise.
     QString textSprache(const QString& deutsch, const QString& englisch) const {
-        return sprache == 0 ? deutsch : englisch;
+        return sprachText(sprache, deutsch, englisch);
     }
 
     // Adds one note in both languages: an empty list becomes the pair, otherwise both texts are

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "app/calculation_state.h"
+#include "app/sprach_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -156,14 +157,6 @@ QString code(Status s) {
     }
     return u"ueberfaellig"_s;
 }
-
-namespace {
-
-QString sprachText(int sprache, const QString& deutsch, const QString& englisch) {
-    return sprache == 0 ? deutsch : englisch;
-}
-
-} // namespace
 
 QString name(Pruefung p, int sprache) {
     switch (p) {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "app/sprach_text.h"
+
 struct CalculationState;
 
 // The examination planner: when each recurring examination under BetrSichV falls due next, as
@@ -60,12 +62,7 @@ QString name(Status s, int sprache);
 QStringList hinweisZeilen(const QList<std::pair<QString, QString>>& namenUndTexte);
 
 // A text the planner shows in both languages.
-struct Text {
-    QString de;
-    QString en;
-    QString in(int sprache) const { return sprache == 0 ? de : en; }
-    bool operator==(const Text&) const = default;
-};
+using Text = SprachText;
 
 // --- what the classification requires ---
 // One recurring examination the result table shows with an examiner and an interval.

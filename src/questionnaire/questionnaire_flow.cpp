@@ -243,7 +243,7 @@ void QuestionnaireFlow::instabilesGasHoeherstufung() {
     const QString deutsch = u"Höherstufung von Kategorie "_s + vorher + u" auf 3, da Gas instabil ist."_s;
     const QString englisch = u"Upgrade from Category "_s + vorher + u" to 3 because gas is unstable."_s;
     m_st.newNote(deutsch, englisch);
-    m_st.hinweisHoeherstufung = m_st.sprache == 0 ? deutsch : englisch;
+    m_st.hinweisHoeherstufung = m_st.textSprache(deutsch, englisch);
     m_st.kategorie = 3;
     hoeherstufungBegruenden(u"instabiles Gas"_s, u"unstable gas"_s, kategorieVorher);
     m_historie.addString(m_st.textSprache(u"instabiles Gas"_s, u"unstable gas"_s));

@@ -7,17 +7,12 @@
 
 #include <span>
 
+#include "app/sprach_text.h"
+
 // The reasoning of a calculation: which chart, which boundaries, which rule and which special item
 // decided each result. The rules write their steps here while they decide, in both languages, so the
-// steps can never tell a different story from the results.
-struct BegruendungsSchritt {
-    QString de;
-    QString en;
-
-    QString in(qint64 sprache) const { return sprache == 0 ? de : en; }
-    bool istLeer() const { return de.isEmpty() && en.isEmpty(); }
-    bool operator==(const BegruendungsSchritt&) const = default;
-};
+// steps can never tell a different story from the results. A step is a text in both languages.
+using BegruendungsSchritt = SprachText;
 
 // A quantity the rules compare: PS, V, DN, PS·V or PS·DN with its value; for the BetrSichV
 // assignment also the permissible operating pressure P_B and its products.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/sprach_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace Besonders {
@@ -266,7 +268,7 @@ QString zeilenName(int row, qint64 sprache) {
     if (row < 0 || row > letzteZeile)
         return QString();
     const KatalogZeile& z = katalog().at(row);
-    return sprache == 0 ? z.nameDe : z.nameEn;
+    return sprachText(sprache, z.nameDe, z.nameEn);
 }
 
 namespace {
@@ -279,7 +281,7 @@ QStringList baueUnterpunkte(int row, qint64 sprache) {
     const QString nummer = katalog().at(row).nr.trimmed();
     for (const Unterpunkt& u : alleUnterpunkte()) {
         if (u.item == nummer)
-            texte.append(sprache == 0 ? u.de : u.en);
+            texte.append(sprachText(sprache, u.de, u.en));
     }
     return texte;
 }

@@ -13,15 +13,16 @@ namespace {
 
 using Int = CalculationState::Int;
 
-const TextPaar nurInstandsetzung = {u"nur bei Instandsetzungsarbeiten     "_s,
-                                    u"only after repair work    "_s};
-const TextPaar sieheAnmerkungen = {u"siehe Anmerkungen       "_s, u"see notes"_s};
-const TextPaar koennenEntfallen = {u"können entfallen, siehe Anmerkungen"_s, u"can be omitted, see notes"_s};
-const TextPaar nurBeheizteDruckgeraete = {u" ,nur beheizte Druckgeräte"_s,
-                                          u" ,heated pressure equipment only"_s};
+const SprachText nurInstandsetzung = {u"nur bei Instandsetzungsarbeiten     "_s,
+                                      u"only after repair work    "_s};
+const SprachText sieheAnmerkungen = {u"siehe Anmerkungen       "_s, u"see notes"_s};
+const SprachText koennenEntfallen = {u"können entfallen, siehe Anmerkungen"_s,
+                                     u"can be omitted, see notes"_s};
+const SprachText nurBeheizteDruckgeraete = {u" ,nur beheizte Druckgeräte"_s,
+                                            u" ,heated pressure equipment only"_s};
 // The remark the result table gives a vessel's external examination under the general tables: by
 // No. 5.6 a) it may be omitted unless the vessel is heated.
-const TextPaar allgemeinNurBeheizt = {u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s};
+const SprachText allgemeinNurBeheizt = {u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s};
 
 // Everything a rule reads, taken before it writes anything.
 struct Eingang {
@@ -40,10 +41,10 @@ class Regel {
 public:
     Regel(CalculationState& st) : m_st(st) {}
 
-    void bemerkungWap(const TextPaar& t) { m_st.bemerkungWap = t.in(m_st.sprache); }
-    void bemerkungWaep(const TextPaar& t) { m_st.bemerkungWaep = t.in(m_st.sprache); }
-    void bemerkungWip(const TextPaar& t) { m_st.bemerkungWip = t.in(m_st.sprache); }
-    void bemerkungWfp(const TextPaar& t) { m_st.bemerkungWfp = t.in(m_st.sprache); }
+    void bemerkungWap(const SprachText& t) { m_st.bemerkungWap = t.in(m_st.sprache); }
+    void bemerkungWaep(const SprachText& t) { m_st.bemerkungWaep = t.in(m_st.sprache); }
+    void bemerkungWip(const SprachText& t) { m_st.bemerkungWip = t.in(m_st.sprache); }
+    void bemerkungWfp(const SprachText& t) { m_st.bemerkungWfp = t.in(m_st.sprache); }
 
 private:
     CalculationState& m_st;
@@ -125,7 +126,7 @@ void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pr
 
 void erlaubnispflichtDampfessel(CalculationState& st) {
     if (st.kategorie == 4) {
-        const TextPaar hinweis = hinweisErlaubnisDampfkessel();
+        const SprachText hinweis = hinweisErlaubnisDampfkessel();
         st.newNote(hinweis.de, hinweis.en);
         if (st.begruendung.aufzeichnen())
             st.begruendung.schritt(
@@ -363,7 +364,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         } else if (unterpunkt == 2) {
             // The footnote waives the internal examination and the strength test only while the
             // interspace check is in place, so the general intervals stay and the remark names it.
-            const TextPaar zwischenraum = {
+            const SprachText zwischenraum = {
                 u" - entfällt, solange der Zwischenraum nach einem von der ZÜS geprüften Verfahren auf "
                 u"Dichtheit geprüft und dies in den Prüfaufzeichnungen nachgewiesen wird; siehe Anmerkungen"_s,
                 u" - not required while the interspace is checked for tightness by a method examined by the "
@@ -411,7 +412,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     case 14: { // 7.14 vessels for gases
         if (noteDb14Ziel)
             *noteDb14Ziel = noteDb14(st.sprache);
-        const TextPaar siehe = {u", siehe Anmerkung"_s, u", see note"_s};
+        const SprachText siehe = {u", siehe Anmerkung"_s, u", see note"_s};
         switch (unterpunkt) {
         case 0: // c)
             st.fristWaep = 124;
@@ -618,7 +619,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.besondersAnmerkung = anmerkung(row, unterpunkt, pD, st.sprache);
 
     if (row == 17) {
-        const TextPaar hinweis = hinweisSteinhaertekessel();
+        const SprachText hinweis = hinweisSteinhaertekessel();
         st.newNote(hinweis.de, hinweis.en);
     }
     besondersBegruenden(st, row, unterpunkt, vorher, schrittStelle, entscheidung);
