@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/pruef_codes.h"
 #include "app/sprach_text.h"
 #include "planner/pruef_termin_eingaben.h"
 #include "reasoning/begruendung.h"
@@ -40,15 +41,16 @@ struct CalculationState {
     Int kategorie = 0; // -1 outside the directive, 0 Article 4(3), 1..4 category I..IV
     Int diagrammNr = 0;
     Int tabelleBetrSichV = 0;
-    Int prueferAnlage = 0; // 0 none, 1 qualified person (bP), 2 ZÜS
-    Int prueferDruckgeraet = 0;
+    // The examiners as PrueferCode, the intervals as months or FristCode
+    Int prueferAnlage = PrueferCode::keiner;
+    Int prueferDruckgeraet = PrueferCode::keiner;
     // The recurring plant examination's examiner: the Nr. 5 examiner, which prueferAnlage (the Nr. 4
     // examiner, before commissioning and after changes) need not be
-    Int prueferAnlageWiederkehrend = 0;
-    Int fristWap = 0;
-    Int fristWaep = 0;
-    Int fristWip = 0;
-    Int fristWfp = 0;
+    Int prueferAnlageWiederkehrend = PrueferCode::keiner;
+    Int fristWap = FristCode::keine;
+    Int fristWaep = FristCode::keine;
+    Int fristWip = FristCode::keine;
+    Int fristWfp = FristCode::keine;
     QString bemerkungWap;
     QString bemerkungWaep;
     QString bemerkungWip;

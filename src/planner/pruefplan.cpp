@@ -229,15 +229,15 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
     if (!st.mitBetrSichV)
         return liste;
     const auto pruefer = [](qint64 code) -> std::optional<Pruefer> {
-        if (code == 1)
+        if (code == PrueferCode::befaehigtePerson)
             return Pruefer::befaehigtePerson;
-        if (code == 2)
+        if (code == PrueferCode::zues)
             return Pruefer::zues;
         return std::nullopt;
     };
     // The same cases as the result table's examiner texts: an examiner and a month count.
     // The recurring plant examination by its own (Nr. 5) examiner.
-    if (const auto p = pruefer(st.prueferAnlageWiederkehrend); p && st.fristWap > 0)
+    if (const auto p = pruefer(st.prueferAnlageWiederkehrend); p && st.fristWap > FristCode::keine)
         liste.append({Pruefung::anlage, *p, int(st.fristWap), false});
 
     const bool beheizt = nurBeheizteBemerkung(st.bemerkungWaep);
@@ -246,21 +246,23 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
     const bool zuesWennBeheizt =
         st.besondersNr.trimmed() == u"7.14"_s &&
         (st.besondersUnterpunkt.startsWith(u"c)"_s) || st.besondersUnterpunkt.startsWith(u"d)"_s));
-    if (st.fristWaep == 124) {
+    if (st.fristWaep == FristCode::bp24Monate) {
         liste.append({Pruefung::aeussere, Pruefer::befaehigtePerson, 24, beheizt});
         liste.last().zuesWennBeheizt = zuesWennBeheizt;
-    } else if (st.fristWaep == 224)
+    } else if (st.fristWaep == FristCode::zues24Monate)
         liste.append({Pruefung::aeussere, Pruefer::zues, 24, beheizt});
-    else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > 0)
+    else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > FristCode::keine)
         liste.append({Pruefung::aeussere, *p, int(st.fristWaep), beheizt});
     if (aeussereBisJahresende(st))
         for (Vorgabe& v : liste)
             v.bisJahresende = v.bisJahresende || v.pruefung == Pruefung::aeussere;
 
-    // 99: only on the occasion named in the remark, without a period.
-    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWip > 0 && st.fristWip != 99)
+    // Only on the occasion named in the remark: no period to plan.
+    if (const auto p = pruefer(st.prueferDruckgeraet);
+        p && st.fristWip > FristCode::keine && st.fristWip != FristCode::nurBeiAnlass)
         liste.append({Pruefung::innere, *p, int(st.fristWip), false});
-    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWfp > 0 && st.fristWfp != 99)
+    if (const auto p = pruefer(st.prueferDruckgeraet);
+        p && st.fristWfp > FristCode::keine && st.fristWfp != FristCode::nurBeiAnlass)
         liste.append({Pruefung::festigkeit, *p, int(st.fristWfp), false});
     const QString nr = st.besondersNr.trimmed();
     const bool tabelle12 = !nr.isEmpty() && nr != u"0"_s;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/pruef_codes.h"
 #include "app/sprach_text.h"
 
 struct CalculationState;
@@ -26,7 +27,7 @@ enum class Pruefung { anlage, aeussere, innere, festigkeit };
 inline constexpr std::array<Pruefung, 4> allePruefungen = {Pruefung::anlage, Pruefung::aeussere,
                                                            Pruefung::innere, Pruefung::festigkeit};
 // As the calculation state codes the examiners.
-enum class Pruefer { befaehigtePerson = 1, zues = 2 };
+enum class Pruefer { befaehigtePerson = PrueferCode::befaehigtePerson, zues = PrueferCode::zues };
 // vorWiederinbetriebnahme: the equipment was out of service at the due month and the examination is
 // not yet performed; it is not late, but the equipment must not run again before it (§ 14 (5) Satz 5).
 // Ordered by urgency, overdue last.
@@ -69,7 +70,7 @@ using Text = SprachText;
 struct Vorgabe {
     Pruefung pruefung = Pruefung::anlage;
     Pruefer pruefer = Pruefer::befaehigtePerson;
-    int hoechstfrist = 0;    // months; the codes 124 and 224 count as 24
+    int hoechstfrist = 0;    // months; FristCode::bp24Monate and zues24Monate count as 24
     bool nurBeheizt = false; // external examination required only for heated vessels
     // External examination by a qualified person, but by a ZÜS for a heated vessel (Table 12, 7.14 c)
     // and d)): the planner needs --heated to know the examiner.
@@ -87,7 +88,7 @@ struct Vorgabe {
 };
 // The examinations to plan, read from a finished classification (after its result rows were built,
 // which may set the external examination's remark): only while BetrSichV is included; an examiner
-// without an interval (code 99, or 0) is not planned.
+// without an interval (FristCode::nurBeiAnlass or keine) is not planned.
 QList<Vorgabe> vorgaben(const CalculationState& st);
 // Whether an external-examination remark limits that examination to heated vessels.
 bool nurBeheizteBemerkung(QStringView bemerkungWaep);

@@ -1,5 +1,6 @@
 #include "questionnaire/classification_rules.h"
 
+#include "app/pruef_codes.h"
 #include "questionnaire/question_catalogue.h"
 
 using namespace Qt::StringLiterals;
@@ -15,8 +16,10 @@ using Teil = Begruendung::Teil;
 using Art = Groesse::Art;
 namespace Text = BegruendungText;
 
-constexpr Int bP = 1;   // qualified person ("befähigte Person")
-constexpr Int zues = 2; // approved inspection body (ZÜS)
+// The examiner codes by the abbreviations of the tables.
+constexpr Int keiner = PrueferCode::keiner;
+constexpr Int bP = PrueferCode::befaehigtePerson;
+constexpr Int zues = PrueferCode::zues;
 
 // Tables 2 to 11 name the examiner of the Nr. 4 examinations (before commissioning, after changes)
 // and of the Nr. 5 ones (recurring); for the one item classified, the recurring plant examination
@@ -100,7 +103,7 @@ public:
     }
     // Both examiners 0 because the equipment is in no category.
     void ohneKategorie() {
-        setzePruefer(m_st, 0, 0);
+        setzePruefer(m_st, keiner, keiner);
         if (!m_st.begruendung.aufzeichnen())
             return;
         const BegruendungsSchritt k = Text::kategorie(m_st.kategorie);
@@ -165,12 +168,12 @@ void rohrleitungsFristen(CalculationState& st, bool begruenden) {
     if (st.prueferDruckgeraet == bP) {
         st.fristWap = 120;
         st.fristWaep = 120;
-        st.fristWip = 0;
+        st.fristWip = FristCode::keine;
         st.fristWfp = 120;
     } else if (st.prueferDruckgeraet == zues) {
         st.fristWap = 120;
         st.fristWaep = 60;
-        st.fristWip = 0;
+        st.fristWip = FristCode::keine;
         st.fristWfp = 60;
     }
     if (begruenden)
@@ -231,7 +234,7 @@ void pruefungTabelle3(CalculationState& st) {
     tabelleBetrSichV(st, 3);
 
     PrueferGrund pr(st);
-    setzePruefer(st, 0, 0);
+    setzePruefer(st, keiner, keiner);
     if (st.kategorie <= 0) {
         pr.ohneKategorie();
         pr.begruenden();
@@ -310,7 +313,7 @@ void pruefungTabelle4(CalculationState& st) {
     tabelleBetrSichV(st, 4);
 
     PrueferGrund pr(st);
-    setzePruefer(st, 0, 0);
+    setzePruefer(st, keiner, keiner);
     if (st.kategorie <= 0) {
         pr.ohneKategorie();
         pr.begruenden();
@@ -429,7 +432,7 @@ void pruefungTabelle6(CalculationState& st) {
     tabelleBetrSichV(st, 6);
 
     PrueferGrund pr(st);
-    setzePruefer(st, 0, 0);
+    setzePruefer(st, keiner, keiner);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000) && r.le(P, 1000))
         pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.gt(PS, 10) && r.le(PS, 500) && r.gt(P, 10000))
@@ -586,7 +589,7 @@ void pruefungRohrleitungGas(CalculationState& st) {
     switch (st.listenFeld[5]) {
     case 0: // flammable, or acutely toxic category 2
         rohrleitungsTabelle(st, 5, 0, 8);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.le(P, 2000))
             pr.setze(bP, bP, r, 1);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
@@ -596,7 +599,7 @@ void pruefungRohrleitungGas(CalculationState& st) {
         break;
     case 1: // flammable or corrosive liquid above 0.5 bar vapour pressure
         rohrleitungsTabelle(st, 5, 1, 9);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 1000) && r.le(P, 2000))
             pr.setze(bP, bP, r, 1);
         if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 2000))
@@ -606,7 +609,7 @@ void pruefungRohrleitungGas(CalculationState& st) {
         break;
     case 2: // acutely toxic category 1: always the ZÜS, once the piping is in a category at all
         rohrleitungsTabelle(st, 5, 2, 8);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && st.kategorie > 0) {
             pr.setze(zues, zues, r, 0,
                      st.begruendung.aufzeichnen() ? Text::kategorie(st.kategorie) : BegruendungsSchritt());
@@ -618,7 +621,7 @@ void pruefungRohrleitungGas(CalculationState& st) {
         break;
     case 3: // none of the danger characteristics that BetrSichV names
         rohrleitungsTabelle(st, 5, 3, 0);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         st.newNote(u"Die Rohrleitung mit dem Fluid ist nicht überwachungsbedürftig, da das Fluid keine "
                    u"Gefährlichkeitsmerkmale nach der CLP-Verordnung aufweist, die in der BetrSichV "
                    u"aufgeführt sind."_s,
@@ -642,7 +645,7 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
     switch (st.listenFeld[6]) {
     case 0: // flammable above the flash point, pyrophoric, acutely toxic
         rohrleitungsTabelle(st, 6, 0, 10);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
             pr.setze(zues, zues, r, 1);
         if (st.kategorie > 0)
@@ -650,7 +653,7 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
         break;
     case 1: // flammable up to the flash point, or corrosive
         rohrleitungsTabelle(st, 6, 1, 11);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 200) && r.gt(PS, 10) && r.gt(P, 5000))
             pr.setze(zues, zues, r, 1);
         if (st.kategorie > 0)
@@ -658,7 +661,7 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
         break;
     case 2: // other liquids
         rohrleitungsTabelle(st, 6, 2, 0);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         st.newNote(u"Die Rohrleitung mit dem Fluid ist nicht überwachungsbedürftig, da das Fluid keine "
                    u"Gefährlichkeitsmerkmale nach der CLP-Verordnung aufweist, die in der BetrSichV "
                    u"aufgeführt sind."_s,
@@ -742,7 +745,7 @@ void behaelterPruefung(CalculationState& st, Int zustand, Int gruppe) {
         pruefungTabelle5(st);
     else
         pruefungTabelle6(st);
-    if (g != gruppe && st.kategorie > 0 && st.prueferAnlage == 0) {
+    if (g != gruppe && st.kategorie > 0 && st.prueferAnlage == keiner) {
         const QString nr = QString::number(tabelle);
         st.newNote(
             u"Die Tabelle "_s + nr +
@@ -783,7 +786,8 @@ void betriebsdruckHinweise(CalculationState& st) {
     };
     const QString pb = Text::zahl(st.druckPB);
     const QString ps = Text::zahl(st.druckPS);
-    if (st.kategorie > 0 && st.tabelleBetrSichV > 0 && st.prueferAnlage == 0 && st.prueferDruckgeraet == 0) {
+    if (st.kategorie > 0 && st.tabelleBetrSichV > 0 && st.prueferAnlage == keiner &&
+        st.prueferDruckgeraet == keiner) {
         const QString nr = QString::number(st.tabelleBetrSichV);
         einmal(u"Mit P_B = "_s + pb + u" bar trifft keine Zeile der Tabelle "_s + nr +
                    u" der BetrSichV Anhang 2 Abschnitt 4 zu. Nach PS = "_s + ps +
@@ -810,18 +814,18 @@ void betriebsdruckHinweise(CalculationState& st) {
 }
 
 bool prueferAnlageNachPS(const CalculationState& st) {
-    if (!st.mitPB() || st.prueferAnlage > 0)
-        return st.prueferAnlage > 0;
+    if (!st.mitPB() || st.prueferAnlage > keiner)
+        return st.prueferAnlage > keiner;
     CalculationState nachPS = st;
     nachPS.druckPB = 0.0;
     nachPS.begruendung.setAufzeichnen(false);
     calculationResult(nachPS);
-    return nachPS.prueferAnlage > 0;
+    return nachPS.prueferAnlage > keiner;
 }
 
 std::pair<Int, Int> prueferTabelle4(double ps, double v) {
     const double p = ps * v;
-    std::pair<Int, Int> pruefer{0, 0};
+    std::pair<Int, Int> pruefer{keiner, keiner};
     if (v > 1 && v <= 200 && ps > 0.5 && p > 50 && p <= 200)
         pruefer = {bP, bP}; // row 1
     if (v > 200 && ps > 0.5 && ps <= 1)
@@ -836,10 +840,10 @@ std::pair<Int, Int> prueferTabelle4(double ps, double v) {
 }
 
 void calculationResult(CalculationState& st) {
-    st.fristWap = 0;
-    st.fristWaep = 0;
-    st.fristWip = 0;
-    st.fristWfp = 0;
+    st.fristWap = FristCode::keine;
+    st.fristWaep = FristCode::keine;
+    st.fristWip = FristCode::keine;
+    st.fristWfp = FristCode::keine;
     st.bemerkungWap.clear();
     st.bemerkungWaep.clear();
     st.bemerkungWip.clear();

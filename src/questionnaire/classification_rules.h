@@ -12,8 +12,8 @@
 void calculationResult(CalculationState& st);
 
 // The examiners of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases of fluid group 2) for PS in
-// bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner}, 0 none, 1 qualified person, 2 ZÜS. Table 12
-// points to it for other equipment (7.4 a) and b)).
+// bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner} as PrueferCode. Table 12 points to it for
+// other equipment (7.4 a) and b)).
 std::pair<CalculationState::Int, CalculationState::Int> prueferTabelle4(double ps, double v);
 
 // With a permissible operating pressure P_B below PS (BetrSichV Annex 2 Section 4 Nr. 2.4): the step

@@ -4,6 +4,7 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
+#include "app/pruef_codes.h"
 #include "questionnaire/classification_rules.h"
 #include "questionnaire/question_catalogue.h"
 
@@ -286,9 +287,9 @@ void QuestionnaireFlow::neuStart() {
     m_st.item2Text = QStringList(12, QString());
 
     _auswahl = 0;
-    m_st.prueferAnlage = 0;
-    m_st.prueferDruckgeraet = 0;
-    m_st.prueferAnlageWiederkehrend = 0;
+    m_st.prueferAnlage = PrueferCode::keiner;
+    m_st.prueferDruckgeraet = PrueferCode::keiner;
+    m_st.prueferAnlageWiederkehrend = PrueferCode::keiner;
     aktuelleListe = 1;
     anzahlListen = 0;
 
@@ -297,10 +298,10 @@ void QuestionnaireFlow::neuStart() {
     m_st.druckPS = 0.0;
     m_st.druckPB = 0.0;
     m_st.volumenDN = 0.0;
-    m_st.fristWap = 0;
-    m_st.fristWaep = 0;
-    m_st.fristWip = 0;
-    m_st.fristWfp = 0;
+    m_st.fristWap = FristCode::keine;
+    m_st.fristWaep = FristCode::keine;
+    m_st.fristWip = FristCode::keine;
+    m_st.fristWfp = FristCode::keine;
     m_st.bemerkungWap = u"-"_s;
     m_st.bemerkungWaep = u"-"_s;
     m_st.bemerkungWip = u"-"_s;

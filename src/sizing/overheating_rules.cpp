@@ -1,5 +1,6 @@
 #include "sizing/overheating_rules.h"
 
+#include "app/pruef_codes.h"
 #include "questionnaire/classification_rules.h"
 
 using namespace Qt::StringLiterals;
@@ -9,14 +10,16 @@ using namespace Qt::StringLiterals;
 
 void calculationResult5(CalculationState& st) {
     using Int = CalculationState::Int;
-    constexpr Int bP = 1;
-    constexpr Int zues = 2;
+    // The examiner codes by the abbreviations of the table.
+    constexpr Int keiner = PrueferCode::keiner;
+    constexpr Int bP = PrueferCode::befaehigtePerson;
+    constexpr Int zues = PrueferCode::zues;
 
     st.datanote1.clear();
-    st.fristWap = 0;
-    st.fristWaep = 0;
-    st.fristWip = 0;
-    st.fristWfp = 0;
+    st.fristWap = FristCode::keine;
+    st.fristWaep = FristCode::keine;
+    st.fristWip = FristCode::keine;
+    st.fristWfp = FristCode::keine;
     st.bemerkungWap.clear();
     st.bemerkungWaep.clear();
     st.bemerkungWip.clear();
@@ -86,15 +89,15 @@ void calculationResult5(CalculationState& st) {
         st.begruendung.schritt(Teil::betrSichV, Text::betrSichVTabelle(2));
 
     if (st.kategorie == -1 || st.kategorie == 0) {
-        st.prueferAnlage = 0;
-        st.prueferDruckgeraet = 0;
-        st.prueferAnlageWiederkehrend = 0;
+        st.prueferAnlage = keiner;
+        st.prueferDruckgeraet = keiner;
+        st.prueferAnlageWiederkehrend = keiner;
         if (!aufzeichnen)
             return;
         const BegruendungsSchritt k = Text::kategorie(st.kategorie);
         st.begruendung.schritt(Teil::betrSichV, Text::folgt({k.de + u", keine Kategorie der DGRL"_s,
                                                              k.en + u", no category of the PED"_s},
-                                                            Text::prueferPaar(0, 0)));
+                                                            Text::prueferPaar(keiner, keiner)));
         return;
     }
 
@@ -115,9 +118,9 @@ void calculationResult5(CalculationState& st) {
         if (aufzeichnen)
             grund = Text::folgt(r.erfuellt(), Text::tabellenZeile(2, zeile));
     };
-    st.prueferAnlage = 0;
-    st.prueferDruckgeraet = 0;
-    st.prueferAnlageWiederkehrend = 0;
+    st.prueferAnlage = keiner;
+    st.prueferDruckgeraet = keiner;
+    st.prueferAnlageWiederkehrend = keiner;
     if (Vergleiche a; a.gt(V, 2) && m(a) && a.le(DV, 200))
         setze(bP, bP, a, 1);
     else if (Vergleiche b; b.le(V, 1000) && m(b) && b.gt(DV, 200) && b.le(DV, 1000))

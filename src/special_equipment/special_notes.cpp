@@ -1,5 +1,7 @@
 #include "special_equipment/special_notes.h"
 
+#include "app/pruef_codes.h"
+
 using namespace Qt::StringLiterals;
 
 namespace Besonders {
@@ -182,11 +184,11 @@ SprachText note713(int unterpunkt, qint64 pD) {
         u"2) As part of the periodic internal inspections, random non-destructive inspections, e.g. surface "
         u"crack inspections, are to be carried out on highly stressed welds"_s};
     if (unterpunkt == 0) {
-        if (pD == 2)
+        if (pD == PrueferCode::zues)
             return {vorschrift1.de + u"\n"_s + vorschrift2.de, vorschrift1.en + u"\n"_s + vorschrift2.en};
         return vorschrift2;
     }
-    if (unterpunkt == 1 && pD == 2)
+    if (unterpunkt == 1 && pD == PrueferCode::zues)
         return {vorschrift1.de + u"\n"_s, vorschrift1.en + u"\n"_s};
     return {};
 }
@@ -551,7 +553,7 @@ SprachText note(int row, int unterpunkt, qint64 pD) {
         }
     case 28:
         // The external examination of 7.28 exists only where an examiner of the equipment is set.
-        if (pD != 1 && pD != 2)
+        if (pD != PrueferCode::befaehigtePerson && pD != PrueferCode::zues)
             return {};
         return {u"\nDie äußere Prüfung bezieht sich auf die Funktion des Schnellverschlusses."_s,
                 u"\nThe external test relates to the function of the quick-release fastener."_s};
