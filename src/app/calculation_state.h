@@ -28,8 +28,10 @@ struct CalculationState {
     QString flagDeutsch = QStringLiteral("image/flagDable.png");
     QString flagEnglisch = QStringLiteral("image/flagUKunable.png");
 
-    // Answers: index = question number, value = chosen option index, 99 = not answered
-    QList<Int> listenFeld = QList<Int>(12, 99);
+    // The value of an answer that was not given (or of a question not asked).
+    static constexpr Int nichtBeantwortet = 99;
+    // Answers: index = question number, value = chosen option index or nichtBeantwortet
+    QList<Int> listenFeld = QList<Int>(12, nichtBeantwortet);
     QStringList item1Text = QStringList(12, QString());
     QStringList item2Text = QStringList(12, QString());
     double druckPS = 0.0;
@@ -61,8 +63,8 @@ struct CalculationState {
     QString besondersUnterpunkt;
     QString besondersAnmerkung;
     // 7.3 c): whether the heat-transfer medium is hazardous under Article 3 of Regulation (EC)
-    // No 1272/2008; 0 no, 1 yes, 99 not asked
-    Int waermetraegerGefaehrlich = 99;
+    // No 1272/2008; 0 no, 1 yes, nichtBeantwortet not asked
+    Int waermetraegerGefaehrlich = nichtBeantwortet;
     QString hinweisHoeherstufung;
     // The steps that decided the results, recorded by the rules as they decide
     Begruendung begruendung;

@@ -98,8 +98,8 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
     m_st.listenFeld[aktuelleListe] = i;
     ++anzahlListen;
 
-    const CalculationState::Int art = m_st.listenFeld.value(1, 99);
-    const CalculationState::Int zustand = m_st.listenFeld.value(2, 99);
+    const CalculationState::Int art = m_st.listenFeld.value(1, CalculationState::nichtBeantwortet);
+    const CalculationState::Int zustand = m_st.listenFeld.value(2, CalculationState::nichtBeantwortet);
     switch (aktuelleListe) {
     case 0:
         if (i >= 0 && i <= 2)
@@ -109,7 +109,7 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
     case 1:
         // Equipment at risk of overheating already classified by the sizing screen: only the
         // index and the count are recorded.
-        if (m_st.listenFeld.value(7, 99) == 1)
+        if (m_st.listenFeld.value(7, CalculationState::nichtBeantwortet) == 1)
             break;
         antwortMerken(1, i);
         if (i == 0 || i == 2)
@@ -282,7 +282,7 @@ QuestionnaireFlow::NextScreen QuestionnaireFlow::neueKalkulationAnfordern() {
 }
 
 void QuestionnaireFlow::neuStart() {
-    m_st.listenFeld = QList<CalculationState::Int>(12, 99);
+    m_st.listenFeld = QList<CalculationState::Int>(12, CalculationState::nichtBeantwortet);
     m_st.item1Text = QStringList(12, QString());
     m_st.item2Text = QStringList(12, QString());
 
@@ -310,7 +310,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.besondersNr = u"0"_s;
     m_st.besondersName.clear();
     m_st.besondersUnterpunkt.clear();
-    m_st.waermetraegerGefaehrlich = 99;
+    m_st.waermetraegerGefaehrlich = CalculationState::nichtBeantwortet;
     m_st.hinweisHoeherstufung.clear();
     m_st.begruendung.leeren();
     m_st.pruefTermine = PruefTerminEingaben();

@@ -206,9 +206,9 @@ QString fluidgruppeBetrSichV(const CalculationState& st) {
     if (art7 == 0 || art7 == 1 || art7 == 2)
         return st.textSprache(u"Wasserdampf/ Heißwasser TS>110°C"_s,
                               u"water steam / superheated water TS>110°C"_s);
-    if (st.listenFeld[5] != 99)
+    if (st.listenFeld[5] != CalculationState::nichtBeantwortet)
         return st.item1Text[5];
-    if (st.listenFeld[6] != 99)
+    if (st.listenFeld[6] != CalculationState::nichtBeantwortet)
         return st.item1Text[6];
     return st.item1Text[4].isEmpty() ? u"--"_s : st.item1Text[4];
 }

@@ -57,7 +57,7 @@ private:
 };
 
 Int feld(const CalculationState& st, int index) {
-    return index < st.listenFeld.size() ? st.listenFeld.at(index) : 99;
+    return index < st.listenFeld.size() ? st.listenFeld.at(index) : CalculationState::nichtBeantwortet;
 }
 
 // The examination data a special item may change, as they stood before and after its rule.
