@@ -839,7 +839,7 @@ std::pair<Int, Int> prueferTabelle4(double ps, double v) {
     return pruefer;
 }
 
-void calculationResult(CalculationState& st) {
+void regelErgebnisseZuruecksetzen(CalculationState& st) {
     st.fristWap = FristCode::keine;
     st.fristWaep = FristCode::keine;
     st.fristWip = FristCode::keine;
@@ -851,6 +851,10 @@ void calculationResult(CalculationState& st) {
     st.besondersNr = u"0"_s;
     st.besondersName = u"--"_s;
     st.begruendung.leeren();
+}
+
+void calculationResult(CalculationState& st) {
+    regelErgebnisseZuruecksetzen(st);
 
     const Int art = st.listenFeld[1];
     const Int zustand = st.listenFeld[2];

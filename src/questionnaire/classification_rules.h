@@ -11,6 +11,11 @@
 // calculationResult5 instead; for it, and for any incomplete set of answers, only the reset runs.
 void calculationResult(CalculationState& st);
 
+// What both classifications (calculationResult and calculationResult5) start from: no intervals, no
+// remarks, no special item and no reasoning. The notes stay: the questionnaire's notes on the fluid
+// and on raises belong to the calculation the rules run in; calculationResult5 drops them itself.
+void regelErgebnisseZuruecksetzen(CalculationState& st);
+
 // The examiners of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases of fluid group 2) for PS in
 // bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner} as PrueferCode. Table 12 points to it for
 // other equipment (7.4 a) and b)).

@@ -15,19 +15,11 @@ void calculationResult5(CalculationState& st) {
     constexpr Int bP = PrueferCode::befaehigtePerson;
     constexpr Int zues = PrueferCode::zues;
 
+    regelErgebnisseZuruecksetzen(st);
+    // Unlike calculationResult, this also drops the notes of earlier steps: the sizing screen runs it
+    // each time it is left forward, and the notes that follow it (the geometry of V, the permit of
+    // 7.4 c)) are added again each time.
     st.datanote1.clear();
-    st.fristWap = FristCode::keine;
-    st.fristWaep = FristCode::keine;
-    st.fristWip = FristCode::keine;
-    st.fristWfp = FristCode::keine;
-    st.bemerkungWap.clear();
-    st.bemerkungWaep.clear();
-    st.bemerkungWip.clear();
-    st.bemerkungWfp.clear();
-    st.besondersNr = u"0"_s;
-    st.besondersName = u"--"_s;
-
-    st.begruendung.leeren();
 
     if (st.listenFeld[1] != 1)
         return;
