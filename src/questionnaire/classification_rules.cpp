@@ -304,6 +304,23 @@ void tabelle2(CalculationState& st) {
     st.diagrammNr = 2;
 }
 
+// The rows of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases, vapours and superheated liquids
+// of fluid group 2) in order: setze(anlage, druckgeraet, comparisons, row) for each row that applies,
+// so that the last one decides. Table 12 points to them for other equipment, see prueferTabelle4.
+template <typename Setze>
+void zeilenTabelle4(const Groesse& PS, const Groesse& V, const Groesse& P, Setze&& setze) {
+    if (Vergleiche r; r.gt(V, 1) && r.le(V, 200) && r.gt(PS, 0.5) && r.gt(P, 50) && r.le(P, 200))
+        setze(bP, bP, r, 1);
+    if (Vergleiche r; r.gt(V, 200) && r.gt(PS, 0.5) && r.le(PS, 1))
+        setze(bP, bP, r, 2);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 200) && r.le(P, 1000))
+        setze(zues, bP, r, 3);
+    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000))
+        setze(zues, zues, r, 4);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
+        setze(zues, zues, r, 5);
+}
+
 // BetrSichV Annex 2 Section 4, Table 4: vessels for gases, vapours and superheated liquids of fluid group 2.
 void pruefungTabelle4(CalculationState& st) {
     const double ps = st.druckBetrSichV();
@@ -319,16 +336,9 @@ void pruefungTabelle4(CalculationState& st) {
         pr.begruenden();
         return;
     }
-    if (Vergleiche r; r.gt(V, 1) && r.le(V, 200) && r.gt(PS, 0.5) && r.gt(P, 50) && r.le(P, 200))
-        pr.setze(bP, bP, r, 1);
-    if (Vergleiche r; r.gt(V, 200) && r.gt(PS, 0.5) && r.le(PS, 1))
-        pr.setze(bP, bP, r, 2);
-    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 200) && r.le(P, 1000))
-        pr.setze(zues, bP, r, 3);
-    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000))
-        pr.setze(zues, zues, r, 4);
-    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
-        pr.setze(zues, zues, r, 5);
+    zeilenTabelle4(PS, V, P, [&pr](Int anlage, Int druckgeraet, const Vergleiche& r, int zeile) {
+        pr.setze(anlage, druckgeraet, r, zeile);
+    });
     pr.begruenden();
     behaelterFristen(st);
 }
@@ -824,18 +834,11 @@ bool prueferAnlageNachPS(const CalculationState& st) {
 }
 
 std::pair<Int, Int> prueferTabelle4(double ps, double v) {
-    const double p = ps * v;
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, ps * v};
     std::pair<Int, Int> pruefer{keiner, keiner};
-    if (v > 1 && v <= 200 && ps > 0.5 && p > 50 && p <= 200)
-        pruefer = {bP, bP}; // row 1
-    if (v > 200 && ps > 0.5 && ps <= 1)
-        pruefer = {bP, bP}; // row 2
-    if (v > 1 && ps > 1 && p > 200 && p <= 1000)
-        pruefer = {zues, bP}; // row 3
-    if (v <= 1 && ps > 1000)
-        pruefer = {zues, zues}; // row 4
-    if (v > 1 && ps > 1 && p > 1000)
-        pruefer = {zues, zues}; // row 5
+    zeilenTabelle4(PS, V, P, [&pruefer](Int anlage, Int druckgeraet, const Vergleiche&, int) {
+        pruefer = {anlage, druckgeraet};
+    });
     return pruefer;
 }
 
