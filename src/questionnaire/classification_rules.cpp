@@ -1,5 +1,7 @@
 #include "questionnaire/classification_rules.h"
 
+#include <array>
+
 #include "app/pruef_codes.h"
 #include "questionnaire/question_catalogue.h"
 
@@ -143,44 +145,6 @@ void notizLeitlinieA05(CalculationState& st) {
                u"Classification of the category see guide line A-05 - PED 2014/68/EU"_s);
 }
 
-// BetrSichV Annex 2 Section 4: a qualified person may set at most ten years; the ZÜS intervals of
-// vessels are those of its Table 1, row 2.
-void behaelterFristen(CalculationState& st) {
-    const Int pD = st.prueferDruckgeraet;
-    if (st.prueferDruckgeraet == bP) {
-        st.fristWap = 120;
-        st.fristWaep = 120;
-        st.fristWip = 120;
-        st.fristWfp = 120;
-    } else if (st.prueferDruckgeraet == zues) {
-        st.fristWap = 120;
-        st.fristWaep = 24;
-        st.fristWip = 60;
-        st.fristWfp = 120;
-    }
-    st.begruendung.schritt(Teil::betrSichV,
-                           Text::fristenHerkunft(pD, 2, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp));
-}
-
-// Piping has no internal examination; the ZÜS intervals are those of Table 1, row 4.
-void rohrleitungsFristen(CalculationState& st, bool begruenden) {
-    const Int pD = st.prueferDruckgeraet;
-    if (st.prueferDruckgeraet == bP) {
-        st.fristWap = 120;
-        st.fristWaep = 120;
-        st.fristWip = FristCode::keine;
-        st.fristWfp = 120;
-    } else if (st.prueferDruckgeraet == zues) {
-        st.fristWap = 120;
-        st.fristWaep = 60;
-        st.fristWip = FristCode::keine;
-        st.fristWfp = 60;
-    }
-    if (begruenden)
-        st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(pD, 4, st.fristWap, st.fristWaep,
-                                                                      st.fristWip, st.fristWfp));
-}
-
 // Vessels, gases of fluid group 1.
 void tabelle1(CalculationState& st) {
     const double ps = st.druckPS;
@@ -253,7 +217,7 @@ void pruefungTabelle3(CalculationState& st) {
     if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
         pr.setze(zues, zues, r, 6);
     pr.begruenden();
-    behaelterFristen(st);
+    fristenNachTabelle1(st, 2);
     // Stored in the language of the calculation, like every stored text.
     st.bemerkungWaep = st.textSprache(u" nur beheizte Druckbehälter"_s, u" only heated vessels"_s);
 }
@@ -340,7 +304,7 @@ void pruefungTabelle4(CalculationState& st) {
         pr.setze(anlage, druckgeraet, r, zeile);
     });
     pr.begruenden();
-    behaelterFristen(st);
+    fristenNachTabelle1(st, 2);
 }
 
 // Vessels, liquids of fluid group 1.
@@ -400,7 +364,7 @@ void pruefungTabelle5(CalculationState& st) {
     if (Vergleiche r; r.gt(PS, 500) && r.gt(P, 10000))
         pr.setze(zues, zues, r, 6);
     pr.begruenden();
-    behaelterFristen(st);
+    fristenNachTabelle1(st, 2);
 }
 
 // Vessels, liquids of fluid group 2.
@@ -456,7 +420,7 @@ void pruefungTabelle6(CalculationState& st) {
     if (st.kategorie <= 0)
         pr.ohneKategorie();
     pr.begruenden();
-    behaelterFristen(st);
+    fristenNachTabelle1(st, 2);
 }
 
 // Piping, gases of fluid group 1.
@@ -730,7 +694,7 @@ void rohrleitung(CalculationState& st) {
     // Outside the directive or under Article 4(3) nobody examines; the intervals just set stay, and
     // with no examiner no interval is shown. The reasoning then goes from the table straight to that,
     // without naming examiners and intervals of table rows that do not apply.
-    rohrleitungsFristen(st, st.kategorie > 0);
+    fristenNachTabelle1(st, 4, st.kategorie > 0);
     if (st.kategorie <= 0) {
         PrueferGrund pr(st);
         pr.ohneKategorie();
@@ -831,6 +795,46 @@ bool prueferAnlageNachPS(const CalculationState& st) {
     nachPS.begruendung.setAufzeichnen(false);
     calculationResult(nachPS);
     return nachPS.prueferAnlage > keiner;
+}
+
+namespace {
+
+// BetrSichV Annex 2 Section 4, Table 1: the maximum intervals of the ZÜS in months, by row;
+// FristCode::keine where the examination does not apply.
+struct Tabelle1Zeile {
+    Int aeussere;
+    Int innere;
+    Int festigkeit;
+};
+constexpr std::array<Tabelle1Zeile, 4> tabelle1Zeilen = {{
+    {12, 36, 108},               // 1 steam boilers (Table 2)
+    {24, 60, 120},               // 2 pressure vessels (Tables 3 to 6)
+    {FristCode::keine, 60, 120}, // 3 simple pressure vessels (Table 7, which these rules do not use)
+    {60, FristCode::keine, 60},  // 4 piping (Tables 8 to 11)
+}};
+
+} // namespace
+
+void fristenNachTabelle1(CalculationState& st, int zeile, bool begruenden) {
+    const Tabelle1Zeile& z = tabelle1Zeilen.at(size_t(zeile - 1));
+    const Int pD = st.prueferDruckgeraet;
+    // The plant at most ten years (No. 5.3); a qualified person at most ten years for each examination
+    // the row has (No. 5.9).
+    const auto zehnJahre = [](Int frist) { return frist == FristCode::keine ? FristCode::keine : Int(120); };
+    if (pD == bP) {
+        st.fristWap = 120;
+        st.fristWaep = zehnJahre(z.aeussere);
+        st.fristWip = zehnJahre(z.innere);
+        st.fristWfp = zehnJahre(z.festigkeit);
+    } else if (pD == zues) {
+        st.fristWap = 120;
+        st.fristWaep = z.aeussere;
+        st.fristWip = z.innere;
+        st.fristWfp = z.festigkeit;
+    }
+    if (begruenden)
+        st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(pD, zeile, st.fristWap, st.fristWaep,
+                                                                      st.fristWip, st.fristWfp));
 }
 
 std::pair<Int, Int> prueferTabelle4(double ps, double v) {

@@ -16,6 +16,12 @@ void calculationResult(CalculationState& st);
 // and on raises belong to the calculation the rules run in; calculationResult5 drops them itself.
 void regelErgebnisseZuruecksetzen(CalculationState& st);
 
+// The maximum intervals by the examiner of the pressure equipment (BetrSichV Annex 2 Section 4): the
+// plant ten years (No. 5.3); a qualified person ten years for each examination (No. 5.9), the ZÜS
+// those of Table 1 row zeile (1 steam boilers, 2 vessels, 4 piping). Without an examiner the intervals
+// stay as they are. begruenden: the step of the reasoning that says where they come from.
+void fristenNachTabelle1(CalculationState& st, int zeile, bool begruenden = true);
+
 // The examiners of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases of fluid group 2) for PS in
 // bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner} as PrueferCode. Table 12 points to it for
 // other equipment (7.4 a) and b)).

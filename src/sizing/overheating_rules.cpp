@@ -129,20 +129,7 @@ void calculationResult5(CalculationState& st) {
         st.begruendung.schritt(
             Teil::betrSichV, Text::folgt(grund, Text::prueferPaar(st.prueferAnlage, st.prueferDruckgeraet)));
 
-    // A qualified person may set at most ten years; the ZÜS intervals of steam boilers are those of
-    // BetrSichV Annex 2 Section 4, Table 1, row 1 (one, three and nine years).
-    if (st.prueferDruckgeraet == bP) {
-        st.fristWap = 120;
-        st.fristWaep = 120;
-        st.fristWip = 120;
-        st.fristWfp = 120;
-    } else if (st.prueferDruckgeraet == zues) {
-        st.fristWap = 120;
-        st.fristWaep = 12;
-        st.fristWip = 36;
-        st.fristWfp = 108;
-    }
-    st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(st.prueferDruckgeraet, 1, st.fristWap,
-                                                                  st.fristWaep, st.fristWip, st.fristWfp));
+    // The intervals of steam boilers: Table 1, row 1 for the ZÜS.
+    fristenNachTabelle1(st, 1);
     betriebsdruckHinweise(st);
 }
