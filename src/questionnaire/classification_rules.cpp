@@ -837,6 +837,10 @@ void fristenNachTabelle1(CalculationState& st, int zeile, bool begruenden) {
                                                                       st.fristWip, st.fristWfp));
 }
 
+SprachText bemerkungNurBeheizt() {
+    return {u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s};
+}
+
 std::pair<Int, Int> prueferTabelle4(double ps, double v) {
     const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, ps * v};
     std::pair<Int, Int> pruefer{keiner, keiner};

@@ -22,6 +22,10 @@ void regelErgebnisseZuruecksetzen(CalculationState& st);
 // stay as they are. begruenden: the step of the reasoning that says where they come from.
 void fristenNachTabelle1(CalculationState& st, int zeile, bool begruenden = true);
 
+// The remark a vessel's external examination carries under the general tables, where an examiner of
+// the vessel is set: by No. 5.6 a) it may be omitted unless the vessel is heated.
+SprachText bemerkungNurBeheizt();
+
 // The examiners of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases of fluid group 2) for PS in
 // bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner} as PrueferCode. Table 12 points to it for
 // other equipment (7.4 a) and b)).

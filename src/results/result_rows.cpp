@@ -301,11 +301,15 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
 
         // With P_B the same item is also examined by the rules with PS: the examinations that P_B
         // decided (those that differ) are marked, and both outcomes follow one another.
+        // The remark of the general vessel rules on the external examination, for either outcome.
+        const auto nurBeheizt = [&st, art](CalculationState& s) {
+            if (art == 0 && s.prueferDruckgeraet > PrueferCode::keiner && s.besondersNr == u"0"_s)
+                s.bemerkungWaep = bemerkungNurBeheizt().in(st.sprache);
+        };
         std::optional<CalculationState> ps;
         if (st.mitPB()) {
             ps = mitPS(st);
-            if (art == 0 && ps->prueferDruckgeraet > PrueferCode::keiner && ps->besondersNr == u"0"_s)
-                ps->bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
+            nurBeheizt(*ps);
         }
         const auto markiert = [&](QString mitPB, const auto& text) {
             if (ps && mitPB != text(*ps))
@@ -317,8 +321,7 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
 
         // The remark of the general vessel rules is replaced for good: the report printed later and
         // every further build show the same text.
-        if (art == 0 && st.prueferDruckgeraet > PrueferCode::keiner && st.besondersNr == u"0"_s)
-            st.bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
+        nurBeheizt(st);
         z.zeile(z.t(u"Äußere Prüfung"_s, u"outer examination"_s),
                 markiert(aeusserePruefung(st), aeusserePruefung));
 

@@ -26,9 +26,6 @@ const SprachText koennenEntfallen = {u"können entfallen, siehe Anmerkungen"_s,
                                      u"can be omitted, see notes"_s};
 const SprachText nurBeheizteDruckgeraete = {u" ,nur beheizte Druckgeräte"_s,
                                             u" ,heated pressure equipment only"_s};
-// The remark the result table gives a vessel's external examination under the general tables: by
-// No. 5.6 a) it may be omitted unless the vessel is heated.
-const SprachText allgemeinNurBeheizt = {u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s};
 
 // Everything a rule reads, taken before it writes anything.
 struct Eingang {
@@ -161,7 +158,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     const auto allgemeineAeusserePruefung = [&] {
         st.fristWaep = vorher.waep;
         if (e.art == 0 && e.pD > keiner)
-            r.bemerkungWaep(allgemeinNurBeheizt);
+            r.bemerkungWaep(bemerkungNurBeheizt());
     };
     // A decision of this program on an open point that the item's rule takes, said with its step.
     BegruendungsSchritt entscheidung;
