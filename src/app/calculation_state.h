@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "app/pruef_codes.h"
+#include "app/sprach_text.h"
 #include "planner/pruef_termin_eingaben.h"
 #include "reasoning/begruendung.h"
 
@@ -26,8 +28,10 @@ struct CalculationState {
     QString flagDeutsch = QStringLiteral("image/flagDable.png");
     QString flagEnglisch = QStringLiteral("image/flagUKunable.png");
 
-    // Answers: index = question number, value = chosen option index, 99 = not answered
-    QList<Int> listenFeld = QList<Int>(12, 99);
+    // The value of an answer that was not given (or of a question not asked).
+    static constexpr Int nichtBeantwortet = 99;
+    // Answers: index = question number, value = chosen option index or nichtBeantwortet
+    QList<Int> listenFeld = QList<Int>(12, nichtBeantwortet);
     QStringList item1Text = QStringList(12, QString());
     QStringList item2Text = QStringList(12, QString());
     double druckPS = 0.0;
@@ -39,15 +43,16 @@ struct CalculationState {
     Int kategorie = 0; // -1 outside the directive, 0 Article 4(3), 1..4 category I..IV
     Int diagrammNr = 0;
     Int tabelleBetrSichV = 0;
-    Int prueferAnlage = 0; // 0 none, 1 qualified person (bP), 2 ZÜS
-    Int prueferDruckgeraet = 0;
+    // The examiners as PrueferCode, the intervals as months or FristCode
+    Int prueferAnlage = PrueferCode::keiner;
+    Int prueferDruckgeraet = PrueferCode::keiner;
     // The recurring plant examination's examiner: the Nr. 5 examiner, which prueferAnlage (the Nr. 4
     // examiner, before commissioning and after changes) need not be
-    Int prueferAnlageWiederkehrend = 0;
-    Int fristWap = 0;
-    Int fristWaep = 0;
-    Int fristWip = 0;
-    Int fristWfp = 0;
+    Int prueferAnlageWiederkehrend = PrueferCode::keiner;
+    Int fristWap = FristCode::keine;
+    Int fristWaep = FristCode::keine;
+    Int fristWip = FristCode::keine;
+    Int fristWfp = FristCode::keine;
     QString bemerkungWap;
     QString bemerkungWaep;
     QString bemerkungWip;
@@ -58,8 +63,8 @@ struct CalculationState {
     QString besondersUnterpunkt;
     QString besondersAnmerkung;
     // 7.3 c): whether the heat-transfer medium is hazardous under Article 3 of Regulation (EC)
-    // No 1272/2008; 0 no, 1 yes, 99 not asked
-    Int waermetraegerGefaehrlich = 99;
+    // No 1272/2008; 0 no, 1 yes, nichtBeantwortet not asked
+    Int waermetraegerGefaehrlich = nichtBeantwortet;
     QString hinweisHoeherstufung;
     // The steps that decided the results, recorded by the rules as they decide
     Begruendung begruendung;
@@ -115,7 +120,7 @@ struct CalculationState {
 
     // The German text while sprache is 0, the English text otherwise.
     QString textSprache(const QString& deutsch, const QString& englisch) const {
-        return sprache == 0 ? deutsch : englisch;
+        return sprachText(sprache, deutsch, englisch);
     }
 
     // Adds one note in both languages: an empty list becomes the pair, otherwise both texts are

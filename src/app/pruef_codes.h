@@ -6,7 +6,7 @@
 // prueferAnlageWiederkehrend) and for the intervals (fristWap … fristWfp). The values are those the
 // result rows, the register files and the JSON output have always carried, so they never change.
 namespace PrueferCode {
-constexpr qint64 keiner = 0;           // no examination
+constexpr qint64 keiner = 0;           // nobody: the rules assign no examiner
 constexpr qint64 befaehigtePerson = 1; // a qualified person (bP)
 constexpr qint64 zues = 2;             // an approved inspection body (ZÜS)
 } // namespace PrueferCode
@@ -15,9 +15,12 @@ constexpr qint64 zues = 2;             // an approved inspection body (ZÜS)
 namespace FristCode {
 // The recurring examination is not required.
 constexpr qint64 keine = 0;
-// Only on the occasion named in the examination's remark (internal examination, strength test).
+// No maximum interval: the examination is due only on the occasion or condition its remark names
+// (repair work, changes requiring examination, …). Used for the internal examination and the
+// strength test.
 constexpr qint64 nurBeiAnlass = 99;
-// External examination every 24 months by a qualified person, whatever prueferDruckgeraet holds.
+// External examination every 24 months by a qualified person, whatever prueferDruckgeraet holds;
+// under Table 12, 7.14 c) and d) a heated vessel's goes to the ZÜS, as their remark says.
 constexpr qint64 bp24Monate = 124;
 // External examination every 24 months by the ZÜS, whatever prueferDruckgeraet holds.
 constexpr qint64 zues24Monate = 224;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/calculation_state.h"
+#include "app/pruef_codes.h"
 #include "classify/anfrage.h"
 #include "results/ausgabe_zeile.h"
 
@@ -22,13 +23,13 @@ struct Klassifizierung {
     // same as the results when no P_B below PS was given.
     struct BetrSichVErgebnis {
         CalculationState::Int tabelleBetrSichV = 0;
-        CalculationState::Int prueferAnlage = 0;
-        CalculationState::Int prueferDruckgeraet = 0;
-        CalculationState::Int prueferAnlageWiederkehrend = 0;
-        CalculationState::Int fristWap = 0;
-        CalculationState::Int fristWaep = 0;
-        CalculationState::Int fristWip = 0;
-        CalculationState::Int fristWfp = 0;
+        CalculationState::Int prueferAnlage = PrueferCode::keiner;
+        CalculationState::Int prueferDruckgeraet = PrueferCode::keiner;
+        CalculationState::Int prueferAnlageWiederkehrend = PrueferCode::keiner;
+        CalculationState::Int fristWap = FristCode::keine;
+        CalculationState::Int fristWaep = FristCode::keine;
+        CalculationState::Int fristWip = FristCode::keine;
+        CalculationState::Int fristWfp = FristCode::keine;
     };
     BetrSichVErgebnis ohnePb;
 };

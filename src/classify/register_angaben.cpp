@@ -22,7 +22,7 @@ QString zahl(double wert) {
 
 // The answer of question q as the option's value, or empty when it holds none.
 QString antwort(const CalculationState& st, int q) {
-    const qint64 i = st.listenFeld.value(q, 99);
+    const qint64 i = st.listenFeld.value(q, CalculationState::nichtBeantwortet);
     const auto aus = [i](std::initializer_list<const char16_t*> werte) {
         return i >= 0 && i < qint64(werte.size()) ? QString::fromUtf16(*(werte.begin() + i)) : QString();
     };
@@ -103,7 +103,8 @@ Ergebnis aus(const CalculationState& st) {
     if (st.druckPB > 0)
         setze(u"pb"_s, zahl(st.druckPB));
     if (st.volumenDN > 0)
-        setze(st.listenFeld.value(1, 99) == 2 ? u"dn"_s : u"volume"_s, zahl(st.volumenDN));
+        setze(st.listenFeld.value(1, CalculationState::nichtBeantwortet) == 2 ? u"dn"_s : u"volume"_s,
+              zahl(st.volumenDN));
     const QString nr = st.besondersNr.trimmed();
     setze(u"special"_s, nr.isEmpty() || nr == u"0"_s ? u"none"_s : nr);
     setze(u"sub"_s, st.besondersUnterpunkt.trimmed().left(1).toLower());

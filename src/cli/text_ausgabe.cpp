@@ -1,5 +1,6 @@
 #include "cli/text_ausgabe.h"
 
+#include "app/sprach_text.h"
 #include "planner/pruefplan.h"
 
 using namespace Qt::StringLiterals;
@@ -44,7 +45,7 @@ QString text(const Klassifizierung& k) {
 QString pruefplanText(const Klassifizierung& k) {
     const int sp = k.st.sprache;
     const auto t = [sp](const QString& deutsch, const QString& englisch) {
-        return sp == 0 ? deutsch : englisch;
+        return sprachText(sp, deutsch, englisch);
     };
     QList<QStringList> tabelle;
     tabelle.append({t(u"Prüfung"_s, u"examination"_s), t(u"Prüfer"_s, u"examiner"_s),

@@ -14,16 +14,13 @@
 
 #include <cmath>
 
+#include "app/sprach_text.h"
 #include "fluid/fluid_einstufung.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString t(int sprache, const QString& de, const QString& en) {
-    return sprache == 0 ? de : en;
-}
 
 std::optional<double> zahl(const QString& text) {
     QString s = text.trimmed();
@@ -40,7 +37,7 @@ std::optional<double> zahl(const QString& text) {
 FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
     : QDialog(parent), m_sprache(sprache), m_fluide(liste.eintraege) {
     setObjectName(u"FluidDialog"_s);
-    setWindowTitle(t(sprache, u"Fluid wählen"_s, u"Choose fluid"_s));
+    setWindowTitle(sprachText(sprache, u"Fluid wählen"_s, u"Choose fluid"_s));
     auto* spalte = new QVBoxLayout(this);
 
     auto* tsZeile = new QFormLayout;
@@ -49,9 +46,9 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
     m_ts->setPlaceholderText(u"°C"_s);
     m_ts->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(m_ts, &QLineEdit::textChanged, this, [this] { neuBerechnen(); });
-    tsZeile->addRow(
-        t(sprache, u"maximal zulässige Temperatur TS (°C)"_s, u"maximum allowable temperature TS (°C)"_s),
-        m_ts);
+    tsZeile->addRow(sprachText(sprache, u"maximal zulässige Temperatur TS (°C)"_s,
+                               u"maximum allowable temperature TS (°C)"_s),
+                    m_ts);
     spalte->addLayout(tsZeile);
 
     m_tabs = new QTabWidget(this);
@@ -62,7 +59,7 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
     m_suche = new QLineEdit(listenSeite);
     m_suche->setObjectName(u"suche"_s);
     m_suche->setPlaceholderText(
-        t(sprache, u"Name, Synonym, CAS-Nr. oder R-Nummer"_s, u"name, synonym, CAS or R-number"_s));
+        sprachText(sprache, u"Name, Synonym, CAS-Nr. oder R-Nummer"_s, u"name, synonym, CAS or R-number"_s));
     m_suche->setClearButtonEnabled(true);
     connect(m_suche, &QLineEdit::textChanged, this, [this] { filtern(); });
     ls->addWidget(m_suche);
@@ -75,7 +72,7 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
         if (!f.cas.isEmpty())
             text += u" · CAS "_s + f.cas;
         if (f.eigeneListe)
-            text += t(sprache, u" · eigene Liste"_s, u" · own list"_s);
+            text += sprachText(sprache, u" · eigene Liste"_s, u" · own list"_s);
         auto* eintrag = new QListWidgetItem(text, m_liste);
         eintrag->setData(Qt::UserRole, f.id);
     }
@@ -90,21 +87,22 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
     m_listenFehler->setWordWrap(true);
     QStringList fehler;
     for (const FluidZeilenFehler& z : liste.fehler)
-        fehler.append(t(sprache, u"eigene Fluidliste, Zeile %1 übersprungen: %2"_s,
-                        u"own fluid list, line %1 skipped: %2"_s)
+        fehler.append(sprachText(sprache, u"eigene Fluidliste, Zeile %1 übersprungen: %2"_s,
+                                 u"own fluid list, line %1 skipped: %2"_s)
                           .arg(z.zeile)
                           .arg(z.grund));
     m_listenFehler->setText(fehler.join(u"\n"_s));
     m_listenFehler->setVisible(!fehler.isEmpty());
     ls->addWidget(m_listenFehler);
-    m_tabs->addTab(listenSeite, t(sprache, u"Fluidliste"_s, u"fluid list"_s));
+    m_tabs->addTab(listenSeite, sprachText(sprache, u"Fluidliste"_s, u"fluid list"_s));
 
     // The H-statements of a safety data sheet.
     auto* hSeite = new QWidget;
     auto* hs = new QVBoxLayout(hSeite);
-    hs->addWidget(Ui::textLabel(t(sprache, u"H-Sätze aus Abschnitt 2 des Sicherheitsdatenblatts ankreuzen:"_s,
-                                  u"Tick the H-statements of section 2 of the safety data sheet:"_s),
-                                11));
+    hs->addWidget(
+        Ui::textLabel(sprachText(sprache, u"H-Sätze aus Abschnitt 2 des Sicherheitsdatenblatts ankreuzen:"_s,
+                                 u"Tick the H-statements of section 2 of the safety data sheet:"_s),
+                      11));
     auto* rollen = new QScrollArea(hSeite);
     rollen->setWidgetResizable(true);
     auto* kaesten = new QWidget;
@@ -126,20 +124,21 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
     m_flammpunkt->setPlaceholderText(u"°C"_s);
     connect(m_flammpunkt, &QLineEdit::textChanged, this, [this] { neuBerechnen(); });
     m_ohneFlammpunkt = new QCheckBox(
-        t(sprache, u"kein Flammpunkt (z. B. wässrig)"_s, u"no flash point (e.g. aqueous)"_s), hSeite);
+        sprachText(sprache, u"kein Flammpunkt (z. B. wässrig)"_s, u"no flash point (e.g. aqueous)"_s),
+        hSeite);
     m_ohneFlammpunkt->setObjectName(u"ohneFlammpunkt"_s);
     connect(m_ohneFlammpunkt, &QCheckBox::toggled, this, [this] { neuBerechnen(); });
     m_t1513 = new QLineEdit(hSeite);
     m_t1513->setObjectName(u"t1513"_s);
     m_t1513->setPlaceholderText(u"°C"_s);
     connect(m_t1513, &QLineEdit::textChanged, this, [this] { neuBerechnen(); });
-    hForm->addRow(t(sprache, u"Flammpunkt (°C)"_s, u"flash point (°C)"_s), m_flammpunkt);
+    hForm->addRow(sprachText(sprache, u"Flammpunkt (°C)"_s, u"flash point (°C)"_s), m_flammpunkt);
     hForm->addRow(QString(), m_ohneFlammpunkt);
-    hForm->addRow(t(sprache, u"Temperatur bei 1,513 bar abs. Dampfdruck (°C)"_s,
-                    u"temperature at 1.513 bar abs. vapour pressure (°C)"_s),
+    hForm->addRow(sprachText(sprache, u"Temperatur bei 1,513 bar abs. Dampfdruck (°C)"_s,
+                             u"temperature at 1.513 bar abs. vapour pressure (°C)"_s),
                   m_t1513);
     hs->addLayout(hForm);
-    m_tabs->addTab(hSeite, t(sprache, u"H-Sätze"_s, u"H-statements"_s));
+    m_tabs->addTab(hSeite, sprachText(sprache, u"H-Sätze"_s, u"H-statements"_s));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { neuBerechnen(); });
     spalte->addWidget(m_tabs, 1);
 
@@ -155,8 +154,8 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = knoepfe->button(QDialogButtonBox::Ok);
     m_ok->setObjectName(u"uebernehmen"_s);
-    m_ok->setText(t(sprache, u"Antworten vorschlagen"_s, u"Suggest the answers"_s));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(t(sprache, u"Abbrechen"_s, u"Cancel"_s));
+    m_ok->setText(sprachText(sprache, u"Antworten vorschlagen"_s, u"Suggest the answers"_s));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(sprachText(sprache, u"Abbrechen"_s, u"Cancel"_s));
     knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(u"abbrechen"_s);
     connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
         if (m_ok->isEnabled())
@@ -209,7 +208,7 @@ void FluidDialog::neuBerechnen() {
     const bool tsFalsch = !m_ts->text().trimmed().isEmpty() && !ts;
     if (!f) {
         m_ergebnis->setText(
-            t(m_sprache, u"Ein Fluid aus der Liste wählen."_s, u"Choose a fluid from the list."_s));
+            sprachText(m_sprache, u"Ein Fluid aus der Liste wählen."_s, u"Choose a fluid from the list."_s));
         m_ok->setEnabled(false);
         return;
     }
@@ -220,17 +219,17 @@ void FluidDialog::neuBerechnen() {
         klassen.append((k.klasse.isEmpty() ? QString() : k.klasse + u" "_s) + k.hinweis);
     if (!klassen.isEmpty())
         text += klassen.join(u", "_s) + u"\n"_s;
-    text += t(m_sprache, u"Quelle: "_s, u"source: "_s) + a.quelle.text(m_sprache) + u"\n"_s;
+    text += sprachText(m_sprache, u"Quelle: "_s, u"source: "_s) + a.quelle.text(m_sprache) + u"\n"_s;
     if (tsFalsch)
-        text += t(m_sprache, u"TS ist keine Temperatur.\n"_s, u"TS is not a temperature.\n"_s);
+        text += sprachText(m_sprache, u"TS ist keine Temperatur.\n"_s, u"TS is not a temperature.\n"_s);
     for (const FluidGrund& g : a.gruende())
         text += u"• "_s + g.text(m_sprache) + u"\n"_s;
-    text +=
-        t(m_sprache,
-          u"Die Antworten werden vorgeschlagen und bleiben Ihre Wahl. Die Einstufung ist mit dem "
-          u"Sicherheitsdatenblatt des Lieferanten zu prüfen."_s,
-          u"The answers are suggested and stay your choice. The classification must be checked against the "
-          u"supplier's safety data sheet."_s);
+    text += sprachText(
+        m_sprache,
+        u"Die Antworten werden vorgeschlagen und bleiben Ihre Wahl. Die Einstufung ist mit dem "
+        u"Sicherheitsdatenblatt des Lieferanten zu prüfen."_s,
+        u"The answers are suggested and stay your choice. The classification must be checked against the "
+        u"supplier's safety data sheet."_s);
     m_ergebnis->setText(text);
     m_ok->setEnabled(!tsFalsch);
     m_vorschlag = FluidVorschlag::aus(*f, a, ts);

@@ -6,16 +6,16 @@
 
 #include <optional>
 
+#include "app/sprach_text.h"
 #include "fluid/fluid_liste.h"
 
 // The fluid answers of the questionnaire derived from a fluid's H-statements, its flash point, the
 // temperature at which its vapour pressure reaches 1.513 bar absolute and the maximum allowable
 // temperature TS. Each answer comes with its reason in one line; an answer that the data cannot
 // decide stays empty, with the reason saying what is missing.
-struct FluidGrund {
-    QString de;
-    QString en;
-    QString text(int sprache) const { return sprache == 0 ? de : en; }
+// A reason is a text in both languages, read by its callers as text().
+struct FluidGrund : SprachText {
+    QString text(int sprache) const { return in(sprache); }
 };
 
 struct FluidAbleitung {

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "app/sprach_text.h"
+
 // One hazard class of a fluid as its label shows it: "Flam. Gas 1" with "H220".
 struct Gefahrenklasse {
     QString klasse;    // "Flam. Gas 1", "Acute Tox. 2"
@@ -32,7 +34,7 @@ struct FluidEintrag {
     QString datenquelle;
     bool eigeneListe = false; // from the user's list
 
-    QString name(int sprache) const { return sprache == 0 ? nameDe : nameEn; }
+    QString name(int sprache) const { return sprachText(sprache, nameDe, nameEn); }
     // The H-statements without duplicates, in the order of the list.
     QStringList hinweise() const;
 };

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "app/sprach_text.h"
 #include "classify/klassifizierung.h"
 
 using namespace Qt::StringLiterals;
@@ -48,16 +49,13 @@ QList<KalenderTermin> kalenderTermine(const Klassifizierung& k, const QString& i
                                       bool mitAntworten) {
     QList<KalenderTermin> termine;
     const int sp = k.st.sprache;
-    const auto t = [sp](const QString& deutsch, const QString& englisch) {
-        return sp == 0 ? deutsch : englisch;
-    };
     QString name = id.trimmed();
     QString schluessel = name;
     if (name.isEmpty() && zeile > 0) {
-        name = t(u"Zeile %1"_s, u"line %1"_s).arg(zeile);
+        name = sprachText(sp, u"Zeile %1"_s, u"line %1"_s).arg(zeile);
         schluessel = u"line %1"_s.arg(zeile);
     } else if (name.isEmpty()) {
-        name = t(u"Druckgerät"_s, u"pressure equipment"_s);
+        name = sprachText(sp, u"Druckgerät"_s, u"pressure equipment"_s);
         schluessel = geraeteSchluessel(k.st);
     } else if (mitAntworten && zeile <= 0) {
         schluessel = name + u" | "_s + geraeteSchluessel(k.st);
@@ -71,27 +69,29 @@ QList<KalenderTermin> kalenderTermine(const Klassifizierung& k, const QString& i
         termin.uid = u"%1-%2-%3@kesvano"_s.arg(idHash, Pruefplan::code(e.pruefung),
                                                Pruefplan::monatIso(e.naechsteFaelligkeit));
         termin.zusammenfassung =
-            t(u"%1: %2 fällig (%3)"_s, u"%1: %2 due (%3)"_s)
+            sprachText(sp, u"%1: %2 fällig (%3)"_s, u"%1: %2 due (%3)"_s)
                 .arg(name, Pruefplan::name(e.pruefung, sp), Pruefplan::name(e.pruefer, sp));
-        QString intervall = t(u"%1 Monate"_s, u"%1 months"_s).arg(e.intervallMonate);
+        QString intervall = sprachText(sp, u"%1 Monate"_s, u"%1 months"_s).arg(e.intervallMonate);
         if (e.intervallMonate < e.hoechstfrist)
-            intervall += t(u" (Höchstfrist %1 Monate)"_s, u" (maximum %1 months)"_s).arg(e.hoechstfrist);
+            intervall +=
+                sprachText(sp, u" (Höchstfrist %1 Monate)"_s, u" (maximum %1 months)"_s).arg(e.hoechstfrist);
         QStringList zeilen;
-        zeilen << t(u"Kategorie nach der DGRL: %1"_s, u"category acc. PED: %1"_s)
+        zeilen << sprachText(sp, u"Kategorie nach der DGRL: %1"_s, u"category acc. PED: %1"_s)
                       .arg(kategorieText(k.st.kategorie, sp))
-               << tabelleText(k.st, sp) << t(u"Intervall: %1"_s, u"interval: %1"_s).arg(intervall);
+               << tabelleText(k.st, sp)
+               << sprachText(sp, u"Intervall: %1"_s, u"interval: %1"_s).arg(intervall);
         if (e.status == Pruefplan::Status::vorWiederinbetriebnahme)
-            zeilen << t(
-                u"außer Betrieb: vor der Wiederinbetriebnahme durchzuführen (§ 14 Abs. 5 BetrSichV)"_s,
+            zeilen << sprachText(
+                sp, u"außer Betrieb: vor der Wiederinbetriebnahme durchzuführen (§ 14 Abs. 5 BetrSichV)"_s,
                 u"out of service: to be performed before it returns to service (§ 14 (5) BetrSichV)"_s);
         else if (e.bisJahresende)
-            zeilen << t(u"noch fristgerecht bis: %1 (Ende des Fälligkeitsjahres, %2)"_s,
-                        u"still on time until: %1 (end of the year it falls due, %2)"_s)
+            zeilen << sprachText(sp, u"noch fristgerecht bis: %1 (Ende des Fälligkeitsjahres, %2)"_s,
+                                 u"still on time until: %1 (end of the year it falls due, %2)"_s)
                           .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()),
                                tabelleText(k.st, sp));
         else
-            zeilen << t(u"noch fristgerecht bis: %1 (§ 14 Abs. 5 BetrSichV)"_s,
-                        u"still on time until: %1 (§ 14 (5) BetrSichV)"_s)
+            zeilen << sprachText(sp, u"noch fristgerecht bis: %1 (§ 14 Abs. 5 BetrSichV)"_s,
+                                 u"still on time until: %1 (§ 14 (5) BetrSichV)"_s)
                           .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()));
         for (const Pruefplan::Text& h : e.hinweise)
             zeilen << h.in(sp);

@@ -1,6 +1,7 @@
 #include "planner/pruef_termine.h"
 
 #include "app/calculation_state.h"
+#include "app/sprach_text.h"
 #include "classify/klassifizierung.h"
 
 using namespace Qt::StringLiterals;
@@ -12,14 +13,10 @@ namespace {
 // Months of warning before a due month ("bald fällig").
 constexpr int baldMonate = 3;
 
-QString t(int sprache, const QString& deutsch, const QString& englisch) {
-    return sprache == 0 ? deutsch : englisch;
-}
-
 QString monatsFehler(int sprache) {
-    return t(sprache,
-             u"Kein gültiger Monat. Möglich: MM/JJJJ, MM.JJJJ, JJJJ-MM, TT.MM.JJJJ oder JJJJ-MM-TT"_s,
-             u"Not a valid month. Accepted: MM/YYYY, MM.YYYY, YYYY-MM, DD.MM.YYYY or YYYY-MM-DD"_s);
+    return sprachText(
+        sprache, u"Kein gültiger Monat. Möglich: MM/JJJJ, MM.JJJJ, JJJJ-MM, TT.MM.JJJJ oder JJJJ-MM-TT"_s,
+        u"Not a valid month. Accepted: MM/YYYY, MM.YYYY, YYYY-MM, DD.MM.YYYY or YYYY-MM-DD"_s);
 }
 
 // A month field: empty is "not given"; text that is no month is refused.
@@ -52,7 +49,7 @@ std::optional<int> monateLesen(const QString& text) {
 }
 
 QString jaNein(bool wert, int sprache) {
-    return wert ? t(sprache, u"ja"_s, u"yes"_s) : t(sprache, u"nein"_s, u"no"_s);
+    return wert ? sprachText(sprache, u"ja"_s, u"yes"_s) : sprachText(sprache, u"nein"_s, u"no"_s);
 }
 
 } // namespace
@@ -107,41 +104,46 @@ Auswertung auswerten(const CalculationState& st, int heute) {
             monatLesen(je.durchgefuehrt, Feld::durchgefuehrt, v.pruefung, sp, aus.meldungen, abgelehnt);
         fehler = fehler || abgelehnt;
         if (ziel.durchgefuehrt && je.faellig.trimmed().isEmpty()) {
-            aus.meldungen.append({Feld::faellig, v.pruefung,
-                                  t(sp,
-                                    u"Bitte auch den Monat angeben, in dem diese Prüfung fällig war: die "
-                                    u"nächste Frist zählt von ihm"_s,
-                                    u"Please give the month this examination was due as well: the next "
-                                    u"period counts from it"_s)});
+            aus.meldungen.append(
+                {Feld::faellig, v.pruefung,
+                 sprachText(sp,
+                            u"Bitte auch den Monat angeben, in dem diese Prüfung fällig war: die "
+                            u"nächste Frist zählt von ihm"_s,
+                            u"Please give the month this examination was due as well: the next "
+                            u"period counts from it"_s)});
             fehler = true;
         }
         if (!je.intervall.trimmed().isEmpty()) {
             const std::optional<int> monate = monateLesen(je.intervall);
             if (!monate || *monate < 1) {
-                aus.meldungen.append({Feld::intervall, v.pruefung,
-                                      t(sp, u"Die Frist ist eine ganze Zahl von Monaten, mindestens 1"_s,
-                                        u"The interval is a whole number of months, at least 1"_s)});
+                aus.meldungen.append(
+                    {Feld::intervall, v.pruefung,
+                     sprachText(sp, u"Die Frist ist eine ganze Zahl von Monaten, mindestens 1"_s,
+                                u"The interval is a whole number of months, at least 1"_s)});
                 fehler = true;
             } else if (*monate > qMax(v.hoechstfrist, v.verlaengerbarBis)) {
                 const QString grundlage = Pruefplan::fristGrundlage(st, v).in(sp);
                 aus.meldungen.append(
                     {Feld::intervall, v.pruefung,
                      v.verlaengerbarBis > v.hoechstfrist
-                         ? t(sp,
-                             u"Die eigene Frist darf die Höchstfrist von %1 Monaten (%2), mit dem Nachweis "
-                             u"der Bedingung %3 Monate, nicht überschreiten; die Gefährdungsbeurteilung darf "
-                             u"sie nur verkürzen"_s,
-                             u"Your own interval must not exceed the maximum of %1 months (%2), %3 months "
-                             u"with the proof of its condition; the risk assessment may only shorten it"_s)
+                         ? sprachText(
+                               sp,
+                               u"Die eigene Frist darf die Höchstfrist von %1 Monaten (%2), mit dem Nachweis "
+                               u"der Bedingung %3 Monate, nicht überschreiten; die Gefährdungsbeurteilung "
+                               u"darf "
+                               u"sie nur verkürzen"_s,
+                               u"Your own interval must not exceed the maximum of %1 months (%2), %3 months "
+                               u"with the proof of its condition; the risk assessment may only shorten it"_s)
                                .arg(v.hoechstfrist)
                                .arg(grundlage)
                                .arg(v.verlaengerbarBis)
-                         : t(sp,
-                             u"Die eigene Frist darf die Höchstfrist von %1 Monaten (%2) nicht "
-                             u"überschreiten; "
-                             u"die Gefährdungsbeurteilung darf sie nur verkürzen"_s,
-                             u"Your own interval must not exceed the maximum of %1 months (%2); the risk "
-                             u"assessment may only shorten it"_s)
+                         : sprachText(
+                               sp,
+                               u"Die eigene Frist darf die Höchstfrist von %1 Monaten (%2) nicht "
+                               u"überschreiten; "
+                               u"die Gefährdungsbeurteilung darf sie nur verkürzen"_s,
+                               u"Your own interval must not exceed the maximum of %1 months (%2); the risk "
+                               u"assessment may only shorten it"_s)
                                .arg(v.hoechstfrist)
                                .arg(grundlage)});
                 fehler = true;
@@ -149,12 +151,13 @@ Auswertung auswerten(const CalculationState& st, int heute) {
                        je.faellig.trimmed().isEmpty() && !ein.inBetrieb.trimmed().isEmpty()) {
                 aus.meldungen.append(
                     {Feld::intervall, v.pruefung,
-                     t(sp,
-                       u"%1 Monate erst nach der ersten wiederkehrenden Prüfung, die höchstens %2 Monate "
-                       u"nach "
-                       u"der Inbetriebnahme fällig ist (%3): bitte die letzte Fälligkeit angeben"_s,
-                       u"%1 months only after the first recurring examination, due at most %2 months after "
-                       u"the commissioning (%3): please give the last due month"_s)
+                     sprachText(
+                         sp,
+                         u"%1 Monate erst nach der ersten wiederkehrenden Prüfung, die höchstens %2 Monate "
+                         u"nach "
+                         u"der Inbetriebnahme fällig ist (%3): bitte die letzte Fälligkeit angeben"_s,
+                         u"%1 months only after the first recurring examination, due at most %2 months after "
+                         u"the commissioning (%3): please give the last due month"_s)
                          .arg(*monate)
                          .arg(v.hoechstfrist)
                          .arg(Pruefplan::fristGrundlage(st, v).in(sp))});
@@ -174,16 +177,17 @@ Auswertung auswerten(const CalculationState& st, int heute) {
                 aus.meldungen.append(
                     {Feld::beheizt, std::nullopt,
                      v.zuesWennBeheizt
-                         ? t(sp,
-                             u"Die äußere Prüfung eines beheizten Druckbehälters macht die ZÜS: "
-                             u"bitte angeben, ob dieser beheizt ist"_s,
-                             u"The outer examination of a heated vessel is done by the ZUES: please state "
-                             u"whether this one is heated"_s)
-                         : t(sp,
-                             u"Die äußere Prüfung ist nur für beheizte Druckgeräte vorgeschrieben: "
-                             u"bitte angeben, ob dieses beheizt ist"_s,
-                             u"The outer examination is required only for heated pressure "
-                             u"equipment: please state whether this one is heated"_s)});
+                         ? sprachText(
+                               sp,
+                               u"Die äußere Prüfung eines beheizten Druckbehälters macht die ZÜS: "
+                               u"bitte angeben, ob dieser beheizt ist"_s,
+                               u"The outer examination of a heated vessel is done by the ZUES: please state "
+                               u"whether this one is heated"_s)
+                         : sprachText(sp,
+                                      u"Die äußere Prüfung ist nur für beheizte Druckgeräte vorgeschrieben: "
+                                      u"bitte angeben, ob dieses beheizt ist"_s,
+                                      u"The outer examination is required only for heated pressure "
+                                      u"equipment: please state whether this one is heated"_s)});
                 fehler = true;
             }
         }
@@ -233,7 +237,7 @@ Auswertung auswerten(const CalculationState& st, int heute) {
 }
 
 QString artTitel(const Pruefplan::Vorgabe& v, int sprache) {
-    return t(sprache, u"%1 – %2, max. %3 Monate"_s, u"%1 – %2, max. %3 months"_s)
+    return sprachText(sprache, u"%1 – %2, max. %3 Monate"_s, u"%1 – %2, max. %3 months"_s)
         .arg(Pruefplan::name(v.pruefung, sprache), Pruefplan::name(v.pruefer, sprache))
         .arg(v.hoechstfrist);
 }
@@ -244,13 +248,13 @@ QString standText(const Art& art, int sprache) {
         return u"%1 – %2"_s.arg(Pruefplan::monatAnzeige(art.eintrag->naechsteFaelligkeit),
                                 Pruefplan::name(art.eintrag->status, sprache));
     case Art::Stand::keineAngaben:
-        return t(sprache, u"keine Angaben"_s, u"no dates given"_s);
+        return sprachText(sprache, u"keine Angaben"_s, u"no dates given"_s);
     case Art::Stand::nichtBeheizt:
-        return t(sprache, u"entfällt (nicht beheizt)"_s, u"not required (not heated)"_s);
+        return sprachText(sprache, u"entfällt (nicht beheizt)"_s, u"not required (not heated)"_s);
     case Art::Stand::fehler:
         break;
     }
-    return t(sprache, u"Angaben prüfen"_s, u"check the entries"_s);
+    return sprachText(sprache, u"Angaben prüfen"_s, u"check the entries"_s);
 }
 
 QString hinweisText(const Art& art, int sprache) {
@@ -272,47 +276,46 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
     const auto zeile = [&](const QString& label, const QString& wert) {
         zeilen.append({label, wert, 0xFF000000, st.fontSize14, AusgabeZeile::normal});
     };
-    zeilen.append({u" "_s, t(sp, u"Prüftermine"_s, u"examination dates"_s), 0xFF000000, st.fontSize16,
-                   AusgabeZeile::fett});
+    zeilen.append({u" "_s, sprachText(sp, u"Prüftermine"_s, u"examination dates"_s), 0xFF000000,
+                   st.fontSize16, AusgabeZeile::fett});
     // A refused entry is printed as typed, with the reason below it.
     const auto mitGrund = [&aus](const QString& wert, Feld feld) {
         const Meldung* m = aus.meldung(feld);
         return m ? wert + u"\n"_s + m->text : wert;
     };
-    zeile(t(sp, u"Stichtag"_s, u"as of"_s), aus.stichtagGueltig
-                                                ? Pruefplan::monatAnzeige(aus.stichtag)
-                                                : mitGrund(ein.stichtag.trimmed(), Feld::stichtag));
+    zeile(sprachText(sp, u"Stichtag"_s, u"as of"_s), aus.stichtagGueltig
+                                                         ? Pruefplan::monatAnzeige(aus.stichtag)
+                                                         : mitGrund(ein.stichtag.trimmed(), Feld::stichtag));
     if (!ein.inBetrieb.trimmed().isEmpty()) {
         const std::optional<int> m = Pruefplan::leseMonat(ein.inBetrieb);
-        zeile(t(sp, u"Inbetriebnahme"_s, u"commissioning"_s),
+        zeile(sprachText(sp, u"Inbetriebnahme"_s, u"commissioning"_s),
               m ? Pruefplan::monatAnzeige(*m) : mitGrund(ein.inBetrieb.trimmed(), Feld::inBetrieb));
     }
     if (ein.ausserBetrieb)
-        zeile(
-            t(sp, u"außer Betrieb am letzten Fälligkeitsmonat"_s, u"out of service at the last due month"_s),
-            jaNein(true, sp));
+        zeile(sprachText(sp, u"außer Betrieb am letzten Fälligkeitsmonat"_s,
+                         u"out of service at the last due month"_s),
+              jaNein(true, sp));
     if (aus.beheiztGefragt && ein.beheizt)
-        zeile(t(sp, u"beheizt"_s, u"heated"_s), jaNein(*ein.beheizt, sp));
+        zeile(sprachText(sp, u"beheizt"_s, u"heated"_s), jaNein(*ein.beheizt, sp));
     else if (const Meldung* m = aus.meldung(Feld::beheizt))
-        zeile(t(sp, u"beheizt"_s, u"heated"_s), m->text);
+        zeile(sprachText(sp, u"beheizt"_s, u"heated"_s), m->text);
 
     if (aus.arten.isEmpty()) {
         // As the dates screen says it.
-        abschnitt.hinweise.append(
-            t(sp, u"Für dieses Druckgerät sind keine wiederkehrenden Prüfungen mit Frist zu planen."_s,
-              u"This pressure equipment has no recurring examinations with an interval to plan."_s));
+        abschnitt.hinweise.append(sprachText(
+            sp, u"Für dieses Druckgerät sind keine wiederkehrenden Prüfungen mit Frist zu planen."_s,
+            u"This pressure equipment has no recurring examinations with an interval to plan."_s));
         return abschnitt;
     }
-    abschnitt.kopf = {
-        t(sp, u"Prüfung"_s, u"examination"_s),
-        t(sp, u"Prüfer"_s, u"examiner"_s),
-        t(sp, u"Frist"_s, u"interval"_s),
-        t(sp, u"letzte Fälligkeit"_s, u"last due"_s),
-        t(sp, u"durchgeführt"_s, u"performed"_s),
-        t(sp, u"nächste Fälligkeit"_s, u"next due"_s),
-        aus.stichtagGueltig
-            ? t(sp, u"Stand am %1"_s, u"status as of %1"_s).arg(Pruefplan::monatAnzeige(aus.stichtag))
-            : t(sp, u"Stand"_s, u"status"_s)};
+    abschnitt.kopf = {sprachText(sp, u"Prüfung"_s, u"examination"_s),
+                      sprachText(sp, u"Prüfer"_s, u"examiner"_s),
+                      sprachText(sp, u"Frist"_s, u"interval"_s),
+                      sprachText(sp, u"letzte Fälligkeit"_s, u"last due"_s),
+                      sprachText(sp, u"durchgeführt"_s, u"performed"_s),
+                      sprachText(sp, u"nächste Fälligkeit"_s, u"next due"_s),
+                      aus.stichtagGueltig ? sprachText(sp, u"Stand am %1"_s, u"status as of %1"_s)
+                                                .arg(Pruefplan::monatAnzeige(aus.stichtag))
+                                          : sprachText(sp, u"Stand"_s, u"status"_s)};
     const QString keins = u"–"_s;
     // A month as entered: in the display form where it could be read.
     const auto monatText = [&keins](const QString& text) {
@@ -321,7 +324,7 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
         const std::optional<int> m = Pruefplan::leseMonat(text);
         return m ? Pruefplan::monatAnzeige(*m) : text.trimmed();
     };
-    const auto monate = [sp](int n) { return t(sp, u"%1 Monate"_s, u"%1 months"_s).arg(n); };
+    const auto monate = [sp](int n) { return sprachText(sp, u"%1 Monate"_s, u"%1 months"_s).arg(n); };
     bool geplant = false;
     // Per examination; a note that several share is given once, after all their names.
     QList<std::pair<QString, QString>> notizen;
@@ -332,7 +335,7 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
         if (art.eintrag && art.eintrag->intervallMonate != art.vorgabe.hoechstfrist)
             frist = monate(art.eintrag->intervallMonate) + u" (max. %1)"_s.arg(art.vorgabe.hoechstfrist);
         else if (!art.eintrag && !je.intervall.trimmed().isEmpty())
-            frist = t(sp, u"%1 (max. %2)"_s, u"%1 (max. %2)"_s)
+            frist = sprachText(sp, u"%1 (max. %2)"_s, u"%1 (max. %2)"_s)
                         .arg(je.intervall.trimmed())
                         .arg(art.vorgabe.hoechstfrist);
         const bool mitEintrag = art.stand == Art::Stand::geplant;
@@ -353,32 +356,37 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
                 e.naechsteFaelligkeit == *e.durchgefuehrt + e.intervallMonate) {
                 notizen.append(
                     {name,
-                     t(sp, u"die Frist läuft ab dem Monat der Durchführung %1, nicht ab der Fälligkeit %2."_s,
-                       u"the period runs from the month performed %1, not from the due month %2."_s)
+                     sprachText(
+                         sp,
+                         u"die Frist läuft ab dem Monat der Durchführung %1, nicht ab der Fälligkeit %2."_s,
+                         u"the period runs from the month performed %1, not from the due month %2."_s)
                          .arg(Pruefplan::monatAnzeige(*e.durchgefuehrt),
                               Pruefplan::monatAnzeige(*e.letzteFaelligkeit))});
             }
             if (e.fristgerecht == false)
                 notizen.append(
-                    {name, t(sp, u"die letzte Prüfung (fällig %1, durchgeführt %2) war nicht fristgerecht."_s,
-                             u"the last examination (due %1, performed %2) was not on time."_s)
-                               .arg(Pruefplan::monatAnzeige(e.letzteFaelligkeit.value_or(0)),
-                                    Pruefplan::monatAnzeige(e.durchgefuehrt.value_or(0)))});
+                    {name,
+                     sprachText(sp,
+                                u"die letzte Prüfung (fällig %1, durchgeführt %2) war nicht fristgerecht."_s,
+                                u"the last examination (due %1, performed %2) was not on time."_s)
+                         .arg(Pruefplan::monatAnzeige(e.letzteFaelligkeit.value_or(0)),
+                              Pruefplan::monatAnzeige(e.durchgefuehrt.value_or(0)))});
             if (e.bisJahresende)
                 notizen.append(
                     {name,
-                     t(sp,
-                       u"gilt bis zum Ende des Jahres, in dem sie fällig wird, als fristgerecht (BetrSichV "
-                       u"Anhang 2 Abschnitt 4 Tabelle 12)."_s,
-                       u"counts as on time until the end of the year in which it falls due (BetrSichV "
-                       u"Annex 2 Section 4 Table 12)."_s)});
+                     sprachText(
+                         sp,
+                         u"gilt bis zum Ende des Jahres, in dem sie fällig wird, als fristgerecht (BetrSichV "
+                         u"Anhang 2 Abschnitt 4 Tabelle 12)."_s,
+                         u"counts as on time until the end of the year in which it falls due (BetrSichV "
+                         u"Annex 2 Section 4 Table 12)."_s)});
             if (e.status == Pruefplan::Status::ueberfaellig)
-                notizen.append({name, t(sp, u"überfällig; fristgerecht wäre sie bis %1 gewesen."_s,
-                                        u"overdue; it was on time until %1."_s)
+                notizen.append({name, sprachText(sp, u"überfällig; fristgerecht wäre sie bis %1 gewesen."_s,
+                                                 u"overdue; it was on time until %1."_s)
                                           .arg(Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()))});
             if (e.status == Pruefplan::Status::nachfrist)
-                notizen.append({name, t(sp, u"fällig seit %1, noch fristgerecht bis %2."_s,
-                                        u"due since %1, still on time until %2."_s)
+                notizen.append({name, sprachText(sp, u"fällig seit %1, noch fristgerecht bis %2."_s,
+                                                 u"due since %1, still on time until %2."_s)
                                           .arg(Pruefplan::monatAnzeige(e.naechsteFaelligkeit),
                                                Pruefplan::monatAnzeige(e.letzterFristgerechterMonat()))});
         }
@@ -390,13 +398,16 @@ BerichtsAbschnitt berichtsAbschnitt(const CalculationState& st, int heute) {
     abschnitt.hinweise += Pruefplan::hinweisZeilen(notizen);
     if (geplant)
         abschnitt.hinweise.prepend(
-            t(sp,
-              u"Die Fristen sind Höchstfristen. Eine wiederkehrende Prüfung gilt als fristgerecht, wenn sie "
-              u"spätestens zwei Monate nach dem Fälligkeitsmonat durchgeführt wird (§ 14 Abs. 5 BetrSichV); "
-              u"„bald fällig“ heißt: in den nächsten %1 Monaten fällig."_s,
-              u"The intervals are maxima. A recurring examination is on time when it is performed at the "
-              u"latest two months after the due month (§ 14 (5) BetrSichV); \"due soon\" means due within "
-              u"the next %1 months."_s)
+            sprachText(
+                sp,
+                u"Die Fristen sind Höchstfristen. Eine wiederkehrende Prüfung gilt als fristgerecht, wenn "
+                u"sie "
+                u"spätestens zwei Monate nach dem Fälligkeitsmonat durchgeführt wird (§ 14 Abs. 5 "
+                u"BetrSichV); "
+                u"„bald fällig“ heißt: in den nächsten %1 Monaten fällig."_s,
+                u"The intervals are maxima. A recurring examination is on time when it is performed at the "
+                u"latest two months after the due month (§ 14 (5) BetrSichV); \"due soon\" means due within "
+                u"the next %1 months."_s)
                 .arg(baldMonate));
     return abschnitt;
 }

@@ -2,7 +2,10 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 #include "app/calculation_state.h"
+#include "app/sprach_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -107,32 +110,53 @@ int aktuellerMonat() {
     return monat(heute.year(), heute.month());
 }
 
+namespace {
+
+// The names of the recurring examinations, one row per kind in the order of allePruefungen.
+struct PruefungsZeile {
+    QString code;
+    QString optionsEndung;
+    SprachText name;
+};
+
+const PruefungsZeile& zeileVon(Pruefung p) {
+    static const std::array<PruefungsZeile, allePruefungen.size()> zeilen = {{
+        {u"anlage"_s, u"plant"_s, {u"Anlagenprüfung"_s, u"plant examination"_s}},
+        {u"aeussere"_s, u"external"_s, {u"Äußere Prüfung"_s, u"outer examination"_s}},
+        {u"innere"_s, u"internal"_s, {u"Innere Prüfung"_s, u"inner examination"_s}},
+        {u"festigkeit"_s, u"strength"_s, {u"Festigkeitsprüfung"_s, u"strength test"_s}},
+    }};
+    // A value outside the enumeration reads as the last row.
+    return zeilen[std::min(size_t(p), zeilen.size() - 1)];
+}
+
+// The names of the states, one row per state in the order of alleStatus.
+struct StatusZeile {
+    QString code;
+    SprachText name;
+};
+
+const StatusZeile& zeileVon(Status s) {
+    static const std::array<StatusZeile, alleStatus.size()> zeilen = {{
+        {u"ok"_s, {u"ok"_s, u"ok"_s}},
+        {u"bald"_s, {u"bald fällig"_s, u"due soon"_s}},
+        {u"faellig"_s, {u"fällig"_s, u"due"_s}},
+        {u"nachfrist"_s, {u"fällig, noch fristgerecht"_s, u"due, still on time"_s}},
+        {u"vorWiederinbetriebnahme"_s, {u"vor Wiederinbetriebnahme"_s, u"before return to service"_s}},
+        {u"ueberfaellig"_s, {u"überfällig"_s, u"overdue"_s}},
+    }};
+    // A value outside the enumeration reads as the last row.
+    return zeilen[std::min(size_t(s), zeilen.size() - 1)];
+}
+
+} // namespace
+
 QString code(Pruefung p) {
-    switch (p) {
-    case Pruefung::anlage:
-        return u"anlage"_s;
-    case Pruefung::aeussere:
-        return u"aeussere"_s;
-    case Pruefung::innere:
-        return u"innere"_s;
-    case Pruefung::festigkeit:
-        break;
-    }
-    return u"festigkeit"_s;
+    return zeileVon(p).code;
 }
 
 QString optionsEndung(Pruefung p) {
-    switch (p) {
-    case Pruefung::anlage:
-        return u"plant"_s;
-    case Pruefung::aeussere:
-        return u"external"_s;
-    case Pruefung::innere:
-        return u"internal"_s;
-    case Pruefung::festigkeit:
-        break;
-    }
-    return u"strength"_s;
+    return zeileVon(p).optionsEndung;
 }
 
 QString code(Pruefer p) {
@@ -140,43 +164,11 @@ QString code(Pruefer p) {
 }
 
 QString code(Status s) {
-    switch (s) {
-    case Status::ok:
-        return u"ok"_s;
-    case Status::bald:
-        return u"bald"_s;
-    case Status::faellig:
-        return u"faellig"_s;
-    case Status::nachfrist:
-        return u"nachfrist"_s;
-    case Status::vorWiederinbetriebnahme:
-        return u"vorWiederinbetriebnahme"_s;
-    case Status::ueberfaellig:
-        break;
-    }
-    return u"ueberfaellig"_s;
+    return zeileVon(s).code;
 }
-
-namespace {
-
-QString sprachText(int sprache, const QString& deutsch, const QString& englisch) {
-    return sprache == 0 ? deutsch : englisch;
-}
-
-} // namespace
 
 QString name(Pruefung p, int sprache) {
-    switch (p) {
-    case Pruefung::anlage:
-        return sprachText(sprache, u"Anlagenprüfung"_s, u"plant examination"_s);
-    case Pruefung::aeussere:
-        return sprachText(sprache, u"Äußere Prüfung"_s, u"outer examination"_s);
-    case Pruefung::innere:
-        return sprachText(sprache, u"Innere Prüfung"_s, u"inner examination"_s);
-    case Pruefung::festigkeit:
-        break;
-    }
-    return sprachText(sprache, u"Festigkeitsprüfung"_s, u"strength test"_s);
+    return zeileVon(p).name.in(sprache);
 }
 
 QString name(Pruefer p, int sprache) {
@@ -204,21 +196,7 @@ QStringList hinweisZeilen(const QList<std::pair<QString, QString>>& namenUndText
 }
 
 QString name(Status s, int sprache) {
-    switch (s) {
-    case Status::ok:
-        return u"ok"_s;
-    case Status::bald:
-        return sprachText(sprache, u"bald fällig"_s, u"due soon"_s);
-    case Status::faellig:
-        return sprachText(sprache, u"fällig"_s, u"due"_s);
-    case Status::nachfrist:
-        return sprachText(sprache, u"fällig, noch fristgerecht"_s, u"due, still on time"_s);
-    case Status::vorWiederinbetriebnahme:
-        return sprachText(sprache, u"vor Wiederinbetriebnahme"_s, u"before return to service"_s);
-    case Status::ueberfaellig:
-        break;
-    }
-    return sprachText(sprache, u"überfällig"_s, u"overdue"_s);
+    return zeileVon(s).name.in(sprache);
 }
 
 bool nurBeheizteBemerkung(QStringView bemerkungWaep) {
@@ -236,15 +214,15 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
     if (!st.mitBetrSichV)
         return liste;
     const auto pruefer = [](qint64 code) -> std::optional<Pruefer> {
-        if (code == 1)
+        if (code == PrueferCode::befaehigtePerson)
             return Pruefer::befaehigtePerson;
-        if (code == 2)
+        if (code == PrueferCode::zues)
             return Pruefer::zues;
         return std::nullopt;
     };
     // The same cases as the result table's examiner texts: an examiner and a month count.
     // The recurring plant examination by its own (Nr. 5) examiner.
-    if (const auto p = pruefer(st.prueferAnlageWiederkehrend); p && st.fristWap > 0)
+    if (const auto p = pruefer(st.prueferAnlageWiederkehrend); p && st.fristWap > FristCode::keine)
         liste.append({Pruefung::anlage, *p, int(st.fristWap), false});
 
     const bool beheizt = nurBeheizteBemerkung(st.bemerkungWaep);
@@ -253,21 +231,23 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
     const bool zuesWennBeheizt =
         st.besondersNr.trimmed() == u"7.14"_s &&
         (st.besondersUnterpunkt.startsWith(u"c)"_s) || st.besondersUnterpunkt.startsWith(u"d)"_s));
-    if (st.fristWaep == 124) {
+    if (st.fristWaep == FristCode::bp24Monate) {
         liste.append({Pruefung::aeussere, Pruefer::befaehigtePerson, 24, beheizt});
         liste.last().zuesWennBeheizt = zuesWennBeheizt;
-    } else if (st.fristWaep == 224)
+    } else if (st.fristWaep == FristCode::zues24Monate)
         liste.append({Pruefung::aeussere, Pruefer::zues, 24, beheizt});
-    else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > 0)
+    else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > FristCode::keine)
         liste.append({Pruefung::aeussere, *p, int(st.fristWaep), beheizt});
     if (aeussereBisJahresende(st))
         for (Vorgabe& v : liste)
             v.bisJahresende = v.bisJahresende || v.pruefung == Pruefung::aeussere;
 
-    // 99: only on the occasion named in the remark, without a period.
-    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWip > 0 && st.fristWip != 99)
+    // Only on the occasion named in the remark: no period to plan.
+    if (const auto p = pruefer(st.prueferDruckgeraet);
+        p && st.fristWip > FristCode::keine && st.fristWip != FristCode::nurBeiAnlass)
         liste.append({Pruefung::innere, *p, int(st.fristWip), false});
-    if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWfp > 0 && st.fristWfp != 99)
+    if (const auto p = pruefer(st.prueferDruckgeraet);
+        p && st.fristWfp > FristCode::keine && st.fristWfp != FristCode::nurBeiAnlass)
         liste.append({Pruefung::festigkeit, *p, int(st.fristWfp), false});
     const QString nr = st.besondersNr.trimmed();
     const bool tabelle12 = !nr.isEmpty() && nr != u"0"_s;

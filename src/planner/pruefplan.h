@@ -9,6 +9,9 @@
 #include <optional>
 #include <utility>
 
+#include "app/pruef_codes.h"
+#include "app/sprach_text.h"
+
 struct CalculationState;
 
 // The examination planner: when each recurring examination under BetrSichV falls due next, as
@@ -24,7 +27,7 @@ enum class Pruefung { anlage, aeussere, innere, festigkeit };
 inline constexpr std::array<Pruefung, 4> allePruefungen = {Pruefung::anlage, Pruefung::aeussere,
                                                            Pruefung::innere, Pruefung::festigkeit};
 // As the calculation state codes the examiners.
-enum class Pruefer { befaehigtePerson = 1, zues = 2 };
+enum class Pruefer { befaehigtePerson = PrueferCode::befaehigtePerson, zues = PrueferCode::zues };
 // vorWiederinbetriebnahme: the equipment was out of service at the due month and the examination is
 // not yet performed; it is not late, but the equipment must not run again before it (§ 14 (5) Satz 5).
 // Ordered by urgency, overdue last.
@@ -60,19 +63,14 @@ QString name(Status s, int sprache);
 QStringList hinweisZeilen(const QList<std::pair<QString, QString>>& namenUndTexte);
 
 // A text the planner shows in both languages.
-struct Text {
-    QString de;
-    QString en;
-    QString in(int sprache) const { return sprache == 0 ? de : en; }
-    bool operator==(const Text&) const = default;
-};
+using Text = SprachText;
 
 // --- what the classification requires ---
 // One recurring examination the result table shows with an examiner and an interval.
 struct Vorgabe {
     Pruefung pruefung = Pruefung::anlage;
     Pruefer pruefer = Pruefer::befaehigtePerson;
-    int hoechstfrist = 0;    // months; the codes 124 and 224 count as 24
+    int hoechstfrist = 0;    // months; FristCode::bp24Monate and zues24Monate count as 24
     bool nurBeheizt = false; // external examination required only for heated vessels
     // External examination by a qualified person, but by a ZÜS for a heated vessel (Table 12, 7.14 c)
     // and d)): the planner needs --heated to know the examiner.
@@ -90,7 +88,7 @@ struct Vorgabe {
 };
 // The examinations to plan, read from a finished classification (after its result rows were built,
 // which may set the external examination's remark): only while BetrSichV is included; an examiner
-// without an interval (code 99, or 0) is not planned.
+// without an interval (FristCode::nurBeiAnlass or keine) is not planned.
 QList<Vorgabe> vorgaben(const CalculationState& st);
 // Whether an external-examination remark limits that examination to heated vessels.
 bool nurBeheizteBemerkung(QStringView bemerkungWaep);

@@ -198,7 +198,7 @@ void AuswahlListe::fluidWaehlen() {
             if (m_fluidVorschlag.aktiv && st.datanote1.size() == 2) {
                 for (int s = 0; s < 2; ++s) {
                     QString& n = st.datanote1[s];
-                    const QString& altText = s == 0 ? alt.de : alt.en;
+                    const QString altText = alt.in(s);
                     if (n == altText)
                         n.clear();
                     else

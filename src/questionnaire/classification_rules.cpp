@@ -1,5 +1,8 @@
 #include "questionnaire/classification_rules.h"
 
+#include <array>
+
+#include "app/pruef_codes.h"
 #include "questionnaire/question_catalogue.h"
 
 using namespace Qt::StringLiterals;
@@ -15,8 +18,10 @@ using Teil = Begruendung::Teil;
 using Art = Groesse::Art;
 namespace Text = BegruendungText;
 
-constexpr Int bP = 1;   // qualified person ("befähigte Person")
-constexpr Int zues = 2; // approved inspection body (ZÜS)
+// The examiner codes by the abbreviations of the tables.
+constexpr Int keiner = PrueferCode::keiner;
+constexpr Int bP = PrueferCode::befaehigtePerson;
+constexpr Int zues = PrueferCode::zues;
 
 // Tables 2 to 11 name the examiner of the Nr. 4 examinations (before commissioning, after changes)
 // and of the Nr. 5 ones (recurring); for the one item classified, the recurring plant examination
@@ -100,7 +105,7 @@ public:
     }
     // Both examiners 0 because the equipment is in no category.
     void ohneKategorie() {
-        setzePruefer(m_st, 0, 0);
+        setzePruefer(m_st, keiner, keiner);
         if (!m_st.begruendung.aufzeichnen())
             return;
         const BegruendungsSchritt k = Text::kategorie(m_st.kategorie);
@@ -138,44 +143,6 @@ void tabelleBetrSichV(CalculationState& st, Int tabelle) {
 void notizLeitlinieA05(CalculationState& st) {
     st.newNote(u"Einstufung  der Kategorie siehe Leitlinie A-05 zur PED 2014/68/EU"_s,
                u"Classification of the category see guide line A-05 - PED 2014/68/EU"_s);
-}
-
-// BetrSichV Annex 2 Section 4: a qualified person may set at most ten years; the ZÜS intervals of
-// vessels are those of its Table 1, row 2.
-void behaelterFristen(CalculationState& st) {
-    const Int pD = st.prueferDruckgeraet;
-    if (st.prueferDruckgeraet == bP) {
-        st.fristWap = 120;
-        st.fristWaep = 120;
-        st.fristWip = 120;
-        st.fristWfp = 120;
-    } else if (st.prueferDruckgeraet == zues) {
-        st.fristWap = 120;
-        st.fristWaep = 24;
-        st.fristWip = 60;
-        st.fristWfp = 120;
-    }
-    st.begruendung.schritt(Teil::betrSichV,
-                           Text::fristenHerkunft(pD, 2, st.fristWap, st.fristWaep, st.fristWip, st.fristWfp));
-}
-
-// Piping has no internal examination; the ZÜS intervals are those of Table 1, row 4.
-void rohrleitungsFristen(CalculationState& st, bool begruenden) {
-    const Int pD = st.prueferDruckgeraet;
-    if (st.prueferDruckgeraet == bP) {
-        st.fristWap = 120;
-        st.fristWaep = 120;
-        st.fristWip = 0;
-        st.fristWfp = 120;
-    } else if (st.prueferDruckgeraet == zues) {
-        st.fristWap = 120;
-        st.fristWaep = 60;
-        st.fristWip = 0;
-        st.fristWfp = 60;
-    }
-    if (begruenden)
-        st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(pD, 4, st.fristWap, st.fristWaep,
-                                                                      st.fristWip, st.fristWfp));
 }
 
 // Vessels, gases of fluid group 1.
@@ -231,7 +198,7 @@ void pruefungTabelle3(CalculationState& st) {
     tabelleBetrSichV(st, 3);
 
     PrueferGrund pr(st);
-    setzePruefer(st, 0, 0);
+    setzePruefer(st, keiner, keiner);
     if (st.kategorie <= 0) {
         pr.ohneKategorie();
         pr.begruenden();
@@ -250,7 +217,7 @@ void pruefungTabelle3(CalculationState& st) {
     if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
         pr.setze(zues, zues, r, 6);
     pr.begruenden();
-    behaelterFristen(st);
+    fristenNachTabelle1(st, 2);
     // Stored in the language of the calculation, like every stored text.
     st.bemerkungWaep = st.textSprache(u" nur beheizte Druckbehälter"_s, u" only heated vessels"_s);
 }
@@ -301,6 +268,23 @@ void tabelle2(CalculationState& st) {
     st.diagrammNr = 2;
 }
 
+// The rows of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases, vapours and superheated liquids
+// of fluid group 2) in order: setze(anlage, druckgeraet, comparisons, row) for each row that applies,
+// so that the last one decides. Table 12 points to them for other equipment, see prueferTabelle4.
+template <typename Setze>
+void zeilenTabelle4(const Groesse& PS, const Groesse& V, const Groesse& P, Setze&& setze) {
+    if (Vergleiche r; r.gt(V, 1) && r.le(V, 200) && r.gt(PS, 0.5) && r.gt(P, 50) && r.le(P, 200))
+        setze(bP, bP, r, 1);
+    if (Vergleiche r; r.gt(V, 200) && r.gt(PS, 0.5) && r.le(PS, 1))
+        setze(bP, bP, r, 2);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 200) && r.le(P, 1000))
+        setze(zues, bP, r, 3);
+    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000))
+        setze(zues, zues, r, 4);
+    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
+        setze(zues, zues, r, 5);
+}
+
 // BetrSichV Annex 2 Section 4, Table 4: vessels for gases, vapours and superheated liquids of fluid group 2.
 void pruefungTabelle4(CalculationState& st) {
     const double ps = st.druckBetrSichV();
@@ -310,24 +294,17 @@ void pruefungTabelle4(CalculationState& st) {
     tabelleBetrSichV(st, 4);
 
     PrueferGrund pr(st);
-    setzePruefer(st, 0, 0);
+    setzePruefer(st, keiner, keiner);
     if (st.kategorie <= 0) {
         pr.ohneKategorie();
         pr.begruenden();
         return;
     }
-    if (Vergleiche r; r.gt(V, 1) && r.le(V, 200) && r.gt(PS, 0.5) && r.gt(P, 50) && r.le(P, 200))
-        pr.setze(bP, bP, r, 1);
-    if (Vergleiche r; r.gt(V, 200) && r.gt(PS, 0.5) && r.le(PS, 1))
-        pr.setze(bP, bP, r, 2);
-    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 200) && r.le(P, 1000))
-        pr.setze(zues, bP, r, 3);
-    if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000))
-        pr.setze(zues, zues, r, 4);
-    if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
-        pr.setze(zues, zues, r, 5);
+    zeilenTabelle4(PS, V, P, [&pr](Int anlage, Int druckgeraet, const Vergleiche& r, int zeile) {
+        pr.setze(anlage, druckgeraet, r, zeile);
+    });
     pr.begruenden();
-    behaelterFristen(st);
+    fristenNachTabelle1(st, 2);
 }
 
 // Vessels, liquids of fluid group 1.
@@ -387,7 +364,7 @@ void pruefungTabelle5(CalculationState& st) {
     if (Vergleiche r; r.gt(PS, 500) && r.gt(P, 10000))
         pr.setze(zues, zues, r, 6);
     pr.begruenden();
-    behaelterFristen(st);
+    fristenNachTabelle1(st, 2);
 }
 
 // Vessels, liquids of fluid group 2.
@@ -429,7 +406,7 @@ void pruefungTabelle6(CalculationState& st) {
     tabelleBetrSichV(st, 6);
 
     PrueferGrund pr(st);
-    setzePruefer(st, 0, 0);
+    setzePruefer(st, keiner, keiner);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000) && r.le(P, 1000))
         pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.gt(PS, 10) && r.le(PS, 500) && r.gt(P, 10000))
@@ -443,7 +420,7 @@ void pruefungTabelle6(CalculationState& st) {
     if (st.kategorie <= 0)
         pr.ohneKategorie();
     pr.begruenden();
-    behaelterFristen(st);
+    fristenNachTabelle1(st, 2);
 }
 
 // Piping, gases of fluid group 1.
@@ -586,7 +563,7 @@ void pruefungRohrleitungGas(CalculationState& st) {
     switch (st.listenFeld[5]) {
     case 0: // flammable, or acutely toxic category 2
         rohrleitungsTabelle(st, 5, 0, 8);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.le(P, 2000))
             pr.setze(bP, bP, r, 1);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
@@ -596,7 +573,7 @@ void pruefungRohrleitungGas(CalculationState& st) {
         break;
     case 1: // flammable or corrosive liquid above 0.5 bar vapour pressure
         rohrleitungsTabelle(st, 5, 1, 9);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 1000) && r.le(P, 2000))
             pr.setze(bP, bP, r, 1);
         if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 2000))
@@ -606,7 +583,7 @@ void pruefungRohrleitungGas(CalculationState& st) {
         break;
     case 2: // acutely toxic category 1: always the ZÜS, once the piping is in a category at all
         rohrleitungsTabelle(st, 5, 2, 8);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && st.kategorie > 0) {
             pr.setze(zues, zues, r, 0,
                      st.begruendung.aufzeichnen() ? Text::kategorie(st.kategorie) : BegruendungsSchritt());
@@ -618,7 +595,7 @@ void pruefungRohrleitungGas(CalculationState& st) {
         break;
     case 3: // none of the danger characteristics that BetrSichV names
         rohrleitungsTabelle(st, 5, 3, 0);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         st.newNote(u"Die Rohrleitung mit dem Fluid ist nicht überwachungsbedürftig, da das Fluid keine "
                    u"Gefährlichkeitsmerkmale nach der CLP-Verordnung aufweist, die in der BetrSichV "
                    u"aufgeführt sind."_s,
@@ -642,7 +619,7 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
     switch (st.listenFeld[6]) {
     case 0: // flammable above the flash point, pyrophoric, acutely toxic
         rohrleitungsTabelle(st, 6, 0, 10);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
             pr.setze(zues, zues, r, 1);
         if (st.kategorie > 0)
@@ -650,7 +627,7 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
         break;
     case 1: // flammable up to the flash point, or corrosive
         rohrleitungsTabelle(st, 6, 1, 11);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 200) && r.gt(PS, 10) && r.gt(P, 5000))
             pr.setze(zues, zues, r, 1);
         if (st.kategorie > 0)
@@ -658,7 +635,7 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
         break;
     case 2: // other liquids
         rohrleitungsTabelle(st, 6, 2, 0);
-        setzePruefer(st, 0, 0);
+        setzePruefer(st, keiner, keiner);
         st.newNote(u"Die Rohrleitung mit dem Fluid ist nicht überwachungsbedürftig, da das Fluid keine "
                    u"Gefährlichkeitsmerkmale nach der CLP-Verordnung aufweist, die in der BetrSichV "
                    u"aufgeführt sind."_s,
@@ -717,7 +694,7 @@ void rohrleitung(CalculationState& st) {
     // Outside the directive or under Article 4(3) nobody examines; the intervals just set stay, and
     // with no examiner no interval is shown. The reasoning then goes from the table straight to that,
     // without naming examiners and intervals of table rows that do not apply.
-    rohrleitungsFristen(st, st.kategorie > 0);
+    fristenNachTabelle1(st, 4, st.kategorie > 0);
     if (st.kategorie <= 0) {
         PrueferGrund pr(st);
         pr.ohneKategorie();
@@ -742,7 +719,7 @@ void behaelterPruefung(CalculationState& st, Int zustand, Int gruppe) {
         pruefungTabelle5(st);
     else
         pruefungTabelle6(st);
-    if (g != gruppe && st.kategorie > 0 && st.prueferAnlage == 0) {
+    if (g != gruppe && st.kategorie > 0 && st.prueferAnlage == keiner) {
         const QString nr = QString::number(tabelle);
         st.newNote(
             u"Die Tabelle "_s + nr +
@@ -783,7 +760,8 @@ void betriebsdruckHinweise(CalculationState& st) {
     };
     const QString pb = Text::zahl(st.druckPB);
     const QString ps = Text::zahl(st.druckPS);
-    if (st.kategorie > 0 && st.tabelleBetrSichV > 0 && st.prueferAnlage == 0 && st.prueferDruckgeraet == 0) {
+    if (st.kategorie > 0 && st.tabelleBetrSichV > 0 && st.prueferAnlage == keiner &&
+        st.prueferDruckgeraet == keiner) {
         const QString nr = QString::number(st.tabelleBetrSichV);
         einmal(u"Mit P_B = "_s + pb + u" bar trifft keine Zeile der Tabelle "_s + nr +
                    u" der BetrSichV Anhang 2 Abschnitt 4 zu. Nach PS = "_s + ps +
@@ -810,36 +788,73 @@ void betriebsdruckHinweise(CalculationState& st) {
 }
 
 bool prueferAnlageNachPS(const CalculationState& st) {
-    if (!st.mitPB() || st.prueferAnlage > 0)
-        return st.prueferAnlage > 0;
+    if (!st.mitPB() || st.prueferAnlage > keiner)
+        return st.prueferAnlage > keiner;
     CalculationState nachPS = st;
     nachPS.druckPB = 0.0;
     nachPS.begruendung.setAufzeichnen(false);
     calculationResult(nachPS);
-    return nachPS.prueferAnlage > 0;
+    return nachPS.prueferAnlage > keiner;
+}
+
+namespace {
+
+// BetrSichV Annex 2 Section 4, Table 1: the maximum intervals of the ZÜS in months, by row;
+// FristCode::keine where the examination does not apply.
+struct Tabelle1Zeile {
+    Int aeussere;
+    Int innere;
+    Int festigkeit;
+};
+constexpr std::array<Tabelle1Zeile, 4> tabelle1Zeilen = {{
+    {12, 36, 108},               // 1 steam boilers (Table 2)
+    {24, 60, 120},               // 2 pressure vessels (Tables 3 to 6)
+    {FristCode::keine, 60, 120}, // 3 simple pressure vessels (Table 7, which these rules do not use)
+    {60, FristCode::keine, 60},  // 4 piping (Tables 8 to 11)
+}};
+
+} // namespace
+
+void fristenNachTabelle1(CalculationState& st, int zeile, bool begruenden) {
+    const Tabelle1Zeile& z = tabelle1Zeilen.at(size_t(zeile - 1));
+    const Int pD = st.prueferDruckgeraet;
+    // The plant at most ten years (No. 5.3); a qualified person at most ten years for each examination
+    // the row has (No. 5.9).
+    const auto zehnJahre = [](Int frist) { return frist == FristCode::keine ? FristCode::keine : Int(120); };
+    if (pD == bP) {
+        st.fristWap = 120;
+        st.fristWaep = zehnJahre(z.aeussere);
+        st.fristWip = zehnJahre(z.innere);
+        st.fristWfp = zehnJahre(z.festigkeit);
+    } else if (pD == zues) {
+        st.fristWap = 120;
+        st.fristWaep = z.aeussere;
+        st.fristWip = z.innere;
+        st.fristWfp = z.festigkeit;
+    }
+    if (begruenden)
+        st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(pD, zeile, st.fristWap, st.fristWaep,
+                                                                      st.fristWip, st.fristWfp));
+}
+
+SprachText bemerkungNurBeheizt() {
+    return {u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s};
 }
 
 std::pair<Int, Int> prueferTabelle4(double ps, double v) {
-    const double p = ps * v;
-    std::pair<Int, Int> pruefer{0, 0};
-    if (v > 1 && v <= 200 && ps > 0.5 && p > 50 && p <= 200)
-        pruefer = {bP, bP}; // row 1
-    if (v > 200 && ps > 0.5 && ps <= 1)
-        pruefer = {bP, bP}; // row 2
-    if (v > 1 && ps > 1 && p > 200 && p <= 1000)
-        pruefer = {zues, bP}; // row 3
-    if (v <= 1 && ps > 1000)
-        pruefer = {zues, zues}; // row 4
-    if (v > 1 && ps > 1 && p > 1000)
-        pruefer = {zues, zues}; // row 5
+    const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, ps * v};
+    std::pair<Int, Int> pruefer{keiner, keiner};
+    zeilenTabelle4(PS, V, P, [&pruefer](Int anlage, Int druckgeraet, const Vergleiche&, int) {
+        pruefer = {anlage, druckgeraet};
+    });
     return pruefer;
 }
 
-void calculationResult(CalculationState& st) {
-    st.fristWap = 0;
-    st.fristWaep = 0;
-    st.fristWip = 0;
-    st.fristWfp = 0;
+void regelErgebnisseZuruecksetzen(CalculationState& st) {
+    st.fristWap = FristCode::keine;
+    st.fristWaep = FristCode::keine;
+    st.fristWip = FristCode::keine;
+    st.fristWfp = FristCode::keine;
     st.bemerkungWap.clear();
     st.bemerkungWaep.clear();
     st.bemerkungWip.clear();
@@ -847,6 +862,10 @@ void calculationResult(CalculationState& st) {
     st.besondersNr = u"0"_s;
     st.besondersName = u"--"_s;
     st.begruendung.leeren();
+}
+
+void calculationResult(CalculationState& st) {
+    regelErgebnisseZuruecksetzen(st);
 
     const Int art = st.listenFeld[1];
     const Int zustand = st.listenFeld[2];

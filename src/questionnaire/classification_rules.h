@@ -11,9 +11,24 @@
 // calculationResult5 instead; for it, and for any incomplete set of answers, only the reset runs.
 void calculationResult(CalculationState& st);
 
+// What both classifications (calculationResult and calculationResult5) start from: no intervals, no
+// remarks, no special item and no reasoning. The notes stay: the questionnaire's notes on the fluid
+// and on raises belong to the calculation the rules run in; calculationResult5 drops them itself.
+void regelErgebnisseZuruecksetzen(CalculationState& st);
+
+// The maximum intervals by the examiner of the pressure equipment (BetrSichV Annex 2 Section 4): the
+// plant ten years (No. 5.3); a qualified person ten years for each examination (No. 5.9), the ZÜS
+// those of Table 1 row zeile (1 steam boilers, 2 vessels, 4 piping). Without an examiner the intervals
+// stay as they are. begruenden: the step of the reasoning that says where they come from.
+void fristenNachTabelle1(CalculationState& st, int zeile, bool begruenden = true);
+
+// The remark a vessel's external examination carries under the general tables, where an examiner of
+// the vessel is set: by No. 5.6 a) it may be omitted unless the vessel is heated.
+SprachText bemerkungNurBeheizt();
+
 // The examiners of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases of fluid group 2) for PS in
-// bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner}, 0 none, 1 qualified person, 2 ZÜS. Table 12
-// points to it for other equipment (7.4 a) and b)).
+// bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner} as PrueferCode. Table 12 points to it for
+// other equipment (7.4 a) and b)).
 std::pair<CalculationState::Int, CalculationState::Int> prueferTabelle4(double ps, double v);
 
 // With a permissible operating pressure P_B below PS (BetrSichV Annex 2 Section 4 Nr. 2.4): the step

@@ -4,6 +4,7 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
+#include "app/pruef_codes.h"
 #include "questionnaire/classification_rules.h"
 #include "questionnaire/question_catalogue.h"
 
@@ -97,8 +98,8 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
     m_st.listenFeld[aktuelleListe] = i;
     ++anzahlListen;
 
-    const CalculationState::Int art = m_st.listenFeld.value(1, 99);
-    const CalculationState::Int zustand = m_st.listenFeld.value(2, 99);
+    const CalculationState::Int art = m_st.listenFeld.value(1, CalculationState::nichtBeantwortet);
+    const CalculationState::Int zustand = m_st.listenFeld.value(2, CalculationState::nichtBeantwortet);
     switch (aktuelleListe) {
     case 0:
         if (i >= 0 && i <= 2)
@@ -108,7 +109,7 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
     case 1:
         // Equipment at risk of overheating already classified by the sizing screen: only the
         // index and the count are recorded.
-        if (m_st.listenFeld.value(7, 99) == 1)
+        if (m_st.listenFeld.value(7, CalculationState::nichtBeantwortet) == 1)
             break;
         antwortMerken(1, i);
         if (i == 0 || i == 2)
@@ -243,7 +244,7 @@ void QuestionnaireFlow::instabilesGasHoeherstufung() {
     const QString deutsch = u"Höherstufung von Kategorie "_s + vorher + u" auf 3, da Gas instabil ist."_s;
     const QString englisch = u"Upgrade from Category "_s + vorher + u" to 3 because gas is unstable."_s;
     m_st.newNote(deutsch, englisch);
-    m_st.hinweisHoeherstufung = m_st.sprache == 0 ? deutsch : englisch;
+    m_st.hinweisHoeherstufung = m_st.textSprache(deutsch, englisch);
     m_st.kategorie = 3;
     hoeherstufungBegruenden(u"instabiles Gas"_s, u"unstable gas"_s, kategorieVorher);
     m_historie.addString(m_st.textSprache(u"instabiles Gas"_s, u"unstable gas"_s));
@@ -281,14 +282,14 @@ QuestionnaireFlow::NextScreen QuestionnaireFlow::neueKalkulationAnfordern() {
 }
 
 void QuestionnaireFlow::neuStart() {
-    m_st.listenFeld = QList<CalculationState::Int>(12, 99);
+    m_st.listenFeld = QList<CalculationState::Int>(12, CalculationState::nichtBeantwortet);
     m_st.item1Text = QStringList(12, QString());
     m_st.item2Text = QStringList(12, QString());
 
     _auswahl = 0;
-    m_st.prueferAnlage = 0;
-    m_st.prueferDruckgeraet = 0;
-    m_st.prueferAnlageWiederkehrend = 0;
+    m_st.prueferAnlage = PrueferCode::keiner;
+    m_st.prueferDruckgeraet = PrueferCode::keiner;
+    m_st.prueferAnlageWiederkehrend = PrueferCode::keiner;
     aktuelleListe = 1;
     anzahlListen = 0;
 
@@ -297,10 +298,10 @@ void QuestionnaireFlow::neuStart() {
     m_st.druckPS = 0.0;
     m_st.druckPB = 0.0;
     m_st.volumenDN = 0.0;
-    m_st.fristWap = 0;
-    m_st.fristWaep = 0;
-    m_st.fristWip = 0;
-    m_st.fristWfp = 0;
+    m_st.fristWap = FristCode::keine;
+    m_st.fristWaep = FristCode::keine;
+    m_st.fristWip = FristCode::keine;
+    m_st.fristWfp = FristCode::keine;
     m_st.bemerkungWap = u"-"_s;
     m_st.bemerkungWaep = u"-"_s;
     m_st.bemerkungWip = u"-"_s;
@@ -309,7 +310,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.besondersNr = u"0"_s;
     m_st.besondersName.clear();
     m_st.besondersUnterpunkt.clear();
-    m_st.waermetraegerGefaehrlich = 99;
+    m_st.waermetraegerGefaehrlich = CalculationState::nichtBeantwortet;
     m_st.hinweisHoeherstufung.clear();
     m_st.begruendung.leeren();
     m_st.pruefTermine = PruefTerminEingaben();

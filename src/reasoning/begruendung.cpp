@@ -1,6 +1,7 @@
 #include "reasoning/begruendung.h"
 
 #include "app/number_format.h"
+#include "app/pruef_codes.h"
 
 #include <cmath>
 
@@ -194,9 +195,9 @@ BegruendungsSchritt kategorie(qint64 k) {
 
 BegruendungsSchritt pruefer(qint64 p) {
     switch (p) {
-    case 1:
+    case PrueferCode::befaehigtePerson:
         return {u"befähigte Person"_s, u"specially qualified person"_s};
-    case 2:
+    case PrueferCode::zues:
         return {u"ZÜS"_s, u"ZUES"_s};
     default:
         return {u"keine"_s, u"none"_s};
@@ -212,13 +213,13 @@ BegruendungsSchritt prueferPaar(qint64 anlage, qint64 druckgeraet) {
 
 BegruendungsSchritt frist(qint64 f) {
     switch (f) {
-    case 0:
+    case FristCode::keine:
         return {u"keine"_s, u"none"_s};
-    case 99:
+    case FristCode::nurBeiAnlass:
         return {u"nur aus dem Anlass der Bemerkung"_s, u"only on the occasion of the remark"_s};
-    case 124:
+    case FristCode::bp24Monate:
         return {u"24 Monate durch eine befähigte Person"_s, u"24 months by a specially qualified person"_s};
-    case 224:
+    case FristCode::zues24Monate:
         return {u"24 Monate durch die ZÜS"_s, u"24 months by the ZUES"_s};
     default:
         return {QString::number(f) + u" Monate"_s, QString::number(f) + u" months"_s};
@@ -295,12 +296,12 @@ BegruendungsSchritt diagramm(const BegruendungsSchritt& warum, qint64 nr) {
 
 BegruendungsSchritt fristenHerkunft(qint64 pD, int zeile, qint64 wap, qint64 waep, qint64 wip, qint64 wfp) {
     BegruendungsSchritt herkunft;
-    if (pD == 1) {
+    if (pD == PrueferCode::befaehigtePerson) {
         herkunft = {u"Fristen: höchstens zehn Jahre für die Prüfung der Druckanlage (Nr. 5.3) und die "
                     u"Prüfungen durch eine befähigte Person (Nr. 5.9)"_s,
                     u"Intervals: at most ten years for the plant examination (No. 5.3) and the "
                     u"examinations by a specially qualified person (No. 5.9)"_s};
-    } else if (pD == 2) {
+    } else if (pD == PrueferCode::zues) {
         BegruendungsSchritt was;
         if (zeile == 1)
             was = {u"Dampfkessel"_s, u"steam boilers"_s};

@@ -7,17 +7,12 @@
 
 #include <span>
 
+#include "app/sprach_text.h"
+
 // The reasoning of a calculation: which chart, which boundaries, which rule and which special item
 // decided each result. The rules write their steps here while they decide, in both languages, so the
-// steps can never tell a different story from the results.
-struct BegruendungsSchritt {
-    QString de;
-    QString en;
-
-    QString in(qint64 sprache) const { return sprache == 0 ? de : en; }
-    bool istLeer() const { return de.isEmpty() && en.isEmpty(); }
-    bool operator==(const BegruendungsSchritt&) const = default;
-};
+// steps can never tell a different story from the results. A step is a text in both languages.
+using BegruendungsSchritt = SprachText;
 
 // A quantity the rules compare: PS, V, DN, PS·V or PS·DN with its value; for the BetrSichV
 // assignment also the permissible operating pressure P_B and its products.
@@ -107,12 +102,12 @@ QString zahl(double wert);
 QString roemisch(qint64 kategorie);
 // "Art. 4 Abs. 3", "Kategorie I" … "Kategorie IV", "außerhalb des Anwendungsbereichs".
 BegruendungsSchritt kategorie(qint64 kategorie);
-// "keine" / "befähigte Person" / "ZÜS" for the examiner codes 0, 1, 2.
+// "keine" / "befähigte Person" / "ZÜS" for the examiner codes (PrueferCode).
 BegruendungsSchritt pruefer(qint64 pruefer);
 // "Prüfung der Druckanlage: ZÜS; Prüfungen des Druckgeräts: befähigte Person".
 BegruendungsSchritt prueferPaar(qint64 anlage, qint64 druckgeraet);
-// An interval as the rules code it: months, "keine" for 0, the occasion for 99, the 24-month
-// external examinations 124 and 224.
+// An interval as the rules code it (months or FristCode): "keine", the occasion, the 24-month
+// external examinations by a qualified person or the ZÜS, or the months.
 BegruendungsSchritt frist(qint64 frist);
 // "BetrSichV Anhang 2 Abschnitt 4 Nr. 6 Tabelle n (…)" with what the table covers.
 BegruendungsSchritt betrSichVTabelle(qint64 tabelle);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sprach_text.h"
 #include "results/bericht.h"
 
 using namespace Qt::StringLiterals;
@@ -9,10 +10,6 @@ using namespace Qt::StringLiterals;
 namespace RegisterBericht {
 
 namespace {
-
-QString sprachText(int sprache, const QString& deutsch, const QString& englisch) {
-    return sprache == 0 ? deutsch : englisch;
-}
 
 constexpr double kopfHoehe = 70;  // title and the two header lines
 constexpr double schrift = 8;     // table cells

@@ -8,13 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/sprach_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString t(int sprache, const QString& de, const QString& en) {
-    return sprache == 0 ? de : en;
-}
 
 const QString amber = u"QLineEdit { background: #FFC107; }"_s;
 
@@ -22,7 +20,7 @@ QDialogButtonBox* knoepfe(QDialog* d, int sprache, const QString& ok) {
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
     box->button(QDialogButtonBox::Ok)->setText(ok);
     box->button(QDialogButtonBox::Ok)->setObjectName(u"okButton"_s);
-    box->button(QDialogButtonBox::Cancel)->setText(t(sprache, u"abbrechen"_s, u"cancel"_s));
+    box->button(QDialogButtonBox::Cancel)->setText(sprachText(sprache, u"abbrechen"_s, u"cancel"_s));
     box->button(QDialogButtonBox::Cancel)->setObjectName(u"abbrechenButton"_s);
     QObject::connect(box, &QDialogButtonBox::accepted, d, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
@@ -46,7 +44,7 @@ PruefungErfassenDialog::PruefungErfassenDialog(int sprache, const QString& poste
                                                const QMap<int, int>& faellig, bool mehrere, QWidget* parent)
     : QDialog(parent), m_sprache(sprache), m_mehrere(mehrere), m_arten(arten), m_faellig(faellig) {
     setObjectName(u"pruefungErfassenDialog"_s);
-    setWindowTitle(t(sprache, u"Prüfung erfassen"_s, u"Record examination"_s));
+    setWindowTitle(sprachText(sprache, u"Prüfung erfassen"_s, u"Record examination"_s));
     auto* layout = new QVBoxLayout(this);
     auto* kopf = new QLabel(posten, this);
     kopf->setObjectName(u"erfassenPosten"_s);
@@ -57,35 +55,36 @@ PruefungErfassenDialog::PruefungErfassenDialog(int sprache, const QString& poste
     m_art->setObjectName(u"erfassenArt"_s);
     for (const Pruefplan::Pruefung p : arten)
         m_art->addItem(Pruefplan::name(p, sprache));
-    form->addRow(t(sprache, u"Prüfung"_s, u"Examination"_s), m_art);
+    form->addRow(sprachText(sprache, u"Prüfung"_s, u"Examination"_s), m_art);
     m_durchgefuehrt = new QLineEdit(Pruefplan::monatAnzeige(Pruefplan::aktuellerMonat()), this);
     m_durchgefuehrt->setObjectName(u"erfassenDurchgefuehrt"_s);
     m_durchgefuehrt->setToolTip(Pruefplan::akzeptierteFormen());
-    form->addRow(t(sprache, u"durchgeführt im Monat"_s, u"performed in month"_s), m_durchgefuehrt);
+    form->addRow(sprachText(sprache, u"durchgeführt im Monat"_s, u"performed in month"_s), m_durchgefuehrt);
     m_faelligFeld = new QLineEdit(this);
     m_faelligFeld->setObjectName(u"erfassenFaellig"_s);
     m_faelligFeld->setToolTip(Pruefplan::akzeptierteFormen());
     if (mehrere) {
-        auto* hinweis = new QLabel(
-            t(sprache, u"der nächste Fälligkeitsmonat jedes Postens"_s, u"each item's next due month"_s),
-            this);
-        form->addRow(t(sprache, u"erfüllt die Fälligkeit"_s, u"fulfils the due month"_s), hinweis);
+        auto* hinweis = new QLabel(sprachText(sprache, u"der nächste Fälligkeitsmonat jedes Postens"_s,
+                                              u"each item's next due month"_s),
+                                   this);
+        form->addRow(sprachText(sprache, u"erfüllt die Fälligkeit"_s, u"fulfils the due month"_s), hinweis);
         m_faelligFeld->hide();
     } else {
-        form->addRow(t(sprache, u"erfüllt die Fälligkeit"_s, u"fulfils the due month"_s), m_faelligFeld);
+        form->addRow(sprachText(sprache, u"erfüllt die Fälligkeit"_s, u"fulfils the due month"_s),
+                     m_faelligFeld);
     }
     m_bescheinigung = new QLineEdit(this);
     m_bescheinigung->setObjectName(u"erfassenBescheinigung"_s);
-    m_bescheinigung->setPlaceholderText(t(sprache, u"optional"_s, u"optional"_s));
-    form->addRow(t(sprache, u"Bescheinigung"_s, u"Certificate reference"_s), m_bescheinigung);
+    m_bescheinigung->setPlaceholderText(sprachText(sprache, u"optional"_s, u"optional"_s));
+    form->addRow(sprachText(sprache, u"Bescheinigung"_s, u"Certificate reference"_s), m_bescheinigung);
     m_pruefer = new QLineEdit(this);
     m_pruefer->setObjectName(u"erfassenPruefer"_s);
-    m_pruefer->setPlaceholderText(t(sprache, u"optional"_s, u"optional"_s));
-    form->addRow(t(sprache, u"Prüfer (Name)"_s, u"Examiner (name)"_s), m_pruefer);
+    m_pruefer->setPlaceholderText(sprachText(sprache, u"optional"_s, u"optional"_s));
+    form->addRow(sprachText(sprache, u"Prüfer (Name)"_s, u"Examiner (name)"_s), m_pruefer);
     layout->addLayout(form);
     m_meldung = meldungsZeile(this, u"erfassenMeldung"_s);
     layout->addWidget(m_meldung);
-    layout->addWidget(knoepfe(this, sprache, t(sprache, u"erfassen"_s, u"record"_s)));
+    layout->addWidget(knoepfe(this, sprache, sprachText(sprache, u"erfassen"_s, u"record"_s)));
     // The examination falling due first is the one most likely just performed.
     int erste = 0;
     for (qsizetype i = 0; i < arten.size(); ++i)
@@ -126,24 +125,27 @@ bool PruefungErfassenDialog::pruefen() {
     const auto monat = Pruefplan::leseMonat(m_durchgefuehrt->text());
     m_durchgefuehrt->setStyleSheet(monat ? QString() : amber);
     if (!monat)
-        gruende.append(t(m_sprache, u"Durchgeführt: kein Monat (%1)"_s, u"Performed: not a month (%1)"_s)
-                           .arg(Pruefplan::akzeptierteFormen()));
+        gruende.append(
+            sprachText(m_sprache, u"Durchgeführt: kein Monat (%1)"_s, u"Performed: not a month (%1)"_s)
+                .arg(Pruefplan::akzeptierteFormen()));
     else if (*monat > Pruefplan::aktuellerMonat()) {
         m_durchgefuehrt->setStyleSheet(amber);
-        gruende.append(
-            t(m_sprache, u"Durchgeführt: %1 liegt in der Zukunft"_s, u"Performed: %1 is in the future"_s)
-                .arg(Pruefplan::monatAnzeige(*monat)));
+        gruende.append(sprachText(m_sprache, u"Durchgeführt: %1 liegt in der Zukunft"_s,
+                                  u"Performed: %1 is in the future"_s)
+                           .arg(Pruefplan::monatAnzeige(*monat)));
     }
     if (!m_mehrere) {
         const auto f = Pruefplan::leseMonat(m_faelligFeld->text());
         m_faelligFeld->setStyleSheet(f ? QString() : amber);
         if (!f)
-            gruende.append(t(m_sprache, u"Fälligkeit: kein Monat (%1)"_s, u"Due month: not a month (%1)"_s)
-                               .arg(Pruefplan::akzeptierteFormen()));
+            gruende.append(
+                sprachText(m_sprache, u"Fälligkeit: kein Monat (%1)"_s, u"Due month: not a month (%1)"_s)
+                    .arg(Pruefplan::akzeptierteFormen()));
     }
     if (m_arten.isEmpty())
-        gruende.append(t(m_sprache, u"Für diesen Posten ist keine wiederkehrende Prüfung vorgesehen."_s,
-                         u"This item has no recurring examination."_s));
+        gruende.append(sprachText(m_sprache,
+                                  u"Für diesen Posten ist keine wiederkehrende Prüfung vorgesehen."_s,
+                                  u"This item has no recurring examination."_s));
     m_meldung->setText(gruende.join(u"\n"_s));
     m_meldung->setVisible(!gruende.isEmpty());
     return gruende.isEmpty();
@@ -158,7 +160,7 @@ TermineBearbeitenDialog::TermineBearbeitenDialog(int sprache, const QString& pos
                                                  const QList<Feld>& felder, QWidget* parent)
     : QDialog(parent), m_sprache(sprache), m_felder(felder) {
     setObjectName(u"termineBearbeitenDialog"_s);
-    setWindowTitle(t(sprache, u"Termine bearbeiten"_s, u"Edit dates"_s));
+    setWindowTitle(sprachText(sprache, u"Termine bearbeiten"_s, u"Edit dates"_s));
     auto* layout = new QVBoxLayout(this);
     auto* kopf = new QLabel(posten, this);
     kopf->setWordWrap(true);
@@ -170,7 +172,7 @@ TermineBearbeitenDialog::TermineBearbeitenDialog(int sprache, const QString& pos
         if (f.art == Feld::Art::monat)
             e->setToolTip(Pruefplan::akzeptierteFormen());
         else if (f.art == Feld::Art::janein)
-            e->setToolTip(t(sprache, u"yes oder no"_s, u"yes or no"_s));
+            e->setToolTip(sprachText(sprache, u"yes oder no"_s, u"yes or no"_s));
         auto* grund = new QLabel(this);
         grund->setStyleSheet(u"QLabel { color: #C62828; }"_s);
         grund->setWordWrap(true);
@@ -184,7 +186,7 @@ TermineBearbeitenDialog::TermineBearbeitenDialog(int sprache, const QString& pos
         m_gruende.append(grund);
     }
     layout->addLayout(form);
-    layout->addWidget(knoepfe(this, sprache, t(sprache, u"übernehmen"_s, u"apply"_s)));
+    layout->addWidget(knoepfe(this, sprache, sprachText(sprache, u"übernehmen"_s, u"apply"_s)));
 }
 
 QList<std::pair<QString, QString>> TermineBearbeitenDialog::werte() const {
@@ -204,24 +206,24 @@ bool TermineBearbeitenDialog::pruefen() {
             switch (f.art) {
             case Feld::Art::monat:
                 if (!Pruefplan::leseMonat(text))
-                    grund = t(m_sprache, u"kein Monat (%1)"_s, u"not a month (%1)"_s)
+                    grund = sprachText(m_sprache, u"kein Monat (%1)"_s, u"not a month (%1)"_s)
                                 .arg(Pruefplan::akzeptierteFormen());
                 break;
             case Feld::Art::intervall: {
                 bool ok = false;
                 const int n = text.toInt(&ok);
                 if (!ok || n < 1)
-                    grund = t(m_sprache, u"keine Zahl von Monaten (mindestens 1)"_s,
-                              u"not a number of months (at least 1)"_s);
+                    grund = sprachText(m_sprache, u"keine Zahl von Monaten (mindestens 1)"_s,
+                                       u"not a number of months (at least 1)"_s);
                 else if (f.hoechstens > 0 && n > f.hoechstens)
-                    grund = t(m_sprache, u"länger als die Höchstfrist von %1 Monaten"_s,
-                              u"longer than the maximum interval of %1 months"_s)
+                    grund = sprachText(m_sprache, u"länger als die Höchstfrist von %1 Monaten"_s,
+                                       u"longer than the maximum interval of %1 months"_s)
                                 .arg(f.hoechstens);
                 break;
             }
             case Feld::Art::janein:
                 if (text != u"yes"_s && text != u"no"_s)
-                    grund = t(m_sprache, u"yes oder no"_s, u"yes or no"_s);
+                    grund = sprachText(m_sprache, u"yes oder no"_s, u"yes or no"_s);
                 break;
             }
         }
@@ -243,21 +245,22 @@ PostenHinzufuegenDialog::PostenHinzufuegenDialog(int sprache,
                                                  QWidget* parent)
     : QDialog(parent), m_hinzufuegen(std::move(hinzufuegen)) {
     setObjectName(u"postenHinzufuegenDialog"_s);
-    setWindowTitle(t(sprache, u"Zum Register hinzufügen"_s, u"Add to register"_s));
+    setWindowTitle(sprachText(sprache, u"Zum Register hinzufügen"_s, u"Add to register"_s));
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(t(sprache, u"Die Kalkulation wird als neue Zeile an das Register angehängt."_s,
+    auto* text =
+        new QLabel(sprachText(sprache, u"Die Kalkulation wird als neue Zeile an das Register angehängt."_s,
                               u"The calculation is appended to the register as a new line."_s),
-                            this);
+                   this);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* form = new QFormLayout;
     m_id = new QLineEdit(this);
     m_id->setObjectName(u"hinzufuegenId"_s);
-    form->addRow(t(sprache, u"Kennung (id)"_s, u"Id"_s), m_id);
+    form->addRow(sprachText(sprache, u"Kennung (id)"_s, u"Id"_s), m_id);
     layout->addLayout(form);
     m_meldung = meldungsZeile(this, u"hinzufuegenMeldung"_s);
     layout->addWidget(m_meldung);
-    layout->addWidget(knoepfe(this, sprache, t(sprache, u"hinzufügen"_s, u"add"_s)));
+    layout->addWidget(knoepfe(this, sprache, sprachText(sprache, u"hinzufügen"_s, u"add"_s)));
     m_id->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/atomic_file.h"
+#include "app/sprach_text.h"
 #include "classify/anfrage.h"
 #include "register/csv.h"
 #include "register/register_leser.h"
@@ -499,28 +500,30 @@ void RegisterDokument::zuruecknehmen(const Schritt& s) {
 
 QString RegisterDokument::mappeErsetzbar(const QByteArray& bytes, int sprache) {
     const Xlsx::Inhalt inhalt = Xlsx::untersuche(bytes);
-    const auto t = [sprache](const QString& de, const QString& en) { return sprache == 0 ? de : en; };
     if (!inhalt.lesbar)
-        return t(u"Die Datei ist keine .xlsx-Arbeitsmappe, die Kesvano lesen kann."_s,
-                 u"The file is not an .xlsx workbook that Kesvano can read."_s);
+        return sprachText(sprache, u"Die Datei ist keine .xlsx-Arbeitsmappe, die Kesvano lesen kann."_s,
+                          u"The file is not an .xlsx workbook that Kesvano can read."_s);
     QStringList was;
     if (inhalt.blaetter > 1)
-        was.append(t(u"%1 Tabellenblätter"_s, u"%1 worksheets"_s).arg(inhalt.blaetter));
+        was.append(sprachText(sprache, u"%1 Tabellenblätter"_s, u"%1 worksheets"_s).arg(inhalt.blaetter));
     if (inhalt.formeln)
-        was.append(t(u"Formeln"_s, u"formulas"_s));
+        was.append(sprachText(sprache, u"Formeln"_s, u"formulas"_s));
     if (inhalt.verbundeneZellen)
-        was.append(t(u"verbundene Zellen"_s, u"merged cells"_s));
+        was.append(sprachText(sprache, u"verbundene Zellen"_s, u"merged cells"_s));
     if (inhalt.formate && inhalt.kennung.isEmpty())
-        was.append(t(u"Formatierungen unterhalb der Kopfzeile"_s, u"formatting below the header row"_s));
+        was.append(sprachText(sprache, u"Formatierungen unterhalb der Kopfzeile"_s,
+                              u"formatting below the header row"_s));
     if (inhalt.weiteres && inhalt.kennung.isEmpty())
-        was.append(t(u"Diagramme, Bilder, Kommentare, Namen oder andere Inhalte"_s,
-                     u"charts, pictures, comments, names or other content"_s));
+        was.append(sprachText(sprache, u"Diagramme, Bilder, Kommentare, Namen oder andere Inhalte"_s,
+                              u"charts, pictures, comments, names or other content"_s));
     if (was.isEmpty())
         return QString();
-    return t(u"Die Arbeitsmappe enthält %1. Kesvano schreibt nur die Zellen des ersten Tabellenblatts und "
-             u"würde das verlieren; speichern Sie mit „Speichern unter“ in eine neue Datei."_s,
-             u"The workbook holds %1. Kesvano writes only the cells of the first worksheet and would lose "
-             u"that; use \"Save as\" to write a new file."_s)
+    return sprachText(
+               sprache,
+               u"Die Arbeitsmappe enthält %1. Kesvano schreibt nur die Zellen des ersten Tabellenblatts und "
+               u"würde das verlieren; speichern Sie mit „Speichern unter“ in eine neue Datei."_s,
+               u"The workbook holds %1. Kesvano writes only the cells of the first worksheet and would lose "
+               u"that; use \"Save as\" to write a new file."_s)
         .arg(was.join(u", "_s));
 }
 

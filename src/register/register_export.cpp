@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "app/atomic_file.h"
+#include "app/sprach_text.h"
 #include "planner/kalender.h"
 #include "register/ausgabe.h"
 #include "register/register_bericht.h"
@@ -40,9 +41,6 @@ namespace {
 
 // The bytes of the file, or the reason they could not be made.
 std::pair<QByteArray, QString> bytes(const Auftrag& a) {
-    const auto sprachText = [&a](const QString& deutsch, const QString& englisch) {
-        return a.sprache == 0 ? deutsch : englisch;
-    };
     switch (a.art) {
     case Art::csv:
     case Art::json:
@@ -57,8 +55,8 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
         QByteArray b = reg.bytes();
         if (b.isEmpty()) // no header the lines could be read with
             return {{},
-                    reg.fehler.value(
-                        0, sprachText(u"Das Register hat keine Zeilen."_s, u"The register has no lines."_s))};
+                    reg.fehler.value(0, sprachText(a.sprache, u"Das Register hat keine Zeilen."_s,
+                                                   u"The register has no lines."_s))};
         return {std::move(b), QString()};
     }
     case Art::ics: {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/number_format.h"
+#include "app/sprach_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,10 +13,6 @@ const QColor RegisterModell::farbeBald = QColor(0xFF, 0xEC, 0xB3);              
 const QColor RegisterModell::farbeVorWiederinbetriebnahme = QColor(0x90, 0xCA, 0xF9); // blue 200
 
 namespace {
-
-QString sprachText(int sprache, const QString& deutsch, const QString& englisch) {
-    return sprache == 0 ? deutsch : englisch;
-}
 
 QString kurzName(Pruefplan::Pruefung p, int sprache) {
     switch (p) {

@@ -5,6 +5,7 @@
 
 #include "app/app_info.h"
 #include "app/calculation_state.h"
+#include "app/sprach_text.h"
 #include "chart/chart_data.h"
 #include "chart/module_texts.h"
 #include "planner/pruef_termine.h"
@@ -16,10 +17,6 @@ using namespace Qt::StringLiterals;
 namespace Bericht {
 
 namespace {
-
-QString sprachText(qint64 sprache, const QString& deutsch, const QString& englisch) {
-    return sprache == 0 ? deutsch : englisch;
-}
 
 // A heading in the look of the result table's headings (label blank, large value).
 AusgabeZeile ueberschrift(const QString& text) {

@@ -4,15 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "app/sprach_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace PdfLayout {
 
 namespace {
-
-QString sprachText(qint64 sprache, const QString& deutsch, const QString& englisch) {
-    return sprache == 0 ? deutsch : englisch;
-}
 
 // The title, subtitle and header rectangles are 520 wide, which would reach 5 points into the
 // right margin; they end at the edge of the printable area instead.

@@ -7,6 +7,7 @@
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/number_format.h"
+#include "app/pruef_codes.h"
 #include "questionnaire/classification_rules.h"
 #include "sizing/overheating_rules.h"
 #include "special_equipment/special_catalogue.h"
@@ -50,19 +51,20 @@ QString anlagenpruefung(const CalculationState& st) {
     const bool deutsch = st.sprache == 0;
     QString pruefer;
     const qint64 wiederkehrend = st.prueferAnlageWiederkehrend;
-    if (st.prueferAnlage == 0 || st.fristWap == 0) {
+    if (st.prueferAnlage == PrueferCode::keiner || st.fristWap == FristCode::keine) {
         pruefer = u"-- "_s % st.bemerkungWap;
-    } else if ((wiederkehrend == 1 || wiederkehrend == 2) && wiederkehrend != st.prueferAnlage) {
+    } else if ((wiederkehrend == PrueferCode::befaehigtePerson || wiederkehrend == PrueferCode::zues) &&
+               wiederkehrend != st.prueferAnlage) {
         // Before commissioning and after changes (Nr. 4) one examiner, recurring (Nr. 5) the other.
         const auto wer = [deutsch](qint64 p) {
-            if (p == 2)
+            if (p == PrueferCode::zues)
                 return deutsch ? u"ZÜS"_s : u"ZUES"_s;
             return deutsch ? u"befähigte Person"_s : u"specially qualified person"_s;
         };
         // Nr. 6 Satz 3: a qualified person examines the plant recurringly only when a qualified person
         // may examine all of its parts recurringly.
         const QString bedingung =
-            wiederkehrend == 1
+            wiederkehrend == PrueferCode::befaehigtePerson
                 ? (deutsch
                        ? u" (wenn alle Anlagenteile der Druckanlage wiederkehrend von einer befähigten "
                          u"Person "
@@ -79,7 +81,7 @@ QString anlagenpruefung(const CalculationState& st) {
                       u" before initial operation and after changes that require examination\n"_s %
                       wer(wiederkehrend) % u" recurring, deadline: max "_s % zahl(st.fristWap) %
                       u" months"_s % bedingung % u" "_s % st.bemerkungWap;
-    } else if (st.prueferAnlage == 1) {
+    } else if (st.prueferAnlage == PrueferCode::befaehigtePerson) {
         if (deutsch)
             pruefer =
                 u"befähigte Person\n Frist: vor Inbetriebnahme oder nach prüfpflichtigen Änderungen sowie "
@@ -90,7 +92,7 @@ QString anlagenpruefung(const CalculationState& st) {
                 u"specially qualified person\ndeadline: before initial operation or changes that require "
                 u"testing, as well as recurring \nmax "_s %
                 zahl(st.fristWap) % u" months "_s % st.bemerkungWap;
-    } else if (st.prueferAnlage == 2) {
+    } else if (st.prueferAnlage == PrueferCode::zues) {
         if (deutsch)
             pruefer =
                 u"ZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend Frist: max. "_s %
@@ -113,19 +115,19 @@ QString anlagenpruefung(const CalculationState& st) {
 QString aeusserePruefung(const CalculationState& st) {
     const bool deutsch = st.sprache == 0;
     QString pruefer;
-    // 124 and 224 name their examiner themselves, whatever prueferDruckgeraet holds.
-    if (st.fristWaep == 124)
+    // These two codes name their examiner themselves, whatever prueferDruckgeraet holds.
+    if (st.fristWaep == FristCode::bp24Monate)
         pruefer = deutsch ? u"befähigte Person - Frist: max 24 Monate "_s
                           : u"specially qualified person - deadline: max 24 months"_s;
-    else if (st.fristWaep == 224)
+    else if (st.fristWaep == FristCode::zues24Monate)
         pruefer = deutsch ? u"ZÜS - Frist: max 24 Monate "_s : u"ZUES - deadline: max 24 months "_s;
-    else if (st.prueferDruckgeraet == 0 || st.fristWaep == 0)
+    else if (st.prueferDruckgeraet == PrueferCode::keiner || st.fristWaep == FristCode::keine)
         pruefer = u"--"_s;
-    else if (st.prueferDruckgeraet == 1)
+    else if (st.prueferDruckgeraet == PrueferCode::befaehigtePerson)
         pruefer = deutsch ? QString(u"befähigte Person - Frist: max: "_s % zahl(st.fristWaep) % u" Monate"_s)
                           : QString(u"specially qualified person - deadline: max "_s % zahl(st.fristWaep) %
                                     u" months"_s);
-    else if (st.prueferDruckgeraet == 2)
+    else if (st.prueferDruckgeraet == PrueferCode::zues)
         pruefer = deutsch ? QString(u"ZÜS - Frist: max "_s % zahl(st.fristWaep) % u" Monate"_s)
                           : QString(u"ZUES - deadline: max "_s % zahl(st.fristWaep) % u" months"_s);
     else
@@ -142,20 +144,21 @@ struct PruefTexte {
     QString zuesFristEn;
 };
 
-// Internal examination and strength test: 99 means "only on the occasion named in the remark".
+// Internal examination and strength test: FristCode::nurBeiAnlass, "only on the occasion named in the
+// remark", gives the examiner without months.
 QString druckgeraetPruefung(const CalculationState& st, qint64 frist, const QString& bemerkung,
                             const PruefTexte& texte) {
     const bool deutsch = st.sprache == 0;
-    if (st.prueferDruckgeraet == 0 || frist == 0)
+    if (st.prueferDruckgeraet == PrueferCode::keiner || frist == FristCode::keine)
         return texte.ohne % bemerkung;
-    if (st.prueferDruckgeraet == 1 && frist == 99)
+    if (st.prueferDruckgeraet == PrueferCode::befaehigtePerson && frist == FristCode::nurBeiAnlass)
         return (deutsch ? u"befähigte Person "_s : u"specially qualified person "_s) % bemerkung;
-    if (st.prueferDruckgeraet == 1)
+    if (st.prueferDruckgeraet == PrueferCode::befaehigtePerson)
         return deutsch ? QString(texte.bpFristDe % zahl(frist) % u" Monate "_s % bemerkung)
                        : QString(texte.bpFristEn % zahl(frist) % u" months "_s % bemerkung);
-    if (st.prueferDruckgeraet != 2)
+    if (st.prueferDruckgeraet != PrueferCode::zues)
         return deutsch ? u"entfällt"_s : u"not applicable"_s;
-    if (frist == 99)
+    if (frist == FristCode::nurBeiAnlass)
         return (deutsch ? u"ZÜS "_s : u"ZUES "_s) % bemerkung;
     return deutsch ? QString(texte.zuesFristDe % zahl(frist) % u" Monate "_s % bemerkung)
                    : QString(texte.zuesFristEn % zahl(frist) % u" months "_s % bemerkung);
@@ -203,9 +206,9 @@ QString fluidgruppeBetrSichV(const CalculationState& st) {
     if (art7 == 0 || art7 == 1 || art7 == 2)
         return st.textSprache(u"Wasserdampf/ Heißwasser TS>110°C"_s,
                               u"water steam / superheated water TS>110°C"_s);
-    if (st.listenFeld[5] != 99)
+    if (st.listenFeld[5] != CalculationState::nichtBeantwortet)
         return st.item1Text[5];
-    if (st.listenFeld[6] != 99)
+    if (st.listenFeld[6] != CalculationState::nichtBeantwortet)
         return st.item1Text[6];
     return st.item1Text[4].isEmpty() ? u"--"_s : st.item1Text[4];
 }
@@ -298,11 +301,15 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
 
         // With P_B the same item is also examined by the rules with PS: the examinations that P_B
         // decided (those that differ) are marked, and both outcomes follow one another.
+        // The remark of the general vessel rules on the external examination, for either outcome.
+        const auto nurBeheizt = [&st, art](CalculationState& s) {
+            if (art == 0 && s.prueferDruckgeraet > PrueferCode::keiner && s.besondersNr == u"0"_s)
+                s.bemerkungWaep = bemerkungNurBeheizt().in(st.sprache);
+        };
         std::optional<CalculationState> ps;
         if (st.mitPB()) {
             ps = mitPS(st);
-            if (art == 0 && ps->prueferDruckgeraet > 0 && ps->besondersNr == u"0"_s)
-                ps->bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
+            nurBeheizt(*ps);
         }
         const auto markiert = [&](QString mitPB, const auto& text) {
             if (ps && mitPB != text(*ps))
@@ -314,8 +321,7 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
 
         // The remark of the general vessel rules is replaced for good: the report printed later and
         // every further build show the same text.
-        if (art == 0 && st.prueferDruckgeraet > 0 && st.besondersNr == u"0"_s)
-            st.bemerkungWaep = z.t(u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s);
+        nurBeheizt(st);
         z.zeile(z.t(u"Äußere Prüfung"_s, u"outer examination"_s),
                 markiert(aeusserePruefung(st), aeusserePruefung));
 

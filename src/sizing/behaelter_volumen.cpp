@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/sprach_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace BehaelterVolumen {
@@ -20,10 +22,6 @@ constexpr double kloepperKrone = 1.0;
 constexpr double kloepperKrempe = 0.1;
 constexpr double korbbogenKrone = 0.8;
 constexpr double korbbogenKrempe = 0.154;
-
-QString t(int sprache, const QString& de, const QString& en) {
-    return sprache == 0 ? de : en;
-}
 
 bool endlichPositiv(double x) {
     return std::isfinite(x) && x > 0;
@@ -160,24 +158,25 @@ QString bodenName(BodenArt art) {
 QString bodenText(const Boden& b, int sprache) {
     switch (b.art) {
     case BodenArt::flach:
-        return t(sprache, u"ebener Boden"_s, u"flat end"_s);
+        return sprachText(sprache, u"ebener Boden"_s, u"flat end"_s);
     case BodenArt::halbkugel:
-        return t(sprache, u"Halbkugelboden"_s, u"hemispherical head"_s);
+        return sprachText(sprache, u"Halbkugelboden"_s, u"hemispherical head"_s);
     case BodenArt::ellipsoid:
-        return t(sprache, u"Ellipsoidboden 2:1"_s, u"2:1 ellipsoidal head"_s);
+        return sprachText(sprache, u"Ellipsoidboden 2:1"_s, u"2:1 ellipsoidal head"_s);
     case BodenArt::kloepper:
-        return t(sprache, u"Klöpperboden DIN 28011 (R = D, r = 0,1 D)"_s,
-                 u"torispherical head DIN 28011 (Klöpper, R = D, r = 0.1 D)"_s);
+        return sprachText(sprache, u"Klöpperboden DIN 28011 (R = D, r = 0,1 D)"_s,
+                          u"torispherical head DIN 28011 (Klöpper, R = D, r = 0.1 D)"_s);
     case BodenArt::korbbogen:
-        return t(sprache, u"Korbbogenboden DIN 28013 (R = 0,8 D, r = 0,154 D)"_s,
-                 u"torispherical head DIN 28013 (Korbbogen, R = 0.8 D, r = 0.154 D)"_s);
+        return sprachText(sprache, u"Korbbogenboden DIN 28013 (R = 0,8 D, r = 0,154 D)"_s,
+                          u"torispherical head DIN 28013 (Korbbogen, R = 0.8 D, r = 0.154 D)"_s);
     case BodenArt::kegel: {
         const QString winkel = zahl(b.halbwinkelGrad);
         if (b.auslassMm > 0)
-            return t(sprache, u"Kegel, halber Öffnungswinkel %1°, Auslass %2 mm"_s,
-                     u"cone, half angle %1°, outlet %2 mm"_s)
+            return sprachText(sprache, u"Kegel, halber Öffnungswinkel %1°, Auslass %2 mm"_s,
+                              u"cone, half angle %1°, outlet %2 mm"_s)
                 .arg(winkel, zahl(b.auslassMm));
-        return t(sprache, u"Kegel, halber Öffnungswinkel %1°, spitz"_s, u"cone, half angle %1°, to a point"_s)
+        return sprachText(sprache, u"Kegel, halber Öffnungswinkel %1°, spitz"_s,
+                          u"cone, half angle %1°, to a point"_s)
             .arg(winkel);
     }
     }

@@ -1,5 +1,6 @@
 #include "sizing/overheating_rules.h"
 
+#include "app/pruef_codes.h"
 #include "questionnaire/classification_rules.h"
 
 using namespace Qt::StringLiterals;
@@ -9,22 +10,16 @@ using namespace Qt::StringLiterals;
 
 void calculationResult5(CalculationState& st) {
     using Int = CalculationState::Int;
-    constexpr Int bP = 1;
-    constexpr Int zues = 2;
+    // The examiner codes by the abbreviations of the table.
+    constexpr Int keiner = PrueferCode::keiner;
+    constexpr Int bP = PrueferCode::befaehigtePerson;
+    constexpr Int zues = PrueferCode::zues;
 
+    regelErgebnisseZuruecksetzen(st);
+    // Unlike calculationResult, this also drops the notes of earlier steps: the sizing screen runs it
+    // each time it is left forward, and the notes that follow it (the geometry of V, the permit of
+    // 7.4 c)) are added again each time.
     st.datanote1.clear();
-    st.fristWap = 0;
-    st.fristWaep = 0;
-    st.fristWip = 0;
-    st.fristWfp = 0;
-    st.bemerkungWap.clear();
-    st.bemerkungWaep.clear();
-    st.bemerkungWip.clear();
-    st.bemerkungWfp.clear();
-    st.besondersNr = u"0"_s;
-    st.besondersName = u"--"_s;
-
-    st.begruendung.leeren();
 
     if (st.listenFeld[1] != 1)
         return;
@@ -86,15 +81,15 @@ void calculationResult5(CalculationState& st) {
         st.begruendung.schritt(Teil::betrSichV, Text::betrSichVTabelle(2));
 
     if (st.kategorie == -1 || st.kategorie == 0) {
-        st.prueferAnlage = 0;
-        st.prueferDruckgeraet = 0;
-        st.prueferAnlageWiederkehrend = 0;
+        st.prueferAnlage = keiner;
+        st.prueferDruckgeraet = keiner;
+        st.prueferAnlageWiederkehrend = keiner;
         if (!aufzeichnen)
             return;
         const BegruendungsSchritt k = Text::kategorie(st.kategorie);
         st.begruendung.schritt(Teil::betrSichV, Text::folgt({k.de + u", keine Kategorie der DGRL"_s,
                                                              k.en + u", no category of the PED"_s},
-                                                            Text::prueferPaar(0, 0)));
+                                                            Text::prueferPaar(keiner, keiner)));
         return;
     }
 
@@ -115,9 +110,9 @@ void calculationResult5(CalculationState& st) {
         if (aufzeichnen)
             grund = Text::folgt(r.erfuellt(), Text::tabellenZeile(2, zeile));
     };
-    st.prueferAnlage = 0;
-    st.prueferDruckgeraet = 0;
-    st.prueferAnlageWiederkehrend = 0;
+    st.prueferAnlage = keiner;
+    st.prueferDruckgeraet = keiner;
+    st.prueferAnlageWiederkehrend = keiner;
     if (Vergleiche a; a.gt(V, 2) && m(a) && a.le(DV, 200))
         setze(bP, bP, a, 1);
     else if (Vergleiche b; b.le(V, 1000) && m(b) && b.gt(DV, 200) && b.le(DV, 1000))
@@ -134,20 +129,7 @@ void calculationResult5(CalculationState& st) {
         st.begruendung.schritt(
             Teil::betrSichV, Text::folgt(grund, Text::prueferPaar(st.prueferAnlage, st.prueferDruckgeraet)));
 
-    // A qualified person may set at most ten years; the ZÜS intervals of steam boilers are those of
-    // BetrSichV Annex 2 Section 4, Table 1, row 1 (one, three and nine years).
-    if (st.prueferDruckgeraet == bP) {
-        st.fristWap = 120;
-        st.fristWaep = 120;
-        st.fristWip = 120;
-        st.fristWfp = 120;
-    } else if (st.prueferDruckgeraet == zues) {
-        st.fristWap = 120;
-        st.fristWaep = 12;
-        st.fristWip = 36;
-        st.fristWfp = 108;
-    }
-    st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(st.prueferDruckgeraet, 1, st.fristWap,
-                                                                  st.fristWaep, st.fristWip, st.fristWfp));
+    // The intervals of steam boilers: Table 1, row 1 for the ZÜS.
+    fristenNachTabelle1(st, 1);
     betriebsdruckHinweise(st);
 }

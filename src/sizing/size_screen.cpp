@@ -43,7 +43,7 @@ SizeInput::SizeInput(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
     // Editing a register line's answers: its sizes stand in the fields (V or DN as the kind now
     // chosen asks), each as the field would take it typed.
     if (const RegisterAngaben::Vorgabe* v = ctx.nav.registerVorgabe()) {
-        const bool rohr = ctx.state.listenFeld.value(1, 99) == 2;
+        const bool rohr = ctx.state.listenFeld.value(1, CalculationState::nichtBeantwortet) == 2;
         pressureController = SizingFlow::filtern(v->antworten.psText);
         volumeController = SizingFlow::filtern(rohr ? v->antworten.dnText : v->antworten.volumenText);
         pressureValue = SizingFlow::wert(pressureController);

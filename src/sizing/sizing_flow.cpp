@@ -161,7 +161,7 @@ Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString&
     st.druckPB = mitPB ? wert(filtern(pbText)) : 0.0;
     st.volumenDN = wert(volumen);
     historie.addString(historienZeile(st.listenFeld[1], st.druckPS, st.volumenDN));
-    st.listenFeld[7] = st.listenFeld[1] == 1 ? 1 : 99;
+    st.listenFeld[7] = st.listenFeld[1] == 1 ? 1 : CalculationState::nichtBeantwortet;
 
     if (st.listenFeld[1] != 1) {
         v.weiter = Weiter::Schliessen;

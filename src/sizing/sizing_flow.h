@@ -61,8 +61,8 @@ struct Vorwaerts {
 
 // The forward button with the texts of the fields (filtered first, as a field would hold them).
 // Unless a value is missing or P_B is refused: stores druckPS, druckPB and volumenDN, adds the history
-// line, sets listenFeld[7] (1 for equipment at risk of overheating, else 99) and, for that kind,
-// classifies by Table 5. P_B is optional (empty: none) and counts only while BetrSichV is included;
+// line, sets listenFeld[7] (1 for equipment at risk of overheating, else nichtBeantwortet) and, for that
+// kind, classifies by Table 5. P_B is optional (empty: none) and counts only while BetrSichV is included;
 // given, it must lie above 0 and at most at PS.
 Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString& druckText,
                     const QString& volumenText, const QString& pbText = QString());

@@ -17,16 +17,13 @@
 #include <optional>
 
 #include "app/number_format.h"
+#include "app/sprach_text.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
 using BehaelterVolumen::BodenArt;
 
 namespace {
-
-QString t(int sprache, const QString& de, const QString& en) {
-    return sprache == 0 ? de : en;
-}
 
 // A number as typed: a decimal point or comma; nullopt for anything else.
 std::optional<double> zahl(const QString& text) {
@@ -135,7 +132,7 @@ void BehaelterZeichnung::paintEvent(QPaintEvent*) {
 
 VolumenDialog::VolumenDialog(int sprache, QWidget* parent) : QDialog(parent), m_sprache(sprache) {
     setObjectName(u"VolumenDialog"_s);
-    setWindowTitle(t(sprache, u"V berechnen"_s, u"Calculate V"_s));
+    setWindowTitle(sprachText(sprache, u"V berechnen"_s, u"Calculate V"_s));
     auto* spalte = new QVBoxLayout(this);
 
     m_zeichnung = new BehaelterZeichnung(this);
@@ -144,9 +141,9 @@ VolumenDialog::VolumenDialog(int sprache, QWidget* parent) : QDialog(parent), m_
     auto* form = new QFormLayout;
     m_form = new QComboBox(this);
     m_form->setObjectName(u"form"_s);
-    m_form->addItem(t(sprache, u"Zylinder mit zwei Böden"_s, u"cylinder with two heads"_s));
-    m_form->addItem(t(sprache, u"Kugel"_s, u"sphere"_s));
-    form->addRow(t(sprache, u"Form"_s, u"shape"_s), m_form);
+    m_form->addItem(sprachText(sprache, u"Zylinder mit zwei Böden"_s, u"cylinder with two heads"_s));
+    m_form->addItem(sprachText(sprache, u"Kugel"_s, u"sphere"_s));
+    form->addRow(sprachText(sprache, u"Form"_s, u"shape"_s), m_form);
     const auto feld = [&](const QString& name) {
         auto* f = new QLineEdit(this);
         f->setObjectName(name);
@@ -157,8 +154,8 @@ VolumenDialog::VolumenDialog(int sprache, QWidget* parent) : QDialog(parent), m_
     };
     m_d = feld(u"durchmesser"_s);
     m_l = feld(u"laenge"_s);
-    form->addRow(t(sprache, u"Innendurchmesser D (mm)"_s, u"inner diameter D (mm)"_s), m_d);
-    form->addRow(t(sprache, u"zylindrische Länge L (mm)"_s, u"cylindrical length L (mm)"_s), m_l);
+    form->addRow(sprachText(sprache, u"Innendurchmesser D (mm)"_s, u"inner diameter D (mm)"_s), m_d);
+    form->addRow(sprachText(sprache, u"zylindrische Länge L (mm)"_s, u"cylindrical length L (mm)"_s), m_l);
     for (int i = 0; i < 2; ++i) {
         auto* reihe = new QWidget(this);
         auto* h = new QHBoxLayout(reihe);
@@ -171,19 +168,20 @@ VolumenDialog::VolumenDialog(int sprache, QWidget* parent) : QDialog(parent), m_
             b.art = art;
             QString text = BehaelterVolumen::bodenText(b, sprache);
             if (art == BodenArt::kegel)
-                text = t(sprache, u"Kegel"_s, u"cone"_s);
+                text = sprachText(sprache, u"Kegel"_s, u"cone"_s);
             m_boden[i]->addItem(text, int(art));
         }
         m_boden[i]->setCurrentIndex(3);
         m_winkel[i] = feld(u"winkel%1"_s.arg(i + 1));
-        m_winkel[i]->setPlaceholderText(t(sprache, u"Halbwinkel °"_s, u"half angle °"_s));
+        m_winkel[i]->setPlaceholderText(sprachText(sprache, u"Halbwinkel °"_s, u"half angle °"_s));
         m_auslass[i] = feld(u"auslass%1"_s.arg(i + 1));
-        m_auslass[i]->setPlaceholderText(t(sprache, u"Auslass mm (0: spitz)"_s, u"outlet mm (0: point)"_s));
+        m_auslass[i]->setPlaceholderText(
+            sprachText(sprache, u"Auslass mm (0: spitz)"_s, u"outlet mm (0: point)"_s));
         h->addWidget(m_boden[i], 3);
         h->addWidget(m_winkel[i], 1);
         h->addWidget(m_auslass[i], 1);
         connect(m_boden[i], &QComboBox::currentIndexChanged, this, [this] { neuBerechnen(); });
-        form->addRow(t(sprache, u"Boden %1"_s, u"head %1"_s).arg(i + 1), reihe);
+        form->addRow(sprachText(sprache, u"Boden %1"_s, u"head %1"_s).arg(i + 1), reihe);
     }
     connect(m_form, &QComboBox::currentIndexChanged, this, [this] { neuBerechnen(); });
     spalte->addLayout(form);
@@ -197,17 +195,20 @@ VolumenDialog::VolumenDialog(int sprache, QWidget* parent) : QDialog(parent), m_
     m_fehler->setObjectName(u"fehler"_s);
     spalte->addWidget(m_fehler);
     QLabel* hilfe = Ui::textLabel(
-        t(sprache,
-          u"V ist das Innenvolumen bis zur ersten Verbindung, abzüglich fester Einbauten. Stutzen sind "
-          u"selbst "
-          u"hinzuzurechnen. L reicht von Tangentenlinie zu Tangentenlinie (zylindrische Borde der Böden "
-          u"eingeschlossen); die Radien der DIN-Böden werden vom Innendurchmesser genommen. V wird auf 0,01 "
-          u"l "
-          u"aufgerundet übernommen."_s,
-          u"V is the internal volume up to the first connection, less permanent internals. Add nozzles "
-          u"yourself. L runs from tangent line to tangent line (the straight flanges of the heads included); "
-          u"the radii of the DIN heads are taken from the inner diameter. V is taken over rounded up to "
-          u"0.01 l."_s),
+        sprachText(
+            sprache,
+            u"V ist das Innenvolumen bis zur ersten Verbindung, abzüglich fester Einbauten. Stutzen sind "
+            u"selbst "
+            u"hinzuzurechnen. L reicht von Tangentenlinie zu Tangentenlinie (zylindrische Borde der Böden "
+            u"eingeschlossen); die Radien der DIN-Böden werden vom Innendurchmesser genommen. V wird auf "
+            u"0,01 "
+            u"l "
+            u"aufgerundet übernommen."_s,
+            u"V is the internal volume up to the first connection, less permanent internals. Add nozzles "
+            u"yourself. L runs from tangent line to tangent line (the straight flanges of the heads "
+            u"included); "
+            u"the radii of the DIN heads are taken from the inner diameter. V is taken over rounded up to "
+            u"0.01 l."_s),
         11, false, Ui::dunkelgrau);
     hilfe->setWordWrap(true);
     hilfe->setObjectName(u"hilfe"_s);
@@ -216,8 +217,8 @@ VolumenDialog::VolumenDialog(int sprache, QWidget* parent) : QDialog(parent), m_
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = knoepfe->button(QDialogButtonBox::Ok);
     m_ok->setObjectName(u"uebernehmen"_s);
-    m_ok->setText(t(sprache, u"V übernehmen"_s, u"Take V"_s));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(t(sprache, u"Abbrechen"_s, u"Cancel"_s));
+    m_ok->setText(sprachText(sprache, u"V übernehmen"_s, u"Take V"_s));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(sprachText(sprache, u"Abbrechen"_s, u"Cancel"_s));
     knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(u"abbrechen"_s);
     connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
         if (m_ok->isEnabled())
@@ -284,16 +285,17 @@ void VolumenDialog::neuBerechnen() {
         m_teile->clear();
         const QString f = m_ergebnis.fehlerFeld;
         const QString text =
-            f == u"diameter"_s ? t(m_sprache, u"Innendurchmesser D: eine Zahl über 0 mm angeben"_s,
-                                   u"inner diameter D: give a number above 0 mm"_s)
-            : f == u"length"_s ? t(m_sprache, u"zylindrische Länge L: eine Zahl über 0 mm angeben"_s,
-                                   u"cylindrical length L: give a number above 0 mm"_s)
-            : f == u"angle"_s ? t(m_sprache, u"Kegel: der halbe Öffnungswinkel liegt zwischen 0° und 90°"_s,
-                                  u"cone: the half angle lies between 0° and 90°"_s)
-            : f == u"outlet"_s
-                ? t(m_sprache, u"Kegel: der Auslass muss kleiner als D sein"_s,
-                    u"cone: the outlet must be smaller than D"_s)
-                : t(m_sprache, u"Die Maße ergeben kein Volumen."_s, u"The dimensions give no volume."_s);
+            f == u"diameter"_s ? sprachText(m_sprache, u"Innendurchmesser D: eine Zahl über 0 mm angeben"_s,
+                                            u"inner diameter D: give a number above 0 mm"_s)
+            : f == u"length"_s ? sprachText(m_sprache, u"zylindrische Länge L: eine Zahl über 0 mm angeben"_s,
+                                            u"cylindrical length L: give a number above 0 mm"_s)
+            : f == u"angle"_s
+                ? sprachText(m_sprache, u"Kegel: der halbe Öffnungswinkel liegt zwischen 0° und 90°"_s,
+                             u"cone: the half angle lies between 0° and 90°"_s)
+            : f == u"outlet"_s ? sprachText(m_sprache, u"Kegel: der Auslass muss kleiner als D sein"_s,
+                                            u"cone: the outlet must be smaller than D"_s)
+                               : sprachText(m_sprache, u"Die Maße ergeben kein Volumen."_s,
+                                            u"The dimensions give no volume."_s);
         // Nothing typed yet is no fault to point at.
         m_fehler->setText(m_d->text().isEmpty() ? QString() : text);
         m_feldText.clear();
@@ -302,8 +304,8 @@ void VolumenDialog::neuBerechnen() {
     m_fehler->clear();
     QString zeilen;
     for (const BehaelterVolumen::Teil& teil : m_ergebnis.teile)
-        zeilen += (m_sprache == 0 ? teil.deutsch : teil.englisch) + u" = "_s + liter(teil.liter, m_sprache) +
-                  u"\n"_s;
+        zeilen += sprachText(m_sprache, teil.deutsch, teil.englisch) + u" = "_s +
+                  liter(teil.liter, m_sprache) + u"\n"_s;
     const double feld = BehaelterVolumen::aufgerundet(m_ergebnis.liter);
     zeilen += u"V = "_s + liter(feld, m_sprache);
     m_teile->setText(zeilen);
@@ -313,11 +315,12 @@ void VolumenDialog::neuBerechnen() {
 QString VolumenDialog::geometrieText(int sprache) const {
     const QString d = QString::number(m_geometrie.durchmesserMm, 'g', 12);
     if (m_geometrie.kugel)
-        return t(sprache, u"V aus der Geometrie: Kugel, D = %1 mm"_s,
-                 u"V from the geometry: sphere, D = %1 mm"_s)
+        return sprachText(sprache, u"V aus der Geometrie: Kugel, D = %1 mm"_s,
+                          u"V from the geometry: sphere, D = %1 mm"_s)
             .arg(d);
-    return t(sprache, u"V aus der Geometrie: D = %1 mm, L = %2 mm, %3 und %4; Stutzen nicht enthalten"_s,
-             u"V from the geometry: D = %1 mm, L = %2 mm, %3 and %4; nozzles not included"_s)
+    return sprachText(sprache,
+                      u"V aus der Geometrie: D = %1 mm, L = %2 mm, %3 und %4; Stutzen nicht enthalten"_s,
+                      u"V from the geometry: D = %1 mm, L = %2 mm, %3 and %4; nozzles not included"_s)
         .arg(d, QString::number(m_geometrie.laengeMm, 'g', 12),
              BehaelterVolumen::bodenText(m_geometrie.boden1, sprache),
              BehaelterVolumen::bodenText(m_geometrie.boden2, sprache));

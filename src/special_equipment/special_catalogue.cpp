@@ -2,37 +2,16 @@
 
 #include <array>
 
+#include "app/sprach_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace Besonders {
 
 int TabellenKlasse::fuerTabelle(qint64 n) const {
-    switch (n) {
-    case 1:
-        return tabelle1;
-    case 2:
-        return tabelle2;
-    case 3:
-        return tabelle3;
-    case 4:
-        return tabelle4;
-    case 5:
-        return tabelle5;
-    case 6:
-        return tabelle6;
-    case 7:
-        return tabelle7;
-    case 8:
-        return tabelle8;
-    case 9:
-        return tabelle9;
-    case 10:
-        return tabelle10;
-    case 11:
-        return tabelle11;
-    default:
+    if (n < 1 || n > qint64(tabelle1bis11.size()))
         return 0;
-    }
+    return tabelle1bis11[size_t(n - 1)];
 }
 
 namespace {
@@ -266,7 +245,7 @@ QString zeilenName(int row, qint64 sprache) {
     if (row < 0 || row > letzteZeile)
         return QString();
     const KatalogZeile& z = katalog().at(row);
-    return sprache == 0 ? z.nameDe : z.nameEn;
+    return sprachText(sprache, z.nameDe, z.nameEn);
 }
 
 namespace {
@@ -279,7 +258,7 @@ QStringList baueUnterpunkte(int row, qint64 sprache) {
     const QString nummer = katalog().at(row).nr.trimmed();
     for (const Unterpunkt& u : alleUnterpunkte()) {
         if (u.item == nummer)
-            texte.append(sprache == 0 ? u.de : u.en);
+            texte.append(sprachText(sprache, u.de, u.en));
     }
     return texte;
 }

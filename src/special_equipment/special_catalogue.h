@@ -5,23 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // The special pressure equipment of BetrSichV Annex 2, Section 4, Table 12 (items 7.1 to 7.30) as the
 // selection offers them: row 0 is "no special pressure equipment", row k is item 7.k.
 namespace Besonders {
 
 // Whether a row is offered for each table of BetrSichV Annex 2, Section 4: 1 offered, 0 not.
 struct TabellenKlasse {
-    int tabelle1 = 0;
-    int tabelle2 = 0;
-    int tabelle3 = 0;
-    int tabelle4 = 0;
-    int tabelle5 = 0;
-    int tabelle6 = 0;
-    int tabelle7 = 0;
-    int tabelle8 = 0;
-    int tabelle9 = 0;
-    int tabelle10 = 0;
-    int tabelle11 = 0;
+    std::array<int, 11> tabelle1bis11 = {}; // Tables 1 to 11, in order
 
     // The field for table n; 0 for a number outside 1..11 (nothing is offered for it).
     int fuerTabelle(qint64 n) const;

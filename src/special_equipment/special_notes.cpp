@@ -1,5 +1,7 @@
 #include "special_equipment/special_notes.h"
 
+#include "app/pruef_codes.h"
+
 using namespace Qt::StringLiterals;
 
 namespace Besonders {
@@ -9,7 +11,7 @@ namespace {
 // Pieces that several notes of 7.14 share.
 
 // Nr. 7.14 c) footnote 1 (also d) footnote 3): external examinations every two years.
-const TextPaar aeussereAlleZweiJahre = {
+const SprachText aeussereAlleZweiJahre = {
     u"Es müssen alle zwei Jahre äußere Prüfungen wie folgt durchgeführt werden:\n"
     u"a) bei unbeheizten Druckbehältern für entzündbare Gase oder Gasgemische durch eine bP,\n"
     u"b) bei beheizten Druckbehältern durch eine ZÜS.\n"
@@ -22,7 +24,7 @@ const TextPaar aeussereAlleZweiJahre = {
     u"on time if it has been carried out by the end of the year in which it is due."_s};
 
 // Nr. 7.14 c) footnote 2, to which d), f) and h) refer: when strength examinations may be omitted.
-const TextPaar festigkeitKannEntfallen = {
+const SprachText festigkeitKannEntfallen = {
     u"Besteht die drucktragende Wandung weder ganz noch teilweise aus hochfesten Feinkornbaustählen mit "
     u"einer Streckgrenze von mindestens 370 N/mm², können die wiederkehrenden Festigkeitsprüfungen "
     u"entfallen, wenn\n"
@@ -37,12 +39,12 @@ const TextPaar festigkeitKannEntfallen = {
     u"no more than ten years ago or\n"
     u"b) no defects of the pressure-bearing wall were found during the last inner examination."_s};
 
-const TextPaar ueberschriftWiederkehrendC = {u"----> zu den wiederkehrenden Prüfungen: "_s,
-                                             u"----> to the recurring checks: "_s};
-const TextPaar ueberschriftWiederkehrendF = {u"----> zu den wiederkehrenden Prüfungen: "_s,
-                                             u"----> to the recurring examination: "_s};
+const SprachText ueberschriftWiederkehrendC = {u"----> zu den wiederkehrenden Prüfungen: "_s,
+                                               u"----> to the recurring checks: "_s};
+const SprachText ueberschriftWiederkehrendF = {u"----> zu den wiederkehrenden Prüfungen: "_s,
+                                               u"----> to the recurring examination: "_s};
 
-const TextPaar db14 = {
+const SprachText db14 = {
     u"\n----> zur Prüfung vor Inbetriebnahme: \n"
     u"a) Die Aufstellung von Druckbehältern für Gase oder Gasgemische, die auf die drucktragende Wandung "
     u"keine korrodierende Wirkung haben und die in Serie gefertigt wurden und die nach Nr. 6 Tabelle 3 und 4 "
@@ -72,7 +74,7 @@ const TextPaar db14 = {
     u"bb) an examination of the plant parts present there has already been carried out at the new place of "
     u"installation before initial operation of a pressure vessel of the same kind."_s};
 
-TextPaar note714(int unterpunkt) {
+SprachText note714(int unterpunkt) {
     switch (unterpunkt) {
     case 0: // c)
         return {db14.de + u"\n\n"_s + ueberschriftWiederkehrendC.de + u"\n"_s + aeussereAlleZweiJahre.de +
@@ -167,31 +169,31 @@ TextPaar note714(int unterpunkt) {
 
 // Nr. 7.13: footnote 1 (external examination of road vehicle tanks) and footnote 2 (non-destructive
 // tests), put together by sub-item and by the examiner of the pressure equipment.
-TextPaar note713(int unterpunkt, qint64 pD) {
-    const TextPaar vorschrift1 = {
+SprachText note713(int unterpunkt, qint64 pD) {
+    const SprachText vorschrift1 = {
         u" \n1) Die Erfordernis der äußeren Prüfung gilt nur für Straßenfahrzeugbehälter, die nach Maßgabe "
         u"von Nr. 6 Tabelle 3 und 4 durch eine ZÜS wiederkehrend zu prüfen sind. Im Übrigen können äußere "
         u"Prüfungen entfallen."_s,
         u" \n1) The requirement for an external inspection only applies to road vehicle tanks that are to be "
         u"inspected periodically by a ZUES in accordance with No. 6, Tables 3 and 4. Apart from that, outer "
         u"examination can be omitted."_s};
-    const TextPaar vorschrift2 = {
+    const SprachText vorschrift2 = {
         u"2) Im Rahmen der wiederkehrenden inneren Prüfungen sind stichprobenweise zerstörungsfreie "
         u"Prüfungen, zum Beispiel Oberflächenrissprüfungen, an hochbeanspruchten Schweißnähten "
         u"durchzuführen."_s,
         u"2) As part of the periodic internal inspections, random non-destructive inspections, e.g. surface "
         u"crack inspections, are to be carried out on highly stressed welds"_s};
     if (unterpunkt == 0) {
-        if (pD == 2)
+        if (pD == PrueferCode::zues)
             return {vorschrift1.de + u"\n"_s + vorschrift2.de, vorschrift1.en + u"\n"_s + vorschrift2.en};
         return vorschrift2;
     }
-    if (unterpunkt == 1 && pD == 2)
+    if (unterpunkt == 1 && pD == PrueferCode::zues)
         return {vorschrift1.de + u"\n"_s, vorschrift1.en + u"\n"_s};
     return {};
 }
 
-TextPaar note(int row, int unterpunkt, qint64 pD) {
+SprachText note(int row, int unterpunkt, qint64 pD) {
     switch (row) {
     case 2:
         return {u"Wiederkehrende Prüfungen der Anlagenteile müssen nur durchgeführt werden, wenn das "
@@ -551,7 +553,7 @@ TextPaar note(int row, int unterpunkt, qint64 pD) {
         }
     case 28:
         // The external examination of 7.28 exists only where an examiner of the equipment is set.
-        if (pD != 1 && pD != 2)
+        if (pD != PrueferCode::befaehigtePerson && pD != PrueferCode::zues)
             return {};
         return {u"\nDie äußere Prüfung bezieht sich auf die Funktion des Schnellverschlusses."_s,
                 u"\nThe external test relates to the function of the quick-release fastener."_s};
@@ -612,13 +614,13 @@ QString anmerkungWaermetraegerGefaehrlich(qint64 sprache) {
                  u"of Regulation (EC) No 1272/2008."_s;
 }
 
-TextPaar hinweisErlaubnisDampfkessel() {
+SprachText hinweisErlaubnisDampfkessel() {
     return {
         u"Die Dampfkesselanlage ist erlaubnispflichtig nach § 18 BetrSichV"_s,
         u"The steam boiler system requires a permit by the supervisory authority according § 18 BetrSichV"_s};
 }
 
-TextPaar hinweisSteinhaertekessel() {
+SprachText hinweisSteinhaertekessel() {
     return {
         u"Bei Steinhärtekesseln mit Schnellverschlüssen muss zusätzlich die Nr. 7.28 beachtet werden (äußere "
         u"Prüfung mit einer Frist von 24 Moanten)"_s,

@@ -2,18 +2,12 @@
 
 #include <QString>
 
+#include "app/sprach_text.h"
+
 // The notes of the special pressure equipment: the provisions of BetrSichV Annex 2, Section 4,
 // Table 12 (and of §§ 16 to 18 BetrSichV) that explain or qualify an item's intervals and remarks.
 // Every note exists in German and English; the one for 7.26 exists in German only.
 namespace Besonders {
-
-// A text in both languages.
-struct TextPaar {
-    QString de;
-    QString en;
-    // The German text while sprache is 0, the English text otherwise.
-    QString in(qint64 sprache) const { return sprache == 0 ? de : en; }
-};
 
 // The part shared by the notes of 7.14: the provisions on the examination before commissioning.
 QString noteDb14(qint64 sprache);
@@ -26,9 +20,9 @@ QString anmerkung(int row, int unterpunkt, qint64 pD, qint64 sprache);
 QString anmerkungWaermetraegerGefaehrlich(qint64 sprache);
 
 // The permit note for steam boiler plants of category IV.
-TextPaar hinweisErlaubnisDampfkessel();
+SprachText hinweisErlaubnisDampfkessel();
 
 // The note for stone hardening kettles with quick-release closures.
-TextPaar hinweisSteinhaertekessel();
+SprachText hinweisSteinhaertekessel();
 
 } // namespace Besonders

@@ -1,6 +1,7 @@
 #include "special_equipment/special_rules.h"
 
 #include "app/calculation_state.h"
+#include "app/pruef_codes.h"
 #include "questionnaire/classification_rules.h"
 #include "special_equipment/special_catalogue.h"
 #include "special_equipment/special_notes.h"
@@ -13,15 +14,18 @@ namespace {
 
 using Int = CalculationState::Int;
 
-const TextPaar nurInstandsetzung = {u"nur bei Instandsetzungsarbeiten     "_s,
-                                    u"only after repair work    "_s};
-const TextPaar sieheAnmerkungen = {u"siehe Anmerkungen       "_s, u"see notes"_s};
-const TextPaar koennenEntfallen = {u"können entfallen, siehe Anmerkungen"_s, u"can be omitted, see notes"_s};
-const TextPaar nurBeheizteDruckgeraete = {u" ,nur beheizte Druckgeräte"_s,
-                                          u" ,heated pressure equipment only"_s};
-// The remark the result table gives a vessel's external examination under the general tables: by
-// No. 5.6 a) it may be omitted unless the vessel is heated.
-const TextPaar allgemeinNurBeheizt = {u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s};
+// The examiner codes by the abbreviations of the table.
+constexpr Int keiner = PrueferCode::keiner;
+constexpr Int bP = PrueferCode::befaehigtePerson;
+constexpr Int zues = PrueferCode::zues;
+
+const SprachText nurInstandsetzung = {u"nur bei Instandsetzungsarbeiten     "_s,
+                                      u"only after repair work    "_s};
+const SprachText sieheAnmerkungen = {u"siehe Anmerkungen       "_s, u"see notes"_s};
+const SprachText koennenEntfallen = {u"können entfallen, siehe Anmerkungen"_s,
+                                     u"can be omitted, see notes"_s};
+const SprachText nurBeheizteDruckgeraete = {u" ,nur beheizte Druckgeräte"_s,
+                                            u" ,heated pressure equipment only"_s};
 
 // Everything a rule reads, taken before it writes anything.
 struct Eingang {
@@ -40,17 +44,17 @@ class Regel {
 public:
     Regel(CalculationState& st) : m_st(st) {}
 
-    void bemerkungWap(const TextPaar& t) { m_st.bemerkungWap = t.in(m_st.sprache); }
-    void bemerkungWaep(const TextPaar& t) { m_st.bemerkungWaep = t.in(m_st.sprache); }
-    void bemerkungWip(const TextPaar& t) { m_st.bemerkungWip = t.in(m_st.sprache); }
-    void bemerkungWfp(const TextPaar& t) { m_st.bemerkungWfp = t.in(m_st.sprache); }
+    void bemerkungWap(const SprachText& t) { m_st.bemerkungWap = t.in(m_st.sprache); }
+    void bemerkungWaep(const SprachText& t) { m_st.bemerkungWaep = t.in(m_st.sprache); }
+    void bemerkungWip(const SprachText& t) { m_st.bemerkungWip = t.in(m_st.sprache); }
+    void bemerkungWfp(const SprachText& t) { m_st.bemerkungWfp = t.in(m_st.sprache); }
 
 private:
     CalculationState& m_st;
 };
 
 Int feld(const CalculationState& st, int index) {
-    return index < st.listenFeld.size() ? st.listenFeld.at(index) : 99;
+    return index < st.listenFeld.size() ? st.listenFeld.at(index) : CalculationState::nichtBeantwortet;
 }
 
 // The examination data a special item may change, as they stood before and after its rule.
@@ -125,7 +129,7 @@ void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pr
 
 void erlaubnispflichtDampfessel(CalculationState& st) {
     if (st.kategorie == 4) {
-        const TextPaar hinweis = hinweisErlaubnisDampfkessel();
+        const SprachText hinweis = hinweisErlaubnisDampfkessel();
         st.newNote(hinweis.de, hinweis.en);
         if (st.begruendung.aufzeichnen())
             st.begruendung.schritt(
@@ -153,8 +157,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     // ones only.
     const auto allgemeineAeusserePruefung = [&] {
         st.fristWaep = vorher.waep;
-        if (e.art == 0 && e.pD > 0)
-            r.bemerkungWaep(allgemeinNurBeheizt);
+        if (e.art == 0 && e.pD > keiner)
+            r.bemerkungWaep(bemerkungNurBeheizt());
     };
     // A decision of this program on an open point that the item's rule takes, said with its step.
     BegruendungsSchritt entscheidung;
@@ -168,14 +172,14 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     st.bemerkungWaep.clear();
     st.bemerkungWip.clear();
     st.bemerkungWfp.clear();
-    st.fristWaep = 0;
+    st.fristWaep = FristCode::keine;
 
     switch (row) {
     case 1: // 7.1 tube furnaces
-        st.prueferAnlage = 1;
-        st.prueferDruckgeraet = 1;
+        st.prueferAnlage = bP;
+        st.prueferDruckgeraet = bP;
         st.fristWap = 120;
-        st.fristWaep = 124;
+        st.fristWaep = FristCode::bp24Monate;
         st.fristWip = 60;
         st.fristWfp = 120;
         break;
@@ -185,23 +189,23 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         // Nr. 5 examiner. Without the BetrSichV answer the directive's group stands in.
         const Int gruppe = (e.fluidBetrSich == 0 || e.fluidBetrSich == 1) ? e.fluidBetrSich : e.fluidDgrl;
         if (gruppe == 0)
-            st.fristWap = e.pAW == 1 ? 120 : 60;
-        st.fristWaep = 0;
+            st.fristWap = e.pAW == bP ? 120 : 60;
+        st.fristWaep = FristCode::keine;
         if (e.art == 0) {
-            st.fristWip = 99;
+            st.fristWip = FristCode::nurBeiAnlass;
             r.bemerkungWip(nurInstandsetzung);
         } else {
-            st.fristWip = 0;
+            st.fristWip = FristCode::keine;
         }
-        st.fristWfp = 99;
+        st.fristWfp = FristCode::nurBeiAnlass;
         r.bemerkungWfp(nurInstandsetzung);
         break;
     }
     case 3: // 7.3 heat generators and expansion tanks
-        st.prueferAnlage = 1;
-        st.prueferDruckgeraet = 1;
+        st.prueferAnlage = bP;
+        st.prueferDruckgeraet = bP;
         st.fristWap = 120;
-        st.fristWaep = 0;
+        st.fristWaep = FristCode::keine;
         st.fristWip = 120;
         st.fristWfp = 120;
         // c) with a heat-transfer medium hazardous under Article 3 CLP: the plant is examined every
@@ -247,18 +251,18 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             st.prueferDruckgeraet = druckgeraet;
             const Int p4 = druckgeraet;
             if (unterpunkt == 0)
-                st.fristWaep = 0;
+                st.fristWaep = FristCode::keine;
             else
-                st.fristWaep = p4 == 1 ? 120 : p4 == 2 ? 24 : 0;
-            st.fristWip = p4 == 2 ? 60 : 120;
-            if (p4 == 1 || p4 == 2)
+                st.fristWaep = p4 == bP ? 120 : p4 == zues ? 24 : FristCode::keine;
+            st.fristWip = p4 == zues ? 60 : 120;
+            if (p4 == bP || p4 == zues)
                 st.fristWfp = 120;
         } else if (unterpunkt == 2) {
-            st.fristWaep = pD == 2 ? 12 : 120;
-            st.fristWip = pD == 2 ? 36 : 120;
-            if (pD == 1)
+            st.fristWaep = pD == zues ? 12 : 120;
+            st.fristWip = pD == zues ? 36 : 120;
+            if (pD == bP)
                 st.fristWfp = 120;
-            else if (pD == 2)
+            else if (pD == zues)
                 st.fristWfp = 108;
         }
         // § 18 (2) Nr. 1 exempts heat recovery from the permit unless the steam or hot water is not
@@ -267,18 +271,18 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             erlaubnispflichtDampfessel(st);
         break;
     case 5: // 7.5 piping with examination programme
-        st.prueferAnlage = 2;
-        st.prueferDruckgeraet = 1;
+        st.prueferAnlage = zues;
+        st.prueferDruckgeraet = bP;
         st.fristWap = 120;
         st.fristWaep = 60;
-        st.fristWip = 0;
+        st.fristWip = FristCode::keine;
         st.fristWfp = 60;
         break;
     case 6: // 7.6 breathing apparatus and diving cylinders
         if (unterpunkt == 0 || unterpunkt == 1) {
-            st.prueferAnlage = 2;
-            st.prueferDruckgeraet = 2;
-            st.fristWap = 0;
+            st.prueferAnlage = zues;
+            st.prueferDruckgeraet = zues;
+            st.fristWap = FristCode::keine;
             st.fristWaep = unterpunkt == 1 ? 30 : 60;
             st.fristWip = unterpunkt == 1 ? 30 : 60;
             st.fristWfp = 60;
@@ -287,14 +291,14 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     case 7: // 7.7 gas cushions in hydraulic systems
         if (unterpunkt == 0) {
             st.fristWap = 120;
-            st.fristWaep = 0;
+            st.fristWaep = FristCode::keine;
             st.fristWip = 120;
             st.fristWfp = 120;
         } else if (unterpunkt == 1) {
-            st.fristWap = 0;
-            st.fristWaep = 0;
-            st.fristWip = 0;
-            st.fristWfp = 0;
+            st.fristWap = FristCode::keine;
+            st.fristWaep = FristCode::keine;
+            st.fristWip = FristCode::keine;
+            st.fristWfp = FristCode::keine;
         }
         break;
     case 8: // 7.8 vessels in electrical switchgear
@@ -302,9 +306,9 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             // a), rows 39 and 40, footnote 1: the strength test only supplements the internal
             // examination after changes requiring examination or when that examination is not enough.
             st.fristWap = 120;
-            st.fristWaep = 0;
+            st.fristWaep = FristCode::keine;
             st.fristWip = 120;
-            st.fristWfp = 99;
+            st.fristWfp = FristCode::nurBeiAnlass;
             r.bemerkungWfp(
                 {u"nur nach prüfpflichtigen Änderungen oder wenn die innere Prüfung nicht ausreicht, "
                  u"siehe Anmerkungen"_s,
@@ -312,29 +316,29 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                  u"sufficient, see notes"_s});
         } else if (unterpunkt == 1) {
             st.fristWap = 120;
-            st.fristWaep = 0;
-            st.fristWip = 0;
-            st.fristWfp = 0;
+            st.fristWaep = FristCode::keine;
+            st.fristWip = FristCode::keine;
+            st.fristWfp = FristCode::keine;
         }
         break;
     case 9: // 7.9 silencers in piping
         st.fristWap = 120;
-        st.fristWaep = pD == 1 ? 120 : 60;
-        st.fristWip = 0;
+        st.fristWaep = pD == bP ? 120 : 60;
+        st.fristWip = FristCode::keine;
         // Rows 45 and 46: the strength test by a ZÜS every 5 years, by a qualified person every 10.
-        if (pD == 1)
+        if (pD == bP)
             st.fristWfp = 120;
-        else if (pD == 2)
+        else if (pD == zues)
             st.fristWfp = 60;
         break;
     case 10: // 7.10 fire extinguishers
-        st.fristWap = 0;
-        st.fristWaep = 0;
+        st.fristWap = FristCode::keine;
+        st.fristWaep = FristCode::keine;
         // Rows 50 and 51: internal by a ZÜS every 5 years, otherwise every 10; strength test every 10.
-        if (pD == 1) {
+        if (pD == bP) {
             st.fristWip = 120;
             st.fristWfp = 120;
-        } else if (pD == 2) {
+        } else if (pD == zues) {
             st.fristWip = 60;
             st.fristWfp = 120;
         }
@@ -346,7 +350,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         break;
     case 11: // 7.11 lined or bricked vessels and piping
         if (unterpunkt >= 0 && unterpunkt <= 2) {
-            st.fristWaep = pD == 1 ? 120 : 24;
+            st.fristWaep = pD == bP ? 120 : 24;
             r.bemerkungWaep({u" nur beheizte Druckbehälter"_s, u" only heated pressure vessels"_s});
         }
         if (unterpunkt == 0) {
@@ -354,8 +358,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                 {u"kann entfallen, wenn bei der ip keine Beschädigungen festgestellt worden sind"_s,
                  u"can be omitted if no damage has been detected on the ip"_s});
         } else if (unterpunkt == 1) {
-            st.fristWip = 0;
-            st.fristWfp = 0;
+            st.fristWip = FristCode::keine;
+            st.fristWfp = FristCode::keine;
             r.bemerkungWip({u"bei Entfernung von Teilen der Ausmauerung oder bei Schäden; siehe Anmerkung"_s,
                             u"when parts of the lining are removed or in the event of damage; see Note"_s});
             r.bemerkungWfp({u"bei vollständiger Entfernung der Ausmauerung "_s,
@@ -363,7 +367,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         } else if (unterpunkt == 2) {
             // The footnote waives the internal examination and the strength test only while the
             // interspace check is in place, so the general intervals stay and the remark names it.
-            const TextPaar zwischenraum = {
+            const SprachText zwischenraum = {
                 u" - entfällt, solange der Zwischenraum nach einem von der ZÜS geprüften Verfahren auf "
                 u"Dichtheit geprüft und dies in den Prüfaufzeichnungen nachgewiesen wird; siehe Anmerkungen"_s,
                 u" - not required while the interspace is checked for tightness by a method examined by the "
@@ -373,37 +377,37 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         } else if (unterpunkt == 3) {
             // d) lined piping (rows 67 and 68): no internal examination; a strength test or an
             // equivalent non-destructive test after repairs.
-            st.fristWaep = pD == 1 ? 120 : 60;
-            st.fristWip = 0;
-            st.fristWfp = 99;
+            st.fristWaep = pD == bP ? 120 : 60;
+            st.fristWip = FristCode::keine;
+            st.fristWfp = FristCode::nurBeiAnlass;
             r.bemerkungWfp(nurInstandsetzung);
         }
         break;
     case 12: // 7.12 stationary vessels for granular goods
         st.fristWap = 120;
-        st.fristWaep = 0;
-        st.fristWfp = 0;
+        st.fristWaep = FristCode::keine;
+        st.fristWfp = FristCode::keine;
         r.bemerkungWip({u"Ggf. zerstörungsfreie Prüfungen, siehe Anmerkung"_s,
                         u"if necessary, non-destructive tests, see note"_s});
         break;
     case 13: // 7.13 vehicle containers
         if (unterpunkt == 0 || unterpunkt == 1) {
-            st.fristWap = 0;
-            st.fristWaep = pD == 2 ? 24 : 0;
-            if (pD == 1)
+            st.fristWap = FristCode::keine;
+            st.fristWaep = pD == zues ? 24 : FristCode::keine;
+            if (pD == bP)
                 st.fristWip = 120;
-            else if (pD == 2)
+            else if (pD == zues)
                 st.fristWip = 60;
-            if (pD == 1 || pD == 2)
-                st.fristWfp = unterpunkt == 0 ? 0 : 120;
+            if (pD == bP || pD == zues)
+                st.fristWfp = unterpunkt == 0 ? FristCode::keine : 120;
         }
         if (unterpunkt == 0) {
-            if (pD == 2)
+            if (pD == zues)
                 r.bemerkungWaep({u" - Gilt nur für Straßenfahrzeugbehälter; siehe Anmerkung"_s,
                                  u" - Relevant only for road vehicle containers; see Note"_s});
             r.bemerkungWip({u" - ergänzende zerstörungsfreie Prüfungen, siehe Anmerkung"_s,
                             u" - supplementary non-destructive tests, see note"_s});
-        } else if (unterpunkt == 1 && pD == 2) {
+        } else if (unterpunkt == 1 && pD == zues) {
             r.bemerkungWaep({u" - Gilt nur für Straßenfahrzeugbehälter, siehe Anmerkung."_s,
                              u" - only for road vehicle containers; see note"_s});
         }
@@ -411,10 +415,10 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     case 14: { // 7.14 vessels for gases
         if (noteDb14Ziel)
             *noteDb14Ziel = noteDb14(st.sprache);
-        const TextPaar siehe = {u", siehe Anmerkung"_s, u", see note"_s};
+        const SprachText siehe = {u", siehe Anmerkung"_s, u", see note"_s};
         switch (unterpunkt) {
         case 0: // c)
-            st.fristWaep = 124;
+            st.fristWaep = FristCode::bp24Monate;
             st.fristWip = 120;
             r.bemerkungWap(siehe);
             r.bemerkungWaep({u" - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s,
@@ -423,7 +427,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                             u" can be omitted under boundary conditions, see note"_s});
             break;
         case 1: // d)
-            st.fristWaep = 124;
+            st.fristWaep = FristCode::bp24Monate;
             st.fristWip = 120;
             st.fristWfp = 120;
             r.bemerkungWap(siehe);
@@ -432,15 +436,15 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             r.bemerkungWfp({u" ,kann entfallen, siehe Anmerkung"_s, u", can be omitted, see note"_s});
             break;
         case 2: // e)
-            st.prueferDruckgeraet = 1;
-            st.fristWaep = 0;
-            st.fristWip = 99;
-            st.fristWfp = 99;
+            st.prueferDruckgeraet = bP;
+            st.fristWaep = FristCode::keine;
+            st.fristWip = FristCode::nurBeiAnlass;
+            st.fristWfp = FristCode::nurBeiAnlass;
             r.bemerkungWip(nurInstandsetzung);
             r.bemerkungWfp(nurInstandsetzung);
             break;
         case 3: // f)
-            st.fristWaep = 124;
+            st.fristWaep = FristCode::bp24Monate;
             st.fristWip = 120;
             st.fristWfp = 120;
             r.bemerkungWap(siehe);
@@ -452,11 +456,11 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                             u" - Strength examination may be omitted; see Note"_s});
             break;
         case 4: // g)
-            st.fristWaep = 224;
+            st.fristWaep = FristCode::zues24Monate;
             r.bemerkungWaep({u"nur bei entzündbaren Gasen"_s, u"only for flammable gases"_s});
             break;
         case 5: // h)
-            st.fristWaep = 124;
+            st.fristWaep = FristCode::bp24Monate;
             st.fristWip = 120;
             st.fristWfp = 120;
             r.bemerkungWap(siehe);
@@ -468,40 +472,40 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         break;
     }
     case 15: // 7.15 cold liquefied gases
-        st.fristWaep = 124;
-        st.fristWip = 99;
-        st.fristWfp = 99;
+        st.fristWaep = FristCode::bp24Monate;
+        st.fristWip = FristCode::nurBeiAnlass;
+        st.fristWfp = FristCode::nurBeiAnlass;
         r.bemerkungWaep({u"nur bei entzündbaren Gasen oder Gasgemischen"_s,
                          u"only for flammable gases or gas mixtures"_s});
         r.bemerkungWip(nurInstandsetzung);
         r.bemerkungWfp(nurInstandsetzung);
         break;
     case 16: // 7.16 rotating steam-heated cylinders; the remark exists in German only
-        st.prueferAnlage = 2;
-        st.fristWaep = 0;
+        st.prueferAnlage = zues;
+        st.fristWaep = FristCode::keine;
         st.fristWfp = 120;
         st.bemerkungWfp = u"kann entfallen, siehe Anmerkung"_s;
         break;
     case 17: // 7.17 stone hardening kettles
-        st.prueferAnlage = 2;
-        st.prueferDruckgeraet = 2;
-        st.fristWaep = 0;
+        st.prueferAnlage = zues;
+        st.prueferDruckgeraet = zues;
+        st.fristWaep = FristCode::keine;
         st.fristWip = 24;
         r.bemerkungWip({u"\nPrüfung 6/12 Monaten nach Instandsetzung, siehe Anmerkung"_s,
                         u"\nExamination 6/12 nonths after repair, see note"_s});
         break;
     case 18: // 7.18 glass
-        st.fristWaep = 0;
-        st.fristWip = 0;
-        st.fristWfp = 0;
+        st.fristWaep = FristCode::keine;
+        st.fristWip = FristCode::keine;
+        st.fristWfp = FristCode::keine;
         r.bemerkungWfp({u"Dichtheitsprüfungen, siehe Anmerkung"_s, u"leak tests, see note"_s});
         break;
     case 19: // 7.19 heat transfer oil systems
         // Rows 127 to 130: before commissioning a ZÜS above PS·V 100, a qualified person up to it;
         // recurring a ZÜS above PS·V 500 (external 2, internal 5, strength 10 years), a qualified person
         // up to it (10 years each).
-        st.prueferAnlage = e.psv > 100 ? 2 : 1;
-        st.prueferDruckgeraet = e.psv > 500 ? 2 : 1;
+        st.prueferAnlage = e.psv > 100 ? zues : bP;
+        st.prueferDruckgeraet = e.psv > 500 ? zues : bP;
         st.fristWaep = e.psv > 500 ? 24 : 120;
         st.fristWip = e.psv > 500 ? 60 : 120;
         st.fristWfp = 120;
@@ -509,17 +513,17 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         break;
     case 20: // 7.20 experimental autoclaves
         if (e.psv > 100) {
-            st.prueferDruckgeraet = 2;
+            st.prueferDruckgeraet = zues;
             st.fristWip = 60;
         }
-        st.fristWap = 0;
-        st.fristWaep = 0;
+        st.fristWap = FristCode::keine;
+        st.fristWaep = FristCode::keine;
         r.bemerkungWaep({u"Prüfung durch bP vor jeder Verwendung"_s,
                          u"Check by specially qualified person before each use"_s});
         break;
     case 21: // 7.21 heating plates in corrugated board plants
-        st.fristWaep = 0;
-        st.fristWip = 0;
+        st.fristWaep = FristCode::keine;
+        st.fristWip = FristCode::keine;
         st.fristWfp = 120;
         r.bemerkungWfp({u" nur nach Ausbau der Heizplatten, siehe Anmerkung"_s,
                         u" only after removing the heating plates, see note"_s});
@@ -527,36 +531,36 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     case 22: // 7.22 pneumatic wine presses
         // Row 143: the plant follows Table 4; its parts go to the ZÜS when V ≤ 1 and PS > 1000 or
         // V > 1 and PS·V > 200, otherwise to a qualified person.
-        st.prueferDruckgeraet = (e.v <= 1 && e.ps > 1000) || (e.v > 1 && e.psv > 200) ? 2 : 1;
+        st.prueferDruckgeraet = (e.v <= 1 && e.ps > 1000) || (e.v > 1 && e.psv > 200) ? zues : bP;
         st.fristWap = 60;
-        st.fristWaep = 0;
-        st.fristWip = 99;
-        st.fristWfp = 99;
+        st.fristWaep = FristCode::keine;
+        st.fristWip = FristCode::nurBeiAnlass;
+        st.fristWfp = FristCode::nurBeiAnlass;
         r.bemerkungWip(koennenEntfallen);
         r.bemerkungWfp(koennenEntfallen);
         break;
     case 23: // 7.23 plate heat exchangers
-        st.fristWap = 0;
-        st.fristWaep = 0;
-        st.fristWip = 0;
-        st.fristWfp = 0;
+        st.fristWap = FristCode::keine;
+        st.fristWaep = FristCode::keine;
+        st.fristWip = FristCode::keine;
+        st.fristWfp = FristCode::keine;
         break;
     case 24: // 7.24 food storage
         if (unterpunkt == 0) {
-            st.fristWaep = 0;
+            st.fristWaep = FristCode::keine;
             r.bemerkungWip(koennenEntfallen);
             r.bemerkungWfp(koennenEntfallen);
         } else if (unterpunkt == 1) {
-            st.prueferDruckgeraet = e.ps > 1 ? 2 : 1;
-            st.fristWap = 0;
+            st.prueferDruckgeraet = e.ps > 1 ? zues : bP;
+            st.fristWap = FristCode::keine;
             st.fristWaep = 60;
-            st.fristWip = 0;
-            st.fristWfp = 0;
+            st.fristWip = FristCode::keine;
+            st.fristWfp = FristCode::keine;
         }
         break;
     case 25: // 7.25 ready-to-use plants and machines
         if (unterpunkt == 0 && e.psv <= 1000)
-            st.prueferAnlage = 1;
+            st.prueferAnlage = bP;
         allgemeineAeusserePruefung();
         break;
     case 26: // 7.26 mobile plants
@@ -570,33 +574,33 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         break;
     case 27: // 7.27 stationary gas filling plants
         allgemeineAeusserePruefung();
-        if (unterpunkt == 1 && e.pA == 1)
+        if (unterpunkt == 1 && e.pA == bP)
             r.bemerkungWap({u" erstmalige Prüfung durch die ZÜS"_s, u"initial examiniation by the ZUES"_s});
         if (unterpunkt == 2) {
-            st.prueferAnlage = 2;
+            st.prueferAnlage = zues;
             st.fristWap = 60;
         }
         break;
     case 28: // 7.28 quick-release closures
-        st.fristWaep = (pD == 1 || pD == 2) ? 24 : 0;
+        st.fristWaep = (pD == bP || pD == zues) ? 24 : FristCode::keine;
         break;
     case 29: // 7.29 transportable pressure equipment
         if (unterpunkt == 0) {
-            st.fristWap = 0;
-            st.fristWip = 0;
-            st.fristWfp = 0;
+            st.fristWap = FristCode::keine;
+            st.fristWip = FristCode::keine;
+            st.fristWfp = FristCode::keine;
         }
-        st.fristWaep = 0;
+        st.fristWaep = FristCode::keine;
         break;
     case 30: // 7.30 internals or loose fill
-        st.fristWaep = pD == 1 ? 120 : pD == 2 ? 24 : 0;
-        if (pD == 1)
+        st.fristWaep = pD == bP ? 120 : pD == zues ? 24 : FristCode::keine;
+        if (pD == bP)
             st.fristWip = 120;
-        else if (pD == 2)
+        else if (pD == zues)
             st.fristWip = 60;
         st.fristWfp = 120;
         r.bemerkungWaep(nurBeheizteDruckgeraete);
-        if (pD == 2)
+        if (pD == zues)
             r.bemerkungWip({u", kann auf 120 Monate verlängert werden, siehe Anmerkung."_s,
                             u", may be extended to 120 months, see note."_s});
         break;
@@ -609,7 +613,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     // 7.27 c) a ZÜS; 7.22 the Nr. 5 examiner of Table 4.
     st.prueferAnlageWiederkehrend = st.prueferDruckgeraet;
     if (row == 5 || row == 16 || row == 17 || (row == 27 && unterpunkt == 2))
-        st.prueferAnlageWiederkehrend = 2;
+        st.prueferAnlageWiederkehrend = zues;
     else if (row == 22)
         st.prueferAnlageWiederkehrend = e.pAW;
 
@@ -618,7 +622,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.besondersAnmerkung = anmerkung(row, unterpunkt, pD, st.sprache);
 
     if (row == 17) {
-        const TextPaar hinweis = hinweisSteinhaertekessel();
+        const SprachText hinweis = hinweisSteinhaertekessel();
         st.newNote(hinweis.de, hinweis.en);
     }
     besondersBegruenden(st, row, unterpunkt, vorher, schrittStelle, entscheidung);

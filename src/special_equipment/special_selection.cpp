@@ -97,7 +97,7 @@ BesonderesDruckgeraetAuswahl::Folge BesonderesDruckgeraetAuswahl::listeWeg(int i
         const int row = index;
         iBesonderesDruckgeraet = row;
         if (row == 0) {
-            if (m_st.listenFeld.value(1, 99) == 1)
+            if (m_st.listenFeld.value(1, CalculationState::nichtBeantwortet) == 1)
                 Besonders::erlaubnispflichtDampfessel(m_st);
             return Folge::Ergebnis;
         }
@@ -143,7 +143,7 @@ QString BesonderesDruckgeraetAuswahl::frageText() const {
 }
 
 int BesonderesDruckgeraetAuswahl::voreinstellung() const {
-    return m_st.listenFeld.value(4, 99) == 0 ? 1 : 0;
+    return m_st.listenFeld.value(4, CalculationState::nichtBeantwortet) == 0 ? 1 : 0;
 }
 
 BesonderesDruckgeraetAuswahl::Folge BesonderesDruckgeraetAuswahl::waehleAntwort(bool gefaehrlich) {
