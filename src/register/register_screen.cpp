@@ -34,7 +34,6 @@
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
 #include "register/ausgabe.h"
-#include "register/csv.h"
 #include "register/register_dialoge.h"
 #include "register/register_export.h"
 #include "register/register_lader.h"
@@ -738,56 +737,36 @@ void RegisterScreen::hinzufuegenFragen(const RegisterAngaben::Zellen& zellen) {
     dialog->open();
 }
 
-bool RegisterScreen::schreiben(const QString& ziel, const QByteArray& bytes) {
-    const QString grund = RegisterDatei::speichern(ziel, bytes);
-    if (!grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    return true;
-}
-
 bool RegisterScreen::speichern() {
     const CalculationState& st = m_ctx.state;
-    const QString pfad = m_sitzung->pfad();
-    if (pfad.isEmpty() || laedt())
-        return false;
-    if (const QString grund = m_sitzung->nichtBearbeitbar(); !grund.isEmpty()) {
-        melden(pfad, grund);
-        return false;
-    }
-    const RegisterDokument& dokument = *m_sitzung->dokument();
-    if (dokument.format() == RegisterDokument::Format::xlsx) {
-        const QString grund = RegisterDokument::mappeErsetzbar(m_sitzung->daten(), int(st.sprache));
-        if (!grund.isEmpty()) {
-            if (fragen(grund + u"\n\n"_s +
-                           st.textSprache(u"In eine neue Datei speichern?"_s, u"Save to a new file?"_s),
-                       QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes) {
-                speichernUnterFragen();
-                return !m_sitzung->geaendert();
-            }
-            return false;
+    using Hindernis = RegisterSitzung::Speicherung::Hindernis;
+    RegisterSitzung::Speicherung s = m_sitzung->speichern();
+    if (s.hindernis == Hindernis::mappeNichtErsetzbar) {
+        if (fragen(s.grund + u"\n\n"_s +
+                       st.textSprache(u"In eine neue Datei speichern?"_s, u"Save to a new file?"_s),
+                   QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes) {
+            speichernUnterFragen();
+            return !m_sitzung->geaendert();
         }
-    }
-    if (!RegisterDatei::unveraendert(pfad, m_sitzung->daten()) &&
-        fragen(
-            st.textSprache(u"%1 wurde seit dem Öffnen von einem anderen Programm geändert oder entfernt. "
-                           u"Trotzdem mit Ihrem Stand überschreiben?"_s,
-                           u"%1 was changed or removed by another program since it was opened. Overwrite it "
-                           u"with your version anyway?"_s)
-                .arg(QDir::toNativeSeparators(pfad)),
-            QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
-        return false;
-    QString fehler;
-    const QByteArray bytes = dokument.bytes(&fehler, int(st.sprache));
-    if (!fehler.isEmpty()) {
-        melden(pfad, fehler);
         return false;
     }
-    if (!schreiben(pfad, bytes))
+    if (s.hindernis == Hindernis::aufPlatteGeaendert) {
+        if (fragen(st.textSprache(
+                         u"%1 wurde seit dem Öffnen von einem anderen Programm geändert oder entfernt. "
+                         u"Trotzdem mit Ihrem Stand überschreiben?"_s,
+                         u"%1 was changed or removed by another program since it was opened. Overwrite it "
+                         u"with your version anyway?"_s)
+                       .arg(QDir::toNativeSeparators(m_sitzung->pfad())),
+                   QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+            return false;
+        s = m_sitzung->speichern(true);
+    }
+    if (s.hindernis == Hindernis::jetztNicht)
         return false;
-    m_sitzung->gespeichert(pfad, bytes);
-    statusSetzen(st.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(pfad)));
+    if (s.hindernis != Hindernis::keins) {
+        melden(m_sitzung->pfad(), s.grund);
+        return false;
+    }
     titelSetzen();
     return true;
 }
@@ -809,60 +788,18 @@ void RegisterScreen::speichernUnterFragen() {
 }
 
 bool RegisterScreen::speichernUnter(const QString& ziel) {
-    const CalculationState& st = m_ctx.state;
-    if (m_sitzung->pfad().isEmpty() || laedt())
+    using Hindernis = RegisterSitzung::Speicherung::Hindernis;
+    const RegisterSitzung::Speicherung s = m_sitzung->speichernUnter(ziel);
+    if (s.hindernis == Hindernis::jetztNicht)
         return false;
-    if (const QString grund = m_sitzung->nichtBearbeitbar(); !grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    const RegisterDokument& dokument = *m_sitzung->dokument();
-    const bool alsMappe = QFileInfo(ziel).suffix().compare(u"xlsx"_s, Qt::CaseInsensitive) == 0;
-    const bool istMappe = dokument.format() == RegisterDokument::Format::xlsx;
-    QString fehler;
-    QByteArray bytes;
-    if (alsMappe == istMappe) {
-        bytes = dokument.bytes(&fehler, int(st.sprache));
-    } else {
-        // Another format: the cells of every line; a line that cannot be read has none to give.
-        QList<QStringList> zeilen;
-        for (int i = 0; i < dokument.satzAnzahl(); ++i) {
-            if (!dokument.lesbar(i)) {
-                fehler =
-                    st.textSprache(u"Zeile %1 ist nicht lesbar und kann nicht umgewandelt werden; speichern "
-                                   u"Sie im Format der Datei."_s,
-                                   u"line %1 cannot be read and cannot be converted; save in the file's own "
-                                   u"format."_s)
-                        .arg(dokument.zeileVon(i));
-                break;
-            }
-            zeilen.append(dokument.zellen(i));
-        }
-        if (fehler.isEmpty()) {
-            if (alsMappe) {
-                bytes = RegisterDokument::mappeAus(zeilen, &fehler, int(st.sprache));
-            } else {
-                QString text;
-                for (const QStringList& z : std::as_const(zeilen))
-                    text += csvZeile(z, QLatin1Char(',')) + u"\r\n"_s;
-                bytes = text.toUtf8();
-            }
-        }
-    }
-    if (!fehler.isEmpty()) {
-        melden(ziel, fehler);
+    if (s.hindernis != Hindernis::keins) {
+        melden(ziel, s.grund);
         return false;
     }
-    if (!schreiben(ziel, bytes))
-        return false;
-    if (alsMappe != istMappe) {
-        // The new file is the register now, in its own format: it is opened anew.
-        m_sitzung->undoStack()->clear();
+    if (s.neuOeffnen) {
         oeffnen(ziel);
         return true;
     }
-    m_sitzung->gespeichert(ziel, bytes);
-    statusSetzen(st.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
     titelSetzen();
     return true;
 }

@@ -124,7 +124,6 @@ private:
     void texteSetzen();
     void titelSetzen();
     QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe);
-    bool schreiben(const QString& ziel, const QByteArray& bytes);
 
     RegisterSitzung* m_sitzung;
     RegisterAngaben::Zellen m_vorgemerkt;

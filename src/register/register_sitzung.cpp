@@ -1,5 +1,6 @@
 #include "register/register_sitzung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUndoCommand>
@@ -10,6 +11,7 @@
 #include "app/sprach_text.h"
 #include "classify/klassifizierung.h"
 #include "planner/pruef_termine.h"
+#include "register/csv.h"
 #include "register/register_leser.h"
 
 using namespace Qt::StringLiterals;
@@ -100,12 +102,6 @@ void RegisterSitzung::oeffnen(const QString& pfad, QByteArray gelesen) {
     m_offeneZeile = 0;
     m_offeneId.clear();
     m_bearbeitung.reset();
-}
-
-void RegisterSitzung::gespeichert(const QString& pfad, const QByteArray& bytes) {
-    m_pfad = pfad;
-    m_daten = bytes;
-    m_undo->setClean();
 }
 
 // --- the rows ---
@@ -279,6 +275,12 @@ QString RegisterSitzung::nichtBereit() const {
     return nichtBearbeitbar();
 }
 
+QString RegisterSitzung::mappeNichtErsetzbar() const {
+    if (!m_dokument || m_dokument->format() != RegisterDokument::Format::xlsx)
+        return QString();
+    return RegisterDokument::mappeErsetzbar(m_daten, sprache());
+}
+
 RegisterSitzung::Erfassung RegisterSitzung::erfassen(const QList<int>& saetze, Pruefplan::Pruefung pruefung,
                                                      int durchgefuehrt, std::optional<int> faellig,
                                                      const PruefungErfassen::Vermerk& vermerk) {
@@ -427,4 +429,86 @@ QString RegisterSitzung::zeilenLoeschen(const QList<int>& zeilen) {
         m_dokument->satzEntfernen(i, &schritte);
     aenderungAufnehmen(text(u"Zeilen gelöscht %1"_s, u"lines deleted %1"_s).arg(namen), schritte);
     return QString();
+}
+
+// --- saving ---
+
+QByteArray RegisterSitzung::stand(QString* fehler) const {
+    return m_dokument->bytes(fehler, mappenSprache());
+}
+
+RegisterSitzung::Speicherung RegisterSitzung::speichern(bool ueberschreiben) {
+    using Hindernis = Speicherung::Hindernis;
+    if (m_pfad.isEmpty() || laedt())
+        return {Hindernis::jetztNicht, QString()};
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty())
+        return {Hindernis::verweigert, grund};
+    if (const QString grund = mappeNichtErsetzbar(); !grund.isEmpty())
+        return {Hindernis::mappeNichtErsetzbar, grund};
+    // Someone may have saved the file meanwhile; their change is not overwritten unasked.
+    if (!ueberschreiben && !RegisterDatei::unveraendert(m_pfad, m_daten))
+        return {Hindernis::aufPlatteGeaendert, QString()};
+    QString fehler;
+    const QByteArray bytes = stand(&fehler);
+    if (!fehler.isEmpty())
+        return {Hindernis::nichtSchreibbar, fehler};
+    if (const QString grund = RegisterDatei::speichern(m_pfad, bytes); !grund.isEmpty())
+        return {Hindernis::schreibfehler, grund};
+    m_daten = bytes;
+    m_undo->setClean();
+    emit status(text(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(m_pfad)));
+    return {};
+}
+
+RegisterSitzung::Speicherung RegisterSitzung::speichernUnter(const QString& ziel) {
+    using Hindernis = Speicherung::Hindernis;
+    if (m_pfad.isEmpty() || laedt())
+        return {Hindernis::jetztNicht, QString()};
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty())
+        return {Hindernis::verweigert, grund};
+    const bool alsMappe = QFileInfo(ziel).suffix().compare(u"xlsx"_s, Qt::CaseInsensitive) == 0;
+    const bool istMappe = m_dokument->format() == RegisterDokument::Format::xlsx;
+    QString fehler;
+    QByteArray bytes;
+    if (alsMappe == istMappe) {
+        bytes = stand(&fehler);
+    } else {
+        // Another format: the cells of every line; a line that cannot be read has none to give.
+        QList<QStringList> zeilen;
+        for (int i = 0; i < m_dokument->satzAnzahl(); ++i) {
+            if (!m_dokument->lesbar(i)) {
+                fehler = text(u"Zeile %1 ist nicht lesbar und kann nicht umgewandelt werden; speichern "
+                              u"Sie im Format der Datei."_s,
+                              u"line %1 cannot be read and cannot be converted; save in the file's own "
+                              u"format."_s)
+                             .arg(m_dokument->zeileVon(i));
+                break;
+            }
+            zeilen.append(m_dokument->zellen(i));
+        }
+        if (fehler.isEmpty()) {
+            if (alsMappe) {
+                bytes = RegisterDokument::mappeAus(zeilen, &fehler, mappenSprache());
+            } else {
+                QString csv;
+                for (const QStringList& z : std::as_const(zeilen))
+                    csv += csvZeile(z, QLatin1Char(',')) + u"\r\n"_s;
+                bytes = csv.toUtf8();
+            }
+        }
+    }
+    if (!fehler.isEmpty())
+        return {Hindernis::nichtSchreibbar, fehler};
+    if (const QString grund = RegisterDatei::speichern(ziel, bytes); !grund.isEmpty())
+        return {Hindernis::schreibfehler, grund};
+    if (alsMappe != istMappe) {
+        // The new file is the register now, in its own format: it is opened anew.
+        m_undo->clear();
+        return {Hindernis::keins, QString(), true};
+    }
+    m_pfad = ziel;
+    m_daten = bytes;
+    m_undo->setClean();
+    emit status(text(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
+    return {};
 }

@@ -19,12 +19,15 @@
 class QUndoStack;
 
 // The register being edited, without a window: the file as read or last saved, its document, the
-// record behind every row, the undo stack, the edits and the rules that refuse an edit. The
-// register window observes it by its signals and draws.
+// record behind every row, the undo stack, the edits, the rules that refuse an edit or a save, and
+// saving. The register window observes it by its signals and draws.
 //
 // Rows are the rows of the window's table, in file order. The window loads them on a worker thread
-// and hands them over once it shows them all; until then nothing is edited. The command line loads
-// no rows and edits records.
+// and hands them over once it shows them all; until then nothing is edited. Without a load there
+// are no rows, and records are edited by their index.
+//
+// Questions to the user are not asked here: a save that meets something in the way returns it, and
+// the caller decides (the window asks).
 class RegisterSitzung : public QObject {
     Q_OBJECT
 public:
@@ -49,9 +52,8 @@ public:
     // The month the lines are planned as of.
     const Pruefplan::Lauf& lauf() const { return m_lauf; }
     void laufSetzen(const Pruefplan::Lauf& lauf) { m_lauf = lauf; }
-    // The file was saved as pfad with these bytes: that is the register's file now, without
-    // unsaved changes.
-    void gespeichert(const QString& pfad, const QByteArray& bytes);
+    // The language whose month format a workbook is written with; the texts' unless set.
+    void mappenSpracheSetzen(int sprache) { m_mappenSprache = sprache; }
 
     // --- the rows ---
     // A load of the file just opened has started: nothing is edited until it ends.
@@ -86,6 +88,9 @@ public:
     QString nichtBearbeitbar() const;
     // Why no line can be added now (also while it loads), or an empty text.
     QString nichtBereit() const;
+    // Why the workbook may not be replaced by what Kesvano writes, or an empty text (always for CSV).
+    QString mappeNichtErsetzbar() const;
+
     // Records the examination for the records; for several, each fulfils its own next due month.
     // All or nothing: on a refusal nothing changed, fehler says why (without the item's name) and
     // satz which record refused. ergebnisse: per record, in order.
@@ -124,6 +129,29 @@ public:
     // Removes the rows' lines from the register.
     QString zeilenLoeschen(const QList<int>& zeilen);
 
+    // --- saving (atomic: on any failure the file is untouched) ---
+    struct Speicherung {
+        enum class Hindernis {
+            keins,               // saved
+            jetztNicht,          // nothing loaded, or it is still loading: nothing to say
+            verweigert,          // the register cannot be edited (grund)
+            mappeNichtErsetzbar, // the workbook may not be replaced (grund); a new file may be written
+            aufPlatteGeaendert,  // changed or removed by another program since it was read
+            nichtSchreibbar,     // the register cannot be written as such a file (grund)
+            schreibfehler,       // writing the file failed (grund)
+        };
+        Hindernis hindernis = Hindernis::keins;
+        QString grund;
+        // Saved in another format: the new file is the register now and is to be opened anew.
+        bool neuOeffnen = false;
+    };
+    // The file's bytes as a save would write them now; empty with the reason when they cannot be made.
+    QByteArray stand(QString* fehler) const;
+    // Saves to the file the register came from; over a file changed on disk only when allowed.
+    Speicherung speichern(bool ueberschreiben = false);
+    // Saves to another file, converting between CSV and workbook by its ending.
+    Speicherung speichernUnter(const QString& ziel);
+
 signals:
     // The rows follow every edit, done or undone (rows in file order): a row read anew, removed or
     // inserted, and last the file line of every row.
@@ -157,6 +185,7 @@ private:
 
     int sprache() const { return m_sprache(); }
     QString text(const QString& deutsch, const QString& englisch) const;
+    int mappenSprache() const { return m_mappenSprache.value_or(sprache()); }
     // A record's name: its row's, or for a record without a row (the command line) its id cell.
     QString satzName(int satz) const;
     // The first three names of the records, and "…" for more.
@@ -169,6 +198,7 @@ private:
     void zuruecknehmen(const QList<RegisterDokument::Schritt>& schritte);
 
     std::function<int()> m_sprache;
+    std::optional<int> m_mappenSprache;
     QString m_pfad;
     QByteArray m_daten; // the file as read or last saved
     std::optional<RegisterDokument> m_dokument;
