@@ -636,20 +636,12 @@ bool RegisterScreen::geaendert() const {
     return m_sitzung->geaendert();
 }
 
-QString RegisterScreen::nichtBearbeitbar() const {
-    return m_sitzung->nichtBearbeitbar();
-}
-
 QUndoStack* RegisterScreen::undoStack() const {
     return m_sitzung->undoStack();
 }
 
 const QString& RegisterScreen::pfad() const {
     return m_sitzung->pfad();
-}
-
-int RegisterScreen::offeneZeile() const {
-    return m_sitzung->offeneZeile();
 }
 
 const QString& RegisterScreen::offeneId() const {
@@ -666,17 +658,8 @@ QString RegisterScreen::termineSetzen(int modellZeile, const QList<std::pair<QSt
     return m_sitzung->termineSetzen(modellZeile, werte);
 }
 
-QString RegisterScreen::postenHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen) {
-    return m_sitzung->postenHinzufuegen(id, zellen);
-}
-
 const RegisterAngaben::Vorgabe* RegisterScreen::vorgabe() const {
     return m_sitzung->vorgabe();
-}
-
-QString RegisterScreen::angabenUebernehmen(const RegisterAngaben::Zellen& zellen,
-                                           const PruefTerminEingaben& termine) {
-    return m_sitzung->angabenUebernehmen(zellen, termine);
 }
 
 QMessageBox::StandardButton RegisterScreen::fragen(const QString& text,

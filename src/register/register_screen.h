@@ -66,20 +66,16 @@ public:
 
     // --- editing: the session holds the register and its edits; the screen draws it and asks ---
     RegisterSitzung* sitzung() const { return m_sitzung; }
-    // What the session says, as the navigator and the tests still ask the screen.
+    // What the session says, as the tests still ask the screen.
     const QString& pfad() const;
-    int offeneZeile() const;
     const QString& offeneId() const;
     QUndoStack* undoStack() const;
     bool geaendert() const;
-    QString nichtBearbeitbar() const;
     QString pruefungErfassen(const QList<int>& modellZeilen, Pruefplan::Pruefung pruefung, int durchgefuehrt,
                              std::optional<int> faellig = std::nullopt,
                              const PruefungErfassen::Vermerk& vermerk = {});
     QString termineSetzen(int modellZeile, const QList<std::pair<QString, QString>>& werte);
-    QString postenHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen);
     const RegisterAngaben::Vorgabe* vorgabe() const;
-    QString angabenUebernehmen(const RegisterAngaben::Zellen& zellen, const PruefTerminEingaben& termine);
     // Asks for the id and adds the cells.
     void hinzufuegenFragen(const RegisterAngaben::Zellen& zellen);
     // Cells to add (asking for the id) once the load now starting has finished; empty: none.

@@ -43,6 +43,9 @@ public:
     void oeffnen(Ziel ziel);
     // Opens the target as the only screen.
     void alleinOeffnen(Ziel ziel);
+    // Before the stack goes (replaced, or the window closed): a register on it with unsaved changes
+    // asks to save, discard or cancel. True when the stack may go.
+    bool registerSchliessenErlaubt();
     // Closes the top screen (never the last one).
     void schliessen();
     // Puts the target in place of the given screen when it is on top; otherwise the target becomes
