@@ -20,14 +20,15 @@ class QUndoStack;
 
 // The register being edited, without a window: the file as read or last saved, its document, the
 // record behind every row, the undo stack, the edits, the rules that refuse an edit or a save, and
-// saving. The register window observes it by its signals and draws.
+// saving. The register window observes it by its signals and draws; the command line's record
+// edits and saves through it too, so both write the same file by the same road.
 //
 // Rows are the rows of the window's table, in file order. The window loads them on a worker thread
-// and hands them over once it shows them all; until then nothing is edited. Without a load there
-// are no rows, and records are edited by their index.
+// and hands them over once it shows them all; until then nothing is edited. The command line loads
+// no rows and edits records.
 //
 // Questions to the user are not asked here: a save that meets something in the way returns it, and
-// the caller decides (the window asks).
+// the caller decides (the window asks, the command line refuses).
 class RegisterSitzung : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +53,8 @@ public:
     // The month the lines are planned as of.
     const Pruefplan::Lauf& lauf() const { return m_lauf; }
     void laufSetzen(const Pruefplan::Lauf& lauf) { m_lauf = lauf; }
-    // The language whose month format a workbook is written with; the texts' unless set.
+    // The language whose month format a workbook is written with; the texts' unless set (the
+    // command line writes a workbook's months in the German form).
     void mappenSpracheSetzen(int sprache) { m_mappenSprache = sprache; }
 
     // --- the rows ---
