@@ -2,6 +2,7 @@
 
 #include "app/calculation_state.h"
 #include "app/datenschutz_screen.h"
+#include "app/list_provider.h"
 #include "app/start_screen.h"
 #include "chart/diagramm.h"
 #include "chart/page_module.h"
@@ -172,15 +173,24 @@ QString Navigator::imRegisterUebernehmen(const RegisterAngaben::Zellen& zellen,
     return s->angabenUebernehmen(zellen, termine);
 }
 
-void Navigator::neueKalkulation() {
-    ScreenStack& stack = m_ctx.stack;
-    int stelle = 0;
-    if (registerAufStapel(stack, &stelle)) {
-        while (stack.count() - 1 > stelle)
-            stack.pop();
+void Navigator::neueKalkulation(Neustart wie) {
+    CalculationState& st = m_ctx.state;
+    if (wie == Neustart::imFragebogen) {
+        st.neuStartGewuenscht = true;
+        m_ctx.historie.clearHistorie();
+        oeffnen(Ziel::questionnaire);
         return;
     }
-    alleinOeffnen(Ziel::questionnaire);
+    if (zurueckZumRegister())
+        return; // the next calculation is the register's next line
+    if (wie == Neustart::ergebnisVerlassen)
+        ergebnisVerlassen(st, m_ctx.historie);
+    // The questionnaire's first build sees the flag and starts a new calculation.
+    st.neuStartGewuenscht = true;
+    if (wie == Neustart::obenAuf)
+        oeffnen(Ziel::questionnaire);
+    else
+        alleinOeffnen(Ziel::questionnaire);
 }
 
 bool Navigator::zurueckZumRegister() {
