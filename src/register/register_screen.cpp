@@ -632,36 +632,6 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
 
 // --- editing: the session edits; the screen asks and shows what it answers ---
 
-bool RegisterScreen::geaendert() const {
-    return m_sitzung->geaendert();
-}
-
-QUndoStack* RegisterScreen::undoStack() const {
-    return m_sitzung->undoStack();
-}
-
-const QString& RegisterScreen::pfad() const {
-    return m_sitzung->pfad();
-}
-
-const QString& RegisterScreen::offeneId() const {
-    return m_sitzung->offeneId();
-}
-
-QString RegisterScreen::pruefungErfassen(const QList<int>& modellZeilen, Pruefplan::Pruefung pruefung,
-                                         int durchgefuehrt, std::optional<int> faellig,
-                                         const PruefungErfassen::Vermerk& vermerk) {
-    return m_sitzung->pruefungErfassen(modellZeilen, pruefung, durchgefuehrt, faellig, vermerk);
-}
-
-QString RegisterScreen::termineSetzen(int modellZeile, const QList<std::pair<QString, QString>>& werte) {
-    return m_sitzung->termineSetzen(modellZeile, werte);
-}
-
-const RegisterAngaben::Vorgabe* RegisterScreen::vorgabe() const {
-    return m_sitzung->vorgabe();
-}
-
 QMessageBox::StandardButton RegisterScreen::fragen(const QString& text,
                                                    QMessageBox::StandardButtons knoepfe) {
     if (m_frage)

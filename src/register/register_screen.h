@@ -8,9 +8,6 @@
 #include <optional>
 
 #include "classify/register_angaben.h"
-#include "planner/pruef_termin_eingaben.h"
-#include "planner/pruefplan.h"
-#include "register/pruefung_erfassen.h"
 #include "register/register_export.h"
 #include "ui/screen.h"
 
@@ -23,7 +20,6 @@ class QTableView;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class QUndoStack;
 class QWidget;
 class RegisterFilter;
 class RegisterLader;
@@ -66,16 +62,6 @@ public:
 
     // --- editing: the session holds the register and its edits; the screen draws it and asks ---
     RegisterSitzung* sitzung() const { return m_sitzung; }
-    // What the session says, as the tests still ask the screen.
-    const QString& pfad() const;
-    const QString& offeneId() const;
-    QUndoStack* undoStack() const;
-    bool geaendert() const;
-    QString pruefungErfassen(const QList<int>& modellZeilen, Pruefplan::Pruefung pruefung, int durchgefuehrt,
-                             std::optional<int> faellig = std::nullopt,
-                             const PruefungErfassen::Vermerk& vermerk = {});
-    QString termineSetzen(int modellZeile, const QList<std::pair<QString, QString>>& werte);
-    const RegisterAngaben::Vorgabe* vorgabe() const;
     // Asks for the id and adds the cells.
     void hinzufuegenFragen(const RegisterAngaben::Zellen& zellen);
     // Cells to add (asking for the id) once the load now starting has finished; empty: none.
