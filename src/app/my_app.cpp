@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QScreen>
 
-#include "register/register_screen.h"
 #include "ui/screen_stack.h"
 
 using namespace Qt::StringLiterals;
@@ -65,10 +64,9 @@ bool MyApp::registerAblegen(const QList<QUrl>& urls) {
 }
 
 void MyApp::closeEvent(QCloseEvent* event) {
-    for (int i = m_stack->count() - 1; i >= 0; --i)
-        if (auto* r = qobject_cast<RegisterScreen*>(m_stack->widget(i)); r && !r->schliessenErlaubt()) {
-            event->ignore();
-            return;
-        }
+    if (!m_nav.registerSchliessenErlaubt()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }

@@ -84,12 +84,8 @@ void DiagrammWidget::build(QWidget* inhalt, QVBoxLayout* layout) {
     const Ui::NavigationsLeiste navigation = Ui::navigationsLeiste(
         60, 60, QSize(70, 60), st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s),
         st.textSprache(u"zurück"_s, u"back"_s));
-    connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
-        if (m_ctx.nav.zurueckZumRegister())
-            return; // the next calculation is the register's next line
-        m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
-    });
+    connect(navigation.neuStart, &QToolButton::clicked, this,
+            [this] { m_ctx.nav.neueKalkulation(Navigator::Neustart::obenAuf); });
     connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
     setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);

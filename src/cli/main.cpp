@@ -28,6 +28,7 @@
 #include "register/ausgabe.h"
 #include "register/pruefung_erfassen.h"
 #include "register/register_dokument.h"
+#include "register/register_sitzung.h"
 #include "register/xlsx.h"
 #include "results/bericht.h"
 #include "results/pdf_dateiname.h"
@@ -542,17 +543,18 @@ int record(const QStringList& argumente) {
     QFile datei(registerPfad);
     if (!datei.open(QIODevice::ReadOnly))
         return fehler(u"cannot read %1: %2"_s.arg(registerPfad, datei.errorString()), 1);
-    const QByteArray gelesen = datei.readAll();
+    QByteArray gelesen = datei.readAll();
     datei.close();
-    QString problem;
-    auto dokument = RegisterDokument::lesen(gelesen, &problem);
+    // The register window's session: the same edit, refusals and atomic save. Its reasons are in
+    // English here; a workbook's months are written in the German form, as the command line always has.
+    RegisterSitzung sitzung([] { return 1; });
+    sitzung.mappenSpracheSetzen(0);
+    sitzung.oeffnen(registerPfad, std::move(gelesen));
+    const RegisterDokument* dokument = sitzung.dokument();
     if (!dokument)
-        return fehler(u"%1: %2"_s.arg(registerPfad, problem), 1);
-    if (dokument->format() == RegisterDokument::Format::xlsx) {
-        const QString grund = RegisterDokument::mappeErsetzbar(gelesen, 1);
-        if (!grund.isEmpty())
-            return fehler(u"%1 was not changed: %2"_s.arg(registerPfad, grund), 1);
-    }
+        return fehler(u"%1: %2"_s.arg(registerPfad, sitzung.dokumentFehler()), 1);
+    if (const QString grund = sitzung.mappeNichtErsetzbar(); !grund.isEmpty())
+        return fehler(u"%1 was not changed: %2"_s.arg(registerPfad, grund), 1);
     if (dokument->spalte(u"id"_s) < 0)
         return fehler(u"%1: the register has no id column"_s.arg(registerPfad));
     const QList<int> treffer = dokument->mitId(id);
@@ -562,21 +564,22 @@ int record(const QStringList& argumente) {
         return fehler(u"%1: the id '%2' is on lines %3 and %4"_s.arg(registerPfad, textImFehler(id.trimmed()))
                           .arg(dokument->zeileVon(treffer.at(0)))
                           .arg(dokument->zeileVon(treffer.at(1))));
-    const Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
-    const PruefungErfassen::Ergebnis e = PruefungErfassen::erfassen(
-        *dokument, {treffer.first(), *pruefung, *durchgefuehrt, faelligMonat, vermerk}, lauf, lauf.stichtag);
-    if (!e.fehler.isEmpty())
-        return fehler(u"%1: %2"_s.arg(registerPfad, e.fehler));
-    const QByteArray neu = dokument->bytes(&problem);
-    if (neu.isEmpty() && !problem.isEmpty())
+    const RegisterSitzung::Erfassung erfasst =
+        sitzung.erfassen({treffer.first()}, *pruefung, *durchgefuehrt, faelligMonat, vermerk);
+    if (!erfasst.fehler.isEmpty())
+        return fehler(u"%1: %2"_s.arg(registerPfad, erfasst.fehler));
+    QString problem;
+    if (sitzung.stand(&problem).isEmpty() && !problem.isEmpty())
         return fehler(u"%1 was not changed: %2"_s.arg(registerPfad, problem), 1);
     // Someone may have saved the file meanwhile; their change is not overwritten.
-    if (!RegisterDatei::unveraendert(registerPfad, gelesen))
+    using Hindernis = RegisterSitzung::Speicherung::Hindernis;
+    const RegisterSitzung::Speicherung gespeichert = sitzung.speichern();
+    if (gespeichert.hindernis == Hindernis::aufPlatteGeaendert)
         return fehler(
             u"%1 was changed by another program while recording; nothing was written"_s.arg(registerPfad), 1);
-    const QString grund = RegisterDatei::speichern(registerPfad, neu);
-    if (!grund.isEmpty())
-        return fehler(u"cannot write %1: %2"_s.arg(registerPfad, grund), 1);
+    if (gespeichert.hindernis != Hindernis::keins)
+        return fehler(u"cannot write %1: %2"_s.arg(registerPfad, gespeichert.grund), 1);
+    const PruefungErfassen::Ergebnis& e = erfasst.ergebnisse.first();
     const QString endung = Pruefplan::optionsEndung(*pruefung);
     aus() << u"%1: %2 examination due %3, performed %4: recorded in %5\n"_s.arg(
         id.trimmed(), endung, Pruefplan::monatIso(e.faellig), Pruefplan::monatIso(e.durchgefuehrt),

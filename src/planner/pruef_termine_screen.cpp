@@ -20,7 +20,6 @@
 #include "app/calculation_state.h"
 #include "planner/status_farben.h"
 #include "results/pdf_dateiname.h"
-#include "results/result_rows.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -101,11 +100,9 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
     const Ui::NavigationsLeiste navigation = Ui::navigationsLeiste(
         70, 50, QSize(70, 70), st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s),
         st.textSprache(u"zurück"_s, u"back"_s));
-    connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
-        // As "neue Kalkulation" on the result screen: the dates go with the calculation.
-        ergebnisVerlassen(m_ctx.state, m_ctx.historie);
-        m_ctx.nav.neueKalkulation();
-    });
+    // As "neue Kalkulation" on the result screen: the dates go with the calculation.
+    connect(navigation.neuStart, &QToolButton::clicked, this,
+            [this] { m_ctx.nav.neueKalkulation(Navigator::Neustart::ergebnisVerlassen); });
     connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
     setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);

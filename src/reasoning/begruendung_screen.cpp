@@ -27,12 +27,8 @@ void BegruendungScreen::build(QWidget*, QVBoxLayout* layout) {
         70, 50, QSize(70, 70), st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s),
         st.textSprache(u"zurück"_s, u"back"_s));
     // A new calculation leaves no way back to the old results.
-    connect(navigation.neuStart, &QToolButton::clicked, this, [this] {
-        if (m_ctx.nav.zurueckZumRegister())
-            return; // the next calculation is the register's next line
-        m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
-    });
+    connect(navigation.neuStart, &QToolButton::clicked, this,
+            [this] { m_ctx.nav.neueKalkulation(Navigator::Neustart::alleinOeffnen); });
     connect(navigation.zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
     setEscapeKnopf(navigation.zurueck);
     layout->addWidget(navigation.leiste);

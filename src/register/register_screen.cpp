@@ -20,7 +20,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -29,21 +28,17 @@
 #include <tuple>
 #include <utility>
 
-#include "app/atomic_file.h"
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
 #include "register/ausgabe.h"
-#include "register/csv.h"
-#include "register/pruefung_erfassen.h"
 #include "register/register_dialoge.h"
 #include "register/register_export.h"
 #include "register/register_lader.h"
-#include "register/register_leser.h"
 #include "register/register_modell.h"
-#include "register/xlsx.h"
+#include "register/register_sitzung.h"
 #include "results/pdf_writer.h"
 #include "results/result_rows.h"
 #include "ui/desktop_services.h"
@@ -65,42 +60,13 @@ constexpr char32_t iconBearbeiten = 0xe3c9; // edit
 // The widest a column is made for its contents, in pixels (at most half the table's width).
 constexpr int hoechstBreite = 280;
 
-// A register larger than this is refused before it is read into memory.
-constexpr qint64 hoechstGroesse = qint64(512) * 1024 * 1024;
-
 } // namespace
 
-// One edit of the register: the document's steps, done again or taken back, with the rows
-// following. The edit itself ran before it was pushed, so the first redo does nothing.
-class RegisterAenderung : public QUndoCommand {
-public:
-    RegisterAenderung(RegisterScreen* screen, const QString& text, QList<RegisterDokument::Schritt> schritte)
-        : QUndoCommand(text), m_screen(screen), m_schritte(std::move(schritte)) {}
-    void redo() override {
-        if (m_erstesMal) {
-            m_erstesMal = false;
-            return;
-        }
-        for (const RegisterDokument::Schritt& s : m_schritte)
-            m_screen->m_dokument->anwenden(s);
-        m_screen->schritteAbgleichen(m_schritte, true);
-    }
-    void undo() override {
-        for (auto it = m_schritte.crbegin(); it != m_schritte.crend(); ++it)
-            m_screen->m_dokument->zuruecknehmen(*it);
-        m_screen->schritteAbgleichen(m_schritte, false);
-    }
-
-private:
-    RegisterScreen* m_screen;
-    QList<RegisterDokument::Schritt> m_schritte;
-    bool m_erstesMal = true;
-};
-
 RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
-    : Screen(ctx, parent), m_undo(new QUndoStack(this)), m_modell(new RegisterModell(this)),
-      m_filter(new RegisterFilter(this)), m_lader(new RegisterLader(this)),
-      m_export(new RegisterExportLauf(this)), m_fortschrittTakt(new QTimer(this)) {
+    : Screen(ctx, parent), m_sitzung(new RegisterSitzung([this] { return int(m_ctx.state.sprache); }, this)),
+      m_modell(new RegisterModell(this)), m_filter(new RegisterFilter(this)),
+      m_lader(new RegisterLader(this)), m_export(new RegisterExportLauf(this)),
+      m_fortschrittTakt(new QTimer(this)) {
     setObjectName(u"RegisterScreen"_s);
     setAcceptDrops(false); // the window takes drops
     m_filter->setSourceModel(m_modell);
@@ -111,7 +77,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 m_fortschrittTakt->stop();
                 m_dateiFehler = fehler;
                 if (abgebrochen) {
-                    m_vollstaendig = false;
+                    m_sitzung->ladenAbgebrochen();
                     m_vorgemerkt.clear();
                     statusSetzen(m_ctx.state.textSprache(u"Laden abgebrochen."_s, u"Loading cancelled."_s));
                     geladen();
@@ -123,8 +89,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 const int spalte = m_filter->sortColumn();
                 const Qt::SortOrder reihenfolge = m_filter->sortOrder();
                 m_filter->sort(-1);
-                m_modell->setzen(posten, int(m_ctx.state.sprache), m_modell->lauf());
-                m_abschlussOffen = true;
+                m_modell->setzen(posten, int(m_ctx.state.sprache), m_sitzung->lauf());
                 const int ladung = m_ladung;
                 QTimer::singleShot(0, this, [this, ladung, spalte, reihenfolge] {
                     if (ladung != m_ladung)
@@ -133,17 +98,8 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                     QTimer::singleShot(0, this, [this, ladung] {
                         if (ladung != m_ladung)
                             return;
-                        m_abschlussOffen = false;
-                        m_vollstaendig = true;
-                        m_satzVonZeile.clear();
-                        if (m_dokument) {
-                            for (const RegisterPosten& p : m_modell->posten()) {
-                                const int i = m_dokument->indexVon(p.zeile);
-                                if (i < 0 && m_dokumentFehler.isEmpty())
-                                    m_dokumentFehler = u"line %1 was not found again"_s.arg(p.zeile);
-                                m_satzVonZeile.append(i);
-                            }
-                        }
+                        // The rows are all shown: the session edits them from now on.
+                        m_sitzung->zeilenGeladen(m_modell->posten());
                         spaltenBreitenSetzen();
                         m_status.clear();
                         geladen();
@@ -155,6 +111,28 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
             });
 
     connect(m_export, &RegisterExportLauf::fertig, this, &RegisterScreen::exportFertig);
+
+    // The table follows the session's rows; the title, the undo texts and the status its state.
+    connect(m_sitzung, &RegisterSitzung::zeileErsetzt, m_modell, &RegisterModell::postenErsetzen);
+    connect(m_sitzung, &RegisterSitzung::zeileEntfernt, m_modell, &RegisterModell::postenEntfernen);
+    connect(m_sitzung, &RegisterSitzung::zeileEingefuegt, m_modell, &RegisterModell::postenEinfuegen);
+    connect(m_sitzung, &RegisterSitzung::zeilenAbgeglichen, this, [this](const QList<int>& zeilen) {
+        m_modell->zeilenSetzen(zeilen);
+        m_filter->invalidate();
+        geladen();
+    });
+    connect(m_sitzung, &RegisterSitzung::zeileZeigen, this, [this](int zeile) {
+        // The edited line stays the table's current one.
+        const QModelIndex i = m_filter->mapFromSource(m_modell->index(zeile, 0));
+        if (i.isValid())
+            m_tabelle->selectRow(i.row());
+    });
+    connect(m_sitzung, &RegisterSitzung::sauberGeaendert, this, [this] {
+        titelSetzen();
+        texteSetzen();
+    });
+    connect(m_sitzung, &RegisterSitzung::undoGeaendert, this, [this] { texteSetzen(); });
+    connect(m_sitzung, &RegisterSitzung::status, this, &RegisterScreen::statusSetzen);
 
     m_kopf = new QWidget(this);
     m_kopf->setObjectName(u"registerKopf"_s);
@@ -188,11 +166,11 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     // Named after the change in the screen's language ("Rückgängig: Prüfung erfasst B-102").
     auto* rueck = new QAction(materialIcon(0xe166, 20, Ui::braun), QString(), this);
     rueck->setObjectName(u"rueckgaengig"_s);
-    connect(rueck, &QAction::triggered, m_undo, &QUndoStack::undo);
+    connect(rueck, &QAction::triggered, m_sitzung->undoStack(), &QUndoStack::undo);
     rueck->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     auto* wieder = new QAction(materialIcon(0xe15a, 20, Ui::braun), QString(), this);
     wieder->setObjectName(u"wiederholen"_s);
-    connect(wieder, &QAction::triggered, m_undo, &QUndoStack::redo);
+    connect(wieder, &QAction::triggered, m_sitzung->undoStack(), &QUndoStack::redo);
     wieder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     auto* termine = new QAction(this);
     termine->setObjectName(u"termineBearbeiten"_s);
@@ -216,12 +194,6 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
     }
-    connect(m_undo, &QUndoStack::cleanChanged, this, [this] {
-        titelSetzen();
-        texteSetzen();
-    });
-    connect(m_undo, &QUndoStack::indexChanged, this, [this] { texteSetzen(); });
-    m_undo->setUndoLimit(200);
     using RegisterExport::Art;
     knopf(iconDownload, u"exportCsv"_s, [this] { exportFragen(Art::csv); });
     knopf(iconDownload, u"exportJson"_s, [this] { exportFragen(Art::json); });
@@ -231,7 +203,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
 
     m_stichtagLabel = new QLabel(this);
     m_stichtagLabel->setObjectName(u"stichtagLabel"_s);
-    m_stichtag = new QLineEdit(Pruefplan::monatAnzeige(m_modell->lauf().stichtag), this);
+    m_stichtag = new QLineEdit(Pruefplan::monatAnzeige(m_sitzung->lauf().stichtag), this);
     m_stichtag->setObjectName(u"stichtag"_s);
     m_stichtag->setMaximumWidth(110);
     connect(m_stichtag, &QLineEdit::textChanged, this, [this](const QString& t) { stichtagGeaendert(t); });
@@ -302,8 +274,8 @@ RegisterScreen::~RegisterScreen() {
     // loader fills dies after it.
     delete m_lader;
     delete m_export;
-    // The undo stack clears itself when it dies, which would update a screen half gone.
-    disconnect(m_undo, nullptr, this, nullptr);
+    // The session's undo stack clears itself when it dies, which would update a screen half gone.
+    disconnect(m_sitzung, nullptr, this, nullptr);
 }
 
 QString RegisterScreen::fensterTitel(const QString& pfad) {
@@ -311,7 +283,8 @@ QString RegisterScreen::fensterTitel(const QString& pfad) {
 }
 
 bool RegisterScreen::laedt() const {
-    return m_lader->laeuft() || m_abschlussOffen;
+    // From the start of the load until its rows are all shown.
+    return m_sitzung->laedt();
 }
 
 bool RegisterScreen::oeffnenFragen() {
@@ -330,46 +303,16 @@ void RegisterScreen::oeffnen(const QString& pfad) {
     const CalculationState& st = m_ctx.state;
     if (!schliessenErlaubt())
         return;
-    QFile datei(pfad);
-    if (QFileInfo(pfad).size() > hoechstGroesse) {
-        melden(pfad,
-               st.textSprache(u"Die Datei ist größer als 512 MB."_s, u"The file is larger than 512 MB."_s));
+    if (const QString grund = m_sitzung->oeffnen(pfad); !grund.isEmpty()) {
+        melden(pfad, grund);
         return;
     }
-    if (!datei.open(QIODevice::ReadOnly)) {
-        // The system's reason is in English; the common ones are said in the window's language.
-        const QFileInfo info(pfad);
-        melden(pfad, !info.exists()
-                         ? st.textSprache(u"Die Datei gibt es nicht."_s, u"The file does not exist."_s)
-                     : info.isDir()       ? st.textSprache(u"Das ist ein Ordner."_s, u"This is a folder."_s)
-                     : !info.isReadable() ? st.textSprache(u"Keine Berechtigung, die Datei zu lesen."_s,
-                                                           u"No permission to read the file."_s)
-                                          : datei.errorString());
-        return;
-    }
-    QByteArray daten = datei.readAll();
-    // As the command line: a file named as a workbook is never read as CSV text.
-    if (QFileInfo(pfad).suffix().compare(u"xlsx"_s, Qt::CaseInsensitive) == 0 &&
-        !RegisterLeser::istMappe(daten)) {
-        melden(pfad, st.textSprache(u"Die Datei ist keine .xlsx-Arbeitsmappe."_s,
-                                    u"The file is not an .xlsx workbook."_s));
-        return;
-    }
-    m_daten = std::move(daten);
-    m_pfad = pfad;
-    m_undo->clear();
-    m_satzVonZeile.clear();
-    m_dokumentFehler.clear();
-    m_dokument = RegisterDokument::lesen(m_daten, &m_dokumentFehler);
     ++m_ladung;
-    m_abschlussOffen = false;
-    m_vollstaendig = false;
-    m_offeneZeile = 0;
-    m_offeneId.clear();
     m_dateiFehler.clear();
-    m_modell->setzen({}, int(st.sprache), m_modell->lauf());
+    m_modell->setzen({}, int(st.sprache), m_sitzung->lauf());
     titelSetzen();
-    m_lader->starte(m_daten, int(st.sprache), m_modell->lauf());
+    m_lader->starte(m_sitzung->daten(), int(st.sprache), m_sitzung->lauf());
+    m_sitzung->zeilenLaden();
     // A workbook's rows are not known before it is unpacked: the bar shows that work goes on.
     m_fortschritt->setRange(0, m_lader->gesamt() > 0 ? m_lader->gesamt() : 0);
     m_fortschritt->setValue(0);
@@ -436,19 +379,21 @@ void RegisterScreen::texteSetzen() {
     setze(u"speichernUnter"_s, st.textSprache(u"Speichern unter"_s, u"Save as"_s));
     setze(u"erfassen"_s, st.textSprache(u"Prüfung erfassen"_s, u"Record examination"_s));
     setze(u"bearbeiten"_s, st.textSprache(u"bearbeiten"_s, u"edit"_s));
-    const bool bearbeitbar = !m_pfad.isEmpty() && !laedt() && nichtBearbeitbar().isEmpty();
+    const QString& pfad = m_sitzung->pfad();
+    const QUndoStack* undo = m_sitzung->undoStack();
+    const bool bearbeitbar = !pfad.isEmpty() && !laedt() && m_sitzung->nichtBearbeitbar().isEmpty();
     for (QAction* a : findChildren<QAction*>()) {
         const QString n = a->objectName();
         if (n == u"rueckgaengig"_s) {
-            a->setText(m_undo->canUndo()
-                           ? st.textSprache(u"Rückgängig: %1"_s, u"Undo: %1"_s).arg(m_undo->undoText())
+            a->setText(undo->canUndo()
+                           ? st.textSprache(u"Rückgängig: %1"_s, u"Undo: %1"_s).arg(undo->undoText())
                            : st.textSprache(u"Rückgängig"_s, u"Undo"_s));
-            a->setEnabled(m_undo->canUndo() && !laedt());
+            a->setEnabled(undo->canUndo() && !laedt());
         } else if (n == u"wiederholen"_s) {
-            a->setText(m_undo->canRedo()
-                           ? st.textSprache(u"Wiederholen: %1"_s, u"Redo: %1"_s).arg(m_undo->redoText())
+            a->setText(undo->canRedo()
+                           ? st.textSprache(u"Wiederholen: %1"_s, u"Redo: %1"_s).arg(undo->redoText())
                            : st.textSprache(u"Wiederholen"_s, u"Redo"_s));
-            a->setEnabled(m_undo->canRedo() && !laedt());
+            a->setEnabled(undo->canRedo() && !laedt());
         } else if (n == u"termineBearbeiten"_s) {
             a->setText(st.textSprache(u"Termine bearbeiten …"_s, u"Edit dates …"_s));
             a->setEnabled(bearbeitbar);
@@ -464,7 +409,8 @@ void RegisterScreen::texteSetzen() {
             a->setEnabled(bearbeitbar);
         }
     }
-    const bool geladenUndFertig = !m_pfad.isEmpty() && m_vollstaendig && !laedt() && !m_export->laeuft();
+    const bool geladenUndFertig =
+        !pfad.isEmpty() && m_sitzung->vollstaendig() && !laedt() && !m_export->laeuft();
     for (const QString& name :
          {u"exportCsv"_s, u"exportJson"_s, u"exportXlsx"_s, u"exportIcs"_s, u"exportPdf"_s})
         if (QAction* a = m_werkzeuge->findChild<QAction*>(name))
@@ -490,17 +436,16 @@ void RegisterScreen::texteSetzen() {
 
     QString text = m_status;
     if (text.isEmpty()) {
-        if (m_pfad.isEmpty())
+        if (pfad.isEmpty())
             text = st.textSprache(
                 u"Kein Register geladen. Öffnen Sie eine CSV-Datei oder Excel-Arbeitsmappe (.xlsx) oder "
                 u"ziehen "
                 u"Sie sie in das Fenster."_s,
                 u"No register loaded. Open a CSV file or Excel workbook (.xlsx) or drop it on the window."_s);
         else if (laedt())
-            text =
-                st.textSprache(u"%1 wird geladen …"_s, u"Loading %1 …"_s).arg(QFileInfo(m_pfad).fileName());
+            text = st.textSprache(u"%1 wird geladen …"_s, u"Loading %1 …"_s).arg(QFileInfo(pfad).fileName());
         else
-            text = registerZusammenfassung(int(st.sprache), QFileInfo(m_pfad).fileName(),
+            text = registerZusammenfassung(int(st.sprache), QFileInfo(pfad).fileName(),
                                            int(m_modell->posten().size()), m_modell->fehlerAnzahl(),
                                            int(m_dateiFehler.size()), m_lader->windows1252());
     }
@@ -511,8 +456,9 @@ void RegisterScreen::stichtagGeaendert(const QString& text) {
     const std::optional<int> monat = Pruefplan::leseMonat(text);
     m_stichtagUngueltig = !monat;
     if (monat) {
-        Pruefplan::Lauf lauf = m_modell->lauf();
+        Pruefplan::Lauf lauf = m_sitzung->lauf();
         lauf.stichtag = *monat;
+        m_sitzung->laufSetzen(lauf);
         m_modell->stichtagSetzen(lauf);
         m_filter->invalidate();
     }
@@ -528,17 +474,16 @@ void RegisterScreen::postenOeffnen(int modellZeile) {
         return; // its message is in the table and the error list
     GeraetAnfrage anfrage = p.anfrage;
     anfrage.sprache = int(st.sprache);
-    const Klassifizierung k = klassifiziere(anfrage, m_modell->lauf());
+    const Klassifizierung k = klassifiziere(anfrage, m_sitzung->lauf());
     if (!k.fehler.isEmpty()) {
-        melden(m_pfad, k.fehler);
+        melden(m_sitzung->pfad(), k.fehler);
         return;
     }
     schalterMerken();
     uebernehmeKlassifizierung(st, k.st);
     // The item keeps its name and its dates from the register on its screens.
-    m_offeneZeile = p.zeile;
-    m_offeneId = p.anfrage.id;
-    st.pruefTermine = PruefTermine::eingabenAus(p.anfrage.plan, m_modell->lauf().stichtag);
+    m_sitzung->postenGeoeffnet(p.zeile, p.anfrage.id);
+    st.pruefTermine = PruefTermine::eingabenAus(p.anfrage.plan, m_sitzung->lauf().stichtag);
     m_ctx.historie.clearHistorie();
     for (const QString& zeile : k.historie)
         m_ctx.historie.addString(zeile);
@@ -547,7 +492,7 @@ void RegisterScreen::postenOeffnen(int modellZeile) {
 
 QString RegisterScreen::vorschlag(const QString& endung) const {
     const QString ordner = m_ctx.desktop.documentsFolder();
-    const QString name = QFileInfo(m_pfad).completeBaseName() + u"-kesvano."_s + endung;
+    const QString name = QFileInfo(m_sitzung->pfad()).completeBaseName() + u"-kesvano."_s + endung;
     return ordner.isEmpty() ? name : ordner + u"/"_s + name;
 }
 
@@ -562,14 +507,14 @@ void RegisterScreen::exportFragen(RegisterExport::Art art) {
 }
 
 bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel) {
-    if (m_pfad.isEmpty() || !m_vollstaendig || laedt() || m_export->laeuft())
+    if (m_sitzung->pfad().isEmpty() || !m_sitzung->vollstaendig() || laedt() || m_export->laeuft())
         return false;
     RegisterExport::Auftrag a;
     a.art = art;
     a.ziel = ziel;
-    a.daten = m_daten;
-    a.dateiName = QFileInfo(m_pfad).fileName();
-    a.lauf = m_modell->lauf();
+    a.daten = m_sitzung->daten();
+    a.dateiName = QFileInfo(m_sitzung->pfad()).fileName();
+    a.lauf = m_sitzung->lauf();
     a.sprache = int(m_ctx.state.sprache);
     if (art == RegisterExport::Art::pdf)
         a.posten = m_modell->posten();
@@ -622,7 +567,7 @@ void RegisterScreen::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
     // Back in the register: whatever edited a line's answers above it has ended, and the start
     // page's switch is the user's again.
-    m_bearbeitung.reset();
+    m_sitzung->bearbeitungBeenden();
     if (m_schalterVorher) {
         m_ctx.state.mitBetrSichV = m_schalterVorher->mit;
         m_ctx.state.iconBetrsichv = m_schalterVorher->icons;
@@ -634,8 +579,9 @@ void RegisterScreen::showEvent(QShowEvent* event) {
 void RegisterScreen::titelSetzen() {
     if (!isVisible())
         return;
-    window()->setWindowTitle(m_pfad.isEmpty() ? u"Kesvano"_s
-                                              : (geaendert() ? u"*"_s : QString()) + fensterTitel(m_pfad));
+    const QString& pfad = m_sitzung->pfad();
+    window()->setWindowTitle(
+        pfad.isEmpty() ? u"Kesvano"_s : (m_sitzung->geaendert() ? u"*"_s : QString()) + fensterTitel(pfad));
 }
 
 void RegisterScreen::hideEvent(QHideEvent* event) {
@@ -684,28 +630,7 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
 }
 
-// --- editing ---
-
-bool RegisterScreen::geaendert() const {
-    return !m_undo->isClean();
-}
-
-QString RegisterScreen::nichtBearbeitbar() const {
-    const CalculationState& st = m_ctx.state;
-    if (!m_dokument)
-        return st
-            .textSprache(u"Die Datei kann nicht bearbeitet werden: %1"_s, u"The file cannot be edited: %1"_s)
-            .arg(m_dokumentFehler);
-    if (!m_dokumentFehler.isEmpty())
-        return st
-            .textSprache(u"Die Datei kann nicht bearbeitet werden: %1"_s, u"The file cannot be edited: %1"_s)
-            .arg(m_dokumentFehler);
-    // After a cancelled load the lines shown are not the whole file: nothing is edited then.
-    if (!m_vollstaendig && !laedt())
-        return st.textSprache(u"Das Register ist nicht vollständig geladen."_s,
-                              u"The register is not completely loaded."_s);
-    return QString();
-}
+// --- editing: the session edits; the screen asks and shows what it answers ---
 
 QMessageBox::StandardButton RegisterScreen::fragen(const QString& text,
                                                    QMessageBox::StandardButtons knoepfe) {
@@ -728,17 +653,17 @@ QMessageBox::StandardButton RegisterScreen::fragen(const QString& text,
 }
 
 bool RegisterScreen::schliessenErlaubt() {
-    if (!geaendert())
+    if (!m_sitzung->geaendert())
         return true;
     const CalculationState& st = m_ctx.state;
     const auto antwort = fragen(st.textSprache(u"%1 hat ungespeicherte Änderungen. Speichern?"_s,
                                                u"%1 has unsaved changes. Save them?"_s)
-                                    .arg(QFileInfo(m_pfad).fileName()),
+                                    .arg(QFileInfo(m_sitzung->pfad()).fileName()),
                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (antwort == QMessageBox::Save)
         return speichern();
     if (antwort == QMessageBox::Discard) {
-        m_undo->clear(); // nothing left to ask about
+        m_sitzung->undoStack()->clear(); // nothing left to ask about
         return true;
     }
     return false;
@@ -757,266 +682,57 @@ QList<int> RegisterScreen::auswahl() const {
     return zeilen;
 }
 
-QString RegisterScreen::postenName(int modellZeile) const {
-    const RegisterPosten& p = m_modell->posten().at(modellZeile);
-    const QString id = p.anfrage.id.trimmed();
-    return id.isEmpty() ? m_ctx.state.textSprache(u"Zeile %1"_s, u"line %1"_s).arg(p.zeile) : id;
-}
-
-bool RegisterScreen::istPosten(int index) const {
-    if (index <= 0 || index >= m_dokument->satzAnzahl())
-        return false;
-    if (!m_dokument->lesbar(index))
-        return !m_dokument->satz(index).roh.isEmpty();
-    for (const QString& z : m_dokument->zellen(index))
-        if (!z.trimmed().isEmpty())
-            return true;
-    return false; // the reader skips lines without a value
-}
-
-RegisterPosten RegisterScreen::postenVon(int index) const {
-    PruefungErfassen::Posten p =
-        PruefungErfassen::lesen(*m_dokument, index, m_modell->lauf(), int(m_ctx.state.sprache));
-    RegisterLeser::Zeile z;
-    z.nr = m_dokument->zeileVon(index);
-    z.anfrage = p.anfrage;
-    z.fehler = p.fehler;
-    z.k = p.fehler.isEmpty() ? &p.k : nullptr;
-    return RegisterPosten::aus(z);
-}
-
-void RegisterScreen::schritteAbgleichen(const QList<RegisterDokument::Schritt>& schritte, bool vorwaerts) {
-    const auto abgleichen = [this](int von, int alt, int neu) {
-        // Rows of records that stay in place (same count) are classified again; otherwise the
-        // records' rows go and the new records' rows come.
-        if (alt == neu) {
-            for (int i = von; i < von + neu; ++i) {
-                const int zeile = int(m_satzVonZeile.indexOf(i));
-                if (zeile >= 0)
-                    m_modell->postenErsetzen(zeile, postenVon(i));
-            }
-            return;
-        }
-        for (int z = int(m_satzVonZeile.size()) - 1; z >= 0; --z) {
-            if (m_satzVonZeile.at(z) >= von && m_satzVonZeile.at(z) < von + alt) {
-                m_satzVonZeile.remove(z);
-                m_modell->postenEntfernen(z);
-            }
-        }
-        for (int& i : m_satzVonZeile)
-            if (i >= von + alt)
-                i += neu - alt;
-        for (int i = von; i < von + neu; ++i) {
-            if (!istPosten(i))
-                continue;
-            const int zeile = int(std::lower_bound(m_satzVonZeile.cbegin(), m_satzVonZeile.cend(), i) -
-                                  m_satzVonZeile.cbegin());
-            m_satzVonZeile.insert(zeile, i);
-            m_modell->postenEinfuegen(zeile, postenVon(i));
-        }
-    };
-    if (vorwaerts) {
-        for (const RegisterDokument::Schritt& s : schritte)
-            abgleichen(s.von, int(s.alt.size()), int(s.neu.size()));
-    } else {
-        for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
-            abgleichen(it->von, int(it->neu.size()), int(it->alt.size()));
-    }
-    QList<int> zeilen;
-    zeilen.reserve(m_satzVonZeile.size());
-    for (const int i : std::as_const(m_satzVonZeile))
-        zeilen.append(m_dokument->zeileVon(i));
-    m_modell->zeilenSetzen(zeilen);
-    m_filter->invalidate();
-    geladen();
-}
-
-void RegisterScreen::aenderungAufnehmen(const QString& text,
-                                        const QList<RegisterDokument::Schritt>& schritte) {
-    if (schritte.isEmpty())
-        return;
-    schritteAbgleichen(schritte, true);
-    m_undo->push(new RegisterAenderung(this, text, schritte));
-}
-
-QString RegisterScreen::pruefungErfassen(const QList<int>& modellZeilen, Pruefplan::Pruefung pruefung,
-                                         int durchgefuehrt, std::optional<int> faellig,
-                                         const PruefungErfassen::Vermerk& vermerk) {
-    const CalculationState& st = m_ctx.state;
-    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
-        return grund;
-    QList<RegisterDokument::Schritt> schritte;
-    QStringList namen;
-    for (const int z : modellZeilen) {
-        if (z < 0 || z >= m_satzVonZeile.size())
-            continue;
-        PruefungErfassen::Auftrag a{m_satzVonZeile.at(z), pruefung, durchgefuehrt,
-                                    modellZeilen.size() == 1 ? faellig : std::nullopt, vermerk};
-        const auto e = PruefungErfassen::erfassen(*m_dokument, a, m_modell->lauf(),
-                                                  Pruefplan::aktuellerMonat(), &schritte);
-        if (!e.fehler.isEmpty()) {
-            // All or nothing: the items recorded so far are taken back.
-            for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
-                m_dokument->zuruecknehmen(*it);
-            return postenName(z) + u": "_s + e.fehler;
-        }
-        namen.append(postenName(z));
-    }
-    if (namen.size() > 3)
-        namen = namen.mid(0, 3) + QStringList{u"…"_s};
-    aenderungAufnehmen(
-        st.textSprache(u"Prüfung erfasst %1"_s, u"examination recorded %1"_s).arg(namen.join(u", "_s)),
-        schritte);
-    return QString();
-}
-
-QString RegisterScreen::termineSetzen(int modellZeile, const QList<std::pair<QString, QString>>& werte) {
-    const CalculationState& st = m_ctx.state;
-    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
-        return grund;
-    if (modellZeile < 0 || modellZeile >= m_satzVonZeile.size())
-        return QString();
-    const int index = m_satzVonZeile.at(modellZeile);
-    QList<RegisterDokument::Schritt> schritte;
-    for (const auto& [spalte, wert] : werte) {
-        int s = m_dokument->spalte(spalte);
-        if (s < 0 && wert.isEmpty())
-            continue; // no column is added for an empty value
-        if (s < 0)
-            s = m_dokument->spalteAnhaengen(spalte, &schritte);
-        m_dokument->zelleSetzen(index, s, wert, &schritte);
-    }
-    const PruefungErfassen::Posten p = PruefungErfassen::lesen(*m_dokument, index, m_modell->lauf());
-    if (!p.fehler.isEmpty()) {
-        for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
-            m_dokument->zuruecknehmen(*it);
-        return p.fehler;
-    }
-    aenderungAufnehmen(
-        st.textSprache(u"Termine geändert %1"_s, u"dates changed %1"_s).arg(postenName(modellZeile)),
-        schritte);
-    return QString();
-}
-
-QString RegisterScreen::postenHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen) {
-    const CalculationState& st = m_ctx.state;
-    if (laedt())
-        return st.textSprache(u"Das Register wird noch geladen."_s, u"The register is still loading."_s);
-    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty())
-        return grund;
-    const QString name = id.trimmed();
-    if (name.isEmpty())
-        return st.textSprache(u"Bitte eine Kennung (id) eingeben."_s, u"Please enter an id."_s);
-    if (const QList<int> schon = m_dokument->mitId(name); !schon.isEmpty())
-        return st
-            .textSprache(u"Die Kennung „%1“ steht schon in Zeile %2 des Registers."_s,
-                         u"The id '%1' is already on line %2 of the register."_s)
-            .arg(name)
-            .arg(m_dokument->zeileVon(schon.first()));
-    QList<RegisterDokument::Schritt> schritte;
-    const PruefungErfassen::Angehaengt a =
-        PruefungErfassen::anhaengen(*m_dokument, name, zellen, m_modell->lauf(), &schritte);
-    if (!a.fehler.isEmpty())
-        return meldungImFenster(a.fehler, int(st.sprache));
-    aenderungAufnehmen(st.textSprache(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte);
-    statusSetzen(st.textSprache(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
-                                u"%1 added as line %2 (not saved yet)."_s)
-                     .arg(name)
-                     .arg(m_dokument->zeileVon(a.index)));
-    return QString();
-}
-
 void RegisterScreen::hinzufuegenFragen(const RegisterAngaben::Zellen& zellen) {
     auto* dialog = new PostenHinzufuegenDialog(
-        int(m_ctx.state.sprache), [this, zellen](const QString& id) { return postenHinzufuegen(id, zellen); },
-        this);
+        int(m_ctx.state.sprache),
+        [this, zellen](const QString& id) { return m_sitzung->postenHinzufuegen(id, zellen); }, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 
-QString RegisterScreen::zeilenLoeschen(const QList<int>& modellZeilen) {
-    const CalculationState& st = m_ctx.state;
-    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
-        return grund;
-    QList<int> saetze;
-    QStringList namen;
-    for (const int z : modellZeilen)
-        if (z >= 0 && z < m_satzVonZeile.size()) {
-            saetze.append(m_satzVonZeile.at(z));
-            namen.append(postenName(z));
-        }
-    std::sort(saetze.begin(), saetze.end(), std::greater<>());
-    QList<RegisterDokument::Schritt> schritte;
-    for (const int i : saetze) // from the end, so the indexes before stay
-        m_dokument->satzEntfernen(i, &schritte);
-    if (namen.size() > 3)
-        namen = namen.mid(0, 3) + QStringList{u"…"_s};
-    aenderungAufnehmen(
-        st.textSprache(u"Zeilen gelöscht %1"_s, u"lines deleted %1"_s).arg(namen.join(u", "_s)), schritte);
-    return QString();
-}
-
-bool RegisterScreen::schreiben(const QString& ziel, const QByteArray& bytes) {
-    const QString grund = RegisterDatei::speichern(ziel, bytes);
-    if (!grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    return true;
-}
-
 bool RegisterScreen::speichern() {
     const CalculationState& st = m_ctx.state;
-    if (m_pfad.isEmpty() || laedt())
-        return false;
-    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty()) {
-        melden(m_pfad, grund);
-        return false;
-    }
-    if (m_dokument->format() == RegisterDokument::Format::xlsx) {
-        const QString grund = RegisterDokument::mappeErsetzbar(m_daten, int(st.sprache));
-        if (!grund.isEmpty()) {
-            if (fragen(grund + u"\n\n"_s +
-                           st.textSprache(u"In eine neue Datei speichern?"_s, u"Save to a new file?"_s),
-                       QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes) {
-                speichernUnterFragen();
-                return !geaendert();
-            }
-            return false;
+    using Hindernis = RegisterSitzung::Speicherung::Hindernis;
+    RegisterSitzung::Speicherung s = m_sitzung->speichern();
+    if (s.hindernis == Hindernis::mappeNichtErsetzbar) {
+        if (fragen(s.grund + u"\n\n"_s +
+                       st.textSprache(u"In eine neue Datei speichern?"_s, u"Save to a new file?"_s),
+                   QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes) {
+            speichernUnterFragen();
+            return !m_sitzung->geaendert();
         }
-    }
-    if (!RegisterDatei::unveraendert(m_pfad, m_daten) &&
-        fragen(
-            st.textSprache(u"%1 wurde seit dem Öffnen von einem anderen Programm geändert oder entfernt. "
-                           u"Trotzdem mit Ihrem Stand überschreiben?"_s,
-                           u"%1 was changed or removed by another program since it was opened. Overwrite it "
-                           u"with your version anyway?"_s)
-                .arg(QDir::toNativeSeparators(m_pfad)),
-            QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
-        return false;
-    QString fehler;
-    const QByteArray bytes = m_dokument->bytes(&fehler, int(st.sprache));
-    if (!fehler.isEmpty()) {
-        melden(m_pfad, fehler);
         return false;
     }
-    if (!schreiben(m_pfad, bytes))
+    if (s.hindernis == Hindernis::aufPlatteGeaendert) {
+        if (fragen(st.textSprache(
+                         u"%1 wurde seit dem Öffnen von einem anderen Programm geändert oder entfernt. "
+                         u"Trotzdem mit Ihrem Stand überschreiben?"_s,
+                         u"%1 was changed or removed by another program since it was opened. Overwrite it "
+                         u"with your version anyway?"_s)
+                       .arg(QDir::toNativeSeparators(m_sitzung->pfad())),
+                   QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+            return false;
+        s = m_sitzung->speichern(true);
+    }
+    if (s.hindernis == Hindernis::jetztNicht)
         return false;
-    m_daten = bytes;
-    m_undo->setClean();
-    statusSetzen(st.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(m_pfad)));
+    if (s.hindernis != Hindernis::keins) {
+        melden(m_sitzung->pfad(), s.grund);
+        return false;
+    }
     titelSetzen();
     return true;
 }
 
 void RegisterScreen::speichernUnterFragen() {
-    if (m_pfad.isEmpty() || laedt() || !m_dokument)
+    const RegisterDokument* dokument = m_sitzung->dokument();
+    const QString& pfad = m_sitzung->pfad();
+    if (pfad.isEmpty() || laedt() || !dokument)
         return;
     const CalculationState& st = m_ctx.state;
-    const QString endung = m_dokument->format() == RegisterDokument::Format::xlsx ? u"xlsx"_s : u"csv"_s;
-    const QString vorschlag = QFileInfo(m_pfad).absolutePath() + u"/"_s +
-                              QFileInfo(m_pfad).completeBaseName() + st.textSprache(u"-neu."_s, u"-new."_s) +
-                              endung;
+    const QString endung = dokument->format() == RegisterDokument::Format::xlsx ? u"xlsx"_s : u"csv"_s;
+    const QString vorschlag = QFileInfo(pfad).absolutePath() + u"/"_s + QFileInfo(pfad).completeBaseName() +
+                              st.textSprache(u"-neu."_s, u"-new."_s) + endung;
     const QString ziel =
         m_ctx.desktop.fileToSave(this, st.textSprache(u"Speichern unter"_s, u"Save as"_s), vorschlag,
                                  st.textSprache(u"Register (*.csv *.xlsx)"_s, u"Registers (*.csv *.xlsx)"_s));
@@ -1025,61 +741,18 @@ void RegisterScreen::speichernUnterFragen() {
 }
 
 bool RegisterScreen::speichernUnter(const QString& ziel) {
-    const CalculationState& st = m_ctx.state;
-    if (m_pfad.isEmpty() || laedt())
+    using Hindernis = RegisterSitzung::Speicherung::Hindernis;
+    const RegisterSitzung::Speicherung s = m_sitzung->speichernUnter(ziel);
+    if (s.hindernis == Hindernis::jetztNicht)
         return false;
-    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty()) {
-        melden(ziel, grund);
-        return false;
-    }
-    const bool alsMappe = QFileInfo(ziel).suffix().compare(u"xlsx"_s, Qt::CaseInsensitive) == 0;
-    const bool istMappe = m_dokument->format() == RegisterDokument::Format::xlsx;
-    QString fehler;
-    QByteArray bytes;
-    if (alsMappe == istMappe) {
-        bytes = m_dokument->bytes(&fehler, int(st.sprache));
-    } else {
-        // Another format: the cells of every line; a line that cannot be read has none to give.
-        QList<QStringList> zeilen;
-        for (int i = 0; i < m_dokument->satzAnzahl(); ++i) {
-            if (!m_dokument->lesbar(i)) {
-                fehler =
-                    st.textSprache(u"Zeile %1 ist nicht lesbar und kann nicht umgewandelt werden; speichern "
-                                   u"Sie im Format der Datei."_s,
-                                   u"line %1 cannot be read and cannot be converted; save in the file's own "
-                                   u"format."_s)
-                        .arg(m_dokument->zeileVon(i));
-                break;
-            }
-            zeilen.append(m_dokument->zellen(i));
-        }
-        if (fehler.isEmpty()) {
-            if (alsMappe) {
-                bytes = RegisterDokument::mappeAus(zeilen, &fehler, int(st.sprache));
-            } else {
-                QString text;
-                for (const QStringList& z : std::as_const(zeilen))
-                    text += csvZeile(z, QLatin1Char(',')) + u"\r\n"_s;
-                bytes = text.toUtf8();
-            }
-        }
-    }
-    if (!fehler.isEmpty()) {
-        melden(ziel, fehler);
+    if (s.hindernis != Hindernis::keins) {
+        melden(ziel, s.grund);
         return false;
     }
-    if (!schreiben(ziel, bytes))
-        return false;
-    if (alsMappe != istMappe) {
-        // The new file is the register now, in its own format: it is opened anew.
-        m_undo->clear();
+    if (s.neuOeffnen) {
         oeffnen(ziel);
         return true;
     }
-    m_pfad = ziel;
-    m_daten = bytes;
-    m_undo->setClean();
-    statusSetzen(st.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel)));
     titelSetzen();
     return true;
 }
@@ -1087,21 +760,21 @@ bool RegisterScreen::speichernUnter(const QString& ziel) {
 void RegisterScreen::erfassenFragen() {
     const CalculationState& st = m_ctx.state;
     const QList<int> zeilen = auswahl();
-    if (zeilen.isEmpty() || !nichtBearbeitbar().isEmpty() || laedt())
+    if (zeilen.isEmpty() || !m_sitzung->nichtBearbeitbar().isEmpty() || laedt())
         return;
     const bool mehrere = zeilen.size() > 1;
     QList<Pruefplan::Pruefung> arten;
     QMap<int, int> faellig;
     QStringList namen;
     for (const int z : zeilen)
-        namen.append(postenName(z));
+        namen.append(m_sitzung->postenName(z));
     if (mehrere) {
         arten = {Pruefplan::Pruefung::aeussere};
     } else {
-        const PruefungErfassen::Posten p =
-            PruefungErfassen::lesen(*m_dokument, m_satzVonZeile.value(zeilen.first(), -1), m_modell->lauf());
+        const PruefungErfassen::Posten p = PruefungErfassen::lesen(
+            *m_sitzung->dokument(), m_sitzung->satzVon(zeilen.first()), m_sitzung->lauf());
         if (!p.fehler.isEmpty()) {
-            melden(m_pfad, postenName(zeilen.first()) + u": "_s + p.fehler);
+            melden(m_sitzung->pfad(), m_sitzung->postenName(zeilen.first()) + u": "_s + p.fehler);
             return;
         }
         arten = PruefungErfassen::erfassbar(p);
@@ -1115,10 +788,10 @@ void RegisterScreen::erfassenFragen() {
     auto* dialog = new PruefungErfassenDialog(int(st.sprache), kopf, arten, faellig, mehrere, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, zeilen] {
-        const QString fehler = pruefungErfassen(zeilen, dialog->pruefung(), dialog->durchgefuehrt(),
-                                                dialog->faellig(), dialog->vermerk());
+        const QString fehler = m_sitzung->pruefungErfassen(
+            zeilen, dialog->pruefung(), dialog->durchgefuehrt(), dialog->faellig(), dialog->vermerk());
         if (!fehler.isEmpty())
-            melden(m_pfad, fehler);
+            melden(m_sitzung->pfad(), fehler);
     });
     dialog->open();
 }
@@ -1126,17 +799,18 @@ void RegisterScreen::erfassenFragen() {
 void RegisterScreen::termineFragen() {
     const CalculationState& st = m_ctx.state;
     const QList<int> zeilen = auswahl();
-    if (zeilen.size() != 1 || !nichtBearbeitbar().isEmpty() || laedt())
+    if (zeilen.size() != 1 || !m_sitzung->nichtBearbeitbar().isEmpty() || laedt())
         return;
     const int z = zeilen.first();
-    const int index = m_satzVonZeile.value(z, -1);
-    if (index < 0 || !m_dokument->lesbar(index))
+    const int index = m_sitzung->satzVon(z);
+    const RegisterDokument& dokument = *m_sitzung->dokument();
+    if (index < 0 || !dokument.lesbar(index))
         return;
     const RegisterPosten& p = m_modell->posten().at(z);
     using Feld = TermineBearbeitenDialog::Feld;
     QList<Feld> felder;
     const auto wert = [&](const QString& spalte) {
-        return m_dokument->zelle(index, m_dokument->spalte(spalte)).trimmed();
+        return dokument.zelle(index, dokument.spalte(spalte)).trimmed();
     };
     felder.append({u"commissioned"_s, st.textSprache(u"Inbetriebnahme"_s, u"Commissioning"_s),
                    wert(u"commissioned"_s), Feld::Art::monat, 0});
@@ -1156,35 +830,25 @@ void RegisterScreen::termineFragen() {
              st.textSprache(u"%1: eigene Frist (Monate)"_s, u"%1: own interval (months)"_s).arg(name),
              wert(u"interval-"_s + k), Feld::Art::intervall, v.hoechstfrist});
     }
-    auto* dialog = new TermineBearbeitenDialog(int(st.sprache), postenName(z), felder, this);
+    auto* dialog = new TermineBearbeitenDialog(int(st.sprache), m_sitzung->postenName(z), felder, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, z] {
-        const QString fehler = termineSetzen(z, dialog->werte());
+        const QString fehler = m_sitzung->termineSetzen(z, dialog->werte());
         if (!fehler.isEmpty())
-            melden(m_pfad, fehler);
+            melden(m_sitzung->pfad(), fehler);
     });
     dialog->open();
 }
 
 bool RegisterScreen::angabenBearbeiten(int modellZeile) {
     CalculationState& st = m_ctx.state;
-    if (!nichtBearbeitbar().isEmpty() || laedt() || modellZeile < 0 || modellZeile >= m_satzVonZeile.size())
+    if (!m_sitzung->angabenBearbeiten(modellZeile))
         return false;
-    const int index = m_satzVonZeile.at(modellZeile);
-    if (index < 0 || !m_dokument->lesbar(index))
-        return false;
-    // A line that does not classify can be mended here too: what it holds is marked.
-    const PruefungErfassen::Posten p = PruefungErfassen::lesen(*m_dokument, index, m_modell->lauf());
-    m_bearbeitung = Bearbeitung{
-        index,
-        {mitFluidAntworten(p.anfrage), PruefTermine::eingabenAus(p.anfrage.plan, m_modell->lauf().stichtag)}};
-    m_offeneZeile = m_dokument->zeileVon(index);
-    m_offeneId = p.anfrage.id;
     // The questionnaire starts afresh under the line's own BetrSichV setting; the result screen
     // takes the line's dates.
     ergebnisVerlassen(st, m_ctx.historie);
     schalterMerken();
-    st.mitBetrSichV = p.anfrage.mitBetrSichV;
+    st.mitBetrSichV = m_sitzung->vorgabe()->antworten.mitBetrSichV;
     st.iconBetrsichv[0] =
         st.mitBetrSichV ? CalculationState::iconRadioChecked : CalculationState::iconRadioUnchecked;
     m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
@@ -1202,52 +866,14 @@ void RegisterScreen::angabenBearbeitenFragen() {
         angabenBearbeiten(zeilen.first());
 }
 
-QString RegisterScreen::angabenUebernehmen(const RegisterAngaben::Zellen& zellen,
-                                           const PruefTerminEingaben& termine) {
-    const CalculationState& st = m_ctx.state;
-    if (!m_bearbeitung)
-        return st.textSprache(u"Es wird keine Registerzeile bearbeitet."_s,
-                              u"No register line is being edited."_s);
-    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
-        return grund;
-    const int index = m_bearbeitung->satz;
-    QList<RegisterDokument::Schritt> schritte;
-    const PruefungErfassen::Ersetzt e =
-        PruefungErfassen::angabenErsetzen(*m_dokument, index, zellen, m_modell->lauf(), &schritte,
-                                          PruefungErfassen::Termine{termine, m_bearbeitung->vorgabe.termine});
-    if (!e.fehler.isEmpty())
-        return meldungImFenster(e.fehler, int(st.sprache));
-    const int zeile = int(m_satzVonZeile.indexOf(index));
-    const QString name = zeile >= 0
-                             ? postenName(zeile)
-                             : st.textSprache(u"Zeile %1"_s, u"line %1"_s).arg(m_dokument->zeileVon(index));
-    if (e.geaendert == 0) {
-        statusSetzen(
-            st.textSprache(u"Die Angaben von %1 sind unverändert."_s, u"The answers of %1 are unchanged."_s)
-                .arg(name));
-        return QString();
-    }
-    aenderungAufnehmen(st.textSprache(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
-    statusSetzen(st.textSprache(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
-                                u"Answers of %1 updated in the register (not saved yet)."_s)
-                     .arg(name));
-    // The edited line stays the table's current one.
-    if (zeile >= 0) {
-        const QModelIndex i = m_filter->mapFromSource(m_modell->index(zeile, 0));
-        if (i.isValid())
-            m_tabelle->selectRow(i.row());
-    }
-    return QString();
-}
-
 void RegisterScreen::loeschenFragen() {
     const CalculationState& st = m_ctx.state;
     const QList<int> zeilen = auswahl();
-    if (zeilen.isEmpty() || !nichtBearbeitbar().isEmpty() || laedt())
+    if (zeilen.isEmpty() || !m_sitzung->nichtBearbeitbar().isEmpty() || laedt())
         return;
     QStringList namen;
     for (const int z : zeilen)
-        namen.append(postenName(z));
+        namen.append(m_sitzung->postenName(z));
     const QString text = zeilen.size() == 1 ? st.textSprache(u"Die Zeile %1 aus dem Register löschen?"_s,
                                                              u"Delete the line %1 from the register?"_s)
                                                   .arg(namen.first())
@@ -1256,5 +882,5 @@ void RegisterScreen::loeschenFragen() {
                                                   .arg(zeilen.size())
                                                   .arg(namen.join(u", "_s));
     if (fragen(text, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes)
-        zeilenLoeschen(zeilen);
+        m_sitzung->zeilenLoeschen(zeilen);
 }

@@ -17,6 +17,10 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/register_dokument.cpp
   register/pruefung_erfassen.cpp
 )
+# The register being edited, without a window (kesvano_sitzung: its undo stack is Qt Gui's).
+list(APPEND KESVANO_SITZUNG_SOURCES
+  register/register_sitzung.cpp
+)
 list(APPEND KESVANO_UI_SOURCES
   register/register_modell.cpp
   register/register_export.cpp

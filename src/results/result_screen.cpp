@@ -208,8 +208,7 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     eintraege.append({MaterialIcon::fastRewind,
                       [this] {
                           // Opened from a register, the new calculation is the next line.
-                          ergebnisVerlassen(m_ctx.state, m_ctx.historie);
-                          m_ctx.nav.neueKalkulation();
+                          m_ctx.nav.neueKalkulation(Navigator::Neustart::ergebnisVerlassen);
                       },
                       u"neue Kalkulation"_s, u"new calculation"_s, u"neueKalkulationButton"_s, true});
     eintraege.append({MaterialIcon::assignment, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); },

@@ -43,13 +43,8 @@ void AnmerkungBesondDruckbeh::build(QWidget* inhalt, QVBoxLayout* layout) {
         zeile->addWidget(knopf);
     }
     zeile->addStretch(1);
-    connect(neuStart, &QToolButton::clicked, this, [this] {
-        if (m_ctx.nav.zurueckZumRegister())
-            return; // the next calculation is the register's next line
-        // The questionnaire's first build sees the flag and starts a new calculation.
-        m_ctx.state.neuStartGewuenscht = true;
-        m_ctx.nav.alleinOeffnen(Navigator::Ziel::questionnaire);
-    });
+    connect(neuStart, &QToolButton::clicked, this,
+            [this] { m_ctx.nav.neueKalkulation(Navigator::Neustart::alleinOeffnen); });
     connect(zurueck, &QToolButton::clicked, this, [this] { m_ctx.nav.schliessen(); });
     setEscapeKnopf(zurueck);
     Ui::benennen(neuStart, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));

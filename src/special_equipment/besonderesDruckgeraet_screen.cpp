@@ -34,9 +34,7 @@ void BesonderesDruckgeraetScreen::endRoutine() {
 }
 
 void BesonderesDruckgeraetScreen::_neuStart() {
-    m_ctx.state.neuStartGewuenscht = true;
-    m_ctx.historie.clearHistorie();
-    m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
+    m_ctx.nav.neueKalkulation(Navigator::Neustart::imFragebogen);
 }
 
 void BesonderesDruckgeraetScreen::build(QWidget* inhalt, QVBoxLayout* layout) {

@@ -2,6 +2,7 @@
 
 #include "app/calculation_state.h"
 #include "app/datenschutz_screen.h"
+#include "app/list_provider.h"
 #include "app/start_screen.h"
 #include "chart/diagramm.h"
 #include "chart/page_module.h"
@@ -10,6 +11,7 @@
 #include "questionnaire/help_screen.h"
 #include "reasoning/begruendung_screen.h"
 #include "register/register_screen.h"
+#include "register/register_sitzung.h"
 #include "results/pdfdatei.h"
 #include "results/result_rows.h"
 #include "results/result_screen.h"
@@ -62,10 +64,16 @@ void Navigator::oeffnen(Ziel ziel) {
 
 void Navigator::alleinOeffnen(Ziel ziel) {
     // Replacing the stack closes a register on it: unsaved changes are asked about first.
+    if (!registerSchliessenErlaubt())
+        return;
+    m_ctx.stack.replaceAll(erzeugen(ziel));
+}
+
+bool Navigator::registerSchliessenErlaubt() {
     for (int i = m_ctx.stack.count() - 1; i >= 0; --i)
         if (auto* r = qobject_cast<RegisterScreen*>(m_ctx.stack.widget(i)); r && !r->schliessenErlaubt())
-            return;
-    m_ctx.stack.replaceAll(erzeugen(ziel));
+            return false;
+    return true;
 }
 
 void Navigator::schliessen() {
@@ -95,6 +103,12 @@ RegisterScreen* registerAufStapel(const ScreenStack& stack, int* stelle = nullpt
     return nullptr;
 }
 
+// The register being edited on the stack (that of the topmost register screen), or none.
+RegisterSitzung* sitzungAufStapel(const ScreenStack& stack) {
+    const RegisterScreen* r = registerAufStapel(stack);
+    return r ? r->sitzung() : nullptr;
+}
+
 } // namespace
 
 void Navigator::registerOeffnen(const QString& pfad) {
@@ -115,20 +129,17 @@ void Navigator::registerOeffnen(const QString& pfad) {
 }
 
 std::optional<QString> Navigator::registerBereit() const {
-    const RegisterScreen* r = registerAufStapel(m_ctx.stack);
-    if (!r)
+    const RegisterSitzung* s = sitzungAufStapel(m_ctx.stack);
+    if (!s)
         return std::nullopt;
-    if (r->laedt())
-        return m_ctx.state.textSprache(u"Das Register wird noch geladen."_s,
-                                       u"The register is still loading."_s);
-    return r->nichtBearbeitbar();
+    return s->nichtBereit();
 }
 
 QString Navigator::zumRegisterHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen) {
-    RegisterScreen* r = registerAufStapel(m_ctx.stack);
-    if (!r)
+    RegisterSitzung* s = sitzungAufStapel(m_ctx.stack);
+    if (!s)
         return m_ctx.state.textSprache(u"Es ist kein Register geöffnet."_s, u"No register is open."_s);
-    return r->postenHinzufuegen(id, zellen);
+    return s->postenHinzufuegen(id, zellen);
 }
 
 void Navigator::registerOeffnenUndHinzufuegen(const RegisterAngaben::Zellen& zellen) {
@@ -150,27 +161,36 @@ void Navigator::registerOeffnenUndHinzufuegen(const RegisterAngaben::Zellen& zel
 }
 
 const RegisterAngaben::Vorgabe* Navigator::registerVorgabe() const {
-    const RegisterScreen* r = registerAufStapel(m_ctx.stack);
-    return r ? r->vorgabe() : nullptr;
+    const RegisterSitzung* s = sitzungAufStapel(m_ctx.stack);
+    return s ? s->vorgabe() : nullptr;
 }
 
 QString Navigator::imRegisterUebernehmen(const RegisterAngaben::Zellen& zellen,
                                          const PruefTerminEingaben& termine) {
-    RegisterScreen* r = registerAufStapel(m_ctx.stack);
-    if (!r)
+    RegisterSitzung* s = sitzungAufStapel(m_ctx.stack);
+    if (!s)
         return m_ctx.state.textSprache(u"Es ist kein Register geöffnet."_s, u"No register is open."_s);
-    return r->angabenUebernehmen(zellen, termine);
+    return s->angabenUebernehmen(zellen, termine);
 }
 
-void Navigator::neueKalkulation() {
-    ScreenStack& stack = m_ctx.stack;
-    int stelle = 0;
-    if (registerAufStapel(stack, &stelle)) {
-        while (stack.count() - 1 > stelle)
-            stack.pop();
+void Navigator::neueKalkulation(Neustart wie) {
+    CalculationState& st = m_ctx.state;
+    if (wie == Neustart::imFragebogen) {
+        st.neuStartGewuenscht = true;
+        m_ctx.historie.clearHistorie();
+        oeffnen(Ziel::questionnaire);
         return;
     }
-    alleinOeffnen(Ziel::questionnaire);
+    if (zurueckZumRegister())
+        return; // the next calculation is the register's next line
+    if (wie == Neustart::ergebnisVerlassen)
+        ergebnisVerlassen(st, m_ctx.historie);
+    // The questionnaire's first build sees the flag and starts a new calculation.
+    st.neuStartGewuenscht = true;
+    if (wie == Neustart::obenAuf)
+        oeffnen(Ziel::questionnaire);
+    else
+        alleinOeffnen(Ziel::questionnaire);
 }
 
 bool Navigator::zurueckZumRegister() {
@@ -185,21 +205,18 @@ bool Navigator::zurueckZumRegister() {
 }
 
 int Navigator::registerZeile() const {
-    const RegisterScreen* r = registerAufStapel(m_ctx.stack);
-    return r ? r->offeneZeile() : 0;
+    const RegisterSitzung* s = sitzungAufStapel(m_ctx.stack);
+    return s ? s->offeneZeile() : 0;
 }
 
 QString Navigator::registerId() const {
-    const RegisterScreen* r = registerAufStapel(m_ctx.stack);
-    return r && r->offeneZeile() > 0 ? r->offeneId() : QString();
+    const RegisterSitzung* s = sitzungAufStapel(m_ctx.stack);
+    return s && s->offeneZeile() > 0 ? s->offeneId() : QString();
 }
 
 QString Navigator::registerName() const {
-    const int zeile = registerZeile();
-    if (zeile <= 0)
-        return QString();
-    const QString id = registerId().trimmed();
-    return id.isEmpty() ? m_ctx.state.textSprache(u"Zeile %1"_s, u"line %1"_s).arg(zeile) : id;
+    const RegisterSitzung* s = sitzungAufStapel(m_ctx.stack);
+    return s ? s->offenerName() : QString();
 }
 
 void Navigator::beenden() {

@@ -43,6 +43,9 @@ public:
     void oeffnen(Ziel ziel);
     // Opens the target as the only screen.
     void alleinOeffnen(Ziel ziel);
+    // Before the stack goes (replaced, or the window closed): a register on it with unsaved changes
+    // asks to save, discard or cancel. True when the stack may go.
+    bool registerSchliessenErlaubt();
     // Closes the top screen (never the last one).
     void schliessen();
     // Puts the target in place of the given screen when it is on top; otherwise the target becomes
@@ -65,9 +68,24 @@ public:
     const RegisterAngaben::Vorgabe* registerVorgabe() const;
     // Writes the calculation's answers and changed dates to that line; the reason when it was refused.
     QString imRegisterUebernehmen(const RegisterAngaben::Zellen& zellen, const PruefTerminEingaben& termine);
-    // "neue Kalkulation" on a result screen: back to the register the result was opened from, or
-    // a new questionnaire as the only screen.
-    void neueKalkulation();
+    // How "neue Kalkulation" leaves the screen it is pressed on when no register takes the next
+    // line; each screen keeps its own road.
+    enum class Neustart {
+        // The result and its examination dates: the calculation is left (its dates, header and
+        // history go), a new questionnaire as the only screen.
+        ergebnisVerlassen,
+        // A page opened from the result: a new questionnaire as the only screen.
+        alleinOeffnen,
+        // A new questionnaire on top (the chart).
+        obenAuf,
+        // On the questionnaire's own road (special equipment): the history is cleared and a new
+        // questionnaire goes on top, a register on the stack or not.
+        imFragebogen,
+    };
+    // Every "neue Kalkulation" control: with a register on the stack back to it, closing the
+    // screens above it (the next calculation is its next line); otherwise a new questionnaire,
+    // as the screen's road says.
+    void neueKalkulation(Neustart wie);
     // With a register on the stack: leaves the calculation shown (as "neue Kalkulation" does) and
     // returns to the register, closing the screens above it. Without one it does nothing and
     // answers false, and the caller goes where it goes without a register.

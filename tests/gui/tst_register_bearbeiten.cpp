@@ -11,12 +11,12 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include <xlsxwriter.h>
-
 #include "classify/klassifizierung.h"
 #include "questionnaire/auswahl_liste.h"
 #include "register/register_modell.h"
 #include "register/register_screen.h"
+#include "register/register_sitzung.h"
+#include "register_testdaten.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
 #include "special_equipment/besonderesDruckgeraet_screen.h"
@@ -25,35 +25,9 @@
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
+using namespace RegisterTestdaten;
 
 namespace {
-
-// Two heated vessels of Table 1 whose external examinations (own interval 24 months) fall due in
-// 12/2026, in a register with a byte order mark, CRLF line ends and a quoted id.
-const QByteArray kRegister =
-    "\xEF\xBB\xBFid;kind;state;group;betrsichv-group;unstable;ps;volume;special;heated;"
-    "commissioned;due-external;interval-external\r\n"
-    "\"B-1\";vessel;gas;1;1;no;10;50;none;yes;2019-05;2026-12;24\r\n"
-    "B-2;vessel;gas;1;1;no;16;50;none;yes;2019-05;2026-12;24\r\n";
-// Both recorded as performed in 11/2026: the due and done cells, nothing else.
-const QByteArray kBeideErfasst =
-    "\xEF\xBB\xBFid;kind;state;group;betrsichv-group;unstable;ps;volume;special;heated;"
-    "commissioned;due-external;interval-external;done-external\r\n"
-    "\"B-1\";vessel;gas;1;1;no;10;50;none;yes;2019-05;2026-12;24;2026-11\r\n"
-    "B-2;vessel;gas;1;1;no;16;50;none;yes;2019-05;2026-12;24;2026-11\r\n";
-
-QString schreibe(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
-    const QString pfad = ordner.filePath(name);
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
-        qWarning("could not write %s", qPrintable(pfad));
-    return pfad;
-}
-
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 RegisterScreen* geladen(TestApp& t, const QString& pfad) {
     t.app->navigator().registerOeffnen(pfad);
@@ -136,7 +110,9 @@ Strasse strasseGehen(TestApp& t, const QString& neuerDruck = QString()) {
 class TestRegisterBearbeiten : public QObject {
     Q_OBJECT
 private slots:
-    // Recording, saving, undo and redo: the file changes only on a save, and only in the two cells.
+    // Recording, saving, undo and redo in the window: the title marks unsaved changes, undo and
+    // redo are named after the change and the table follows them. What the file holds after each
+    // step is checked on the session (tst_register_sitzung).
     void erfassenSpeichernRueckgaengig() {
         QTemporaryDir ordner;
         const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
@@ -145,12 +121,12 @@ private slots:
         QVERIFY(r);
         QCOMPARE(t.app->windowTitle(), u"register.csv – Kesvano"_s);
         QCOMPARE(naechsteAeussere(r, 0), u"12/2026"_s);
-        QVERIFY(r->pruefungErfassen({0, 1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
+        QVERIFY(
+            r->sitzung()->pruefungErfassen({0, 1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
         // Interval of two years, performed a month early: the next one counts from 11/2026.
         QCOMPARE(naechsteAeussere(r, 0), u"11/2028"_s);
         QCOMPARE(naechsteAeussere(r, 1), u"11/2028"_s);
         QCOMPARE(t.app->windowTitle(), u"*register.csv – Kesvano"_s);
-        QCOMPARE(lies(pfad), kRegister); // nothing written before a save
         auto* rueck = finde<QAction>(r, u"rueckgaengig"_s);
         QCOMPARE(rueck->text(), u"Rückgängig: Prüfung erfasst B-1, B-2"_s);
 
@@ -161,11 +137,11 @@ private slots:
         rueck->trigger();
         QCOMPARE(naechsteAeussere(r, 0), u"12/2026"_s);
         QCOMPARE(t.app->windowTitle(), u"*register.csv – Kesvano"_s);
-        QVERIFY(r->speichern());
-        QCOMPARE(lies(pfad), kRegister); // undone and saved: the very bytes of the file
-        finde<QAction>(r, u"wiederholen"_s)->trigger();
-        QVERIFY(r->speichern());
-        QCOMPARE(lies(pfad), kBeideErfasst);
+        auto* wieder = finde<QAction>(r, u"wiederholen"_s);
+        QCOMPARE(wieder->text(), u"Wiederholen: Prüfung erfasst B-1, B-2"_s);
+        wieder->trigger();
+        QCOMPARE(naechsteAeussere(r, 0), u"11/2028"_s);
+        QCOMPARE(t.app->windowTitle(), u"register.csv – Kesvano"_s);
     }
 
     // The command line's record and the window's write the same file.
@@ -183,8 +159,9 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         TestApp t;
         RegisterScreen* r = geladen(t, fenster);
-        QVERIFY(r->pruefungErfassen({1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 9, std::nullopt,
-                                    {bescheinigung, u"K. Schmidt"_s})
+        QVERIFY(r->sitzung()
+                    ->pruefungErfassen({1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 9, std::nullopt,
+                                       {bescheinigung, u"K. Schmidt"_s})
                     .isEmpty());
         QVERIFY(r->speichern());
         QCOMPARE(lies(fenster), lies(zeile));
@@ -216,11 +193,11 @@ private slots:
         erledigt->setText(u"13/2026"_s);
         finde<QPushButton>(dialog, u"okButton"_s)->click();
         QVERIFY(dialog->isVisible());
-        QVERIFY(!r->geaendert());
+        QVERIFY(!r->sitzung()->geaendert());
         erledigt->setText(u"11.2026"_s);
         finde<QPushButton>(dialog, u"okButton"_s)->click();
         TestApp::verarbeiten();
-        QVERIFY(r->geaendert());
+        QVERIFY(r->sitzung()->geaendert());
         QCOMPARE(naechsteAeussere(r, 1), u"11/2028"_s);
         QCOMPARE(naechsteAeussere(r, 0), u"12/2026"_s);
     }
@@ -245,11 +222,11 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(finde<QLabel>(dialog, u"hinzufuegenMeldung"_s)->text(),
                  u"Die Kennung „B-1“ steht schon in Zeile 2 des Registers."_s);
-        QVERIFY(!r->geaendert());
+        QVERIFY(!r->sitzung()->geaendert());
         id->setText(u"B-3"_s);
         finde<QPushButton>(dialog, u"okButton"_s)->click();
         TestApp::verarbeiten();
-        QVERIFY(r->geaendert());
+        QVERIFY(r->sitzung()->geaendert());
         QCOMPARE(r->modell()->rowCount(), 3);
         QCOMPARE(finde<QAction>(r, u"rueckgaengig"_s)->text(), u"Rückgängig: Posten hinzugefügt B-3"_s);
         QVERIFY(r->speichern());
@@ -286,14 +263,14 @@ private slots:
         auto* ergebnis = t.topAs<ResultScreen>();
         QVERIFY(ergebnis);
         QVERIFY(ergebnis->findChild<QObject*>(u"imRegisterUebernehmenButton"_s));
-        QVERIFY(!r->geaendert());
+        QVERIFY(!r->sitzung()->geaendert());
         // The line's dates came with it; one performed month entered for the item goes back too.
         QCOMPARE(t.state.pruefTermine.je[1].faellig, u"12/2026"_s);
         t.state.pruefTermine.je[1].durchgefuehrt = u"11/2026"_s;
         ergebnis->imRegisterUebernehmen();
         TestApp::verarbeiten();
         QCOMPARE(t.top(), r);
-        QVERIFY(!r->vorgabe());
+        QVERIFY(!r->sitzung()->vorgabe());
         QCOMPARE(finde<QAction>(r, u"rueckgaengig"_s)->text(), u"Rückgängig: Angaben geändert W-1"_s);
         QVERIFY(r->speichern());
         QByteArray geaendert = datei;
@@ -301,7 +278,7 @@ private slots:
         geaendert.replace("liquid;2;2;16;1000;none;yes;2017-03;2026-12;24",
                           "liquid;2;2;25;1000;none;yes;2017-03;2026-12;24;2026-11");
         QCOMPARE(lies(pfad), geaendert);
-        r->undoStack()->undo();
+        r->sitzung()->undoStack()->undo();
         QVERIFY(r->speichern());
         QCOMPARE(lies(pfad), datei);
     }
@@ -332,8 +309,8 @@ private slots:
             u"Die Registerzeile wurde nicht geändert: Spalte „interval-external“: 60 Monate sind länger als "
             u"die Höchstfrist von 24 Monaten (BetrSichV Annex 2 Section 4 No. 5.8 Table 1 row 2); die "
             u"Gefährdungsbeurteilung darf sie nur verkürzen"_s);
-        QVERIFY(!r->geaendert());
-        QVERIFY(r->vorgabe()); // still editing: the dates can be shortened on the dates screen
+        QVERIFY(!r->sitzung()->geaendert());
+        QVERIFY(r->sitzung()->vorgabe()); // still editing: the dates can be shortened on the dates screen
     }
 
     // Every classified line of the example registers, its answers edited without a change: the
@@ -369,7 +346,7 @@ private slots:
             ergebnis->imRegisterUebernehmen();
             TestApp::verarbeiten();
             QVERIFY2(t.top() == r, qPrintable(p.anfrage.id));
-            QVERIFY2(!r->geaendert(), qPrintable(p.anfrage.id));
+            QVERIFY2(!r->sitzung()->geaendert(), qPrintable(p.anfrage.id));
             ++bearbeitet;
         }
         QVERIFY(bearbeitet > 0);
@@ -418,7 +395,8 @@ private slots:
         QCOMPARE(lies(pfad), kRegister + "B-9;vessel;gas;1;1;;16;50;none;;;;\r\n");
     }
 
-    // Deleting asks first; undone, the line is back in its place with its bytes.
+    // Deleting asks first; the table follows the deletion and its undo. What the file holds then is
+    // checked on the session (tst_register_sitzung).
     void loeschen() {
         QTemporaryDir ordner;
         const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
@@ -436,30 +414,32 @@ private slots:
         QCOMPARE(r->modell()->rowCount(), 1);
         QCOMPARE(r->modell()->posten().first().anfrage.id, u"B-2"_s);
         QCOMPARE(r->modell()->posten().first().zeile, 2);
-        r->undoStack()->undo();
+        finde<QAction>(r, u"rueckgaengig"_s)->trigger();
         QCOMPARE(r->modell()->rowCount(), 2);
         QCOMPARE(r->modell()->posten().at(1).zeile, 3);
-        r->undoStack()->redo();
-        QVERIFY(r->speichern());
-        QCOMPARE(lies(pfad),
-                 QByteArray("\xEF\xBB\xBFid;kind;state;group;betrsichv-group;unstable;ps;volume;special;"
-                            "heated;commissioned;due-external;interval-external\r\n"
-                            "B-2;vessel;gas;1;1;no;16;50;none;yes;2019-05;2026-12;24\r\n"));
+        QCOMPARE(finde<QAction>(r, u"wiederholen"_s)->text(), u"Wiederholen: Zeilen gelöscht B-1"_s);
     }
 
-    // Dates edited in the dialog's terms: a line that would no longer plan is refused unchanged.
-    void termineSetzen() {
+    // "Speichern unter" in the other format: the window opens the new file as the register.
+    void speichernUnterWandeltUm() {
         QTemporaryDir ordner;
         const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
         TestApp t;
+        t.app->show();
         RegisterScreen* r = geladen(t, pfad);
-        QVERIFY(!r->termineSetzen(0, {{u"interval-external"_s, u"200"_s}}).isEmpty());
-        QVERIFY(!r->geaendert());
-        QVERIFY(
-            r->termineSetzen(0, {{u"due-external"_s, u"2027-03"_s}, {u"done-external"_s, u""_s}}).isEmpty());
-        QCOMPARE(naechsteAeussere(r, 0), u"03/2027"_s);
-        QVERIFY(r->speichern());
-        QVERIFY(lies(pfad).contains("\"B-1\";vessel;gas;1;1;no;10;50;none;yes;2019-05;2027-03;24\r\n"));
+        QVERIFY(r);
+        QVERIFY(r->sitzung()->pruefungErfassen({1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
+        const QString mappe = ordner.filePath(u"register.xlsx"_s);
+        QVERIFY(r->speichernUnter(mappe));
+        QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 60000));
+        TestApp::verarbeiten();
+        QCOMPARE(r->sitzung()->pfad(), mappe);
+        QCOMPARE(r->sitzung()->dokument()->format(), RegisterDokument::Format::xlsx);
+        QCOMPARE(t.app->windowTitle(), u"register.xlsx – Kesvano"_s);
+        QCOMPARE(r->modell()->rowCount(), 2);
+        QCOMPARE(naechsteAeussere(r, 1), u"11/2028"_s);
+        QVERIFY(!r->sitzung()->geaendert());
+        QCOMPARE(lies(pfad), kRegister);
     }
 
     // Unsaved changes: closing the window, opening another register and going back ask first.
@@ -471,7 +451,7 @@ private slots:
         RegisterScreen* r = geladen(t, pfad);
         Antworten a;
         r->frageSetzen(a.frage());
-        QVERIFY(r->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
+        QVERIFY(r->sitzung()->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
         a.folge = {QMessageBox::Cancel};
         QVERIFY(!t.app->close());
         QCOMPARE(a.gefragt.size(), 1);
@@ -479,7 +459,7 @@ private slots:
         a.folge = {QMessageBox::Cancel};
         finde<QWidget>(r, u"zurueckButton"_s);
         QVERIFY(!r->schliessenErlaubt());
-        QVERIFY(r->geaendert());
+        QVERIFY(r->sitzung()->geaendert());
         a.folge = {QMessageBox::Save};
         QVERIFY(t.app->close());
         QCOMPARE(lies(pfad).count("2026-11"), 1);
@@ -493,7 +473,7 @@ private slots:
         RegisterScreen* r = geladen(t, pfad);
         Antworten a;
         r->frageSetzen(a.frage());
-        QVERIFY(r->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
+        QVERIFY(r->sitzung()->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
         const QByteArray fremd = kRegister + "B-3;vessel;gas;1;1;no;10;50;none;yes;2019-05;2026-12;24\r\n";
         schreibe(ordner, u"register.csv"_s, fremd);
         a.folge = {QMessageBox::Cancel};
@@ -509,42 +489,29 @@ private slots:
     // may save over later.
     void mappeMitFormel() {
         QTemporaryDir ordner;
-        const QByteArray mpfad = QFile::encodeName(ordner.filePath(u"register.xlsx"_s));
-        lxw_workbook* wb = workbook_new(mpfad.constData());
-        lxw_worksheet* ws = workbook_add_worksheet(wb, "Tabelle1");
-        const QList<QByteArray> kopf = {
-            "id",     "kind",    "state",  "group",        "betrsichv-group", "unstable",         "ps",
-            "volume", "special", "heated", "commissioned", "due-external",    "interval-external"};
-        const QList<QByteArray> zeile = {"B-1", "vessel", "gas", "1",       "1",       "no", "10",
-                                         "50",  "none",   "yes", "2019-05", "2026-12", "24"};
-        for (int c = 0; c < kopf.size(); ++c) {
-            worksheet_write_string(ws, 0, lxw_col_t(c), kopf.at(c).constData(), nullptr);
-            worksheet_write_string(ws, 1, lxw_col_t(c), zeile.at(c).constData(), nullptr);
-        }
-        worksheet_write_formula(ws, 3, 0, "=COUNTA(A2:A3)", nullptr);
-        QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
-        const QString pfad = QString::fromLocal8Bit(mpfad);
-        const QByteArray vorher = lies(pfad);
+        const QByteArray vorher = RegisterTestdaten::mappeMitFormel();
+        QVERIFY(!vorher.isEmpty());
+        const QString pfad = schreibe(ordner, u"register.xlsx"_s, vorher);
         TestApp t;
         RegisterScreen* r = geladen(t, pfad);
         Antworten a;
         r->frageSetzen(a.frage());
-        QVERIFY(r->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
+        QVERIFY(r->sitzung()->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
         a.folge = {QMessageBox::Cancel};
         QVERIFY(!r->speichern());
         QVERIFY2(a.gefragt.last().contains(u"Formeln"_s), qPrintable(a.gefragt.last()));
+        QVERIFY2(a.gefragt.last().endsWith(u"\n\nIn eine neue Datei speichern?"_s),
+                 qPrintable(a.gefragt.last()));
         QCOMPARE(lies(pfad), vorher);
+        QVERIFY(r->sitzung()->geaendert());
+        // "Speichern unter" in the window: the title names the new file; what it holds is checked
+        // on the session (tst_register_sitzung).
+        t.app->show();
         const QString neu = ordner.filePath(u"neu.xlsx"_s);
         QVERIFY(r->speichernUnter(neu));
-        QCOMPARE(r->pfad(), neu);
-        QVERIFY(!r->geaendert());
-        QVERIFY(RegisterDokument::mappeErsetzbar(lies(neu), 0).isEmpty());
-        QVERIFY(r->pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10, 2026 * 12 + 11)
-                    .isEmpty());
-        QVERIFY(r->speichern());
-        const auto d = RegisterDokument::lesen(lies(neu));
-        QVERIFY(d);
-        QCOMPARE(d->zelle(1, d->spalte(u"done-external"_s)), u"2026-11-01"_s);
+        QCOMPARE(r->sitzung()->pfad(), neu);
+        QVERIFY(!r->sitzung()->geaendert());
+        QCOMPARE(t.app->windowTitle(), u"neu.xlsx – Kesvano"_s);
         QCOMPARE(lies(pfad), vorher);
     }
 };

@@ -33,6 +33,7 @@
 #include "register/register_export.h"
 #include "register/register_modell.h"
 #include "register/register_screen.h"
+#include "register/register_sitzung.h"
 #include "register/xlsx.h"
 #include "results/result_screen.h"
 #include "test_support.h"
@@ -433,7 +434,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         TestApp::verarbeiten();
         QVERIFY(t.topAs<ResultScreen>());
-        QCOMPARE(r->offeneId(), u"B-2"_s);
+        QCOMPARE(r->sitzung()->offeneId(), u"B-2"_s);
     }
 
     // An item shows its own BetrSichV setting; back in the register the start page's switch is the
