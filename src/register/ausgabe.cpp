@@ -335,7 +335,7 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
                                   ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
                                   : Klassifizierung();
     if (fehler.isEmpty())
-        fehler = RegisterLeser::zeilenFehler(kopf.spalten, k.fehler, &e.fehlendeSpalte);
+        fehler = RegisterLeser::zeilenFehler(kopf.spalten, k.fehler.befehlszeilenText(), &e.fehlendeSpalte);
     if (fehler.isEmpty() && optionen.mitTerminen)
         e.termine = kalenderTermine(k, anfrage.id, satz.nr);
     e.sprache = k.st.sprache;

@@ -36,7 +36,7 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, 
         p.anfrage.sprache = *sprache;
     p.k = klassifiziere(p.anfrage, lauf, false);
     // In the register's terms ("column 'heated'", not "--heated"), as the loader reports it.
-    p.fehler = RegisterLeser::zeilenFehler(spalten, p.k.fehler);
+    p.fehler = RegisterLeser::zeilenFehler(spalten, p.k.fehler.befehlszeilenText());
     return p;
 }
 
@@ -305,7 +305,7 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
         setzeAngabe(nurAntworten, spalte, text);
     const Klassifizierung soll = klassifiziere(nurAntworten, lauf, false);
     if (!soll.fehler.isEmpty()) {
-        e.fehler = soll.fehler;
+        e.fehler = soll.fehler.befehlszeilenText();
         return e;
     }
     // What the line's fluid gives (the calculation's when it chose one), read before anything changes.

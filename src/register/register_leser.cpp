@@ -30,8 +30,9 @@ QString anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, 
         // The operator's notes of an examination (certificate, examiner) answer no question.
         if (spalten.arten.at(s) == AngabeArt::unbekannt && PruefungErfassen::istVermerkSpalte(namen.at(s)))
             continue;
-        const QString fehler =
-            zeilenFehler(spalten, setzeAngabe(anfrage, spalten.arten.at(s), namen.at(s), felder.at(s)));
+        const QString fehler = zeilenFehler(
+            spalten,
+            setzeAngabe(anfrage, spalten.arten.at(s), namen.at(s), felder.at(s)).befehlszeilenText());
         if (!fehler.isEmpty())
             return spalten.mappe ? Xlsx::zellName(spalten.blatt, s, nr) + u": "_s + fehler : fehler;
     }
@@ -54,11 +55,10 @@ QString kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
     QHash<QString, qsizetype> spalteVon;
     for (qsizetype s = 0; s < spalten.namen.size(); ++s) {
         const QString& n = spalten.namen.at(s);
-        GeraetAnfrage probe;
         if (n.isEmpty())
             return u"column %1 has no name"_s.arg(s + 1);
         if (n != u"id"_s && !PruefungErfassen::istVermerkSpalte(n) &&
-            setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
+            spalten.arten.at(s) == AngabeArt::unbekannt)
             return u"unknown column '%1'"_s.arg(textImFehler(n));
         if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
             return u"column '%1' is named twice (columns %2 and %3)"_s.arg(textImFehler(n))
@@ -173,7 +173,7 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         Klassifizierung k;
         if (z.fehler.isEmpty()) {
             k = klassifiziere(z.anfrage, lauf);
-            z.fehler = zeilenFehler(spalten, k.fehler, &z.fehlendeSpalte);
+            z.fehler = zeilenFehler(spalten, k.fehler.befehlszeilenText(), &z.fehlendeSpalte);
             if (z.fehler.isEmpty())
                 z.k = &k;
         }

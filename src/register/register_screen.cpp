@@ -530,7 +530,7 @@ void RegisterScreen::postenOeffnen(int modellZeile) {
     anfrage.sprache = int(st.sprache);
     const Klassifizierung k = klassifiziere(anfrage, m_modell->lauf());
     if (!k.fehler.isEmpty()) {
-        melden(m_pfad, k.fehler);
+        melden(m_pfad, k.fehler.befehlszeilenText());
         return;
     }
     schalterMerken();

@@ -347,7 +347,8 @@ void ResultScreen::imRegisterUebernehmen() {
     // The dates entered on the examination-dates screen go with them, where they were changed.
     const QString fehler =
         !angaben.fehler.isEmpty()
-            ? meldungImFenster(RegisterLeser::zeilenFehler({}, angaben.fehler), int(st.sprache))
+            ? meldungImFenster(RegisterLeser::zeilenFehler({}, angaben.fehler.befehlszeilenText()),
+                               int(st.sprache))
             : m_ctx.nav.imRegisterUebernehmen(angaben.zellen, st.pruefTermine);
     if (!fehler.isEmpty()) {
         warnung(st.textSprache(u"Die Registerzeile wurde nicht geändert: %1"_s,
@@ -376,7 +377,8 @@ void ResultScreen::zumRegister() {
                 st.textSprache(u"Die Kalkulation lässt sich nicht als Registerzeile "
                                u"schreiben: %1"_s,
                                u"The calculation cannot be written as a register line: %1"_s)
-                    .arg(meldungImFenster(RegisterLeser::zeilenFehler({}, angaben.fehler), int(st.sprache))));
+                    .arg(meldungImFenster(RegisterLeser::zeilenFehler({}, angaben.fehler.befehlszeilenText()),
+                                          int(st.sprache))));
         return;
     }
     const std::optional<QString> bereit = m_ctx.nav.registerBereit();

@@ -30,15 +30,15 @@ QList<std::pair<QString, QString>> zellenDerKalkulation(const QStringList& antwo
     GeraetAnfrage a;
     for (const QString& paar : antworten) {
         const QString name = paar.section(u'=', 0, 0);
-        if (const QString f = setzeAngabe(a, name, paar.section(u'=', 1)); !f.isEmpty())
-            qFatal("%s", qPrintable(f));
+        if (const Meldung f = setzeAngabe(a, name, paar.section(u'=', 1)); !f.isEmpty())
+            qFatal("%s", qPrintable(f.befehlszeilenText()));
     }
     const Klassifizierung k = klassifiziere(a, {dezember2026, 3}, false);
     if (!k.fehler.isEmpty())
-        qFatal("%s", qPrintable(k.fehler));
+        qFatal("%s", qPrintable(k.fehler.befehlszeilenText()));
     const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(k.st);
     if (!e.fehler.isEmpty())
-        qFatal("%s", qPrintable(e.fehler));
+        qFatal("%s", qPrintable(e.fehler.befehlszeilenText()));
     return e.zellen;
 }
 
