@@ -274,8 +274,8 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
         ziel = &ausgabeDatei;
     }
     const CliAusgabe::RegisterLauf reg =
-        CliAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const QString& f) {
-            err() << eingabe << ": " << f << "\n";
+        CliAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const Meldung& f) {
+            err() << eingabe << ": " << f.registerText() << "\n";
             ++fehlerZahl;
         });
     // Said once: a register that is not UTF-8 was taken as German Excel saves CSV.
@@ -414,8 +414,8 @@ int batch(const QStringList& argumente) {
     // A workbook is made whole in memory.
     const QByteArray inhalt = datei.readAll();
     const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
-    for (const QString& f : reg.fehler)
-        err() << eingabe << ": " << f << "\n";
+    for (const Meldung& f : reg.fehler)
+        err() << eingabe << ": " << f.registerText() << "\n";
     if (reg.windows1252)
         err() << eingabe << ": read as Windows-1252 (ANSI)\n";
     err().flush();
@@ -566,7 +566,7 @@ int record(const QStringList& argumente) {
     const PruefungErfassen::Ergebnis e = PruefungErfassen::erfassen(
         *dokument, {treffer.first(), *pruefung, *durchgefuehrt, faelligMonat, vermerk}, lauf, lauf.stichtag);
     if (!e.fehler.isEmpty())
-        return fehler(u"%1: %2"_s.arg(registerPfad, e.fehler));
+        return fehler(u"%1: %2"_s.arg(registerPfad, e.fehler.registerText()));
     const QByteArray neu = dokument->bytes(&problem);
     if (neu.isEmpty() && !problem.isEmpty())
         return fehler(u"%1 was not changed: %2"_s.arg(registerPfad, problem), 1);

@@ -107,7 +107,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_fortschrittTakt->setInterval(100);
     connect(m_fortschrittTakt, &QTimer::timeout, this, [this] { fortschrittZeigen(); });
     connect(m_lader, &RegisterLader::fertig, this,
-            [this](const QList<RegisterPosten>& posten, const QStringList& fehler, bool abgebrochen) {
+            [this](const QList<RegisterPosten>& posten, const QList<Meldung>& fehler, bool abgebrochen) {
                 m_fortschrittTakt->stop();
                 m_dateiFehler = fehler;
                 if (abgebrochen) {
@@ -402,7 +402,7 @@ void RegisterScreen::geladen() {
     // Added at once: a register with thousands of failing lines would stall the window when each
     // line is inserted on its own.
     QStringList meldungen;
-    for (const QString& f : std::as_const(m_dateiFehler))
+    for (const Meldung& f : std::as_const(m_dateiFehler))
         meldungen.append(meldungImFenster(f, int(st.sprache)));
     const QString muster = st.textSprache(u"Zeile %1: %2"_s, u"line %1: %2"_s);
     for (const RegisterPosten& p : m_modell->posten())
@@ -858,7 +858,7 @@ QString RegisterScreen::pruefungErfassen(const QList<int>& modellZeilen, Pruefpl
             // All or nothing: the items recorded so far are taken back.
             for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
                 m_dokument->zuruecknehmen(*it);
-            return postenName(z) + u": "_s + e.fehler;
+            return postenName(z) + u": "_s + e.fehler.registerText();
         }
         namen.append(postenName(z));
     }
@@ -890,7 +890,7 @@ QString RegisterScreen::termineSetzen(int modellZeile, const QList<std::pair<QSt
     if (!p.fehler.isEmpty()) {
         for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
             m_dokument->zuruecknehmen(*it);
-        return p.fehler;
+        return p.fehler.registerText();
     }
     aenderungAufnehmen(
         st.textSprache(u"Termine geändert %1"_s, u"dates changed %1"_s).arg(postenName(modellZeile)),
@@ -1101,7 +1101,7 @@ void RegisterScreen::erfassenFragen() {
         const PruefungErfassen::Posten p =
             PruefungErfassen::lesen(*m_dokument, m_satzVonZeile.value(zeilen.first(), -1), m_modell->lauf());
         if (!p.fehler.isEmpty()) {
-            melden(m_pfad, postenName(zeilen.first()) + u": "_s + p.fehler);
+            melden(m_pfad, postenName(zeilen.first()) + u": "_s + p.fehler.registerText());
             return;
         }
         arten = PruefungErfassen::erfassbar(p);

@@ -56,7 +56,7 @@ public:
     // The line last opened by a double-click (0: none) and its id, which name the item's screens.
     int offeneZeile() const { return m_offeneZeile; }
     const QString& offeneId() const { return m_offeneId; }
-    const QStringList& dateiFehler() const { return m_dateiFehler; }
+    const QList<Meldung>& dateiFehler() const { return m_dateiFehler; }
 
     // Starts an export to the path given (the buttons ask for it) on a worker thread; the outcome
     // is shown when it ends. False when nothing is loaded or a load or export is running.
@@ -158,7 +158,7 @@ private:
     RegisterAngaben::Zellen m_vorgemerkt;
     QUndoStack* m_undo;
     Frage m_frage;
-    QStringList m_dateiFehler;
+    QList<Meldung> m_dateiFehler;
     QString m_status;
     bool m_stichtagUngueltig = false;
     int m_ladung = 0;              // which open the finishing step belongs to

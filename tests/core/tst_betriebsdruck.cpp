@@ -358,8 +358,10 @@ private slots:
         const CliAusgabe::Register reg = CliAusgabe::register_(mitSpalte, CliAusgabe::Format::json);
         QCOMPARE(reg.gut, 2);
         QCOMPARE(reg.fehler.size(), 1);
-        QVERIFY2(reg.fehler.first().startsWith(u"line 4"_s), qPrintable(reg.fehler.first()));
-        QVERIFY2(reg.fehler.first().contains(u"P_B"_s), qPrintable(reg.fehler.first()));
+        QVERIFY2(reg.fehler.first().registerText().startsWith(u"line 4"_s),
+                 qPrintable(reg.fehler.first().registerText()));
+        QVERIFY2(reg.fehler.first().registerText().contains(u"P_B"_s),
+                 qPrintable(reg.fehler.first().registerText()));
         const qsizetype b = reg.ausgabe.indexOf(u"\"B\""_s);
         QVERIFY(b > 0);
         const QString a = reg.ausgabe.left(b);

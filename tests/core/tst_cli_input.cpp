@@ -96,7 +96,7 @@ private slots:
 
     void csvUnclosedQuoteIsReported() {
         const CsvDatei d = leseCsv("id,kind\n1,\"vessel\n2,piping\n");
-        QCOMPARE(d.fehler, u"a quoted field is not closed"_s);
+        QCOMPARE(d.fehler.registerText(), u"a quoted field is not closed"_s);
         QCOMPARE(d.fehlerZeile, 2);
     }
 

@@ -257,7 +257,7 @@ private slots:
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030);
         QCOMPARE(reg.gut, 3);
         QCOMPARE(
-            reg.fehler,
+            registerTexte(reg.fehler),
             QStringList(
                 {u"line 4: the external examination of this equipment is required only for heated ones "
                  u"(remark 'nur beheizte Druckgeräte'): fill in column 'heated' (yes|no)"_s,
