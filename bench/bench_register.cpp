@@ -39,7 +39,7 @@ void BM_RegisterCsv(benchmark::State& state) {
     for (auto _ : state) {
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
         if (!reg.fehler.isEmpty())
-            state.SkipWithError(reg.fehler.first().toUtf8().constData());
+            state.SkipWithError(reg.fehler.first().registerText().toUtf8().constData());
         benchmark::DoNotOptimize(reg.ausgabe.size());
     }
     state.SetItemsProcessed(state.iterations() * n);
@@ -71,7 +71,7 @@ void BM_RegisterStreamCsv(benchmark::State& state) {
         optionen.jobs = static_cast<int>(state.range(0));
         const CliAusgabe::RegisterLauf lauf = CliAusgabe::registerSchreiben(eingabe, ausgabe, optionen);
         if (!lauf.fehler.isEmpty())
-            state.SkipWithError(lauf.fehler.first().toUtf8().constData());
+            state.SkipWithError(lauf.fehler.first().registerText().toUtf8().constData());
         eingabe.close();
     }
     state.SetItemsProcessed(state.iterations() * n);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
                 saetze.append(zeile);
                 return true;
             },
-            [&](int zeile, const QString& problem) {
+            [&](int zeile, const Meldung& problem) {
                 PRUEFE(!problem.isEmpty());
                 saetze.append(zeile);
                 return true;

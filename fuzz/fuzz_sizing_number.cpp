@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     tPunkt.replace(u',', u'.');
     double wert = -1.0;
     GeraetAnfrage anfrage;
-    const QString fehler = pruefeZahl(u"ps"_s, t, &wert);
-    const QString setzen = setzeAngabe(anfrage, u"ps"_s, text);
+    const Meldung fehler = pruefeZahl(u"ps"_s, t, &wert);
+    const Meldung setzen = setzeAngabe(anfrage, u"ps"_s, text);
     PRUEFE(fehler.isEmpty() == setzen.isEmpty() || t.isEmpty());
     if (SizingFlow::filtern(t) != tPunkt || SizingFlow::fehltBeimWeiter(t)) {
         PRUEFE(!fehler.isEmpty());

@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,7 +85,7 @@ inline QList<int> saetze(const QByteArray& eingabe) {
         nr.append(zeile);
         return true;
     };
-    empfaenger.unlesbar = [&](int zeile, const QString& problem) {
+    empfaenger.unlesbar = [&](int zeile, const Meldung& problem) {
         PRUEFE(!problem.isEmpty());
         PRUEFE(zeile > nr.value(nr.size() - 1, 0));
         nr.append(zeile);
@@ -99,19 +98,20 @@ inline QList<int> saetze(const QByteArray& eingabe) {
 
 // saetze: the records with their lines, the header first (empty when the header was refused).
 inline void pruefe(const QByteArray& eingabe, const QList<int>& saetze, const Pruefplan::Lauf& lauf) {
-    static const QRegularExpression meldung(u"^line [1-9][0-9]*: \\S"_s);
     const CliAusgabe::Register csv = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, lauf);
     const CliAusgabe::Register json = CliAusgabe::register_(eingabe, CliAusgabe::Format::json, lauf);
     PRUEFE(csv.fehler == json.fehler);
     PRUEFE(csv.gut == json.gut);
     for (qsizetype i = 0; i < csv.fehler.size(); ++i) {
-        const QString& f = csv.fehler.at(i);
-        PRUEFE(!f.trimmed().isEmpty());
+        const Meldung& f = csv.fehler.at(i);
+        PRUEFE(!f.registerText().trimmed().isEmpty());
         // Only a workbook that cannot be read at all (before its first row) has no line to name; its
         // error is the last word.
-        if (!meldung.match(f).hasMatch())
+        const bool mitZeile = f.code() == Meldung::Code::zeile && f.zeile() >= 1 && f.innen() &&
+                              !f.innen()->registerText().trimmed().isEmpty();
+        if (!mitZeile)
             PRUEFE_TEXT(RegisterLeser::istMappe(eingabe) && i == csv.fehler.size() - 1 && saetze.isEmpty(),
-                        f);
+                        f.registerText());
     }
 
     if (csv.ausgabe.isEmpty()) {
@@ -125,7 +125,7 @@ inline void pruefe(const QByteArray& eingabe, const QList<int>& saetze, const Pr
     const QList<int> daten = saetze.mid(1); // after the header
 
     const CsvDatei aus = leseCsv(csv.ausgabe.toUtf8());
-    PRUEFE_TEXT(aus.fehler.isEmpty(), aus.fehler);
+    PRUEFE_TEXT(aus.fehler.isEmpty(), aus.fehler.registerText());
     PRUEFE(aus.datensaetze.size() == daten.size() + 1);
     const QStringList kopf = aus.datensaetze.first().felder;
     PRUEFE(kopf.mid(0, 3) == (QStringList{u"line"_s, u"id"_s, u"error"_s}));
@@ -139,15 +139,15 @@ inline void pruefe(const QByteArray& eingabe, const QList<int>& saetze, const Pr
             PRUEFE(!felder.at(3).isEmpty()); // kategorie
         } else {
             bool gefunden = false;
-            for (const QString& f : csv.fehler)
-                gefunden = gefunden || (f.startsWith(u"line %1: "_s.arg(felder.at(0))) &&
-                                        geschuetzt(f.section(u": "_s, 1)) == felder.at(2));
+            for (const Meldung& f : csv.fehler)
+                gefunden = gefunden || (f.zeile() == felder.at(0).toInt() && f.innen() &&
+                                        geschuetzt(f.innen()->registerText()) == felder.at(2));
             // A line stopped by a column the register lacks is reported once for the file.
-            static const QRegularExpression spalte(u"fill in column '([^']+)'"_s);
-            const QRegularExpressionMatch m = spalte.match(felder.at(2));
-            for (const QString& f : csv.fehler)
-                gefunden = gefunden || (m.hasMatch() &&
-                                        f.contains(u"the register has no column '%1'"_s.arg(m.captured(1))));
+            for (const Meldung& f : csv.fehler)
+                gefunden =
+                    gefunden ||
+                    (f.innen() && f.innen()->code() == Meldung::Code::spalteFehlt &&
+                     felder.at(2).contains(u"fill in column '%1'"_s.arg(f.innen()->argumente().value(0))));
             PRUEFE_TEXT(gefunden, felder.at(2));
         }
     }

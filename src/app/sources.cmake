@@ -1,5 +1,6 @@
 list(APPEND KESVANO_CORE_SOURCES
   app/calculation_state.cpp
+  app/meldung.cpp
   app/list_provider.cpp
   app/number_format.cpp
   app/font_size.cpp

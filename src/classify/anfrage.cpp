@@ -72,8 +72,8 @@ const QList<AnfrageOption>& anfrageOptionen() {
 
 namespace {
 
-QString falscherWert(const QString& name, const QString& text, const QString& erlaubt) {
-    return u"--%1: '%2' is not one of %3"_s.arg(textImFehler(name), textImFehler(text), erlaubt);
+Meldung falscherWert(const QString& name, const QString& text, const QString& erlaubt) {
+    return Meldung(Meldung::Code::keinerDerWerte, {textImFehler(name), textImFehler(text), erlaubt});
 }
 
 // Whether the ASCII text, lower-cased, is klein (lower-case ASCII).
@@ -131,12 +131,11 @@ bool istUnterpunkt(QStringView klein) {
 }
 
 // A month in one of the accepted forms; anything else names the option and the forms.
-QString monatSetzen(std::optional<int>& ziel, const QString& name, QStringView text) {
+Meldung monatSetzen(std::optional<int>& ziel, const QString& name, QStringView text) {
     ziel = Pruefplan::leseMonat(text);
     if (ziel)
-        return QString();
-    return u"--%1: '%2' is not a month (accepted: %3)"_s.arg(name, text.toString(),
-                                                             Pruefplan::akzeptierteFormen());
+        return Meldung();
+    return Meldung(Meldung::Code::keinMonat, {name, text.toString(), Pruefplan::akzeptierteFormen()});
 }
 
 } // namespace
@@ -161,20 +160,18 @@ QString textImFehler(QStringView text) {
     return ergebnis;
 }
 
-QString pruefeZahl(const QString& name, const QString& text, double* wert) {
+Meldung pruefeZahl(const QString& name, const QString& text, double* wert) {
     const QString t = text.trimmed();
     QString mitPunkt = t;
     mitPunkt.replace(QLatin1Char(','), QLatin1Char('.'));
     // The window's field would drop what its filter does not keep; here that is an error, so that
     // no register value is silently cut.
     if (SizingFlow::filtern(t) != mitPunkt)
-        return u"--%1: '%2' is not a number the sizing field accepts (digits, one decimal point or comma, "
-               u"at most two decimals, no sign)"_s.arg(name, textImFehler(text));
+        return Meldung(Meldung::Code::keineZahl, {name, textImFehler(text)});
     if (SizingFlow::fehltBeimWeiter(t))
-        return u"--%1: '%2' is refused by the sizing screen (empty, \"0\" or too large)"_s.arg(
-            name, textImFehler(text));
+        return Meldung(Meldung::Code::zahlAbgelehnt, {name, textImFehler(text)});
     *wert = SizingFlow::wert(t);
-    return QString();
+    return Meldung();
 }
 
 AngabeArt angabeArt(const QString& name) {
@@ -218,31 +215,31 @@ AngabeArt angabeArt(const QString& name) {
     return arten.value(name, AngabeArt::unbekannt);
 }
 
-QString setzeAngabe(GeraetAnfrage& a, const QString& name, const QString& text) {
+Meldung setzeAngabe(GeraetAnfrage& a, const QString& name, const QString& text) {
     return setzeAngabe(a, angabeArt(name), name, text);
 }
 
-QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStringView text) {
+Meldung setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStringView text) {
     using L = QLatin1StringView;
     const QStringView t = text.trimmed();
     if (t.isEmpty() && art != AngabeArt::noBetrSichV)
-        return QString();
+        return Meldung();
     const auto falsch = [&](const QString& erlaubt) { return falscherWert(name, text.toString(), erlaubt); };
     auto waehle = [&](std::optional<int>& ziel, std::initializer_list<QLatin1StringView> werte,
                       const QString& erlaubt) {
         ziel = auswahl(t, werte);
-        return ziel ? QString() : falsch(erlaubt);
+        return ziel ? Meldung() : falsch(erlaubt);
     };
     switch (art) {
     case AngabeArt::id:
         a.id = text.toString();
-        return QString();
+        return Meldung();
     case AngabeArt::lang: {
         const auto s = auswahl(t, {L("de"), L("en")});
         if (!s)
             return falsch(u"de, en"_s);
         a.sprache = *s;
-        return QString();
+        return Meldung();
     }
     case AngabeArt::noBetrSichV: {
         const auto s = auswahl(t.isEmpty() ? QStringView(u"no") : t,
@@ -250,7 +247,7 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         if (!s)
             return falsch(u"yes, no"_s);
         a.mitBetrSichV = *s % 2 == 0;
-        return QString();
+        return Meldung();
     }
     case AngabeArt::kind:
         return waehle(a.art, {L("vessel"), L("overheating"), L("piping")}, u"vessel, overheating, piping"_s);
@@ -273,48 +270,46 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
     case AngabeArt::dn: {
         double unbenutzt = 0;
         const QString zahl = t.toString();
-        const QString fehler = pruefeZahl(name, zahl, &unbenutzt);
+        const Meldung fehler = pruefeZahl(name, zahl, &unbenutzt);
         if (!fehler.isEmpty())
             return fehler;
         (art == AngabeArt::ps ? a.psText : art == AngabeArt::volume ? a.volumenText : a.dnText) = zahl;
-        return QString();
+        return Meldung();
     }
     case AngabeArt::pb: {
         // Checked against PS when the item is classified; here only that it is a number above 0.
         const QString zahl = t.toString();
         if (SizingFlow::pbUngueltig(zahl, std::numeric_limits<double>::max()))
-            return u"--%1: P_B '%2' is not a permissible operating pressure in bar (a number above 0 and "
-                   u"at most PS; digits, one decimal point or comma, at most two decimals, no sign)"_s.arg(
-                       name, textImFehler(text));
+            return Meldung(Meldung::Code::keinBetriebsdruck, {name, textImFehler(text)});
         a.pbText = zahl;
-        return QString();
+        return Meldung();
     }
     case AngabeArt::fluid:
         a.fluid = t.toString();
-        return QString();
+        return Meldung();
     case AngabeArt::ts: {
         QString zahl = t.toString();
         zahl.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
         const double grad = zahl.toDouble(&ok);
         if (!ok || !std::isfinite(grad) || grad < -273.15 || grad > 10000)
-            return u"--%1: '%2' is not a temperature in °C"_s.arg(name, textImFehler(text));
+            return Meldung(Meldung::Code::keineTemperatur, {name, textImFehler(text)});
         a.ts = grad;
-        return QString();
+        return Meldung();
     }
     case AngabeArt::special: {
         const QString klein = t.toString().toLower();
         if (!istBesondersNummer(klein))
             return falsch(u"none, 7.1 … 7.30"_s);
         a.besonders = klein == u"0"_s ? u"none"_s : klein;
-        return QString();
+        return Meldung();
     }
     case AngabeArt::sub: {
         const QString klein = t.toString().toLower();
         if (!istUnterpunkt(klein))
             return falsch(u"a letter a, b, …"_s);
         a.unterpunkt = klein.left(1);
-        return QString();
+        return Meldung();
     }
     case AngabeArt::hazardousMedium:
         return waehle(a.gefaehrlichesMedium, {L("no"), L("yes")}, u"yes, no"_s);
@@ -325,14 +320,14 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         if (!s)
             return falsch(u"yes, no"_s);
         a.plan.ausserBetrieb = *s == 1;
-        return QString();
+        return Meldung();
     }
     case AngabeArt::heated: {
         const auto s = auswahl(t, {L("no"), L("yes")});
         if (!s)
             return falsch(u"yes, no"_s);
         a.plan.beheizt = *s == 1;
-        return QString();
+        return Meldung();
     }
     case AngabeArt::duePlant:
     case AngabeArt::dueExternal:
@@ -351,13 +346,12 @@ QString setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         bool ok = false;
         const int monate = t.toInt(&ok);
         if (!ok || monate < 1)
-            return u"--%1: '%2' is not an interval in months (a whole number of at least 1)"_s.arg(
-                name, text.toString());
+            return Meldung(Meldung::Code::keineFrist, {name, text.toString()});
         a.plan.je[size_t(art) - size_t(AngabeArt::intervalPlant)].intervall = monate;
-        return QString();
+        return Meldung();
     }
     case AngabeArt::unbekannt:
         break;
     }
-    return u"unknown option --%1"_s.arg(textImFehler(name));
+    return Meldung(Meldung::Code::unbekannteAngabe, {textImFehler(name)});
 }

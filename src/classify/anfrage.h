@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/meldung.h"
 #include "planner/pruefplan.h"
 
 // The answers for one piece of equipment, as given on the command line or in one register line.
@@ -47,9 +48,9 @@ struct AnfrageOption {
 };
 const QList<AnfrageOption>& anfrageOptionen();
 
-// Sets one answer from its option name and text. Returns an error in the user's terms, or an
-// empty text. An empty text leaves the answer unset (an empty register cell).
-QString setzeAngabe(GeraetAnfrage& anfrage, const QString& name, const QString& text);
+// Sets one answer from its option name and text. Returns why it is refused, or no message. An empty
+// text leaves the answer unset (an empty register cell).
+Meldung setzeAngabe(GeraetAnfrage& anfrage, const QString& name, const QString& text);
 
 // The answer an option name sets, so that a register looks up its column names once and not on
 // every line.
@@ -93,7 +94,7 @@ enum class AngabeArt {
 };
 AngabeArt angabeArt(const QString& name);
 // The same as setzeAngabe(anfrage, name, text) with art = angabeArt(name).
-QString setzeAngabe(GeraetAnfrage& anfrage, AngabeArt art, const QString& name, QStringView text);
+Meldung setzeAngabe(GeraetAnfrage& anfrage, AngabeArt art, const QString& name, QStringView text);
 
 // A text of the user's as an error message quotes it: at most 60 characters (then "…"), control
 // characters written as \xNN, so that a hostile register can neither flood the messages nor send
@@ -102,5 +103,5 @@ QString textImFehler(QStringView text);
 
 // Checks a number as the window's sizing field takes it: a decimal point or comma, at most two
 // decimals, no sign; empty and "0" are refused as the window's forward button refuses them.
-// Returns the error or an empty text; on success the value is stored in *wert.
-QString pruefeZahl(const QString& name, const QString& text, double* wert);
+// Returns the error or no message; on success the value is stored in *wert.
+Meldung pruefeZahl(const QString& name, const QString& text, double* wert);

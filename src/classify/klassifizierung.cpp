@@ -15,6 +15,7 @@ namespace {
 
 struct Frage {
     QString name;   // in the user's terms
+    QString nameDe; // the same in German
     QString option; // the option that answers it
     QString werte;
 };
@@ -22,21 +23,23 @@ struct Frage {
 Frage frageFuer(int q) {
     switch (q) {
     case 1:
-        return {u"kind of equipment"_s, u"kind"_s, u"vessel|overheating|piping"_s};
+        return {u"kind of equipment"_s, u"Art des Druckgeräts"_s, u"kind"_s, u"vessel|overheating|piping"_s};
     case 2:
-        return {u"physical state"_s, u"state"_s, u"gas|liquid"_s};
+        return {u"physical state"_s, u"Aggregatzustand"_s, u"state"_s, u"gas|liquid"_s};
     case 3:
-        return {u"fluid group"_s, u"group"_s, u"1|2"_s};
+        return {u"fluid group"_s, u"Fluidgruppe"_s, u"group"_s, u"1|2"_s};
     case 4:
-        return {u"BetrSichV fluid group"_s, u"betrsichv-group"_s, u"1|2"_s};
+        return {u"BetrSichV fluid group"_s, u"Fluidgruppe BetrSichV"_s, u"betrsichv-group"_s, u"1|2"_s};
     case 5:
-        return {u"danger characteristics of the gas"_s, u"gas-hazard"_s, u"0..3"_s};
+        return {u"danger characteristics of the gas"_s, u"Gefährlichkeitsmerkmale des Gases"_s,
+                u"gas-hazard"_s, u"0..3"_s};
     case 6:
-        return {u"hazard characteristics of the liquid"_s, u"liquid-hazard"_s, u"0..2"_s};
+        return {u"hazard characteristics of the liquid"_s, u"Gefährlichkeitsmerkmale der Flüssigkeit"_s,
+                u"liquid-hazard"_s, u"0..2"_s};
     case 8:
-        return {u"temperature above 350 °C"_s, u"above-350"_s, u"yes|no"_s};
+        return {u"temperature above 350 °C"_s, u"Temperatur über 350 °C"_s, u"above-350"_s, u"yes|no"_s};
     default:
-        return {u"unstable gas"_s, u"unstable"_s, u"yes|no"_s};
+        return {u"unstable gas"_s, u"instabiles Gas"_s, u"unstable"_s, u"yes|no"_s};
     }
 }
 
@@ -68,17 +71,17 @@ std::optional<int> antwortAufFrage(const GeraetAnfrage& a, int q) {
 
 namespace {
 
-QString fehlendeAntwort(int q) {
+Meldung fehlendeAntwort(int q) {
     const Frage f = frageFuer(q);
-    return u"question '%1' is asked for this equipment: give --%2 %3"_s.arg(f.name, f.option, f.werte);
+    return Meldung(Meldung::Code::frageFehlt, {f.option, f.werte, f.name, f.nameDe});
 }
 
-QString fehlendeZahl(const QString& option, const QString& werte) {
-    return u"the sizing screen asks for %1 for this equipment: give --%2"_s.arg(werte, option);
+Meldung fehlendeZahl(const QString& option, const QString& groesse) {
+    return Meldung(Meldung::Code::abmessungFehlt, {option, groesse});
 }
 
 // The special-equipment screen: the item, then its sub-item when it has some.
-QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& historie, const GeraetAnfrage& a) {
+Meldung besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& historie, const GeraetAnfrage& a) {
     BesonderesDruckgeraetAuswahl auswahl(st, historie);
     auswahl.listeBesonderesDruckgeraet();
     auswahl.liste0();
@@ -89,14 +92,14 @@ QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
             nummern.append(row == 0 ? u"none"_s : Besonders::katalog().at(row).nr.trimmed());
         return nummern;
     };
+    const QString tabelle = QString::number(st.tabelleBetrSichV);
     if (a.besonders.isEmpty())
-        return u"question 'special pressure equipment' is asked for this equipment (BetrSichV table %1): "
-               u"give --special %2"_s.arg(QString::number(st.tabelleBetrSichV), angeboten().join(u"|"_s));
+        return Meldung(Meldung::Code::besondersFehlt, {u"special"_s, angeboten().join(u"|"_s), tabelle});
     const QString nummer = a.besonders == u"none"_s ? u"0"_s : a.besonders;
     auto folge = auswahl.waehleNummer(nummer);
     if (folge == BesonderesDruckgeraetAuswahl::Folge::Ungueltig)
-        return u"--special %1 is not offered by BetrSichV for table %2 (offered: %3)"_s.arg(
-            a.besonders, QString::number(st.tabelleBetrSichV), angeboten().join(u", "_s));
+        return Meldung(Meldung::Code::besondersNichtAngeboten,
+                       {u"special"_s, a.besonders, tabelle, angeboten().join(u", "_s)});
     if (folge == BesonderesDruckgeraetAuswahl::Folge::Unterpunkte) {
         const int row = Besonders::zeileFuerNummer(nummer);
         QStringList buchstaben;
@@ -104,17 +107,16 @@ QString besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
         for (int i : Besonders::angeboteneUnterpunkte(row, st.tabelleBetrSichV))
             buchstaben.append(texte.at(i).trimmed().left(1));
         if (a.unterpunkt.isEmpty())
-            return u"question 'sub-item' is asked for special pressure equipment %1: give --sub %2"_s.arg(
-                a.besonders, buchstaben.join(u"|"_s));
+            return Meldung(Meldung::Code::unterpunktFehlt, {u"sub"_s, buchstaben.join(u"|"_s), a.besonders});
         folge = auswahl.waehleUnterpunkt(a.unterpunkt.at(0));
         if (folge == BesonderesDruckgeraetAuswahl::Folge::Ungueltig)
-            return u"--sub %1: special pressure equipment %2 has the sub-items %3"_s.arg(
-                a.unterpunkt, a.besonders, buchstaben.join(u", "_s));
+            return Meldung(Meldung::Code::unterpunktFalsch,
+                           {u"sub"_s, a.unterpunkt, a.besonders, buchstaben.join(u", "_s)});
     }
     // 7.3 c) asks about the heat-transfer medium; without an answer its preset stands, as in the window.
     if (folge == BesonderesDruckgeraetAuswahl::Folge::Frage)
         auswahl.waehleAntwort(a.gefaehrlichesMedium.value_or(auswahl.voreinstellung()) == 1);
-    return QString();
+    return Meldung();
 }
 
 // The fluid list as this process reads it: once, so that a register of many lines does not read
@@ -130,19 +132,17 @@ struct FluidHinweise {
 };
 
 // Fills the fluid answers that the request does not give from the fluid list; an answer given as
-// well wins, and where it differs the note says so. Returns an error text or an empty one.
-QString fluidAntworten(GeraetAnfrage& a, FluidHinweise& notizen) {
+// well wins, and where it differs the note says so. Returns the error or no message.
+Meldung fluidAntworten(GeraetAnfrage& a, FluidHinweise& notizen) {
     const QList<FluidEintrag> treffer = FluidListen::suche(fluidListe().eintraege, a.fluid);
     if (treffer.isEmpty())
-        return u"--fluid: no fluid of the list matches '%1' (see kesvano-cli fluid)"_s.arg(
-            textImFehler(a.fluid));
+        return Meldung(Meldung::Code::fluidUnbekannt, {u"fluid"_s, textImFehler(a.fluid)});
     if (treffer.size() > 1) {
         QStringList ids;
         for (const FluidEintrag& e : treffer)
             ids.append(e.id);
-        return u"--fluid: '%1' matches %2 fluids: %3"_s.arg(textImFehler(a.fluid))
-            .arg(treffer.size())
-            .arg(ids.join(u", "_s));
+        return Meldung(Meldung::Code::fluidMehrdeutig, {u"fluid"_s, textImFehler(a.fluid),
+                                                        QString::number(treffer.size()), ids.join(u", "_s)});
     }
     const FluidEintrag& f = treffer.first();
     const FluidAbleitung d = FluidEinstufung::leite(f, a.ts);
@@ -181,7 +181,7 @@ QString fluidAntworten(GeraetAnfrage& a, FluidHinweise& notizen) {
                        u". Die Einstufung ist mit dem Sicherheitsdatenblatt des Lieferanten zu prüfen."_s);
     notizen.en.prepend(u"Fluid: "_s + f.nameEn + cas + tsEn + u"; classification: "_s + d.quelle.en +
                        u". The classification must be checked against the supplier's safety data sheet."_s);
-    return QString();
+    return Meldung();
 }
 
 } // namespace
@@ -258,11 +258,11 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
                 }
                 const auto weiter = SizingFlow::vorwaerts(st, historie, a.psText, zahlText, a.pbText);
                 if (weiter.pbInvalid) {
-                    k.fehler = u"--pb: P_B %1 bar is refused for PS %2 bar: P_B must be above 0 and at "
-                               u"most PS"_s.arg(textImFehler(a.pbText), textImFehler(a.psText));
+                    k.fehler = Meldung(Meldung::Code::pbAbgelehnt,
+                                       {u"pb"_s, textImFehler(a.pbText), textImFehler(a.psText)});
                 } else if (weiter.weiter == SizingFlow::Weiter::Bleiben) {
-                    k.fehler = u"the sizing screen does not accept PS '%1' and %2 '%3'"_s.arg(
-                        a.psText, rohr ? u"DN"_s : u"V"_s, zahlText);
+                    k.fehler = Meldung(Meldung::Code::abmessungenAbgelehnt,
+                                       {a.psText, rohr ? u"DN"_s : u"V"_s, zahlText});
                 } else if (weiter.weiter == SizingFlow::Weiter::BesonderesDruckgeraet) {
                     k.fehler = besonderesDruckgeraetWaehlen(st, historie, a);
                     fertig = true;
@@ -283,7 +283,7 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
             fragen.aufbauen();
     }
     if (k.fehler.isEmpty() && !fertig)
-        k.fehler = u"the questionnaire did not reach a result"_s;
+        k.fehler = Meldung(Meldung::Code::keinErgebnis);
     k.historie = historie.historie();
     if (!k.fehler.isEmpty())
         return k;

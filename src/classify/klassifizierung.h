@@ -11,7 +11,7 @@
 
 // The result of classifying one piece of equipment without a window.
 struct Klassifizierung {
-    QString fehler; // empty when the classification ran to the result table
+    Meldung fehler; // none when the classification ran to the result table
     CalculationState st;
     QStringList historie;
     QList<AusgabeZeile> zeilen;

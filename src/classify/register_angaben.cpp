@@ -119,9 +119,9 @@ Ergebnis aus(const CalculationState& st) {
         GeraetAnfrage a;
         a.sprache = anfrage.sprache;
         for (const auto& [spalte, text] : z)
-            if (const QString f = setzeAngabe(a, spalte, text); !f.isEmpty())
+            if (const Meldung f = setzeAngabe(a, spalte, text); !f.isEmpty())
                 return std::pair{a, f};
-        return std::pair{a, QString()};
+        return std::pair{a, Meldung()};
     };
     const Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     const auto pruefe = [&](const Zellen& z) {
@@ -131,9 +131,9 @@ Ergebnis aus(const CalculationState& st) {
         const Klassifizierung k = klassifiziere(a, lauf, false);
         if (!k.fehler.isEmpty())
             return k.fehler;
-        return gleichesErgebnis(k.st, st) ? QString() : u"the line would not give the calculation's result"_s;
+        return gleichesErgebnis(k.st, st) ? Meldung() : Meldung(Meldung::Code::nichtDasErgebnis);
     };
-    if (const QString f = pruefe(zellen); !f.isEmpty()) {
+    if (const Meldung f = pruefe(zellen); !f.isEmpty()) {
         e.fehler = f;
         return e;
     }
@@ -161,8 +161,8 @@ Ergebnis aus(const CalculationState& st) {
             return true;
         const std::optional<int> m = Pruefplan::leseMonat(text);
         if (!m) {
-            e.fehler = u"--%1: '%2' is not a month (%3)"_s.arg(spalte, textImFehler(text.trimmed()),
-                                                               Pruefplan::akzeptierteFormen());
+            e.fehler = Meldung(Meldung::Code::keinMonatKurz,
+                               {spalte, textImFehler(text.trimmed()), Pruefplan::akzeptierteFormen()});
             return false;
         }
         zellen.append({spalte, Pruefplan::monatIso(*m)});
@@ -183,7 +183,7 @@ Ergebnis aus(const CalculationState& st) {
             zellen.append({u"interval-"_s + k, je.intervall.trimmed()});
     }
     // The dates must plan as they do for the calculation (an interval too long is refused here too).
-    if (const QString f = pruefe(zellen); !f.isEmpty()) {
+    if (const Meldung f = pruefe(zellen); !f.isEmpty()) {
         e.fehler = f;
         return e;
     }

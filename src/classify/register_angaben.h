@@ -19,7 +19,7 @@ namespace RegisterAngaben {
 using Zellen = QList<std::pair<QString, QString>>; // column, text; months as YYYY-MM
 
 struct Ergebnis {
-    QString fehler; // in English, as a register line's error reads; the cells are empty then
+    Meldung fehler; // why it cannot be written; the cells are empty then
     Zellen zellen;
 };
 Ergebnis aus(const CalculationState& st);

@@ -100,9 +100,9 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
         } else if (name == u"id"_s) {
             a.anfrage.id = wert;
         } else {
-            const QString problem = setzeAngabe(a.anfrage, name, wert);
+            const Meldung problem = setzeAngabe(a.anfrage, name, wert);
             if (!problem.isEmpty())
-                return fehler(problem);
+                return fehler(problem.befehlszeilenText());
         }
     }
     return a;
@@ -112,7 +112,7 @@ Ergebnis fuehreAus(const Classify& aufruf) {
     Ergebnis e;
     e.k = klassifiziere(aufruf.anfrage, aufruf.lauf);
     if (!e.k.fehler.isEmpty()) {
-        e.fehler = e.k.fehler;
+        e.fehler = e.k.fehler.befehlszeilenText();
         e.code = 2;
         return e;
     }

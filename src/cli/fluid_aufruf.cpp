@@ -71,9 +71,9 @@ Aufruf lies(const QStringList& argumente) {
         }
         if (name == u"ts"_s) {
             GeraetAnfrage g;
-            const QString p = setzeAngabe(g, u"ts"_s, wert);
+            const Meldung p = setzeAngabe(g, u"ts"_s, wert);
             if (!p.isEmpty() || !g.ts)
-                return fehler(p.isEmpty() ? u"--ts needs a temperature"_s : p);
+                return fehler(p.isEmpty() ? u"--ts needs a temperature"_s : p.befehlszeilenText());
             a.ts = g.ts;
         } else if (name == u"format"_s) {
             if (wert != u"text"_s && wert != u"json"_s)

@@ -275,8 +275,8 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
         ziel = &ausgabeDatei;
     }
     const CliAusgabe::RegisterLauf reg =
-        CliAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const QString& f) {
-            err() << eingabe << ": " << f << "\n";
+        CliAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const Meldung& f) {
+            err() << eingabe << ": " << f.registerText() << "\n";
             ++fehlerZahl;
         });
     // Said once: a register that is not UTF-8 was taken as German Excel saves CSV.
@@ -415,8 +415,8 @@ int batch(const QStringList& argumente) {
     // A workbook is made whole in memory.
     const QByteArray inhalt = datei.readAll();
     const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
-    for (const QString& f : reg.fehler)
-        err() << eingabe << ": " << f << "\n";
+    for (const Meldung& f : reg.fehler)
+        err() << eingabe << ": " << f.registerText() << "\n";
     if (reg.windows1252)
         err() << eingabe << ": read as Windows-1252 (ANSI)\n";
     err().flush();

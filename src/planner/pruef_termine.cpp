@@ -210,7 +210,7 @@ Auswertung auswerten(const CalculationState& st, int heute) {
         plan = Pruefplan::plane(st, ohneBetrieb, Pruefplan::Lauf{aus.stichtag, baldMonate});
         // Every input was checked above in the user's terms; a refusal here would be a gap in them.
         if (!plan.fehler.isEmpty())
-            aus.meldungen.append({Feld::stichtag, std::nullopt, plan.fehler});
+            aus.meldungen.append({Feld::stichtag, std::nullopt, plan.fehler.befehlszeilenText()});
     }
 
     for (qsizetype i = 0; i < vorgaben.size(); ++i) {

@@ -443,38 +443,32 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
         int intervall = v.hoechstfrist;
         if (je.intervall) {
             if (*je.intervall < 1) {
-                plan.fehler = u"--interval-%1: %2 months is not an interval (at least 1)"_s.arg(endung).arg(
-                    *je.intervall);
+                plan.fehler = Meldung(Meldung::Code::fristUnterEins,
+                                      {u"interval-"_s + endung, QString::number(*je.intervall)});
                 return plan;
             }
             const int grenze = qMax(v.hoechstfrist, v.verlaengerbarBis);
             if (*je.intervall > grenze) {
-                plan.fehler =
-                    u"--interval-%1: %2 months is longer than the maximum of %3 months (%4)"_s.arg(endung)
-                        .arg(*je.intervall)
-                        .arg(v.hoechstfrist)
-                        .arg(fristGrundlage(st, v).en);
-                if (v.verlaengerbarBis > v.hoechstfrist)
-                    plan.fehler +=
-                        u" and than the %1 months allowed on its condition"_s.arg(v.verlaengerbarBis);
-                plan.fehler += u"; the risk assessment may only shorten it"_s;
+                plan.fehler = Meldung(
+                    Meldung::Code::fristZuLang,
+                    {u"interval-"_s + endung, QString::number(*je.intervall), QString::number(v.hoechstfrist),
+                     fristGrundlage(st, v).en,
+                     v.verlaengerbarBis > v.hoechstfrist ? QString::number(v.verlaengerbarBis) : QString()});
                 return plan;
             }
             if (*je.intervall > v.hoechstfrist && v.verlaengerungNachErsterPruefung && !je.faellig &&
                 a.inBetrieb) {
                 plan.fehler =
-                    u"--interval-%1: %2 months applies only after the first recurring examination, "
-                    u"due at most %3 months after the commissioning (%4): give --due-%1"_s.arg(endung)
-                        .arg(*je.intervall)
-                        .arg(v.hoechstfrist)
-                        .arg(fristGrundlage(st, v).en);
+                    Meldung(Meldung::Code::fristNachErster,
+                            {u"interval-"_s + endung, QString::number(*je.intervall),
+                             QString::number(v.hoechstfrist), fristGrundlage(st, v).en, u"due-"_s + endung});
                 return plan;
             }
             intervall = *je.intervall;
         }
         if (je.durchgefuehrt && !je.faellig) {
-            plan.fehler = u"--done-%1 without --due-%1: give --due-%1, the month that examination was due "
-                          u"(the next period counts from it)"_s.arg(endung);
+            plan.fehler =
+                Meldung(Meldung::Code::erledigtOhneFaellig, {u"done-"_s + endung, u"due-"_s + endung});
             return plan;
         }
         const bool datum = je.faellig || a.inBetrieb;
@@ -484,8 +478,7 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
         if (v.zuesWennBeheizt) {
             if (!a.beheizt) {
                 plan.fehler =
-                    u"the external examination of this equipment is done by a ZÜS when it is heated "
-                    u"(%1): give --heated yes|no"_s.arg(tabellenName(st));
+                    Meldung(Meldung::Code::beheiztFuerZues, {u"heated"_s, u"yes|no"_s, tabellenName(st)});
                 return plan;
             }
             if (*a.beheizt)
@@ -493,8 +486,8 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
         }
         if (v.nurBeheizt) {
             if (!a.beheizt) {
-                plan.fehler = u"the external examination of this equipment is required only for heated ones "
-                              u"(remark '%1'): give --heated yes|no"_s.arg(st.bemerkungWaep.trimmed());
+                plan.fehler = Meldung(Meldung::Code::beheiztNurBeheizt,
+                                      {u"heated"_s, u"yes|no"_s, st.bemerkungWaep.trimmed()});
                 return plan;
             }
             if (!*a.beheizt)

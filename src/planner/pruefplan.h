@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/meldung.h"
 #include "app/pruef_codes.h"
 #include "app/sprach_text.h"
 
@@ -166,7 +167,7 @@ struct Eintrag {
 
 struct Plan {
     QList<Eintrag> eintraege; // planned kinds only, in the order of allePruefungen
-    QString fehler;           // in the user's terms, naming the option; empty when planned
+    Meldung fehler;           // naming the answer's option; none when planned
 };
 // Plans the examinations a finished classification requires from the operator's inputs.
 Plan plane(const CalculationState& st, const Angaben& angaben, const Lauf& lauf);

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSet>
 #include <QStringDecoder>
@@ -292,7 +291,7 @@ namespace {
 struct Satz {
     int nr = 0;
     QStringList felder;
-    QString unlesbar; // why the line is not text: it is refused, not classified
+    Meldung unlesbar; // why the line is not text: it is refused, not classified
 };
 
 // The header: the option each column answers, and how the output is written.
@@ -308,7 +307,7 @@ struct Kopf {
 struct Ergebnis {
     int nr = 0;
     int sprache = 0;
-    QString fehler;         // empty when the line was classified
+    Meldung fehler;         // none when the line was classified
     QString fehlendeSpalte; // the header lacks the column the error asks for
     QString text;           // JSON: the line's object; CSV: the line up to its result-row columns
     // CSV: per result row its column name and its field (quoted as needed), one after the other;
@@ -325,7 +324,7 @@ struct Ergebnis {
 Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOptionen& optionen) {
     Ergebnis e;
     e.nr = satz.nr;
-    QString& fehler = e.fehler;
+    Meldung& fehler = e.fehler;
     GeraetAnfrage anfrage;
     fehler = satz.unlesbar.isEmpty()
                  ? RegisterLeser::anfrageLesen(kopf.spalten, satz.nr, satz.felder, anfrage)
@@ -334,8 +333,10 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     const Klassifizierung k = fehler.isEmpty()
                                   ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
                                   : Klassifizierung();
-    if (fehler.isEmpty())
-        fehler = RegisterLeser::zeilenFehler(kopf.spalten, k.fehler, &e.fehlendeSpalte);
+    if (fehler.isEmpty()) {
+        fehler = k.fehler;
+        e.fehlendeSpalte = RegisterLeser::fehlendeSpalte(kopf.spalten, fehler);
+    }
     if (fehler.isEmpty() && optionen.mitTerminen)
         e.termine = kalenderTermine(k, anfrage.id, satz.nr);
     e.sprache = k.st.sprache;
@@ -344,7 +345,7 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         JsonText json;
         json.beginObjekt().feld(u"line"_s, qint64(satz.nr)).feld(u"id"_s, anfrage.id);
         if (!fehler.isEmpty())
-            json.feld(u"error"_s, fehler);
+            json.feld(u"error"_s, fehler.registerText());
         else
             rohFelder(json, k);
         json.endeObjekt();
@@ -364,7 +365,7 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     text.anhaengen(t);
     textFeld(text, anfrage.id);
     text.anhaengen(t);
-    textFeld(text, fehler);
+    textFeld(text, fehler.registerText());
     if (fehler.isEmpty()) {
         QString puffer;
         csvRohWerteAnhaengen(text, k, puffer, t);
@@ -464,9 +465,9 @@ private:
 } // namespace
 
 RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
-                               const std::function<void(const QString&)>& fehlerMelden) {
+                               const std::function<void(const Meldung&)>& fehlerMelden) {
     RegisterLauf lauf;
-    const auto melden = [&](const QString& f) {
+    const auto melden = [&](const Meldung& f) {
         if (fehlerMelden)
             fehlerMelden(f);
         else
@@ -498,7 +499,7 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
             ++lauf.gut;
             lauf.termine += e.termine;
         } else if (e.fehlendeSpalte.isEmpty()) {
-            melden(u"line %1: %2"_s.arg(e.nr).arg(e.fehler));
+            melden(Meldung::inZeile(e.nr, e.fehler));
         } else if (!fehlendeSpalten.contains(e.fehlendeSpalte)) {
             // The file's fault, not the line's: said once for every line it stops.
             fehlendeSpalten.insert(e.fehlendeSpalte);
@@ -601,7 +602,7 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
             abgeben();
         return lauf.schreibFehler.isEmpty();
     };
-    empfaenger.unlesbar = [&](int nr, const QString& problem) {
+    empfaenger.unlesbar = [&](int nr, const Meldung& problem) {
         stueck->saetze.append(Satz{nr, {}, problem});
         if (stueck->saetze.size() >= stueckGroesse)
             abgeben();
@@ -714,15 +715,12 @@ QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
                         {u"ID"_s, Xlsx::Art::text},
                         {de ? u"Meldung"_s : u"Message"_s, Xlsx::Art::text}},
                        {}};
-    static const QRegularExpression zeilenNr(u"^line (\\d+): "_s);
-    for (const QString& f : reg.fehler) {
-        const QRegularExpressionMatch m = zeilenNr.match(f);
-        if (m.hasMatch()) {
-            const int nr = m.captured(1).toInt();
-            fehler.zeilen.append({m.captured(1), ids.value(nr), f.mid(m.capturedLength())});
-        } else {
-            fehler.zeilen.append({QString(), QString(), f});
-        }
+    for (const Meldung& f : reg.fehler) {
+        if (f.code() == Meldung::Code::zeile && f.innen())
+            fehler.zeilen.append(
+                {QString::number(f.zeile()), ids.value(f.zeile()), f.innen()->registerText()});
+        else
+            fehler.zeilen.append({QString(), QString(), f.registerText()});
     }
     return {ergebnisse, fehler};
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/meldung.h"
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 
@@ -38,7 +39,7 @@ QString csv(const Klassifizierung& k);
 struct Register {
     QString ausgabe;               // the whole output file (CSV and JSON)
     QByteArray arbeitsmappe;       // the whole output file (xlsx)
-    QStringList fehler;            // "line N: …" for every line that failed
+    QList<Meldung> fehler;         // one with its line for every line that failed, and the file's
     int gut = 0;                   // lines classified
     QString ausgabeFehler;         // why the output could not be made (the workbook), else empty
     QList<KalenderTermin> termine; // the planned examinations of every good line, when asked for
@@ -70,7 +71,7 @@ struct RegisterOptionen {
 };
 // What a streamed register run did, besides the output it wrote.
 struct RegisterLauf {
-    QStringList fehler;            // as Register::fehler, unless they were handed to a callback
+    QList<Meldung> fehler;         // as Register::fehler, unless they were handed to a callback
     int gut = 0;                   // lines classified
     QList<KalenderTermin> termine; // as Register::termine
     int sprache = 0;               // the language of the first line classified
@@ -84,7 +85,7 @@ struct RegisterLauf {
 // and written in input order; the output is the same byte for byte. Every failed line is handed to
 // fehlerMelden as it is met (when set; else collected in RegisterLauf::fehler).
 RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
-                               const std::function<void(const QString&)>& fehlerMelden = {});
+                               const std::function<void(const Meldung&)>& fehlerMelden = {});
 
 // The examinations are planned as of the run's month.
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,

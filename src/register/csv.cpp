@@ -42,9 +42,14 @@ bool nurLeer(const QList<QStringView>& felder) {
 
 namespace {
 
+// A byte as the messages name it: two lower-case hex digits.
+QString hex(uchar b) {
+    return QStringLiteral("%1").arg(uint(b), 2, 16, QLatin1Char('0'));
+}
+
 // Where in a line of bytes its text is broken: the 1-based byte of the first NUL or of the first
-// byte that is not UTF-8, with what is wrong; an empty text when the line is UTF-8 text.
-QString zeilenProblem(QByteArrayView zeile) {
+// byte that is not UTF-8, with what is wrong; no message when the line is UTF-8 text.
+Meldung zeilenProblem(QByteArrayView zeile) {
     const qsizetype nul = zeile.indexOf('\0');
     // The shortest start of the line that the decoder refuses ends with the first bad byte; a
     // start that merely cuts a character in two is not refused, so the search may halve.
@@ -79,14 +84,12 @@ QString zeilenProblem(QByteArrayView zeile) {
                                QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
         [[maybe_unused]] const QString text = dekoder.decode(zeile);
         if (!dekoder.hasError())
-            return QString();
+            return Meldung();
         kaputt = zeile.size() - 1; // the line ends inside a character
     }
     if (kaputt < 0)
-        return QStringLiteral("a NUL byte (byte %1 of the line): a register is UTF-8 text").arg(nul + 1);
-    return QStringLiteral("not valid UTF-8 (byte %1 of the line is 0x%2): save the register as UTF-8 text")
-        .arg(kaputt + 1)
-        .arg(uint(uchar(zeile[kaputt])), 2, 16, QLatin1Char('0'));
+        return Meldung(Meldung::Code::nulByteUtf8, {QString::number(nul + 1)});
+    return Meldung(Meldung::Code::keinUtf8, {QString::number(kaputt + 1), hex(uchar(zeile[kaputt]))});
 }
 
 // The lines that are not text, counted as the reader counts them: LF, CRLF and a lone CR each end a
@@ -112,17 +115,15 @@ QString ansiText(QByteArrayView bytes) {
 }
 
 // Where a line of Windows-1252 bytes is not text: a NUL or a byte without a character.
-QString ansiProblem(QByteArrayView zeile) {
+Meldung ansiProblem(QByteArrayView zeile) {
     for (qsizetype i = 0; i < zeile.size(); ++i) {
         const auto b = uchar(zeile[i]);
         if (b == 0)
-            return QStringLiteral("a NUL byte (byte %1 of the line): a register is text").arg(i + 1);
+            return Meldung(Meldung::Code::nulByte, {QString::number(i + 1)});
         if (ansiZeichen(b) == keinZeichen)
-            return QStringLiteral("neither UTF-8 nor Windows-1252 text (byte %1 of the line is 0x%2)")
-                .arg(i + 1)
-                .arg(uint(b), 2, 16, QLatin1Char('0'));
+            return Meldung(Meldung::Code::keinText, {QString::number(i + 1), hex(b)});
     }
-    return QString();
+    return Meldung();
 }
 
 bool ansiUnlesbar(QByteArrayView bytes) {
@@ -155,7 +156,7 @@ Kodierung kodierungVon(QByteArrayView bytes) {
 // The lines that are not text, counted as the reader counts them: LF, CRLF and a lone CR each end a
 // line. A line break byte never occurs inside a UTF-8 character, so the lines can be cut first.
 // The lines are numbered from ersteZeile; returns the number of the last line.
-int unlesbareZeilen(QByteArrayView bytes, QList<std::pair<int, QString>>& ergebnis, int ersteZeile = 1,
+int unlesbareZeilen(QByteArrayView bytes, QList<std::pair<int, Meldung>>& ergebnis, int ersteZeile = 1,
                     bool ansi = false) {
     int zeile = ersteZeile;
     qsizetype anfang = 0;
@@ -165,7 +166,7 @@ int unlesbareZeilen(QByteArrayView bytes, QList<std::pair<int, QString>>& ergebn
         while (ende < n && bytes[ende] != '\n' && bytes[ende] != '\r')
             ++ende;
         const QByteArrayView zeile_ = bytes.sliced(anfang, ende - anfang);
-        QString problem = ansi ? ansiProblem(zeile_) : zeilenProblem(zeile_);
+        Meldung problem = ansi ? ansiProblem(zeile_) : zeilenProblem(zeile_);
         if (!problem.isEmpty())
             ergebnis.append({zeile, std::move(problem)});
         if (ende >= n)
@@ -192,8 +193,8 @@ int zeilenUmbrueche(QByteArrayView bytes) {
 bool istUtf16(QByteArrayView bytes) {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
-QString utf16Problem() {
-    return QStringLiteral("the register is UTF-16 text: save it as UTF-8 text (\"CSV UTF-8\")");
+Meldung utf16Problem() {
+    return Meldung(Meldung::Code::utf16);
 }
 
 } // namespace
@@ -245,16 +246,16 @@ CsvDatei leseCsv(const QByteArray& inhalt) {
 
 namespace {
 
-using Unlesbar = QList<std::pair<int, QString>>;
+using Unlesbar = QList<std::pair<int, Meldung>>;
 
 // The reader. mehr, when set, appends the next lines of the file to the text (and their lines that
 // are not text to unlesbar) and returns false at the file's end; the records already read are then
 // dropped from the text, and the lines of unlesbar they passed.
-std::pair<QString, int> leseSaetze(QString& text, QChar trenner, Unlesbar& unlesbar,
+std::pair<Meldung, int> leseSaetze(QString& text, QChar trenner, Unlesbar& unlesbar,
                                    const std::function<bool(QString&)>& mehr, const CsvSatz& satz,
                                    const CsvUnlesbarerSatz& unlesbarerSatz) {
     bool nochMehr = bool(mehr);
-    QString fehler;
+    Meldung fehler;
     int fehlerZeile = 0;
     qsizetype naechstesUnlesbar = 0; // the first line of unlesbar not yet passed
     // An unquoted field is a view of the text; only a quoted field, whose doubled quotes and line
@@ -361,7 +362,7 @@ std::pair<QString, int> leseSaetze(QString& text, QChar trenner, Unlesbar& unles
             satzAnfang = i + 1;
         } else if (feldWarZitiert) {
             if (!c.isSpace() && fehler.isEmpty()) {
-                fehler = QStringLiteral("text after a closing quote");
+                fehler = Meldung(Meldung::Code::textNachAnfuehrung);
                 fehlerZeile = zeile;
             }
         }
@@ -372,7 +373,7 @@ std::pair<QString, int> leseSaetze(QString& text, QChar trenner, Unlesbar& unles
     // read with whatever followed, so it is reported instead.
     if (inAnfuehrung) {
         if (fehler.isEmpty() || fehlerZeile > anfuehrungsZeile) {
-            fehler = QStringLiteral("a quoted field is not closed");
+            fehler = Meldung(Meldung::Code::feldOffen);
             fehlerZeile = anfuehrungsZeile;
         }
         return {fehler, fehlerZeile};
@@ -383,14 +384,14 @@ std::pair<QString, int> leseSaetze(QString& text, QChar trenner, Unlesbar& unles
 
 } // namespace
 
-std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
+std::pair<Meldung, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
                                       const CsvUnlesbarerSatz& unlesbarerSatz) {
     QString text = datei.text;
     Unlesbar unlesbar = datei.unlesbar;
     return leseSaetze(text, datei.trenner, unlesbar, {}, satz, unlesbarerSatz);
 }
 
-std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
+std::pair<Meldung, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
                                       const CsvUnlesbarerSatz& unlesbarerSatz, bool* windows1252) {
     constexpr qsizetype block = 1 << 16;
     // Only whole lines are decoded: a line break byte never sits inside a UTF-8 character, so each
@@ -476,7 +477,7 @@ std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const C
         if (ganzeZeile)
             break;
     }
-    const std::pair<QString, int> stand =
+    const std::pair<Meldung, int> stand =
         leseSaetze(text, trenner, unlesbar, weiter ? std::function<bool(QString&)>(mehr) : nullptr, satz,
                    unlesbarerSatz);
     if (windows1252)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/meldung.h"
 #include "register/text_puffer.h"
 
 // One record of a CSV file with the line on which it starts (1-based), so that errors can name it.
@@ -19,7 +20,7 @@ struct CsvDatensatz {
 struct CsvDatei {
     QChar trenner = QLatin1Char(',');
     QList<CsvDatensatz> datensaetze; // the header is the first record
-    QString fehler;                  // empty when the file was read completely
+    Meldung fehler;                  // none when the file was read completely
     int fehlerZeile = 0;
 };
 
@@ -43,7 +44,7 @@ struct CsvText {
     QChar trenner;
     // The lines (1-based, ascending) that are not text: invalid UTF-8 or a NUL byte, with what is
     // wrong in the user's terms. Their bytes are not replaced silently; their records are refused.
-    QList<std::pair<int, QString>> unlesbar{};
+    QList<std::pair<int, Meldung>> unlesbar{};
     // Read as Windows-1252 ("ANSI"): no UTF-8 byte order mark, and the first byte outside ASCII
     // begins no UTF-8 character. Its lines not text are NULs and the five bytes without a character.
     bool windows1252 = false;
@@ -52,8 +53,8 @@ CsvText csvText(const QByteArray& inhalt);
 // True when csvText reads these bytes as Windows-1252.
 bool istWindows1252(QByteArrayView inhalt);
 using CsvSatz = std::function<bool(int zeile, const QList<QStringView>& felder)>;
-using CsvUnlesbarerSatz = std::function<bool(int zeile, const QString& problem)>;
-std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
+using CsvUnlesbarerSatz = std::function<bool(int zeile, const Meldung& problem)>;
+std::pair<Meldung, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
                                       const CsvUnlesbarerSatz& unlesbarerSatz = {});
 
 // The same read from a device block by block, for a register too large to hold as text: only the
@@ -61,7 +62,7 @@ std::pair<QString, int> leseCsvSaetze(const CsvText& datei, const CsvSatz& satz,
 // The lines that are not text are found block by block and handed over as for a whole file, with
 // the lines counted across blocks.
 // windows1252, when given, receives whether the text was read as Windows-1252 (as CsvText says).
-std::pair<QString, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
+std::pair<Meldung, int> leseCsvSaetze(QIODevice& quelle, QChar& trenner, const CsvSatz& satz,
                                       const CsvUnlesbarerSatz& unlesbarerSatz = {},
                                       bool* windows1252 = nullptr);
 

@@ -13,7 +13,7 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, 
     Posten p;
     p.index = index;
     if (index <= 0 || index >= d.satzAnzahl() || !d.lesbar(index)) {
-        p.fehler = u"the line cannot be read"_s;
+        p.fehler = Meldung(Meldung::Code::zeileUnlesbar);
         return p;
     }
     const QStringList kopf = d.spalten();
@@ -24,9 +24,9 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, 
     spalten.trenner = d.trenner();
     spalten.mappe = d.format() == RegisterDokument::Format::xlsx;
     spalten.blatt = d.blatt();
-    const QString kopfFehler = RegisterLeser::kopfLesen(kopfFelder, spalten);
+    const Meldung kopfFehler = RegisterLeser::kopfLesen(kopfFelder, spalten);
     if (!kopfFehler.isEmpty()) {
-        p.fehler = u"line %1: %2"_s.arg(d.zeileVon(0)).arg(kopfFehler);
+        p.fehler = Meldung::inZeile(d.zeileVon(0), kopfFehler);
         return p;
     }
     p.fehler = RegisterLeser::anfrageLesen(spalten, d.zeileVon(index), d.zellen(index), p.anfrage);
@@ -35,8 +35,7 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, 
     if (sprache)
         p.anfrage.sprache = *sprache;
     p.k = klassifiziere(p.anfrage, lauf, false);
-    // In the register's terms ("column 'heated'", not "--heated"), as the loader reports it.
-    p.fehler = RegisterLeser::zeilenFehler(spalten, p.k.fehler);
+    p.fehler = p.k.fehler;
     return p;
 }
 
@@ -194,16 +193,16 @@ Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pa
     Angehaengt a;
     const QString name = id.trimmed();
     if (name.isEmpty()) {
-        a.fehler = u"give the item an id"_s;
+        a.fehler = Meldung(Meldung::Code::idFehlt);
         return a;
     }
     if (d.satzAnzahl() > 0 && !d.lesbar(0)) {
-        a.fehler = u"the register's header cannot be read"_s;
+        a.fehler = Meldung(Meldung::Code::kopfUnlesbar);
         return a;
     }
     if (const QList<int> schon = d.mitId(name); !schon.isEmpty()) {
-        a.fehler =
-            u"the id '%1' is already on line %2"_s.arg(textImFehler(name)).arg(d.zeileVon(schon.first()));
+        a.fehler = Meldung(Meldung::Code::idVergeben,
+                           {textImFehler(name), QString::number(d.zeileVon(schon.first()))});
         return a;
     }
     // A month is written as the register writes its months: the column's own, else any.
@@ -288,7 +287,7 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
                         const std::optional<Termine>& termine) {
     Ersetzt e;
     if (index <= 0 || index >= d.satzAnzahl() || !d.lesbar(index)) {
-        e.fehler = u"the line cannot be read"_s;
+        e.fehler = Meldung(Meldung::Code::zeileUnlesbar);
         return e;
     }
     const int zeile = d.zeileVon(index);
@@ -368,8 +367,9 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
             d.zuruecknehmen(*it);
         e.geaendert = 0;
         if (mitLeeren) {
-            e.fehler = p.fehler.isEmpty() ? u"line %1 would not give the calculation's result"_s.arg(zeile)
-                                          : u"line %1: %2"_s.arg(zeile).arg(p.fehler);
+            e.fehler = p.fehler.isEmpty()
+                           ? Meldung(Meldung::Code::zeileNichtDasErgebnis, {QString::number(zeile)})
+                           : Meldung::inZeile(zeile, p.fehler);
             return e;
         }
     }
@@ -380,13 +380,13 @@ Ergebnis erfassen(RegisterDokument& d, const Auftrag& a, const Pruefplan::Lauf& 
                   QList<RegisterDokument::Schritt>* schritte) {
     Ergebnis e;
     if (a.index <= 0 || a.index >= d.satzAnzahl()) {
-        e.fehler = u"there is no such line"_s;
+        e.fehler = Meldung(Meldung::Code::keineSolcheZeile);
         return e;
     }
     const int zeile = d.zeileVon(a.index);
     const Posten vorher = lesen(d, a.index, lauf);
     if (!vorher.fehler.isEmpty()) {
-        e.fehler = u"line %1: %2"_s.arg(zeile).arg(vorher.fehler);
+        e.fehler = Meldung::inZeile(zeile, vorher.fehler);
         return e;
     }
     const QString endung = Pruefplan::optionsEndung(a.pruefung);
@@ -395,13 +395,13 @@ Ergebnis erfassen(RegisterDokument& d, const Auftrag& a, const Pruefplan::Lauf& 
         QStringList namen;
         for (const Pruefplan::Pruefung p : arten)
             namen.append(Pruefplan::optionsEndung(p));
-        e.fehler = u"line %1: the item has no recurring %2 examination (%3)"_s.arg(zeile).arg(
-            endung, namen.isEmpty() ? u"it has none"_s : u"it has: "_s + namen.join(u", "_s));
+        e.fehler = Meldung::inZeile(
+            zeile, Meldung(Meldung::Code::keinePruefungDieserArt, {endung, namen.join(u", "_s)}));
         return e;
     }
     if (a.durchgefuehrt > heute) {
-        e.fehler = u"--done: %1 is after the current month %2"_s.arg(Pruefplan::monatIso(a.durchgefuehrt),
-                                                                     Pruefplan::monatIso(heute));
+        e.fehler = Meldung(Meldung::Code::nachAktuellemMonat,
+                           {Pruefplan::monatIso(a.durchgefuehrt), Pruefplan::monatIso(heute)});
         return e;
     }
     std::optional<int> faellig = a.faellig;
@@ -410,9 +410,7 @@ Ergebnis erfassen(RegisterDokument& d, const Auftrag& a, const Pruefplan::Lauf& 
             if (eintrag.pruefung == a.pruefung)
                 faellig = eintrag.naechsteFaelligkeit;
     if (!faellig) {
-        e.fehler = u"line %1: the item has no due month for its %2 examination (no commissioned or due-%2 "
-                   u"month): give --due"_s.arg(zeile)
-                       .arg(endung);
+        e.fehler = Meldung::inZeile(zeile, Meldung(Meldung::Code::keineFaelligkeit, {endung}));
         return e;
     }
     e.faellig = *faellig;
@@ -442,7 +440,7 @@ Ergebnis erfassen(RegisterDokument& d, const Auftrag& a, const Pruefplan::Lauf& 
     if (!e.posten.fehler.isEmpty()) {
         for (auto it = eigene.crbegin(); it != eigene.crend(); ++it)
             d.zuruecknehmen(*it);
-        e.fehler = u"line %1: %2"_s.arg(zeile).arg(e.posten.fehler);
+        e.fehler = Meldung::inZeile(zeile, e.posten.fehler);
         return e;
     }
     for (const Pruefplan::Eintrag& eintrag : e.posten.k.pruefplan)

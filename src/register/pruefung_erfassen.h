@@ -19,7 +19,7 @@ namespace PruefungErfassen {
 struct Posten {
     int index = -1; // the record in the document
     GeraetAnfrage anfrage;
-    QString fehler; // why the line cannot be classified or planned; empty when k holds it
+    Meldung fehler; // why the line cannot be classified or planned; none when k holds it
     Klassifizierung k;
 };
 // With a language, the line is classified in it whatever its "lang" column says (as the window does).
@@ -56,7 +56,7 @@ struct Auftrag {
     Vermerk vermerk;
 };
 struct Ergebnis {
-    QString fehler; // in the user's terms; nothing was changed when it is set
+    Meldung fehler; // nothing was changed when it is set
     int faellig = 0;
     int durchgefuehrt = 0;
     std::optional<Pruefplan::Eintrag> neu; // the examination's plan after the record
@@ -72,7 +72,7 @@ Ergebnis erfassen(RegisterDokument& d, const Auftrag& auftrag, const Pruefplan::
 // written in the style of the register's months. Refused (nothing changed) for an empty id, an id
 // already in the register, or a line that would not classify; the reason is in the user's terms.
 struct Angehaengt {
-    QString fehler;
+    Meldung fehler;
     int index = -1; // the new record
 };
 Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pair<QString, QString>>& zellen,
@@ -91,7 +91,7 @@ Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pa
 // performed months and own intervals; months in the form the register writes them), and the line
 // is checked with answers and dates together.
 struct Ersetzt {
-    QString fehler;
+    Meldung fehler;
     int geaendert = 0; // cells written; 0: the line already held these answers
 };
 struct Termine {

@@ -123,7 +123,7 @@ QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
         QStringList zellen = {QString::number(p.zeile), p.anfrage.id};
         QList<double> zellBreiten = {sp.at(0).breite, sp.at(1).breite};
         if (!p.fehler.isEmpty()) {
-            zellen.append(sprachText(sprache, u"Fehler: "_s, u"error: "_s) + p.fehler);
+            zellen.append(sprachText(sprache, u"Fehler: "_s, u"error: "_s) + p.fehler.registerText());
             zellBreiten.append(druckBreite - sp.at(2).links);
         } else {
             zellen.append(p.kategorieText);

@@ -55,8 +55,9 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
         QByteArray b = reg.bytes();
         if (b.isEmpty()) // no header the lines could be read with
             return {{},
-                    reg.fehler.value(0, sprachText(a.sprache, u"Das Register hat keine Zeilen."_s,
-                                                   u"The register has no lines."_s))};
+                    reg.fehler.isEmpty() ? sprachText(a.sprache, u"Das Register hat keine Zeilen."_s,
+                                                      u"The register has no lines."_s)
+                                         : reg.fehler.first().registerText()};
         return {std::move(b), QString()};
     }
     case Art::ics: {

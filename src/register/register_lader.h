@@ -35,8 +35,8 @@ public:
     bool windows1252() const { return !m_thread && m_windows1252; }
 
 signals:
-    // posten in file order; dateiFehler are errors of the file itself ("line N: …").
-    void fertig(const QList<RegisterPosten>& posten, const QStringList& dateiFehler, bool abgebrochen);
+    // posten in file order; dateiFehler are errors of the file itself, each with its line.
+    void fertig(const QList<RegisterPosten>& posten, const QList<Meldung>& dateiFehler, bool abgebrochen);
 
 private:
     void warteAufEnde();
@@ -48,7 +48,7 @@ private:
     int m_gesamt = 0;
     // Written by the worker only, read here only after it finished.
     QList<RegisterPosten> m_posten;
-    QStringList m_dateiFehler;
+    QList<Meldung> m_dateiFehler;
     bool m_abgebrochen = false;
     bool m_windows1252 = false;
 };

@@ -22,25 +22,25 @@ bool istMonatsSpalte(AngabeArt art) {
 }
 
 template <typename Felder>
-QString anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, GeraetAnfrage& anfrage) {
+Meldung anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, GeraetAnfrage& anfrage) {
     const QStringList& namen = spalten.namen;
     if (felder.size() > namen.size())
-        return u"%1 fields, but the header names %2"_s.arg(felder.size()).arg(namen.size());
+        return Meldung(Meldung::Code::zuVieleFelder,
+                       {QString::number(felder.size()), QString::number(namen.size())});
     for (qsizetype s = 0; s < felder.size(); ++s) {
         // The operator's notes of an examination (certificate, examiner) answer no question.
         if (spalten.arten.at(s) == AngabeArt::unbekannt && PruefungErfassen::istVermerkSpalte(namen.at(s)))
             continue;
-        const QString fehler =
-            zeilenFehler(spalten, setzeAngabe(anfrage, spalten.arten.at(s), namen.at(s), felder.at(s)));
+        const Meldung fehler = setzeAngabe(anfrage, spalten.arten.at(s), namen.at(s), felder.at(s));
         if (!fehler.isEmpty())
-            return spalten.mappe ? Xlsx::zellName(spalten.blatt, s, nr) + u": "_s + fehler : fehler;
+            return spalten.mappe ? Meldung::inZelle(Xlsx::zellName(spalten.blatt, s, nr), fehler) : fehler;
     }
-    return QString();
+    return Meldung();
 }
 
 } // namespace
 
-QString kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
+Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
     spalten.namen.clear();
     spalten.arten.clear();
     static const QRegularExpression striche(u"^-+"_s);
@@ -54,53 +54,35 @@ QString kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
     QHash<QString, qsizetype> spalteVon;
     for (qsizetype s = 0; s < spalten.namen.size(); ++s) {
         const QString& n = spalten.namen.at(s);
-        GeraetAnfrage probe;
         if (n.isEmpty())
-            return u"column %1 has no name"_s.arg(s + 1);
+            return Meldung(Meldung::Code::spalteOhneName, {QString::number(s + 1)});
         if (n != u"id"_s && !PruefungErfassen::istVermerkSpalte(n) &&
-            setzeAngabe(probe, n, u"x"_s).startsWith(u"unknown option"_s))
-            return u"unknown column '%1'"_s.arg(textImFehler(n));
+            spalten.arten.at(s) == AngabeArt::unbekannt)
+            return Meldung(Meldung::Code::unbekannteAngabe, {textImFehler(n)});
         if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
-            return u"column '%1' is named twice (columns %2 and %3)"_s.arg(textImFehler(n))
-                .arg(*frueher + 1)
-                .arg(s + 1);
+            return Meldung(Meldung::Code::spalteDoppelt,
+                           {textImFehler(n), QString::number(*frueher + 1), QString::number(s + 1)});
         spalteVon.insert(n, s);
     }
-    return QString();
+    return Meldung();
 }
 
-QString anfrageLesen(const Spalten& spalten, int nr, const QList<QStringView>& felder,
+Meldung anfrageLesen(const Spalten& spalten, int nr, const QList<QStringView>& felder,
                      GeraetAnfrage& anfrage) {
     return anfrageAusFeldern(spalten, nr, felder, anfrage);
 }
 
-QString anfrageLesen(const Spalten& spalten, int nr, const QStringList& felder, GeraetAnfrage& anfrage) {
+Meldung anfrageLesen(const Spalten& spalten, int nr, const QStringList& felder, GeraetAnfrage& anfrage) {
     return anfrageAusFeldern(spalten, nr, felder, anfrage);
 }
 
-QString zeilenFehler(const Spalten& spalten, const QString& fehler, QString* fehlendeSpalte) {
-    if (fehlendeSpalte)
-        fehlendeSpalte->clear();
-    if (fehler.isEmpty() || !fehler.contains(u"--"_s))
-        return fehler;
-    static const QRegularExpression gib(u"give --([a-z0-9-]+)(?: (\\S+))?$"_s);
-    static const QRegularExpression option(u"(^|[ (])--([a-z0-9-]+)"_s);
-    QString text = fehler;
-    if (const QRegularExpressionMatch m = gib.match(text); m.hasMatch()) {
-        const QString spalte = m.captured(1);
-        if (fehlendeSpalte && !spalten.namen.contains(spalte))
-            *fehlendeSpalte = spalte;
-        text = text.left(m.capturedStart()) + u"fill in column '%1'"_s.arg(spalte) +
-               (m.captured(2).isEmpty() ? QString() : u" (%1)"_s.arg(m.captured(2)));
-    }
-    text.replace(option, u"\\1column '\\2'"_s);
-    return text;
+QString fehlendeSpalte(const Spalten& spalten, const Meldung& fehler) {
+    const QString spalte = fehler.verlangteAngabe();
+    return spalte.isEmpty() || spalten.namen.contains(spalte) ? QString() : spalte;
 }
 
-QString fehlendeSpalteMeldung(const QString& spalte, int zeile, const QString& fehler) {
-    return u"line %1: the register has no column '%2' (reported once for every line that needs it): %3"_s
-        .arg(zeile)
-        .arg(spalte, fehler);
+Meldung fehlendeSpalteMeldung(const QString& spalte, int zeile, const Meldung& fehler) {
+    return Meldung::inZeile(zeile, Meldung::spalteFehlt(spalte, fehler));
 }
 
 bool istMappe(const QByteArray& anfang) {
@@ -120,9 +102,9 @@ Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfae
         }
         kopfDa = true;
         spalten.trenner = trenner;
-        const QString problem = kopfLesen(felder, spalten);
+        const Meldung problem = kopfLesen(felder, spalten);
         if (!problem.isEmpty()) {
-            stand.fehler = u"line %1: %2"_s.arg(nr).arg(problem);
+            stand.fehler = Meldung::inZeile(nr, problem);
             return false;
         }
         stand.kopfGelesen = true;
@@ -131,13 +113,13 @@ Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfae
     };
     // A record on a line that is not text: an error of that line like any other, unless it is the
     // header, without which no line can be read.
-    const auto unlesbar = [&](int nr, const QString& problem) {
+    const auto unlesbar = [&](int nr, const Meldung& problem) {
         if (kopfDa) {
             stand.angehalten = !empfaenger.unlesbar(nr, problem);
             return !stand.angehalten;
         }
         kopfDa = true;
-        stand.fehler = u"line %1: %2"_s.arg(nr).arg(problem);
+        stand.fehler = Meldung::inZeile(nr, problem);
         return false;
     };
     // A date in a workbook is a number: it reads as a date in the columns that take a month.
@@ -145,18 +127,24 @@ Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfae
         return s < spalten.arten.size() && istMonatsSpalte(spalten.arten.at(s));
     };
     // Named variables, not a structured binding: clang 14 (the fuzz build) cannot capture those.
-    const std::pair<QString, int> dateiStand =
-        spalten.mappe ? Xlsx::leseSaetze(eingabe.readAll(), satz, datumsSpalte, &spalten.blatt)
-                      : leseCsvSaetze(eingabe, trenner, satz, unlesbar, &stand.windows1252);
+    std::pair<Meldung, int> dateiStand;
+    if (spalten.mappe) {
+        // The workbook reader's own words, carried as they are.
+        const std::pair<QString, int> mappe =
+            Xlsx::leseSaetze(eingabe.readAll(), satz, datumsSpalte, &spalten.blatt);
+        dateiStand = {mappe.first.isEmpty() ? Meldung() : Meldung::wortlaut(mappe.first), mappe.second};
+    } else {
+        dateiStand = leseCsvSaetze(eingabe, trenner, satz, unlesbar, &stand.windows1252);
+    }
     if (!stand.fehler.isEmpty() || stand.angehalten)
         return stand;
-    const QString& dateiFehler = dateiStand.first;
+    const Meldung& dateiFehler = dateiStand.first;
     const int fehlerZeile = dateiStand.second;
     // A workbook that cannot be opened has no line to name.
-    const QString dateiMeldung =
-        fehlerZeile > 0 ? u"line %1: %2"_s.arg(fehlerZeile).arg(dateiFehler) : dateiFehler;
+    const Meldung dateiMeldung = fehlerZeile > 0 ? Meldung::inZeile(fehlerZeile, dateiFehler) : dateiFehler;
     if (!kopfDa)
-        stand.fehler = dateiFehler.isEmpty() ? u"line 1: the register is empty"_s : dateiMeldung;
+        stand.fehler =
+            dateiFehler.isEmpty() ? Meldung::inZeile(1, Meldung(Meldung::Code::registerLeer)) : dateiMeldung;
     else if (!dateiFehler.isEmpty())
         stand.fehler = dateiMeldung;
     return stand;
@@ -173,7 +161,8 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         Klassifizierung k;
         if (z.fehler.isEmpty()) {
             k = klassifiziere(z.anfrage, lauf);
-            z.fehler = zeilenFehler(spalten, k.fehler, &z.fehlendeSpalte);
+            z.fehler = k.fehler;
+            z.fehlendeSpalte = fehlendeSpalte(spalten, z.fehler);
             if (z.fehler.isEmpty())
                 z.k = &k;
         }
@@ -191,7 +180,7 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         z.fehler = anfrageLesen(spalten, nr, felder, z.anfrage);
         return weiter(z);
     };
-    empfaenger.unlesbar = [&](int nr, const QString& problem) {
+    empfaenger.unlesbar = [&](int nr, const Meldung& problem) {
         Zeile z;
         z.nr = nr;
         z.fehler = problem;

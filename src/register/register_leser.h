@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/meldung.h"
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
 
@@ -29,24 +30,22 @@ struct Spalten {
     QString blatt;                    // the workbook's sheet
 };
 
-// Reads the header into namen and arten. Returns why it cannot be used ("unknown column 'x'", a
-// column without a name or named twice), or an empty text.
-QString kopfLesen(const QList<QStringView>& felder, Spalten& spalten);
+// Reads the header into namen and arten. Returns why it cannot be used (a column unknown, without a
+// name or named twice), or no message.
+Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten);
 
-// Fills the answers of the line nr from its fields. Returns the error (in a workbook headed by the
-// cell, "Tabelle1!G5: --ps: …") or an empty text.
-QString anfrageLesen(const Spalten& spalten, int nr, const QList<QStringView>& felder,
+// Fills the answers of the line nr from its fields. Returns the error (in a workbook inside the
+// cell's, "Tabelle1!G5: column 'ps': …") or no message.
+Meldung anfrageLesen(const Spalten& spalten, int nr, const QList<QStringView>& felder,
                      GeraetAnfrage& anfrage);
-QString anfrageLesen(const Spalten& spalten, int nr, const QStringList& felder, GeraetAnfrage& anfrage);
+Meldung anfrageLesen(const Spalten& spalten, int nr, const QStringList& felder, GeraetAnfrage& anfrage);
 
-// A line's error in a register's terms: the options it names are the register's columns
-// ("--ps: …" becomes "column 'ps': …", "give --group 1|2" becomes "fill in column 'group' (1|2)").
-// When the error asks for an answer whose column the header lacks, fehlendeSpalte receives that
-// column's name (else it is emptied): every line asking it fails alike, which the file reports once.
-QString zeilenFehler(const Spalten& spalten, const QString& fehler, QString* fehlendeSpalte = nullptr);
+// The column a line's error asks to be filled in when the header lacks it, else an empty text: every
+// line asking it fails alike, which the file reports once.
+QString fehlendeSpalte(const Spalten& spalten, const Meldung& fehler);
 // The file's one message for a column that its lines need and its header lacks, named with the first
 // line that failed for it (zeile) and that line's error.
-QString fehlendeSpalteMeldung(const QString& spalte, int zeile, const QString& fehler);
+Meldung fehlendeSpalteMeldung(const QString& spalte, int zeile, const Meldung& fehler);
 
 // Whether the bytes (the first eight suffice) are an Excel workbook, or an encrypted one or an old
 // .xls file (which the workbook reader refuses with its own message), rather than CSV text.
@@ -57,10 +56,10 @@ struct Empfaenger {
     std::function<bool(int nr)> kopf; // the header was read into the columns (optional)
     std::function<bool(int nr, const QList<QStringView>& felder)> satz;
     // A line that is not text (invalid UTF-8, a NUL byte): an error of that line.
-    std::function<bool(int nr, const QString& problem)> unlesbar;
+    std::function<bool(int nr, const Meldung& problem)> unlesbar;
 };
 struct Stand {
-    QString fehler;           // the file's own error ("line N: …"): header refused, broken quoting, …
+    Meldung fehler;           // the file's own error, with its line: header refused, broken quoting, …
     bool kopfGelesen = false; // the header was accepted, so lines were read
     bool angehalten = false;  // a receiver stopped the reading
     bool windows1252 = false; // CSV text read as Windows-1252 (see CsvText)
@@ -73,14 +72,14 @@ Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfae
 struct Zeile {
     int nr = 0; // line of the file on which the record starts (the row of a workbook)
     GeraetAnfrage anfrage;
-    QString fehler;                     // empty when the line was classified
+    Meldung fehler;                     // none when the line was classified
     QString fehlendeSpalte;             // the header lacks the column the error asks for
     const Klassifizierung* k = nullptr; // valid during the call; null when fehler is set
 };
 
 struct Ergebnis {
-    QStringList fehler;       // "line N: …" for errors of the file itself (header, broken quoting),
-                              // and one message per column its lines need and its header lacks
+    QList<Meldung> fehler;    // the errors of the file itself (header, broken quoting), each with its
+                              // line, and one per column its lines need and its header lacks
     bool kopfGelesen = false; // the header named known columns, so lines could be read
     bool abgebrochen = false; // the caller stopped the reading
     bool windows1252 = false; // CSV text read as Windows-1252 (see CsvText)

@@ -188,7 +188,7 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
 }
 
 QString RegisterModell::sortText(const RegisterPosten& p, int s) {
-    return s == meldung ? p.fehler : einzeilig(p.anfrage.id);
+    return s == meldung ? p.fehler.registerText() : einzeilig(p.anfrage.id);
 }
 
 QVariant RegisterModell::sortWert(const RegisterPosten& p, int s) const {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "app/meldung.h"
 #include "classify/anfrage.h"
 #include "planner/pruefplan.h"
 
@@ -15,7 +16,7 @@ struct Zeile;
 // keeps no calculation state per line.
 struct RegisterPosten {
     int zeile = 0;  // line of the file
-    QString fehler; // empty when the line was classified
+    Meldung fehler; // none when the line was classified
     // It failed for a column the header lacks, which the file's errors report once for all lines.
     bool fehltSpalte = false;
     GeraetAnfrage anfrage;
@@ -52,10 +53,9 @@ struct RegisterPosten {
 QString registerZusammenfassung(int sprache, const QString& datei, int zeilen, int fehlerhaft,
                                 int dateiFehler, bool windows1252);
 
-// A register message (a line's or the file's, as the command line writes it in English) in the
-// window's language: German for sprache 0, unchanged otherwise. Messages it does not know stay as
-// they are.
-QString meldungImFenster(const QString& meldung, int sprache);
+// A register message (a line's or the file's) as the window shows it: in the window's language,
+// German for sprache 0, naming the register's columns.
+QString meldungImFenster(const Meldung& meldung, int sprache);
 
 struct CalculationState;
 

@@ -73,7 +73,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_fortschrittTakt->setInterval(100);
     connect(m_fortschrittTakt, &QTimer::timeout, this, [this] { fortschrittZeigen(); });
     connect(m_lader, &RegisterLader::fertig, this,
-            [this](const QList<RegisterPosten>& posten, const QStringList& fehler, bool abgebrochen) {
+            [this](const QList<RegisterPosten>& posten, const QList<Meldung>& fehler, bool abgebrochen) {
                 m_fortschrittTakt->stop();
                 m_dateiFehler = fehler;
                 if (abgebrochen) {
@@ -345,7 +345,7 @@ void RegisterScreen::geladen() {
     // Added at once: a register with thousands of failing lines would stall the window when each
     // line is inserted on its own.
     QStringList meldungen;
-    for (const QString& f : std::as_const(m_dateiFehler))
+    for (const Meldung& f : std::as_const(m_dateiFehler))
         meldungen.append(meldungImFenster(f, int(st.sprache)));
     const QString muster = st.textSprache(u"Zeile %1: %2"_s, u"line %1: %2"_s);
     for (const RegisterPosten& p : m_modell->posten())
@@ -476,7 +476,7 @@ void RegisterScreen::postenOeffnen(int modellZeile) {
     anfrage.sprache = int(st.sprache);
     const Klassifizierung k = klassifiziere(anfrage, m_sitzung->lauf());
     if (!k.fehler.isEmpty()) {
-        melden(m_sitzung->pfad(), k.fehler);
+        melden(m_sitzung->pfad(), k.fehler.befehlszeilenText());
         return;
     }
     schalterMerken();
@@ -774,7 +774,8 @@ void RegisterScreen::erfassenFragen() {
         const PruefungErfassen::Posten p = PruefungErfassen::lesen(
             *m_sitzung->dokument(), m_sitzung->satzVon(zeilen.first()), m_sitzung->lauf());
         if (!p.fehler.isEmpty()) {
-            melden(m_sitzung->pfad(), m_sitzung->postenName(zeilen.first()) + u": "_s + p.fehler);
+            melden(m_sitzung->pfad(),
+                   m_sitzung->postenName(zeilen.first()) + u": "_s + p.fehler.registerText());
             return;
         }
         arten = PruefungErfassen::erfassbar(p);

@@ -48,7 +48,7 @@ public:
     RegisterModell* modell() const { return m_modell; }
     RegisterFilter* filter() const { return m_filter; }
     QTableView* tabelle() const { return m_tabelle; }
-    const QStringList& dateiFehler() const { return m_dateiFehler; }
+    const QList<Meldung>& dateiFehler() const { return m_dateiFehler; }
 
     // Starts an export to the path given (the buttons ask for it) on a worker thread; the outcome
     // is shown when it ends. False when nothing is loaded or a load or export is running.
@@ -110,7 +110,7 @@ private:
     RegisterSitzung* m_sitzung;
     RegisterAngaben::Zellen m_vorgemerkt;
     Frage m_frage;
-    QStringList m_dateiFehler;
+    QList<Meldung> m_dateiFehler;
     QString m_status;
     bool m_stichtagUngueltig = false;
     int m_ladung = 0; // which open the finishing step belongs to

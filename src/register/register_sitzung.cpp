@@ -298,7 +298,7 @@ RegisterSitzung::Erfassung RegisterSitzung::erfassen(const QList<int>& saetze, P
         if (!e.fehler.isEmpty()) {
             // All or nothing: the items recorded so far are taken back.
             zuruecknehmen(schritte);
-            return {e.fehler, satz, {}};
+            return {e.fehler.registerText(), satz, {}};
         }
         erfassung.ergebnisse.append(std::move(e));
     }
@@ -337,7 +337,7 @@ QString RegisterSitzung::termineSetzen(int zeile, const QList<std::pair<QString,
     const PruefungErfassen::Posten p = PruefungErfassen::lesen(*m_dokument, index, m_lauf);
     if (!p.fehler.isEmpty()) {
         zuruecknehmen(schritte);
-        return p.fehler;
+        return p.fehler.registerText();
     }
     aenderungAufnehmen(text(u"Termine geändert %1"_s, u"dates changed %1"_s).arg(postenName(zeile)),
                        schritte);

@@ -14,7 +14,6 @@
 #include "app/calculation_state.h"
 #include "classify/register_angaben.h"
 #include "register/register_dialoge.h"
-#include "register/register_leser.h"
 #include "register/register_posten.h"
 #include "results/pdf_report.h"
 #include "results/result_rows.h"
@@ -344,10 +343,9 @@ void ResultScreen::imRegisterUebernehmen() {
     // is refused here already, with the same words.
     const RegisterAngaben::Ergebnis angaben = RegisterAngaben::aus(st);
     // The dates entered on the examination-dates screen go with them, where they were changed.
-    const QString fehler =
-        !angaben.fehler.isEmpty()
-            ? meldungImFenster(RegisterLeser::zeilenFehler({}, angaben.fehler), int(st.sprache))
-            : m_ctx.nav.imRegisterUebernehmen(angaben.zellen, st.pruefTermine);
+    const QString fehler = !angaben.fehler.isEmpty()
+                               ? meldungImFenster(angaben.fehler, int(st.sprache))
+                               : m_ctx.nav.imRegisterUebernehmen(angaben.zellen, st.pruefTermine);
     if (!fehler.isEmpty()) {
         warnung(st.textSprache(u"Die Registerzeile wurde nicht geändert: %1"_s,
                                u"The register line was not changed: %1"_s)
@@ -375,7 +373,7 @@ void ResultScreen::zumRegister() {
                 st.textSprache(u"Die Kalkulation lässt sich nicht als Registerzeile "
                                u"schreiben: %1"_s,
                                u"The calculation cannot be written as a register line: %1"_s)
-                    .arg(meldungImFenster(RegisterLeser::zeilenFehler({}, angaben.fehler), int(st.sprache))));
+                    .arg(meldungImFenster(angaben.fehler, int(st.sprache))));
         return;
     }
     const std::optional<QString> bereit = m_ctx.nav.registerBereit();

@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     }
     const CsvDatei csv = leseCsv(eingabe.readAll());
     if (!csv.fehler.isEmpty() || csv.datensaetze.isEmpty()) {
-        err << "line " << csv.fehlerZeile << ": " << csv.fehler << "\n";
+        err << "line " << csv.fehlerZeile << ": " << csv.fehler.registerText() << "\n";
         return 1;
     }
     lxw_workbook* mappe = workbook_new(argv[2]);

@@ -28,9 +28,9 @@ inline GeraetAnfrage behaelter(const QList<QPair<QString, QString>>& angaben) {
                                         {QStringLiteral("volume"), QStringLiteral("50")},
                                         {QStringLiteral("special"), QStringLiteral("none")}} +
              angaben) {
-        const QString problem = setzeAngabe(a, name, wert);
+        const Meldung problem = setzeAngabe(a, name, wert);
         if (!problem.isEmpty())
-            qFatal("%s", qPrintable(problem));
+            qFatal("%s", qPrintable(problem.befehlszeilenText()));
     }
     return a;
 }

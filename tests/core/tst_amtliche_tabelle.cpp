@@ -17,9 +17,9 @@ using Optionen = QList<QPair<QString, QString>>;
 GeraetAnfrage anfrage(const Optionen& optionen) {
     GeraetAnfrage a;
     for (const auto& [name, wert] : optionen) {
-        const QString fehler = setzeAngabe(a, name, wert);
+        const Meldung fehler = setzeAngabe(a, name, wert);
         if (!fehler.isEmpty())
-            qFatal("%s", qPrintable(fehler));
+            qFatal("%s", qPrintable(fehler.befehlszeilenText()));
     }
     return a;
 }
@@ -169,7 +169,7 @@ private slots:
         optionen.append({u"commissioned"_s, u"2026-05"_s});
         optionen.append({u"heated"_s, u"yes"_s});
         const Klassifizierung k = klassifiziere(anfrage(optionen), juni2026, false);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QCOMPARE(k.st.prueferAnlage, nr4);
         QCOMPARE(k.st.prueferAnlageWiederkehrend, nr5);
         QVERIFY(!k.pruefplan.isEmpty());
@@ -202,7 +202,7 @@ private slots:
         Optionen o = g1(u"10"_s, u"50"_s, u"none"_s);
         o.append({u"lang"_s, lang});
         const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QString gefunden;
         for (const AusgabeZeile& z : k.zeilen)
             if (z.bezeichnung == (lang == u"de"_s ? u"Anlagenprüfung"_s : u"plant examination"_s))
@@ -250,7 +250,7 @@ private slots:
                             {u"volume"_s, volumen},
                             {u"special"_s, u"none"_s}};
         const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QCOMPARE(k.st.diagrammNr, diagramm);
         QCOMPARE(k.st.kategorie, kategorie);
         QCOMPARE(k.st.tabelleBetrSichV, tabelle);
@@ -264,7 +264,7 @@ private slots:
         QFETCH(Optionen, optionen);
         QFETCH(Erwartet, erwartet);
         const Klassifizierung k = klassifiziere(anfrage(optionen), juni2026, false);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QCOMPARE(k.st.prueferAnlage, erwartet.pA);
         QCOMPARE(k.st.prueferDruckgeraet, erwartet.pD);
         QCOMPARE(k.st.fristWap, erwartet.wap);
@@ -276,10 +276,12 @@ private slots:
     // 7.11 offers its vessel sub-items a) to c) for vessels and d) for piping only.
     void auskleidungNachGeraeteart() {
         const Klassifizierung rohrA = klassifiziere(anfrage(rohr(u"7.11"_s, u"a"_s)), juni2026, false);
-        QCOMPARE(rohrA.fehler, u"--sub a: special pressure equipment 7.11 has the sub-items d"_s);
+        QCOMPARE(rohrA.fehler.befehlszeilenText(),
+                 u"--sub a: special pressure equipment 7.11 has the sub-items d"_s);
         const Klassifizierung behaelterD =
             klassifiziere(anfrage(g2(u"16"_s, u"500"_s, u"7.11"_s, u"d"_s)), juni2026, false);
-        QCOMPARE(behaelterD.fehler, u"--sub d: special pressure equipment 7.11 has the sub-items a, b, c"_s);
+        QCOMPARE(behaelterD.fehler.befehlszeilenText(),
+                 u"--sub d: special pressure equipment 7.11 has the sub-items a, b, c"_s);
     }
 
     // 7.11 c): the remark names the condition under which footnote 2 waives the examinations.
@@ -301,7 +303,7 @@ private slots:
         Optionen o = g2(u"16"_s, u"500"_s, u"7.11"_s, u"c"_s);
         o.append({u"lang"_s, lang});
         const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QCOMPARE(k.st.bemerkungWip, bemerkung);
         QCOMPARE(k.st.bemerkungWfp, bemerkung);
     }
@@ -325,7 +327,7 @@ private slots:
         o.append({u"heated"_s, beheizt});
         o.append({u"commissioned"_s, u"2026-01"_s});
         const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         bool gefunden = false;
         for (const Pruefplan::Eintrag& e : k.pruefplan) {
             if (e.pruefung != Pruefplan::Pruefung::aeussere)
@@ -343,7 +345,8 @@ private slots:
         Optionen o = g2(u"16"_s, u"5000"_s, u"7.14"_s, u"c"_s);
         o.append({u"commissioned"_s, u"2026-01"_s});
         const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
-        QVERIFY2(k.fehler.contains(u"give --heated yes|no"_s), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.befehlszeilenText().contains(u"give --heated yes|no"_s),
+                 qPrintable(k.fehler.befehlszeilenText()));
     }
 };
 

@@ -656,7 +656,7 @@ private slots:
         QFETCH(QString, schritt);
         a.besonders = u"none"_s;
         const Klassifizierung k = klassifiziere(a);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QStringList liste = k.st.begruendung.texte(a.sprache, true);
         QVERIFY2(liste.size() > 3, qPrintable(liste.join(u"\n"_s)));
         QCOMPARE(liste.at(2), schritt);
@@ -734,7 +734,7 @@ private slots:
         QFETCH(GeraetAnfrage, a);
         QFETCH(QStringList, schritte);
         const Klassifizierung k = klassifiziere(a);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QStringList liste = k.st.begruendung.texte(a.sprache, true);
         QVERIFY2(liste.size() >= schritte.size(), qPrintable(liste.join(u"\n"_s)));
         QCOMPARE(liste.mid(liste.size() - schritte.size()), schritte);
@@ -762,7 +762,7 @@ private slots:
         a.besonders = u"none"_s;
         a.sprache = 1;
         const Klassifizierung k = klassifiziere(a);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QString text = CliAusgabe::text(k);
         QVERIFY2(
             text.contains(u"\nReasoning\n1. pressure vessel, gaseous, fluid group 1 → chart 1 (PED Annex II "

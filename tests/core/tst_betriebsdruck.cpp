@@ -20,13 +20,13 @@ class TestBetriebsdruck : public QObject {
         GeraetAnfrage a;
         for (const QString& paar : angaben.split(u' ', Qt::SkipEmptyParts)) {
             const qsizetype gleich = paar.indexOf(u'=');
-            const QString fehler = setzeAngabe(a, paar.left(gleich), paar.mid(gleich + 1));
+            const Meldung fehler = setzeAngabe(a, paar.left(gleich), paar.mid(gleich + 1));
             if (!fehler.isEmpty())
-                qFatal("%s", qPrintable(fehler));
+                qFatal("%s", qPrintable(fehler.befehlszeilenText()));
         }
-        const QString fehler = setzeAngabe(a, u"pb"_s, pb);
+        const Meldung fehler = setzeAngabe(a, u"pb"_s, pb);
         if (!fehler.isEmpty())
-            qFatal("%s", qPrintable(fehler));
+            qFatal("%s", qPrintable(fehler.befehlszeilenText()));
         return a;
     }
 
@@ -132,7 +132,7 @@ private slots:
         QFETCH(bool, keineZeile);
 
         const Klassifizierung k = klassifiziere(anfrage(angaben, pb));
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QCOMPARE(k.st.kategorie, kategorie);
         QCOMPARE(k.st.tabelleBetrSichV, tabelle);
         QCOMPARE(k.st.prueferAnlage, pA);
@@ -144,7 +144,7 @@ private slots:
 
         // The directive's side is that of PS: the same category and chart as without P_B.
         const Klassifizierung ohne = klassifiziere(anfrage(angaben, QString()));
-        QVERIFY2(ohne.fehler.isEmpty(), qPrintable(ohne.fehler));
+        QVERIFY2(ohne.fehler.isEmpty(), qPrintable(ohne.fehler.befehlszeilenText()));
         QCOMPARE(k.st.kategorie, ohne.st.kategorie);
         QCOMPARE(k.st.diagrammNr, ohne.st.diagrammNr);
 
@@ -211,7 +211,7 @@ private slots:
         QFETCH(int, wip);
         QFETCH(int, wfp);
         const Klassifizierung k = klassifiziere(anfrage(angaben, pb));
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QCOMPARE(k.st.prueferAnlage, pA);
         QCOMPARE(k.st.prueferDruckgeraet, pD);
         QCOMPARE(k.st.fristWaep, waep);
@@ -223,7 +223,7 @@ private slots:
     void dampfkesselErlaubnisBleibtBeiPS() {
         const Klassifizierung k =
             klassifiziere(anfrage(u"kind=overheating special=none ps=40 volume=100"_s, u"5"_s));
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QCOMPARE(k.st.kategorie, 4);
         QVERIFY(k.st.mitPB());
         QVERIFY(k.notizen.contains(u"§ 18"_s));
@@ -249,11 +249,11 @@ private slots:
               std::pair{u"ps"_s, u"10"_s}, std::pair{u"volume"_s, u"150"_s},
               std::pair{u"special"_s, u"none"_s}})
             QVERIFY(setzeAngabe(a, name, wert).isEmpty());
-        const QString fehler = setzeAngabe(a, u"pb"_s, pb);
-        QString meldung = fehler;
+        const Meldung fehler = setzeAngabe(a, u"pb"_s, pb);
+        QString meldung = fehler.befehlszeilenText();
         if (fehler.isEmpty()) {
             const Klassifizierung k = klassifiziere(a);
-            meldung = k.fehler;
+            meldung = k.fehler.befehlszeilenText();
             QVERIFY(k.zeilen.isEmpty());
         }
         QVERIFY2(meldung.contains(u"P_B"_s), qPrintable(meldung));
@@ -306,7 +306,7 @@ private slots:
     void begruendung() {
         const Klassifizierung k = klassifiziere(anfrage(
             u"kind=vessel state=gas group=1 betrsichv-group=1 special=none ps=10 volume=150"_s, u"1.3"_s));
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QString de = k.st.begruendung.texte(0, true).join(u'\n');
         const QString en = k.st.begruendung.texte(1, true).join(u'\n');
         QVERIFY2(de.contains(u"P_B = 1.3 bar statt PS = 10 bar"_s), qPrintable(de));
@@ -337,7 +337,7 @@ private slots:
         QFETCH(QString, mitPb);
         const Klassifizierung k = klassifiziere(
             anfrage(u"kind=vessel state=gas group=1 betrsichv-group=1 special=none ps=10 volume=150"_s, pb));
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QString json = CliAusgabe::json(k);
         QVERIFY2(json.contains(erwartetPb), qPrintable(json));
         QVERIFY2(json.contains(u"\"kategorie\":4,\"diagrammNr\":1,"_s + mitPb), qPrintable(json));
@@ -358,8 +358,10 @@ private slots:
         const CliAusgabe::Register reg = CliAusgabe::register_(mitSpalte, CliAusgabe::Format::json);
         QCOMPARE(reg.gut, 2);
         QCOMPARE(reg.fehler.size(), 1);
-        QVERIFY2(reg.fehler.first().startsWith(u"line 4"_s), qPrintable(reg.fehler.first()));
-        QVERIFY2(reg.fehler.first().contains(u"P_B"_s), qPrintable(reg.fehler.first()));
+        QVERIFY2(reg.fehler.first().registerText().startsWith(u"line 4"_s),
+                 qPrintable(reg.fehler.first().registerText()));
+        QVERIFY2(reg.fehler.first().registerText().contains(u"P_B"_s),
+                 qPrintable(reg.fehler.first().registerText()));
         const qsizetype b = reg.ausgabe.indexOf(u"\"B\""_s);
         QVERIFY(b > 0);
         const QString a = reg.ausgabe.left(b);
@@ -381,7 +383,7 @@ private slots:
     void ergebnisZeilen() {
         const Klassifizierung k = klassifiziere(anfrage(
             u"kind=vessel state=gas group=1 betrsichv-group=1 special=none ps=10 volume=150"_s, u"1.3"_s));
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QStringList zeilen;
         for (const AusgabeZeile& z : k.zeilen)
             zeilen.append(z.bezeichnung.trimmed() + u": "_s + z.wert);
@@ -435,7 +437,7 @@ private slots:
             return QString();
         };
         const Klassifizierung k = klassifiziere(anfrage(angaben, pb));
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         // The row that P_B decided is marked as such.
         QVERIFY2(wert(k, zeile).startsWith(u"nach P_B: "_s + mitPB), qPrintable(wert(k, zeile)));
         QVERIFY2(wert(k, zeile + u" mit PS"_s).startsWith(mitPS), qPrintable(wert(k, zeile + u" mit PS"_s)));
@@ -450,7 +452,7 @@ private slots:
     void nurEntschiedeneZeilenMarkiert() {
         const Klassifizierung k = klassifiziere(anfrage(
             u"kind=vessel state=liquid group=1 betrsichv-group=1 special=none ps=20 volume=100"_s, u"8"_s));
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QHash<QString, QString> werte;
         for (const AusgabeZeile& z : k.zeilen)
             werte.insert(z.bezeichnung.trimmed(), z.wert);

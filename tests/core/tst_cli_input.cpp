@@ -96,7 +96,7 @@ private slots:
 
     void csvUnclosedQuoteIsReported() {
         const CsvDatei d = leseCsv("id,kind\n1,\"vessel\n2,piping\n");
-        QCOMPARE(d.fehler, u"a quoted field is not closed"_s);
+        QCOMPARE(d.fehler.registerText(), u"a quoted field is not closed"_s);
         QCOMPARE(d.fehlerZeile, 2);
     }
 
@@ -143,12 +143,12 @@ private slots:
         QFETCH(bool, gut);
         QFETCH(double, wert);
         double v = -1;
-        const QString fehler = pruefeZahl(u"ps"_s, text, &v);
+        const Meldung fehler = pruefeZahl(u"ps"_s, text, &v);
         QCOMPARE(fehler.isEmpty(), gut);
         if (gut)
             QCOMPARE(v, wert);
         else
-            QVERIFY(fehler.startsWith(u"--ps: "_s));
+            QVERIFY(fehler.befehlszeilenText().startsWith(u"--ps: "_s));
     }
 
     // The item number and sub-item checks, and the choices, take exactly the texts that the regular
@@ -293,11 +293,11 @@ private slots:
         QVERIFY(!a.mitBetrSichV);
         QVERIFY(setzeAngabe(a, u"state"_s, QString()).isEmpty()); // an empty cell leaves it unset
         QVERIFY(!a.zustand);
-        QCOMPARE(setzeAngabe(a, u"kind"_s, u"boiler"_s),
+        QCOMPARE(setzeAngabe(a, u"kind"_s, u"boiler"_s).befehlszeilenText(),
                  u"--kind: 'boiler' is not one of vessel, overheating, piping"_s);
-        QCOMPARE(setzeAngabe(a, u"special"_s, u"7.31"_s),
+        QCOMPARE(setzeAngabe(a, u"special"_s, u"7.31"_s).befehlszeilenText(),
                  u"--special: '7.31' is not one of none, 7.1 … 7.30"_s);
-        QCOMPARE(setzeAngabe(a, u"colour"_s, u"red"_s), u"unknown option --colour"_s);
+        QCOMPARE(setzeAngabe(a, u"colour"_s, u"red"_s).befehlszeilenText(), u"unknown option --colour"_s);
     }
 };
 

@@ -42,7 +42,7 @@ private slots:
                                                            {u"done-internal"_s, u"2030-02"_s},
                                                            {u"interval-internal"_s, u"48"_s}}),
                                                 maerz2030);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QString json = CliAusgabe::json(k);
         QVERIFY(json.startsWith(u"{\"kategorie\":3,\"diagrammNr\":1,\"tabelleBetrSichV\":3,"_s));
         const QString plan =
@@ -122,7 +122,7 @@ private slots:
                                                            {u"interval-internal"_s, u"12"_s},
                                                            {u"due-strength"_s, u"2029-12"_s}}),
                                                 maerz2030);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QString text = CliAusgabe::text(k);
         QVERIFY2(text.endsWith(erwartet), qPrintable(text));
     }
@@ -133,7 +133,7 @@ private slots:
             behaelter(
                 {{u"heated"_s, u"yes"_s}, {u"due-external"_s, u"2030-02"_s}, {u"due-plant"_s, u"2030-05"_s}}),
             maerz2030);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const CsvDatei csv = leseCsv(CliAusgabe::csv(k).toUtf8());
         QCOMPARE(csv.datensaetze.size(), 2);
         const QStringList kopf = csv.datensaetze[0].felder;
@@ -160,7 +160,7 @@ private slots:
         const Klassifizierung k = klassifiziere(
             g2Behaelter({{u"due-internal"_s, u"2028-05"_s}, {u"done-internal"_s, u"2028-11"_s}}),
             Pruefplan::Lauf{ym(2029, 1), 3});
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QVERIFY2(CliAusgabe::json(k).contains(
                      u"\"pruefplan\":[{\"pruefung\":\"innere\",\"pruefer\":\"ZÜS\",\"intervallMonate\":60,"
                      u"\"letzteFaelligkeit\":\"2028-05\",\"durchgefuehrt\":\"2028-11\",\"fristgerecht\":true,"
@@ -186,7 +186,7 @@ private slots:
         const Klassifizierung k =
             klassifiziere(g2Behaelter({{u"lang"_s, lang}, {u"due-internal"_s, u"2028-05"_s}}),
                           Pruefplan::Lauf{ym(2029, 1), 3});
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QVERIFY2(CliAusgabe::text(k).endsWith(zeile), qPrintable(CliAusgabe::text(k)));
         QVERIFY(CliAusgabe::json(k).contains(u"\"status\":\"vorWiederinbetriebnahme\""_s));
         const CsvDatei csv = leseCsv(CliAusgabe::csv(k).toUtf8());
@@ -222,7 +222,7 @@ private slots:
         QFETCH(QString, wert);
         QFETCH(QString, fehler);
         GeraetAnfrage a;
-        QCOMPARE(setzeAngabe(a, name, wert), fehler);
+        QCOMPARE(setzeAngabe(a, name, wert).befehlszeilenText(), fehler);
         QVERIFY(a.plan.leer());
     }
 
@@ -257,7 +257,7 @@ private slots:
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030);
         QCOMPARE(reg.gut, 3);
         QCOMPARE(
-            reg.fehler,
+            registerTexte(reg.fehler),
             QStringList(
                 {u"line 4: the external examination of this equipment is required only for heated ones "
                  u"(remark 'nur beheizte Druckgeräte'): fill in column 'heated' (yes|no)"_s,

@@ -27,9 +27,9 @@ private slots:
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
         QCOMPARE(reg.gut, 3);
         QCOMPARE(reg.fehler.size(), 3);
-        QVERIFY(reg.fehler[0].startsWith(u"line 3: question 'unstable gas' is asked"_s));
-        QVERIFY(reg.fehler[1].startsWith(u"line 4: column 'ps': '10.123'"_s));
-        QVERIFY(reg.fehler[2].startsWith(
+        QVERIFY(reg.fehler[0].registerText().startsWith(u"line 3: question 'unstable gas' is asked"_s));
+        QVERIFY(reg.fehler[1].registerText().startsWith(u"line 4: column 'ps': '10.123'"_s));
+        QVERIFY(reg.fehler[2].registerText().startsWith(
             u"line 6: column 'special' 7.5 is not offered by BetrSichV for table 3"_s));
 
         const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
@@ -56,7 +56,7 @@ private slots:
                                    "Sto\xDF"
                                    "d\xE4mpfer \x80 2;vessel;liquid;2;2;10;50;none\r\n";
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
-        QVERIFY2(reg.fehler.isEmpty(), qPrintable(reg.fehler.join(u"\n"_s)));
+        QVERIFY2(reg.fehler.isEmpty(), qPrintable(registerTexte(reg.fehler).join(u"\n"_s)));
         QCOMPARE(reg.gut, 2);
         QVERIFY(reg.windows1252);
         QVERIFY(reg.ausgabe.startsWith(QChar(0xFEFF)));
@@ -86,7 +86,7 @@ private slots:
         eingabe += "Gr\xFC\xDF"
                    "e;vessel;gas;1;1;10;50;none\n";
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::json);
-        QVERIFY2(reg.fehler.isEmpty(), qPrintable(reg.fehler.join(u"\n"_s)));
+        QVERIFY2(reg.fehler.isEmpty(), qPrintable(registerTexte(reg.fehler).join(u"\n"_s)));
         QCOMPARE(reg.gut, 3001);
         QVERIFY(reg.windows1252);
         const QJsonArray zeilen = QJsonDocument::fromJson(reg.ausgabe.toUtf8()).array();
@@ -104,7 +104,7 @@ private slots:
             u"question 'fluid group' is asked for this equipment: fill in column 'group' (1|2)"_s;
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
         QCOMPARE(
-            reg.fehler,
+            registerTexte(reg.fehler),
             (QStringList{u"line 2: the register has no column 'group' (reported once for every line that "
                          u"needs it): "_s +
                              frage,
@@ -121,39 +121,51 @@ private slots:
 
     // The window says the register's messages in German when German is chosen.
     void meldungenAufDeutsch_data() {
+        using Code = Meldung::Code;
+        QTest::addColumn<Meldung>("meldung");
         QTest::addColumn<QString>("englisch");
         QTest::addColumn<QString>("deutsch");
+        const Meldung gruppe(Code::frageFehlt, {u"group"_s, u"1|2"_s, u"fluid group"_s, u"Fluidgruppe"_s});
         QTest::newRow("missing answer")
+            << Meldung::inZeile(3, gruppe)
             << u"line 3: question 'fluid group' is asked for this equipment: fill in column 'group' (1|2)"_s
             << u"Zeile 3: Frage „Fluidgruppe“ wird für dieses Druckgerät gestellt: Spalte „group“ ausfüllen (1|2)"_s;
         QTest::newRow("missing column")
+            << Meldung::inZeile(2, Meldung::spalteFehlt(u"group"_s, gruppe))
             << u"line 2: the register has no column 'group' (reported once for every line that needs it): "
                u"question 'fluid group' is asked for this equipment: fill in column 'group' (1|2)"_s
             << u"Zeile 2: Dem Register fehlt die Spalte „group“ (einmal gemeldet für jede Zeile, die sie "
                u"braucht): "
                u"Frage „Fluidgruppe“ wird für dieses Druckgerät gestellt: Spalte „group“ ausfüllen (1|2)"_s;
         QTest::newRow("value not offered")
+            << Meldung::inZeile(2, Meldung(Code::keinerDerWerte, {u"state"_s, u"fest"_s, u"gas, liquid"_s}))
             << u"line 2: column 'state': 'fest' is not one of gas, liquid"_s
             << u"Zeile 2: Spalte „state“: „fest“ ist keiner der Werte gas, liquid"_s;
         QTest::newRow("cell of a workbook")
+            << Meldung::inZeile(
+                   7, Meldung::inZelle(u"Tabelle1!F7"_s, Meldung(Code::zahlAbgelehnt, {u"ps"_s, u"0"_s})))
             << u"line 7: Tabelle1!F7: column 'ps': '0' is refused by the sizing screen (empty, \"0\" or too large)"_s
             << u"Zeile 7: Tabelle1!F7: Spalte „ps“: „0“ nimmt die Eingabe der Abmessungen nicht an (leer, "
                u"„0“ "
                u"oder zu groß)"_s;
         QTest::newRow("sizing")
+            << Meldung(Code::abmessungFehlt, {u"volume"_s, u"V"_s})
             << u"the sizing screen asks for V for this equipment: fill in column 'volume'"_s
             << u"Die Eingabe der Abmessungen verlangt für dieses Druckgerät V: Spalte „volume“ ausfüllen"_s;
-        QTest::newRow("header") << u"line 1: unknown column 'druck'"_s
+        QTest::newRow("header") << Meldung::inZeile(1, Meldung(Code::unbekannteAngabe, {u"druck"_s}))
+                                << u"line 1: unknown column 'druck'"_s
                                 << u"Zeile 1: unbekannte Spalte „druck“"_s;
         QTest::newRow("not text")
+            << Meldung::inZeile(3, Meldung(Code::keinText, {u"2"_s, u"81"_s}))
             << u"line 3: neither UTF-8 nor Windows-1252 text (byte 2 of the line is 0x81)"_s
             << u"Zeile 3: weder UTF-8- noch Windows-1252-Text (Byte 2 der Zeile ist 0x81)"_s;
     }
     void meldungenAufDeutsch() {
+        QFETCH(Meldung, meldung);
         QFETCH(QString, englisch);
         QFETCH(QString, deutsch);
-        QCOMPARE(meldungImFenster(englisch, 0), deutsch);
-        QCOMPARE(meldungImFenster(englisch, 1), englisch);
+        QCOMPARE(meldungImFenster(meldung, 0), deutsch);
+        QCOMPARE(meldungImFenster(meldung, 1), englisch);
     }
 
     // The window's summary reads right for none, one and many lines and errors.
@@ -196,7 +208,7 @@ private slots:
             "\xEF\xBB\xBFid;kind;state;group;betrsichv-group;ps;volume;special;lang\n"
             "\"Beh\xC3\xA4lter \"\"Nord\"\"; Halle 2\";vessel;gas;1;1;10,5;50;none;en\n";
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::json);
-        QVERIFY2(reg.fehler.isEmpty(), qPrintable(reg.fehler.join(u"\n"_s)));
+        QVERIFY2(reg.fehler.isEmpty(), qPrintable(registerTexte(reg.fehler).join(u"\n"_s)));
         QCOMPARE(reg.gut, 1);
         QVERIFY(reg.ausgabe.startsWith(
             u"[{\"line\":2,\"id\":\"Behälter \\\"Nord\\\"; Halle 2\",\"kategorie\":3,"_s));
@@ -253,7 +265,7 @@ private slots:
         QFETCH(int, gut);
         QFETCH(int, datensaetze);
         const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
-        QCOMPARE(reg.fehler, fehler);
+        QCOMPARE(registerTexte(reg.fehler), fehler);
         QCOMPARE(reg.gut, gut);
         if (datensaetze == 0) {
             QVERIFY(reg.ausgabe.isEmpty());
@@ -303,7 +315,7 @@ private slots:
             optionen.lauf = lauf;
             optionen.jobs = jobs;
             const CliAusgabe::RegisterLauf r = CliAusgabe::registerSchreiben(ein, aus, optionen);
-            return std::tuple(aus.data(), r.fehler, r.gut);
+            return std::tuple(aus.data(), registerTexte(r.fehler), r.gut);
         };
         const auto [bytes, fehler, gut] = lauf_(1);
         QCOMPARE(gut, 1500 - 88);
@@ -413,8 +425,8 @@ private slots:
                                  ziel.append({nr, f.join(u'|')});
                                  return true;
                              },
-                             [&ziel](int nr, const QString& problem) {
-                                 ziel.append({nr, u"!"_s + problem});
+                             [&ziel](int nr, const Meldung& problem) {
+                                 ziel.append({nr, u"!"_s + problem.registerText()});
                                  return true;
                              }};
         };
@@ -562,7 +574,7 @@ private slots:
         QFETCH(QList<int>, ausgabeZeilen);
         for (const auto format : {CliAusgabe::Format::csv, CliAusgabe::Format::json}) {
             const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, format);
-            QCOMPARE(reg.fehler, fehler);
+            QCOMPARE(registerTexte(reg.fehler), fehler);
             QCOMPARE(reg.gut, gut);
             // The output grows with the input, not beyond: a line's results are a few kilobytes.
             QVERIFY(reg.ausgabe.size() <= 2 * eingabe.size() + 20000);
@@ -676,7 +688,7 @@ private slots:
         const CliAusgabe::Register reg =
             CliAusgabe::register_("id,kind,colour\n1,vessel,red\n", CliAusgabe::Format::csv);
         QCOMPARE(reg.gut, 0);
-        QCOMPARE(reg.fehler, QStringList({u"line 1: unknown column 'colour'"_s}));
+        QCOMPARE(registerTexte(reg.fehler), QStringList({u"line 1: unknown column 'colour'"_s}));
     }
 };
 

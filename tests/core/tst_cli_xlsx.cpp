@@ -225,9 +225,10 @@ private slots:
         QCOMPARE(ausMappe.gut, 3);
         QCOMPARE(ausCsv.fehler.size(), 1);
         // The CSV file's first record spans two lines; the sheet numbers rows.
-        QVERIFY(ausCsv.fehler[0].startsWith(u"line 5: column 'ps': '12.345'"_s));
-        QCOMPARE(ausMappe.fehler,
-                 QStringList{u"line 4: Tabelle1!F4: "_s + ausCsv.fehler[0].mid(u"line 5: "_s.size())});
+        QVERIFY(ausCsv.fehler[0].registerText().startsWith(u"line 5: column 'ps': '12.345'"_s));
+        QCOMPARE(registerTexte(ausMappe.fehler),
+                 QStringList{u"line 4: Tabelle1!F4: "_s +
+                             ausCsv.fehler[0].registerText().mid(u"line 5: "_s.size())});
 
         const CsvDatei csv = leseCsv(ausCsv.bytes());
         const CsvDatei xl = leseCsv(ausMappe.bytes());
@@ -348,9 +349,9 @@ private slots:
                 felder.append(v.toString());
             return true;
         };
-        empfaenger.unlesbar = [](int, const QString&) { return true; };
+        empfaenger.unlesbar = [](int, const Meldung&) { return true; };
         const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(puffer, spalten, empfaenger);
-        QVERIFY2(stand.fehler.isEmpty(), qPrintable(stand.fehler));
+        QVERIFY2(stand.fehler.isEmpty(), qPrintable(stand.fehler.registerText()));
         QCOMPARE(felder, (QStringList{u"vessel"_s, text}));
     }
 
@@ -418,7 +419,7 @@ private slots:
         if (Xlsx::istZipPaket(inhalt) || Xlsx::istOleDatei(inhalt)) {
             const CliAusgabe::Register reg =
                 CliAusgabe::register_(inhalt, CliAusgabe::Format::csv, maerz2026);
-            QCOMPARE(reg.fehler, QStringList{fehler});
+            QCOMPARE(registerTexte(reg.fehler), QStringList{fehler});
             QVERIFY(reg.ausgabe.isEmpty());
         }
     }

@@ -177,7 +177,7 @@ private slots:
         a.fluid = u"R290"_s;
         a.ts = 50;
         const Klassifizierung k = klassifiziere(a);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         // Gas, fluid group 1, PS·V = 500: Table 1, category III.
         QCOMPARE(k.st.listenFeld[2], 0);
         QCOMPARE(k.st.listenFeld[3], 0);
@@ -187,15 +187,15 @@ private slots:
 
         a.gruppe = 1;
         const Klassifizierung k2 = klassifiziere(a);
-        QVERIFY2(k2.fehler.isEmpty(), qPrintable(k2.fehler));
+        QVERIFY2(k2.fehler.isEmpty(), qPrintable(k2.fehler.befehlszeilenText()));
         QCOMPARE(k2.st.listenFeld[3], 1);
         QVERIFY2(k2.notizen.contains(u"--group 2 given; the fluid list gives 1: H220"_s),
                  qPrintable(k2.notizen));
 
         a.fluid = u"glycol"_s;
-        QVERIFY(klassifiziere(a).fehler.contains(u"matches"_s));
+        QVERIFY(klassifiziere(a).fehler.befehlszeilenText().contains(u"matches"_s));
         a.fluid = u"unobtainium"_s;
-        QVERIFY(klassifiziere(a).fehler.contains(u"no fluid"_s));
+        QVERIFY(klassifiziere(a).fehler.befehlszeilenText().contains(u"no fluid"_s));
     }
 };
 

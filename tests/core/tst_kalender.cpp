@@ -86,7 +86,7 @@ private slots:
                                                            {u"due-internal"_s, u"2030-12"_s},
                                                            {u"interval-internal"_s, u"60"_s}}),
                                                 maerz2030);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const IcsDatei ics = schreibeIcs(kalenderTermine(k, u"B-101 \"Nord\"; Halle 2"_s), 30,
                                          QDateTime(QDate(2030, 3, 14), QTime(9, 30), Qt::UTC));
         QVERIFY2(ics.fehler.isEmpty(), qPrintable(ics.fehler));
@@ -128,7 +128,7 @@ private slots:
         const Klassifizierung k = klassifiziere(
             behaelter({{u"lang"_s, u"en"_s}, {u"heated"_s, u"yes"_s}, {u"due-external"_s, u"2030-12-31"_s}}),
             maerz2030);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const IcsDatei ics = schreibeIcs(kalenderTermine(k, QString()), 0, QDateTime::currentDateTimeUtc());
         const QList<Ereignis> liste = lies(ics.bytes);
         QCOMPARE(liste.size(), 1);
@@ -178,7 +178,7 @@ private slots:
                                      {u"out-of-service"_s, ausserBetrieb ? u"yes"_s : u"no"_s},
                                      {u"due-external"_s, u"2028-03"_s}}),
                           Pruefplan::Lauf{ym(2028, 7), 3});
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QList<KalenderTermin> termine = kalenderTermine(k, u"T-1"_s);
         QCOMPARE(termine.size(), 1);
         QCOMPARE(termine[0].beschreibung.split(u'\n').last(), zeile);
@@ -225,7 +225,7 @@ private slots:
         const auto termine = [](const Angaben& angaben) {
             const Klassifizierung k = klassifiziere(behaelter(angaben), maerz2030);
             if (!k.fehler.isEmpty())
-                qFatal("%s", qPrintable(k.fehler));
+                qFatal("%s", qPrintable(k.fehler.befehlszeilenText()));
             return uids(
                 lies(schreibeIcs(kalenderTermine(k, QString()), 30, QDateTime::currentDateTimeUtc()).bytes));
         };

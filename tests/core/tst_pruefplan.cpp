@@ -347,7 +347,7 @@ private slots:
         a.besonders = besonders;
         a.unterpunkt = unterpunkt;
         const Klassifizierung k = klassifiziere(a);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         bool gefunden = false;
         for (const Vorgabe& v : Pruefplan::vorgaben(k.st)) {
             if (v.pruefung != Pruefung::aeussere)
@@ -367,7 +367,7 @@ private slots:
         a.fuer(Pruefung::innere).faellig = ym(2031, 5);
         a.fuer(Pruefung::innere).intervall = 36;
         const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
-        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler.befehlszeilenText()));
         QCOMPARE(plan.eintraege.size(), 4);
 
         const Eintrag& anlage = plan.eintraege[0];
@@ -439,7 +439,7 @@ private slots:
         a.fuer(Pruefung::innere).faellig = ym(2028, 5);
         a.fuer(Pruefung::innere).durchgefuehrt = durchgefuehrt;
         const Plan plan = plane(st, a, Lauf{stichtag, 3});
-        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler.befehlszeilenText()));
         QCOMPARE(plan.eintraege.size(), 1);
         QCOMPARE(monatIso(plan.eintraege[0].naechsteFaelligkeit), naechste);
         QCOMPARE(plan.eintraege[0].status, status);
@@ -478,7 +478,7 @@ private slots:
         a.plan.beheizt = false;
         a.plan.fuer(Pruefung::aeussere).faellig = ym(2028, 3);
         const Klassifizierung k = klassifiziere(a, Lauf{ym(2028, 7), 3});
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QCOMPARE(k.pruefplan.size(), 1);
         QCOMPARE(k.pruefplan[0].pruefung, Pruefung::aeussere);
         QCOMPARE(k.pruefplan[0].status, status);
@@ -530,7 +530,7 @@ private slots:
         if (intervall != 0)
             je.intervall = intervall;
         const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
-        QCOMPARE(plan.fehler, fehler);
+        QCOMPARE(plan.fehler.befehlszeilenText(), fehler);
         QVERIFY(plan.eintraege.isEmpty());
     }
 
@@ -541,8 +541,8 @@ private slots:
         Angaben a;
         a.fuer(Pruefung::aeussere).intervall = 36;
         QVERIFY(plane(st, a, Lauf{ym(2030, 3), 3})
-                    .fehler.contains(
-                        u"maximum of 24 months (BetrSichV Annex 2 Section 4 Table 12 item 7.11 a))"_s));
+                    .fehler.befehlszeilenText()
+                    .contains(u"maximum of 24 months (BetrSichV Annex 2 Section 4 Table 12 item 7.11 a))"_s));
     }
 
     // Longer intervals the regulation allows on a documented condition: the strength test by a
@@ -629,7 +629,7 @@ private slots:
             je.faellig = ym(2031, 1);
         je.intervall = intervall;
         const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
-        QCOMPARE(plan.fehler, fehler);
+        QCOMPARE(plan.fehler.befehlszeilenText(), fehler);
         if (!fehler.isEmpty())
             return;
         const Eintrag* e = nullptr;
@@ -679,7 +679,7 @@ private slots:
         a.fuer(Pruefung::innere).faellig = faellig;
         a.fuer(Pruefung::innere).durchgefuehrt = durchgefuehrt;
         const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
-        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler.befehlszeilenText()));
         QStringList de;
         for (const Eintrag& e : plan.eintraege)
             if (e.pruefung == Pruefung::innere)
@@ -696,7 +696,7 @@ private slots:
         a.fuer(Pruefung::innere).intervall = 500;
         a.fuer(Pruefung::festigkeit).durchgefuehrt = ym(2030, 1);
         const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
-        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+        QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler.befehlszeilenText()));
         QCOMPARE(plan.eintraege.size(), 1);
         QCOMPARE(plan.eintraege[0].pruefung, Pruefung::anlage);
     }
@@ -730,11 +730,11 @@ private slots:
             a.fuer(Pruefung::aeussere).faellig = ym(2030, 1);
         const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
         if (fehler)
-            QCOMPARE(plan.fehler,
+            QCOMPARE(plan.fehler.befehlszeilenText(),
                      u"the external examination of this equipment is required only for heated ones "
                      u"(remark 'nur beheizte Druckgeräte'): give --heated yes|no"_s);
         else
-            QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler));
+            QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler.befehlszeilenText()));
         bool geplant = false;
         for (const Eintrag& e : plan.eintraege)
             geplant = geplant || e.pruefung == Pruefung::aeussere;

@@ -30,15 +30,15 @@ QList<std::pair<QString, QString>> zellenDerKalkulation(const QStringList& antwo
     GeraetAnfrage a;
     for (const QString& paar : antworten) {
         const QString name = paar.section(u'=', 0, 0);
-        if (const QString f = setzeAngabe(a, name, paar.section(u'=', 1)); !f.isEmpty())
-            qFatal("%s", qPrintable(f));
+        if (const Meldung f = setzeAngabe(a, name, paar.section(u'=', 1)); !f.isEmpty())
+            qFatal("%s", qPrintable(f.befehlszeilenText()));
     }
     const Klassifizierung k = klassifiziere(a, {dezember2026, 3}, false);
     if (!k.fehler.isEmpty())
-        qFatal("%s", qPrintable(k.fehler));
+        qFatal("%s", qPrintable(k.fehler.befehlszeilenText()));
     const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(k.st);
     if (!e.fehler.isEmpty())
-        qFatal("%s", qPrintable(e.fehler));
+        qFatal("%s", qPrintable(e.fehler.befehlszeilenText()));
     return e.zellen;
 }
 
@@ -119,7 +119,7 @@ private slots:
             a.faellig = faellig;
         QList<RegisterDokument::Schritt> schritte;
         const auto e = PruefungErfassen::erfassen(*d, a, {dezember2026, 3}, dezember2026, &schritte);
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
         QByteArray erwartet = datei;
         erwartet.replace(alteZeile + "\n", neueZeile + "\n");
         QCOMPARE(d->bytes(), erwartet);
@@ -139,7 +139,7 @@ private slots:
         const auto e =
             PruefungErfassen::erfassen(*d, {1, Pruefplan::Pruefung::innere, ym(2026, 11), std::nullopt, {}},
                                        {dezember2026, 3}, dezember2026);
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
         // Table 1, category III: internal examination at most every 120 months, so the first falls due
         // 05/2029, ten years after commissioning; performed years early, it restarts from 11/2026.
         QCOMPARE(d->bytes(),
@@ -166,7 +166,7 @@ private slots:
                                                    std::nullopt,
                                                    {u" "_s + bescheinigung, u"Müller"_s}},
                                                   {dezember2026, 3}, dezember2026);
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
         const QByteArray neu = d->bytes();
         QCOMPARE(neu, QByteArray("id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
                                  "due-internal;done-internal;certificate-internal;examiner-internal\r\n"
@@ -182,7 +182,7 @@ private slots:
             neu,
             [&](const RegisterLeser::Zeile& z) {
                 if (!z.fehler.isEmpty())
-                    naechste.append(z.fehler);
+                    naechste.append(z.fehler.registerText());
                 else
                     for (const Pruefplan::Eintrag& eintrag : z.k->pruefplan)
                         naechste.append(Pruefplan::optionsEndung(eintrag.pruefung) + u" "_s +
@@ -190,7 +190,7 @@ private slots:
                 return true;
             },
             1, {dezember2026, 3});
-        QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join(u"\n"_s)));
+        QVERIFY2(r.fehler.isEmpty(), qPrintable(registerTexte(r.fehler).join(u"\n"_s)));
         QCOMPARE(naechste.filter(u"internal"_s), QStringList{u"internal 2036-11"_s});
     }
 
@@ -206,7 +206,7 @@ private slots:
         const auto e =
             PruefungErfassen::erfassen(*d, {1, Pruefplan::Pruefung::innere, ym(2026, 11), std::nullopt, {}},
                                        {dezember2026, 3}, dezember2026);
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
         // Table 1, category III: 120 months from 05/2019 (the due month 05/2023 stands as given).
         QCOMPARE(d->bytes(),
                  QByteArray("id,kind,state,group,betrsichv-group,ps,volume,special,heated,commissioned,"
@@ -224,7 +224,8 @@ private slots:
             const RegisterLeser::Ergebnis r =
                 RegisterLeser::lesen(datei,
                                      [&](const RegisterLeser::Zeile& z) {
-                                         QString text = QString::number(z.nr) + u" "_s + z.fehler;
+                                         QString text =
+                                             QString::number(z.nr) + u" "_s + z.fehler.registerText();
                                          if (z.k)
                                              for (const Pruefplan::Eintrag& e : z.k->pruefplan)
                                                  text += u" "_s + Pruefplan::optionsEndung(e.pruefung) +
@@ -234,7 +235,7 @@ private slots:
                                          return true;
                                      },
                                      1, {dezember2026, 3});
-            *fehler = r.fehler;
+            *fehler = registerTexte(r.fehler);
             return zeilen;
         };
         const QByteArray datei = beispiel();
@@ -281,7 +282,7 @@ private slots:
         auto d = RegisterDokument::lesen(datei);
         QList<RegisterDokument::Schritt> schritte;
         const auto a = PruefungErfassen::anhaengen(*d, u" B-200 "_s, zellen, {dezember2026, 3}, &schritte);
-        QVERIFY2(a.fehler.isEmpty(), qPrintable(a.fehler));
+        QVERIFY2(a.fehler.isEmpty(), qPrintable(a.fehler.registerText()));
         QCOMPARE(d->bytes(),
                  datei + "B-200,vessel,gas,1,1,,,,,10,50,,none,,2019-05,,yes,,,,,,24,2024-05,2024-04,,,,\n");
         for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
@@ -290,8 +291,8 @@ private slots:
 
         const auto doppelt =
             PruefungErfassen::anhaengen(*d, u"B-101 Air receiver"_s, zellen, {dezember2026, 3});
-        QCOMPARE(doppelt.fehler, u"the id 'B-101 Air receiver' is already on line 2"_s);
-        QCOMPARE(PruefungErfassen::anhaengen(*d, u" "_s, zellen, {dezember2026, 3}).fehler,
+        QCOMPARE(doppelt.fehler.registerText(), u"the id 'B-101 Air receiver' is already on line 2"_s);
+        QCOMPARE(PruefungErfassen::anhaengen(*d, u" "_s, zellen, {dezember2026, 3}).fehler.registerText(),
                  u"give the item an id"_s);
         QCOMPARE(d->bytes(), datei);
 
@@ -358,7 +359,7 @@ private slots:
         QList<RegisterDokument::Schritt> schritte;
         const auto e = PruefungErfassen::angabenErsetzen(*d, index, zellenDerKalkulation(antworten),
                                                          {dezember2026, 3}, &schritte);
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
         QCOMPARE(e.geaendert, geaendert);
         QList<QByteArray> zeilen = kAntwortRegister.split('\n');
         zeilen[index] = neueZeile + "\r";
@@ -378,7 +379,7 @@ private slots:
                                   u"ps=16"_s, u"volume=50"_s, u"special=none"_s});
         zellen.append({u"fluid"_s, u"nitrogen"_s});
         const auto e = PruefungErfassen::angabenErsetzen(*d, 2, zellen, {dezember2026, 3});
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
         QCOMPARE(e.geaendert, 1);
         QVERIFY(d->bytes().contains("\r\nB-2;Vessel;;;;;16;50;;none;nitrogen;yes;2019-05;2026-12;24\r\n"));
         // Propane again, with a BetrSichV group the user chose against the list: written out.
@@ -386,7 +387,7 @@ private slots:
                                        u"ps=16"_s, u"volume=50"_s, u"special=none"_s});
         zellen.append({u"fluid"_s, u"Propane"_s});
         const auto f = PruefungErfassen::angabenErsetzen(*d, 2, zellen, {dezember2026, 3});
-        QVERIFY2(f.fehler.isEmpty(), qPrintable(f.fehler));
+        QVERIFY2(f.fehler.isEmpty(), qPrintable(f.fehler.registerText()));
         QVERIFY(d->bytes().contains("\r\nB-2;Vessel;;;2;;16;50;;none;Propane;yes;2019-05;2026-12;24\r\n"));
     }
 
@@ -405,15 +406,17 @@ private slots:
             zellenDerKalkulation({u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s, u"betrsichv-group=1"_s,
                                   u"unstable=no"_s, u"ps=25"_s, u"volume=50"_s, u"special=none"_s});
         const auto ohne = PruefungErfassen::angabenErsetzen(*d, 1, zellen, {dezember2026, 3});
-        QVERIFY2(ohne.fehler.startsWith(u"line 2: "_s) && ohne.fehler.contains(u"60"_s),
-                 qPrintable(ohne.fehler));
+        QVERIFY2(ohne.fehler.registerText().startsWith(u"line 2: "_s) &&
+                     ohne.fehler.registerText().contains(u"60"_s),
+                 qPrintable(ohne.fehler.registerText()));
         QCOMPARE(ohne.geaendert, 0);
         QCOMPARE(d->bytes(), datei);
         // A calculation that does not classify is refused too.
         const auto ohnePS = PruefungErfassen::angabenErsetzen(
             *d, 1, {{u"kind"_s, u"vessel"_s}, {u"state"_s, u"gas"_s}, {u"group"_s, u"1"_s}},
             {dezember2026, 3});
-        QVERIFY2(ohnePS.fehler.contains(u"give --ps"_s), qPrintable(ohnePS.fehler));
+        QVERIFY2(ohnePS.fehler.befehlszeilenText().contains(u"give --ps"_s),
+                 qPrintable(ohnePS.fehler.befehlszeilenText()));
         QCOMPARE(d->bytes(), datei);
 
         PruefungErfassen::Termine termine;
@@ -428,7 +431,7 @@ private slots:
         QList<RegisterDokument::Schritt> schritte;
         const auto e =
             PruefungErfassen::angabenErsetzen(*d, 1, zellen, {dezember2026, 3}, &schritte, termine);
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
         QCOMPARE(e.geaendert, 3);
         QCOMPARE(d->bytes(), QByteArray("id;kind;state;group;betrsichv-group;ps;volume;special;heated;"
                                         "commissioned;due-external;interval-external;done-external\r\n"
@@ -458,7 +461,7 @@ private slots:
         const auto e = PruefungErfassen::erfassen(
             *d, {d->mitId(id).value(0), *PruefungErfassen::pruefungVon(art), erledigt, std::nullopt, {}},
             {dezember2026, 3}, dezember2026);
-        QVERIFY2(e.fehler.contains(meldung), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.registerText().contains(meldung), qPrintable(e.fehler.registerText()));
         QCOMPARE(d->bytes(), datei);
     }
 

@@ -15,11 +15,11 @@ using Zellen = RegisterAngaben::Zellen;
 CalculationState rechnung(const Zellen& antworten) {
     GeraetAnfrage a;
     for (const auto& [name, text] : antworten)
-        if (const QString f = setzeAngabe(a, name, text); !f.isEmpty())
-            qFatal("%s", qPrintable(f));
+        if (const Meldung f = setzeAngabe(a, name, text); !f.isEmpty())
+            qFatal("%s", qPrintable(f.befehlszeilenText()));
     const Klassifizierung k = klassifiziere(a);
     if (!k.fehler.isEmpty())
-        qFatal("%s", qPrintable(k.fehler));
+        qFatal("%s", qPrintable(k.fehler.befehlszeilenText()));
     return k.st;
 }
 
@@ -67,7 +67,7 @@ private slots:
         QFETCH(Zellen, antworten);
         QFETCH(Zellen, zellen);
         const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(rechnung(antworten));
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.befehlszeilenText()));
         QCOMPARE(e.zellen, zellen);
     }
 
@@ -78,7 +78,7 @@ private slots:
         st.listenFeld[6] = 1; // liquid hazard, a question of liquid piping
         st.listenFeld[11] = 1;
         const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(st);
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.befehlszeilenText()));
         QCOMPARE(e.zellen, kBehaelter);
     }
 
@@ -89,7 +89,7 @@ private slots:
         st.fluidId = u"propane"_s;
         st.fluidTs = 42.5;
         const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(st);
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.befehlszeilenText()));
         QCOMPARE(e.zellen, (kBehaelter + Zellen{{u"fluid"_s, u"propane"_s}, {u"ts"_s, u"42.5"_s}}));
     }
 
@@ -102,7 +102,7 @@ private slots:
         st.pruefTermine.je[size_t(Pruefplan::Pruefung::innere)].faellig = u"05.2024"_s;
         st.pruefTermine.je[size_t(Pruefplan::Pruefung::innere)].durchgefuehrt = u"15.04.2024"_s;
         const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(st);
-        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.befehlszeilenText()));
         const Zellen mitTerminen = kBehaelter + Zellen{{u"commissioned"_s, u"2019-05"_s},
                                                        {u"heated"_s, u"yes"_s},
                                                        {u"interval-external"_s, u"24"_s},
@@ -112,8 +112,8 @@ private slots:
 
         st.pruefTermine.je[size_t(Pruefplan::Pruefung::innere)].faellig = u"13/2024"_s;
         const RegisterAngaben::Ergebnis falsch = RegisterAngaben::aus(st);
-        QVERIFY2(falsch.fehler.contains(u"--due-internal: '13/2024' is not a month"_s),
-                 qPrintable(falsch.fehler));
+        QVERIFY2(falsch.fehler.befehlszeilenText().contains(u"--due-internal: '13/2024' is not a month"_s),
+                 qPrintable(falsch.fehler.befehlszeilenText()));
         QVERIFY(falsch.zellen.isEmpty());
     }
 };

@@ -114,7 +114,7 @@ private slots:
                 ++gelesen;
                 return true;
             },
-            [&](int zeile, const QString&) {
+            [&](int zeile, const Meldung&) {
                 const int i = d->indexVon(zeile);
                 [&] {
                     QVERIFY(i >= 0);

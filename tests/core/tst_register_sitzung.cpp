@@ -41,7 +41,7 @@ struct Geoeffnet {
         bool fertig = false;
         bool abgebrochen = false;
         QObject::connect(&lader, &RegisterLader::fertig,
-                         [&](const QList<RegisterPosten>& posten, const QStringList&, bool ab) {
+                         [&](const QList<RegisterPosten>& posten, const QList<Meldung>&, bool ab) {
                              zeilen = posten;
                              abgebrochen = ab;
                              fertig = true;

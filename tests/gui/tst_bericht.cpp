@@ -141,7 +141,7 @@ Dokument bericht(int sprache, bool mitDaten) {
     const GeraetAnfrage a = anfrage(sprache, mitDaten);
     const Klassifizierung k = klassifiziere(a, {PruefplanFixture::ym(2026, 12), 3});
     if (!k.fehler.isEmpty())
-        qFatal("%s", qPrintable(k.fehler));
+        qFatal("%s", qPrintable(k.fehler.befehlszeilenText()));
     Dokument d;
     d.st = k.st;
     if (mitDaten)

@@ -133,10 +133,10 @@ private slots:
         GeraetAnfrage a;
         for (const QString& arg : argumente) {
             const qsizetype gleich = arg.indexOf(QLatin1Char('='));
-            QCOMPARE(setzeAngabe(a, arg.left(gleich), arg.mid(gleich + 1)), QString());
+            QCOMPARE(setzeAngabe(a, arg.left(gleich), arg.mid(gleich + 1)).befehlszeilenText(), QString());
         }
         const Klassifizierung cli = klassifiziere(a);
-        QCOMPARE(cli.fehler, QString());
+        QCOMPARE(cli.fehler.befehlszeilenText(), QString());
 
         TestApp t(1000, 1000);
         CalculationState fenster;

@@ -369,7 +369,7 @@ private slots:
         a.volumenText = u"50"_s;
         a.besonders = u"none"_s;
         const Klassifizierung k = klassifiziere(a);
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         t.state = k.st;
         t.app->navigator().alleinOeffnen(Navigator::Ziel::result);
         TestApp::verarbeiten();

@@ -647,7 +647,7 @@ private slots:
         for (int i = 0; i < liste->count(); ++i)
             imFenster.append(liste->item(i)->text());
         QStringList batch =
-            CliAusgabe::register_(inhalt, CliAusgabe::Format::csv, r->modell()->lauf()).fehler;
+            registerTexte(CliAusgabe::register_(inhalt, CliAusgabe::Format::csv, r->modell()->lauf()).fehler);
         QVERIFY(!batch.isEmpty());
         imFenster.sort();
         batch.sort();
