@@ -1,5 +1,6 @@
 #include "cli/aufruf.h"
 
+#include "cli/optionen_leser.h"
 #include "cli/text_ausgabe.h"
 #include "register/ausgabe.h"
 
@@ -46,18 +47,11 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
         a.fehler = text;
         return a;
     };
-    for (qsizetype i = 0; i < argumente.size(); ++i) {
-        const QString& arg = argumente.at(i);
-        if (!arg.startsWith(u"--"_s))
-            return fehler(u"unexpected argument '%1' (see --help)"_s.arg(arg));
-        QString name = arg.mid(2);
-        QString wert;
-        const qsizetype gleich = name.indexOf(QLatin1Char('='));
-        const bool hatGleich = gleich >= 0;
-        if (hatGleich) {
-            wert = name.mid(gleich + 1);
-            name = name.left(gleich);
-        }
+    OptionenLeser leser(argumente);
+    while (leser.weiter()) {
+        if (!leser.istOption())
+            return fehler(u"unexpected argument '%1' (see --help)"_s.arg(leser.text()));
+        const QString& name = leser.name();
         if (name == u"help"_s) {
             a.hilfe = true;
             return a;
@@ -66,11 +60,10 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
             a.anfrage.mitBetrSichV = false;
             continue;
         }
-        if (!hatGleich) {
-            if (i + 1 >= argumente.size())
-                return fehler(u"--%1 needs a value"_s.arg(name));
-            wert = argumente.at(++i);
-        }
+        const std::optional<QString> gegeben = leser.wert();
+        if (!gegeben)
+            return fehler(leser.fehler());
+        const QString& wert = *gegeben;
         QString planProblem;
         if (planOption(name, wert, a.lauf, planProblem)) {
             if (!planProblem.isEmpty())

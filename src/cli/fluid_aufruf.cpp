@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "classify/anfrage.h"
+#include "cli/optionen_leser.h"
 #include "fluid/fluid_einstufung.h"
 
 using namespace Qt::StringLiterals;
@@ -42,33 +43,26 @@ Aufruf lies(const QStringList& argumente) {
         a.fehler = text;
         return a;
     };
-    for (qsizetype i = 0; i < argumente.size(); ++i) {
-        const QString& arg = argumente.at(i);
-        if (!arg.startsWith(u"--"_s)) {
+    OptionenLeser leser(argumente);
+    while (leser.weiter()) {
+        if (!leser.istOption()) {
             if (!a.anfrage.isEmpty())
                 return fehler(u"unexpected argument '%1' (one QUERY; quote a name with blanks)"_s.arg(
-                    textImFehler(arg)));
-            a.anfrage = arg;
+                    textImFehler(leser.text())));
+            a.anfrage = leser.text();
             continue;
         }
-        QString name = arg.mid(2);
-        QString wert;
-        const qsizetype gleich = name.indexOf(QLatin1Char('='));
-        if (gleich >= 0) {
-            wert = name.mid(gleich + 1);
-            name = name.left(gleich);
-        }
+        const QString& name = leser.name();
         if (name == u"help"_s) {
             a.hilfe = true;
             return a;
         }
         if (name != u"ts"_s && name != u"format"_s && name != u"lang"_s)
             return fehler(u"unknown option --%1 for fluid (see fluid --help)"_s.arg(textImFehler(name)));
-        if (gleich < 0) {
-            if (i + 1 >= argumente.size())
-                return fehler(u"--%1 needs a value"_s.arg(name));
-            wert = argumente.at(++i);
-        }
+        const std::optional<QString> gegeben = leser.wert();
+        if (!gegeben)
+            return fehler(leser.fehler());
+        const QString& wert = *gegeben;
         if (name == u"ts"_s) {
             GeraetAnfrage g;
             const Meldung p = setzeAngabe(g, u"ts"_s, wert);

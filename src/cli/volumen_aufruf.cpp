@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "classify/anfrage.h"
+#include "cli/optionen_leser.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,17 +70,11 @@ Aufruf lies(const QStringList& argumente) {
         a.fehler = text;
         return a;
     };
-    for (qsizetype i = 0; i < argumente.size(); ++i) {
-        const QString& arg = argumente.at(i);
-        if (!arg.startsWith(u"--"_s))
-            return fehler(u"unexpected argument '%1' (see volume --help)"_s.arg(textImFehler(arg)));
-        QString name = arg.mid(2);
-        QString wert;
-        const qsizetype gleich = name.indexOf(QLatin1Char('='));
-        if (gleich >= 0) {
-            wert = name.mid(gleich + 1);
-            name = name.left(gleich);
-        }
+    OptionenLeser leser(argumente);
+    while (leser.weiter()) {
+        if (!leser.istOption())
+            return fehler(u"unexpected argument '%1' (see volume --help)"_s.arg(textImFehler(leser.text())));
+        const QString& name = leser.name();
         if (name == u"help"_s) {
             a.hilfe = true;
             return a;
@@ -87,11 +82,10 @@ Aufruf lies(const QStringList& argumente) {
         if (name != u"diameter"_s && name != u"length"_s && name != u"heads"_s && name != u"format"_s &&
             name != u"lang"_s)
             return fehler(u"unknown option --%1 for volume (see volume --help)"_s.arg(textImFehler(name)));
-        if (gleich < 0) {
-            if (i + 1 >= argumente.size())
-                return fehler(u"--%1 needs a value"_s.arg(name));
-            wert = argumente.at(++i);
-        }
+        const std::optional<QString> gegeben = leser.wert();
+        if (!gegeben)
+            return fehler(leser.fehler());
+        const QString& wert = *gegeben;
         if (name == u"format"_s) {
             if (wert != u"text"_s && wert != u"json"_s)
                 return fehler(u"--format: '%1' is not one of text, json"_s.arg(textImFehler(wert)));

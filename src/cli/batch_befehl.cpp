@@ -1,0 +1,149 @@
+#include <QFile>
+#include <QSaveFile>
+#include <QThread>
+
+#include "app/atomic_file.h"
+#include "cli/batch_aufruf.h"
+#include "cli/befehl_hilfen.h"
+#include "cli/befehle.h"
+#include "cli/hilfe.h"
+#include "register/ausgabe.h"
+#include "register/xlsx.h"
+
+using namespace Qt::StringLiterals;
+using namespace Befehl;
+
+namespace {
+
+// CSV and JSON are written while the register is read; a file replaces an existing one only once it
+// is complete, and is not made at all when the run fails.
+int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
+               const CliAusgabe::RegisterOptionen& optionen, const QString& ics, int erinnerungTage) {
+    int fehlerZahl = 0;
+    QSaveFile ausgabeDatei;
+    QFile standardAusgabe;
+    QIODevice* ziel = &standardAusgabe;
+    if (ausgabe.isEmpty()) {
+        aus().flush();
+        if (!standardAusgabe.open(stdout, QIODevice::WriteOnly))
+            return fehler(u"cannot write to standard output"_s);
+    } else {
+        ausgabeDatei.setFileName(ausgabe);
+        if (!ausgabeDatei.open(QIODevice::WriteOnly))
+            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, ausgabeDatei.errorString()));
+        ziel = &ausgabeDatei;
+    }
+    const CliAusgabe::RegisterLauf reg =
+        CliAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const Meldung& f) {
+            err() << eingabe << ": " << f.registerText() << "\n";
+            ++fehlerZahl;
+        });
+    // Said once: a register that is not UTF-8 was taken as German Excel saves CSV.
+    if (reg.windows1252)
+        err() << eingabe << ": read as Windows-1252 (ANSI)\n";
+    err().flush();
+    if (!reg.schreibFehler.isEmpty()) {
+        ausgabeDatei.cancelWriting();
+        return fehler(u"cannot write %1: %2"_s.arg(ausgabe.isEmpty() ? u"standard output"_s : ausgabe,
+                                                   reg.schreibFehler));
+    }
+    if (!ausgabe.isEmpty()) {
+        if (!reg.geschrieben) {
+            ausgabeDatei.cancelWriting();
+        } else if (!ausgabeDatei.flush() || !ausgabeDatei.commit()) {
+            const QString grund = ausgabeDatei.errorString();
+            ausgabeDatei.cancelWriting();
+            return fehler(u"cannot write %1: %2"_s.arg(ausgabe, grund));
+        }
+    } else if (!standardAusgabe.flush()) {
+        return fehler(u"cannot write to standard output"_s);
+    }
+    // The calendar holds the examinations of every good line, as the output does.
+    if (!ics.isEmpty() && (reg.gut > 0 || fehlerZahl == 0)) {
+        const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
+        if (!problem.isEmpty())
+            return fehler(problem);
+    }
+    return fehlerZahl == 0 ? 0 : 1;
+}
+
+} // namespace
+
+// The arguments come from the application, not argv: on Windows argv holds only what the code
+// page can spell.
+int batchBefehl(const QStringList& argumente) {
+    const BatchAufruf::Aufruf a =
+        BatchAufruf::lies(argumente.mid(2), Pruefplan::Lauf::heute(), qMax(1, QThread::idealThreadCount()));
+    if (a.hilfe) {
+        aus() << cliHilfe();
+        return 0;
+    }
+    if (!a.fehler.isEmpty())
+        return fehler(a.fehler);
+    const QString& eingabe = a.eingabe;
+    const QString& ausgabe = a.ausgabe;
+    const QString& ics = a.ics;
+    const Pruefplan::Lauf& lauf = a.lauf;
+    const CliAusgabe::CsvDialekt& dialekt = a.dialekt;
+    const int erinnerungTage = a.erinnerungTage;
+    const int jobs = a.jobs;
+    std::optional<CliAusgabe::Format> format = a.format;
+    for (const auto& [option, pfad] : {std::pair{u"-o"_s, ausgabe}, std::pair{u"--ics"_s, ics}}) {
+        const QString problem = pfad.isEmpty() ? QString() : ausgabeNameFehler(option, pfad);
+        if (!problem.isEmpty())
+            return fehler(problem);
+    }
+    QFile datei;
+    if (eingabe == u"-"_s) {
+        if (!datei.open(stdin, QIODevice::ReadOnly))
+            return fehler(u"cannot read standard input"_s);
+    } else {
+        datei.setFileName(eingabe);
+        if (!datei.open(QIODevice::ReadOnly))
+            return fehler(u"cannot read %1: %2"_s.arg(eingabe, datei.errorString()));
+    }
+    // Without --format the output file's extension chooses a workbook.
+    if (!format)
+        format = ausgabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) ? CliAusgabe::Format::xlsx
+                                                                   : CliAusgabe::Format::csv;
+    // A file named as a workbook is never read as CSV text.
+    const QByteArray anfang = datei.peek(8);
+    if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(anfang) &&
+        !Xlsx::istOleDatei(anfang))
+        return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
+    if (*format != CliAusgabe::Format::xlsx)
+        return batchStrom(datei, eingabe, ausgabe,
+                          {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true}, ics,
+                          erinnerungTage);
+    // A workbook is made whole in memory.
+    const QByteArray inhalt = datei.readAll();
+    const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
+    for (const Meldung& f : reg.fehler)
+        err() << eingabe << ": " << f.registerText() << "\n";
+    if (reg.windows1252)
+        err() << eingabe << ": read as Windows-1252 (ANSI)\n";
+    err().flush();
+    if (!reg.ausgabeFehler.isEmpty())
+        return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);
+    const QByteArray bytes = reg.bytes();
+    if (!bytes.isEmpty()) {
+        if (ausgabe.isEmpty()) {
+            aus().flush();
+            QFile standard;
+            if (!standard.open(stdout, QIODevice::WriteOnly) || standard.write(bytes) != bytes.size() ||
+                !standard.flush())
+                return fehler(u"cannot write to standard output"_s);
+        } else {
+            const QString problem = speichereAtomar(ausgabe, bytes);
+            if (!problem.isEmpty())
+                return fehler(u"cannot write %1: %2"_s.arg(ausgabe, problem));
+        }
+    }
+    // The calendar holds the examinations of every good line, as the output does.
+    if (!ics.isEmpty() && (reg.gut > 0 || reg.fehler.isEmpty())) {
+        const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
+        if (!problem.isEmpty())
+            return fehler(problem);
+    }
+    return reg.fehler.isEmpty() ? 0 : 1;
+}
