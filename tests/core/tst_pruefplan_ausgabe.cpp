@@ -29,7 +29,7 @@ GeraetAnfrage g2Behaelter(const QList<QPair<QString, QString>>& angaben) {
 
 } // namespace
 
-class TestCliPruefplan : public QObject {
+class TestPruefplanAusgabe : public QObject {
     Q_OBJECT
 private slots:
     // The plan is the last key, after every existing one; months as "YYYY-MM", nulls where not given.
@@ -301,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliPruefplan)
-#include "tst_cli_pruefplan.moc"
+QTEST_GUILESS_MAIN(TestPruefplanAusgabe)
+#include "tst_pruefplan_ausgabe.moc"

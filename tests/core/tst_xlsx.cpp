@@ -189,7 +189,7 @@ QByteArray registerMappe() {
 
 } // namespace
 
-class TestCliXlsx : public QObject {
+class TestXlsx : public QObject {
     Q_OBJECT
 private slots:
     // The cells as the register reader hands them on: strings, numbers, booleans, dates only in
@@ -444,5 +444,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliXlsx)
-#include "tst_cli_xlsx.moc"
+QTEST_GUILESS_MAIN(TestXlsx)
+#include "tst_xlsx.moc"

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestCliRegister : public QObject {
+class TestRegisterAusgabe : public QObject {
     Q_OBJECT
 private slots:
     // Good lines are all written; every bad line is reported with its line number.
@@ -692,5 +692,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliRegister)
-#include "tst_cli_register.moc"
+QTEST_GUILESS_MAIN(TestRegisterAusgabe)
+#include "tst_register_ausgabe.moc"

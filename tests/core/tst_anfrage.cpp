@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestCliInput : public QObject {
+class TestAnfrage : public QObject {
     Q_OBJECT
 
     // The writers as they were written first, character by character.
@@ -301,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliInput)
-#include "tst_cli_input.moc"
+QTEST_GUILESS_MAIN(TestAnfrage)
+#include "tst_anfrage.moc"
