@@ -126,4 +126,7 @@ struct CalculationState {
     // Adds one note in both languages: an empty list becomes the pair, otherwise both texts are
     // appended on a new line.
     void newNote(const QString& deutsch, const QString& englisch);
+
+    // The font sizes fontSize12 … fontSize30 as getFontSize scales them for a window this wide.
+    void fontSizesSetzen(double fensterBreite);
 };

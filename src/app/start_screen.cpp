@@ -11,7 +11,6 @@
 #include "app/anwendung.h"
 #include "app/app_info.h"
 #include "app/calculation_state.h"
-#include "app/font_size.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -124,14 +123,7 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     // The language is chosen here; Qt's own dialogs and buttons follow it.
     qtSpracheSetzen(int(st.sprache));
     const double w = fensterBreite();
-    st.fontSize12 = getFontSize(w, 12);
-    st.fontSize14 = getFontSize(w, 14);
-    st.fontSize16 = getFontSize(w, 16);
-    st.fontSize18 = getFontSize(w, 18);
-    st.fontSize20 = getFontSize(w, 20);
-    st.fontSize22 = getFontSize(w, 22);
-    st.fontSize24 = getFontSize(w, 24);
-    st.fontSize30 = getFontSize(w, 30);
+    st.fontSizesSetzen(w);
     m_inhaltsBreite = w > 800 ? 800.0 : w;
     const int breite = qMax(1, qRound(m_inhaltsBreite));
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/font_size.h"
 #include "chart/my_painter.h"
 
 namespace DiagrammBlock {
@@ -38,14 +37,7 @@ DiagrammBildAufbau diagrammBildAufbau(const CalculationState& st, int breite, in
     DiagrammBildAufbau aufbau{st, {}, {}, {}};
     CalculationState& z = aufbau.zustand;
     // What the start screen and the questionnaire would have recorded in a window of this size.
-    z.fontSize12 = getFontSize(breite, 12);
-    z.fontSize14 = getFontSize(breite, 14);
-    z.fontSize16 = getFontSize(breite, 16);
-    z.fontSize18 = getFontSize(breite, 18);
-    z.fontSize20 = getFontSize(breite, 20);
-    z.fontSize22 = getFontSize(breite, 22);
-    z.fontSize24 = getFontSize(breite, 24);
-    z.fontSize30 = getFontSize(breite, 30);
+    z.fontSizesSetzen(breite);
     z.fensterHoehe = hoehe;
     diagrammVorbereiten(aufbau.eigenschaften, z, breite);
     aufbau.ursprung = DiagrammBlock::ursprung(breite, aufbau.eigenschaften);

@@ -1,6 +1,5 @@
 #include "classify/klassifizierung.h"
 
-#include "app/font_size.h"
 #include "app/list_provider.h"
 #include "fluid/fluid_einstufung.h"
 #include "questionnaire/questionnaire_flow.h"
@@ -218,14 +217,7 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
     if (!a.mitBetrSichV)
         st.iconBetrsichv[0] = CalculationState::iconRadioUnchecked;
     // The result rows read the sizes the start screen stores; take those of the default window.
-    st.fontSize12 = getFontSize(1000, 12);
-    st.fontSize14 = getFontSize(1000, 14);
-    st.fontSize16 = getFontSize(1000, 16);
-    st.fontSize18 = getFontSize(1000, 18);
-    st.fontSize20 = getFontSize(1000, 20);
-    st.fontSize22 = getFontSize(1000, 22);
-    st.fontSize24 = getFontSize(1000, 24);
-    st.fontSize30 = getFontSize(1000, 30);
+    st.fontSizesSetzen(1000);
     st.neuStartGewuenscht = true;
 
     ListProvider historie;

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/sprach_text.h"
 #include "classify/anfrage.h"
 #include "cli/optionen_leser.h"
 #include "fluid/fluid_einstufung.h"
@@ -124,7 +125,7 @@ Ergebnis fuehreAus(const Aufruf& aufruf, const FluidListe& liste) {
     const FluidAbleitung d = FluidEinstufung::leite(f, aufruf.ts);
     QStringList gruende;
     for (const FluidGrund& g : d.gruende())
-        gruende.append(g.text(s));
+        gruende.append(g.in(s));
     if (aufruf.format == u"json"_s) {
         QJsonObject o{
             {u"id"_s, f.id},
@@ -141,16 +142,16 @@ Ergebnis fuehreAus(const Aufruf& aufruf, const FluidListe& liste) {
             {u"liquidHazard"_s,
              d.fluessigGefahr ? QJsonValue(*d.fluessigGefahr) : QJsonValue(QJsonValue::Null)},
             {u"ts"_s, aufruf.ts ? QJsonValue(*aufruf.ts) : QJsonValue(QJsonValue::Null)},
-            {u"source"_s, d.quelle.text(s)},
+            {u"source"_s, d.quelle.in(s)},
             {u"reasons"_s, QJsonArray::fromStringList(gruende)},
         };
         e.ausgabe = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) + u"\n"_s;
         return e;
     }
     const auto zeile = [&](const QString& de, const QString& en, const QString& wert) {
-        e.ausgabe += u"%1  %2\n"_s.arg(s == 0 ? de : en, -24).arg(wert);
+        e.ausgabe += u"%1  %2\n"_s.arg(sprachText(s, de, en), -24).arg(wert);
     };
-    const QString offen = s == 0 ? u"offen"_s : u"open"_s;
+    const QString offen = sprachText(s, u"offen"_s, u"open"_s);
     zeile(u"Fluid"_s, u"fluid"_s, f.name(s) + u" ("_s + f.id + u")"_s);
     if (!f.cas.isEmpty())
         zeile(u"CAS"_s, u"CAS"_s, f.cas);
@@ -158,27 +159,28 @@ Ergebnis fuehreAus(const Aufruf& aufruf, const FluidListe& liste) {
     for (const Gefahrenklasse& k : f.klassen)
         klassen.append((k.klasse.isEmpty() ? QString() : k.klasse + u" "_s) + k.hinweis);
     zeile(u"Einstufung"_s, u"classification"_s, klassen.isEmpty() ? u"-"_s : klassen.join(u", "_s));
-    zeile(u"Quelle"_s, u"source"_s, d.quelle.text(s));
+    zeile(u"Quelle"_s, u"source"_s, d.quelle.in(s));
     zeile(u"Flammpunkt"_s, u"flash point"_s,
           f.flammpunkt ? FluidEinstufung::temperatur(*f.flammpunkt, s)
-                       : (f.ohneFlammpunkt ? (s == 0 ? u"keiner"_s : u"none"_s) : u"-"_s));
+                       : (f.ohneFlammpunkt ? (sprachText(s, u"keiner"_s, u"none"_s)) : u"-"_s));
     if (aufruf.ts)
         zeile(u"TS"_s, u"TS"_s, FluidEinstufung::temperatur(*aufruf.ts, s));
     zeile(u"Aggregatzustand"_s, u"state"_s,
-          d.zustand ? (*d.zustand == 0 ? (s == 0 ? u"gasförmig"_s : u"gas"_s)
-                                       : (s == 0 ? u"flüssig"_s : u"liquid"_s))
+          d.zustand ? (*d.zustand == 0 ? sprachText(s, u"gasförmig"_s, u"gas"_s)
+                                       : sprachText(s, u"flüssig"_s, u"liquid"_s))
                     : offen);
     zeile(u"Fluidgruppe DGRL"_s, u"fluid group (PED)"_s, d.gruppe ? QString::number(*d.gruppe + 1) : offen);
     zeile(u"Fluidgruppe BetrSichV"_s, u"fluid group (BetrSichV)"_s,
           d.betrSichVGruppe ? QString::number(*d.betrSichVGruppe + 1) : offen);
     zeile(u"instabiles Gas"_s, u"unstable gas"_s,
-          d.instabil ? (*d.instabil ? (s == 0 ? u"ja"_s : u"yes"_s) : (s == 0 ? u"nein"_s : u"no"_s))
+          d.instabil ? (*d.instabil ? sprachText(s, u"ja"_s, u"yes"_s) : sprachText(s, u"nein"_s, u"no"_s))
                      : offen);
-    e.ausgabe += s == 0 ? u"Begründung:\n"_s : u"Reasons:\n"_s;
+    e.ausgabe += sprachText(s, u"Begründung:\n"_s, u"Reasons:\n"_s);
     for (const QString& g : gruende)
         e.ausgabe += u"  "_s + g + u"\n"_s;
-    e.ausgabe += s == 0 ? u"Die Einstufung ist mit dem Sicherheitsdatenblatt des Lieferanten zu prüfen.\n"_s
-                        : u"The classification must be checked against the supplier's safety data sheet.\n"_s;
+    e.ausgabe +=
+        sprachText(s, u"Die Einstufung ist mit dem Sicherheitsdatenblatt des Lieferanten zu prüfen.\n"_s,
+                   u"The classification must be checked against the supplier's safety data sheet.\n"_s);
     return e;
 }
 

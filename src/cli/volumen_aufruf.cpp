@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "app/sprach_text.h"
 #include "classify/anfrage.h"
 #include "cli/optionen_leser.h"
 
@@ -144,18 +145,19 @@ Ergebnis fuehreAus(const Aufruf& aufruf) {
     if (aufruf.format == u"json"_s) {
         QJsonArray teile;
         for (const BehaelterVolumen::Teil& t : v.teile)
-            teile.append(QJsonObject{{u"part"_s, aufruf.sprache == 0 ? t.deutsch : t.englisch},
+            teile.append(QJsonObject{{u"part"_s, sprachText(aufruf.sprache, t.deutsch, t.englisch)},
                                      {u"litres"_s, t.liter}});
         const QJsonObject o{{u"volume"_s, feld}, {u"volumeExact"_s, v.liter}, {u"parts"_s, teile}};
         e.ausgabe = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) + u"\n"_s;
         return e;
     }
     for (const BehaelterVolumen::Teil& t : v.teile)
-        e.ausgabe +=
-            u"%1  %2 l\n"_s.arg(aufruf.sprache == 0 ? t.deutsch : t.englisch, -60).arg(zahl(t.liter, 3), 12);
+        e.ausgabe += u"%1  %2 l\n"_s.arg(sprachText(aufruf.sprache, t.deutsch, t.englisch), -60)
+                         .arg(zahl(t.liter, 3), 12);
     e.ausgabe +=
         u"%1  %2 l\n"_s
-            .arg(aufruf.sprache == 0 ? u"V (auf 0,01 l aufgerundet)"_s : u"V (rounded up to 0.01 l)"_s, -60)
+            .arg(sprachText(aufruf.sprache, u"V (auf 0,01 l aufgerundet)"_s, u"V (rounded up to 0.01 l)"_s),
+                 -60)
             .arg(zahl(feld, 2), 12);
     return e;
 }

@@ -109,7 +109,7 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
     auto* kl = new QVBoxLayout(kaesten);
     kl->setSpacing(2);
     for (const QString& h : FluidEinstufung::bekannteHinweise()) {
-        auto* k = new QCheckBox(h + u"  "_s + FluidEinstufung::hinweisText(h).text(sprache), kaesten);
+        auto* k = new QCheckBox(h + u"  "_s + FluidEinstufung::hinweisText(h).in(sprache), kaesten);
         k->setObjectName(u"h_"_s + h);
         k->setProperty("hinweis", h);
         connect(k, &QCheckBox::toggled, this, [this] { neuBerechnen(); });
@@ -219,11 +219,11 @@ void FluidDialog::neuBerechnen() {
         klassen.append((k.klasse.isEmpty() ? QString() : k.klasse + u" "_s) + k.hinweis);
     if (!klassen.isEmpty())
         text += klassen.join(u", "_s) + u"\n"_s;
-    text += sprachText(m_sprache, u"Quelle: "_s, u"source: "_s) + a.quelle.text(m_sprache) + u"\n"_s;
+    text += sprachText(m_sprache, u"Quelle: "_s, u"source: "_s) + a.quelle.in(m_sprache) + u"\n"_s;
     if (tsFalsch)
         text += sprachText(m_sprache, u"TS ist keine Temperatur.\n"_s, u"TS is not a temperature.\n"_s);
     for (const FluidGrund& g : a.gruende())
-        text += u"• "_s + g.text(m_sprache) + u"\n"_s;
+        text += u"• "_s + g.in(m_sprache) + u"\n"_s;
     text += sprachText(
         m_sprache,
         u"Die Antworten werden vorgeschlagen und bleiben Ihre Wahl. Die Einstufung ist mit dem "

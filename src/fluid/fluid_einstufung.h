@@ -13,10 +13,8 @@
 // temperature at which its vapour pressure reaches 1.513 bar absolute and the maximum allowable
 // temperature TS. Each answer comes with its reason in one line; an answer that the data cannot
 // decide stays empty, with the reason saying what is missing.
-// A reason is a text in both languages, read by its callers as text().
-struct FluidGrund : SprachText {
-    QString text(int sprache) const { return in(sprache); }
-};
+// A reason is a text in both languages.
+using FluidGrund = SprachText;
 
 struct FluidAbleitung {
     // Option indices of the questionnaire: state 0 gas / 1 liquid (question 2); the directive's

@@ -107,11 +107,10 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
         const FluidVorschlag& vorschlag = m_fluidVorschlag;
         if (vorschlag.aktiv && vorschlag.antwort.value(int(m_flow.aktuelleListe), -1) == i) {
             knopf->setStyleSheet(u"#option%1 { border: 3px solid #2196F3; border-radius: 8px; }"_s.arg(i));
-            QLabel* grund = Ui::textLabel(
-                st.textSprache(u"Vorschlag für "_s + vorschlag.nameDe + u": "_s,
-                               u"suggested for "_s + vorschlag.nameEn + u": "_s) +
-                    vorschlag.grund.value(int(m_flow.aktuelleListe)).text(int(st.sprache == 0 ? 0 : 1)),
-                fontSize(12), false, Ui::blau500, Qt::AlignCenter);
+            QLabel* grund = Ui::textLabel(st.textSprache(u"Vorschlag für "_s + vorschlag.nameDe + u": "_s,
+                                                         u"suggested for "_s + vorschlag.nameEn + u": "_s) +
+                                              vorschlag.grund.value(int(m_flow.aktuelleListe)).in(st.sprache),
+                                          fontSize(12), false, Ui::blau500, Qt::AlignCenter);
             grund->setObjectName(u"vorschlag"_s);
             grund->setAttribute(Qt::WA_TransparentForMouseEvents);
             Ui::laengstesWortPasst(grund, (breite - 16) * 6 / 7 - 24);

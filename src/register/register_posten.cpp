@@ -51,7 +51,7 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     if (!z.k)
         return p;
     const CalculationState& st = z.k->st;
-    p.art = st.listenFeld.value(1, 99);
+    p.art = st.listenFeld.value(1, CalculationState::nichtBeantwortet);
     p.ps = st.druckPS;
     p.pb = st.druckPB;
     p.volumenDN = st.volumenDN;
