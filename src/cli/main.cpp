@@ -25,10 +25,11 @@
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
 #include "questionnaire/question_catalogue.h"
-#include "register/ausgabe.h"
 #include "register/pruefung_erfassen.h"
+#include "register/register_ausgabe.h"
 #include "register/register_dokument.h"
 #include "register/register_sitzung.h"
+#include "register/register_strom.h"
 #include "register/xlsx.h"
 #include "results/bericht.h"
 #include "results/pdf_dateiname.h"
@@ -259,7 +260,7 @@ int classify(const QStringList& argumente) {
 // CSV and JSON are written while the register is read; a file replaces an existing one only once it
 // is complete, and is not made at all when the run fails.
 int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
-               const CliAusgabe::RegisterOptionen& optionen, const QString& ics, int erinnerungTage) {
+               const RegisterAusgabe::RegisterOptionen& optionen, const QString& ics, int erinnerungTage) {
     int fehlerZahl = 0;
     QSaveFile ausgabeDatei;
     QFile standardAusgabe;
@@ -274,8 +275,8 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
             return fehler(u"cannot write %1: %2"_s.arg(ausgabe, ausgabeDatei.errorString()));
         ziel = &ausgabeDatei;
     }
-    const CliAusgabe::RegisterLauf reg =
-        CliAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const Meldung& f) {
+    const RegisterAusgabe::RegisterLauf reg =
+        RegisterAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const Meldung& f) {
             err() << eingabe << ": " << f.registerText() << "\n";
             ++fehlerZahl;
         });
@@ -314,8 +315,8 @@ int batch(const QStringList& argumente) {
     const qsizetype argc = argumente.size();
     QString eingabe;
     QString ausgabe;
-    std::optional<CliAusgabe::Format> format;
-    CliAusgabe::CsvDialekt dialekt;
+    std::optional<RegisterAusgabe::Format> format;
+    RegisterAusgabe::CsvDialekt dialekt;
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     QString ics;
     int erinnerungTage = 30;
@@ -361,9 +362,9 @@ int batch(const QStringList& argumente) {
             if (arg == u"--format"_s) {
                 if (wert != u"csv"_s && wert != u"json"_s && wert != u"xlsx"_s)
                     return fehler(u"--format: '%1' is not one of csv, json, xlsx"_s.arg(wert));
-                format = wert == u"json"_s   ? CliAusgabe::Format::json
-                         : wert == u"xlsx"_s ? CliAusgabe::Format::xlsx
-                                             : CliAusgabe::Format::csv;
+                format = wert == u"json"_s   ? RegisterAusgabe::Format::json
+                         : wert == u"xlsx"_s ? RegisterAusgabe::Format::xlsx
+                                             : RegisterAusgabe::Format::csv;
             } else if (arg == u"--separator"_s) {
                 if (wert != u"comma"_s && wert != u"semicolon"_s)
                     return fehler(u"--separator: '%1' is not one of comma, semicolon"_s.arg(wert));
@@ -401,20 +402,21 @@ int batch(const QStringList& argumente) {
     }
     // Without --format the output file's extension chooses a workbook.
     if (!format)
-        format = ausgabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) ? CliAusgabe::Format::xlsx
-                                                                   : CliAusgabe::Format::csv;
+        format = ausgabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) ? RegisterAusgabe::Format::xlsx
+                                                                   : RegisterAusgabe::Format::csv;
     // A file named as a workbook is never read as CSV text.
     const QByteArray anfang = datei.peek(8);
     if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(anfang) &&
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
-    if (*format != CliAusgabe::Format::xlsx)
+    if (*format != RegisterAusgabe::Format::xlsx)
         return batchStrom(datei, eingabe, ausgabe,
                           {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true}, ics,
                           erinnerungTage);
     // A workbook is made whole in memory.
     const QByteArray inhalt = datei.readAll();
-    const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
+    const RegisterAusgabe::Register reg =
+        RegisterAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
     for (const Meldung& f : reg.fehler)
         err() << eingabe << ": " << f.registerText() << "\n";
     if (reg.windows1252)

@@ -1,217 +1,23 @@
-#include "register/ausgabe.h"
+#include "register/register_strom.h"
 
-#include <QBuffer>
-#include <QHash>
 #include <QSemaphore>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QThreadPool>
 
 #include <deque>
 #include <memory>
 
+#include "classify/klassifizierung.h"
 #include "register/csv.h"
+#include "register/datensatz.h"
 #include "register/json_text.h"
 #include "register/register_leser.h"
-#include "register/xlsx.h"
+#include "register/text_puffer.h"
 
 using namespace Qt::StringLiterals;
 
-namespace CliAusgabe {
-
-namespace {
-
-bool istUeberschrift(const AusgabeZeile& z) {
-    return z.schriftstaerke == AusgabeZeile::fett && QStringView(z.bezeichnung).trimmed().isEmpty();
-}
-
-void pruefplanFeld(JsonText& j, const Klassifizierung& k) {
-    const auto monat = [&](const QString& schluessel, std::optional<int> m) {
-        if (m)
-            j.feld(schluessel, Pruefplan::monatIso(*m));
-        else
-            j.feldNull(schluessel);
-    };
-    j.beginListe(u"pruefplan"_s);
-    for (const Pruefplan::Eintrag& e : k.pruefplan) {
-        j.beginObjekt()
-            .feld(u"pruefung"_s, Pruefplan::code(e.pruefung))
-            .feld(u"pruefer"_s, Pruefplan::code(e.pruefer))
-            .feld(u"intervallMonate"_s, qint64(e.intervallMonate));
-        monat(u"letzteFaelligkeit"_s, e.letzteFaelligkeit);
-        monat(u"durchgefuehrt"_s, e.durchgefuehrt);
-        if (e.fristgerecht)
-            j.feld(u"fristgerecht"_s, *e.fristgerecht);
-        else
-            j.feldNull(u"fristgerecht"_s);
-        j.feld(u"naechsteFaelligkeit"_s, Pruefplan::monatIso(e.naechsteFaelligkeit))
-            .feld(u"status"_s, Pruefplan::code(e.status))
-            .feld(u"monateBisFaellig"_s, qint64(e.monateBisFaellig));
-        j.beginListe(u"hinweise"_s);
-        for (const Pruefplan::Text& h : e.hinweise)
-            j.wert(h.in(k.st.sprache));
-        j.endeListe();
-        j.endeObjekt();
-    }
-    j.endeListe();
-}
-
-void rohFelder(JsonText& j, const Klassifizierung& k) {
-    const CalculationState& st = k.st;
-    j.feld(u"kategorie"_s, st.kategorie)
-        .feld(u"diagrammNr"_s, st.diagrammNr)
-        .feld(u"tabelleBetrSichV"_s, st.tabelleBetrSichV)
-        .feld(u"prueferAnlage"_s, st.prueferAnlage)
-        .feld(u"prueferDruckgeraet"_s, st.prueferDruckgeraet)
-        .feld(u"prueferAnlageWiederkehrend"_s, st.prueferAnlageWiederkehrend)
-        .feld(u"fristWap"_s, st.fristWap)
-        .feld(u"fristWaep"_s, st.fristWaep)
-        .feld(u"fristWip"_s, st.fristWip)
-        .feld(u"fristWfp"_s, st.fristWfp)
-        .feld(u"bemerkungWap"_s, st.bemerkungWap)
-        .feld(u"bemerkungWaep"_s, st.bemerkungWaep)
-        .feld(u"bemerkungWip"_s, st.bemerkungWip)
-        .feld(u"bemerkungWfp"_s, st.bemerkungWfp)
-        .feld(u"besondersNr"_s, st.besondersNr)
-        .feld(u"besondersUnterpunkt"_s, st.besondersUnterpunkt)
-        .feld(u"besondersAnmerkung"_s, st.besondersAnmerkung)
-        .feld(u"notes"_s, k.notizen);
-    // The permissible operating pressure and the BetrSichV results with PS beside those with it.
-    if (k.st.druckPB > 0)
-        j.feldZahl(u"pb"_s, k.st.druckPB);
-    else
-        j.feldNull(u"pb"_s);
-    const Klassifizierung::BetrSichVErgebnis& o = k.ohnePb;
-    j.schluessel(u"ohnePb"_s);
-    j.beginObjekt()
-        .feld(u"tabelleBetrSichV"_s, o.tabelleBetrSichV)
-        .feld(u"prueferAnlage"_s, o.prueferAnlage)
-        .feld(u"prueferDruckgeraet"_s, o.prueferDruckgeraet)
-        .feld(u"prueferAnlageWiederkehrend"_s, o.prueferAnlageWiederkehrend)
-        .feld(u"fristWap"_s, o.fristWap)
-        .feld(u"fristWaep"_s, o.fristWaep)
-        .feld(u"fristWip"_s, o.fristWip)
-        .feld(u"fristWfp"_s, o.fristWfp)
-        .endeObjekt();
-    j.beginListe(u"history"_s);
-    for (const QString& zeile : k.historie)
-        j.wert(zeile);
-    j.endeListe();
-    j.beginListe(u"rows"_s);
-    for (const AusgabeZeile& z : k.zeilen)
-        j.beginObjekt()
-            .feld(u"label"_s, z.bezeichnung)
-            .feld(u"value"_s, z.wert)
-            .feld(u"heading"_s, istUeberschrift(z))
-            .endeObjekt();
-    j.endeListe();
-    pruefplanFeld(j, k);
-    // The steps that decided, in the chosen language; those under BetrSichV only when it is included.
-    j.beginListe(u"begruendung"_s);
-    for (const QString& schritt : k.st.begruendung.texte(k.st.sprache, k.st.mitBetrSichV))
-        j.wert(schritt);
-    j.endeListe();
-}
-
-} // namespace
-
-QString json(const Klassifizierung& k) {
-    JsonText j;
-    j.beginObjekt();
-    rohFelder(j, k);
-    j.endeObjekt();
-    return j.text();
-}
-
-QStringList rohSpalten() {
-    return {u"kategorie"_s,
-            u"diagrammNr"_s,
-            u"tabelleBetrSichV"_s,
-            u"prueferAnlage"_s,
-            u"prueferDruckgeraet"_s,
-            u"fristWap"_s,
-            u"fristWaep"_s,
-            u"fristWip"_s,
-            u"fristWfp"_s,
-            u"bemerkungWap"_s,
-            u"bemerkungWaep"_s,
-            u"bemerkungWip"_s,
-            u"bemerkungWfp"_s,
-            u"besondersNr"_s,
-            u"besondersUnterpunkt"_s,
-            u"besondersAnmerkung"_s,
-            u"notes"_s,
-            u"history"_s};
-}
-
-QStringList rohWerte(const Klassifizierung& k) {
-    const CalculationState& st = k.st;
-    const auto n = [](qint64 v) { return QString::number(v); };
-    return {n(st.kategorie),
-            n(st.diagrammNr),
-            n(st.tabelleBetrSichV),
-            n(st.prueferAnlage),
-            n(st.prueferDruckgeraet),
-            n(st.fristWap),
-            n(st.fristWaep),
-            n(st.fristWip),
-            n(st.fristWfp),
-            st.bemerkungWap,
-            st.bemerkungWaep,
-            st.bemerkungWip,
-            st.bemerkungWfp,
-            st.besondersNr,
-            st.besondersUnterpunkt,
-            st.besondersAnmerkung,
-            k.notizen,
-            k.historie.join(QLatin1Char('\n'))};
-}
-
-QList<QPair<QString, QString>> zeilenWerte(const Klassifizierung& k) {
-    QList<QPair<QString, QString>> werte;
-    for (const AusgabeZeile& z : k.zeilen)
-        if (!istUeberschrift(z))
-            werte.append({z.bezeichnung.trimmed(), z.wert});
-    return werte;
-}
-
-QStringList pruefplanSpalten() {
-    QStringList namen;
-    for (const QString& art : {u"Anlage"_s, u"Aeussere"_s, u"Innere"_s, u"Festigkeit"_s})
-        namen << u"naechsteFaelligkeit"_s + art << u"status"_s + art;
-    // The planner's notes last, so that the columns above keep their places.
-    for (const QString& art : {u"Anlage"_s, u"Aeussere"_s, u"Innere"_s, u"Festigkeit"_s})
-        namen << u"hinweise"_s + art;
-    return namen;
-}
-
-QStringList pruefplanWerte(const Klassifizierung& k) {
-    const qsizetype arten = qsizetype(Pruefplan::allePruefungen.size());
-    QStringList werte(3 * arten);
-    for (const Pruefplan::Eintrag& e : k.pruefplan) {
-        const qsizetype i = 2 * qsizetype(e.pruefung);
-        werte[i] = Pruefplan::monatIso(e.naechsteFaelligkeit);
-        werte[i + 1] = Pruefplan::code(e.status);
-        QStringList hinweise;
-        for (const Pruefplan::Text& h : e.hinweise)
-            hinweise.append(h.in(k.st.sprache));
-        werte[2 * arten + qsizetype(e.pruefung)] = hinweise.join(QLatin1Char('\n'));
-    }
-    return werte;
-}
-
-QString csv(const Klassifizierung& k) {
-    QStringList kopf = rohSpalten();
-    QStringList werte = rohWerte(k);
-    for (const auto& [bezeichnung, wert] : zeilenWerte(k)) {
-        kopf.append(bezeichnung);
-        werte.append(wert);
-    }
-    kopf += pruefplanSpalten();
-    werte += pruefplanWerte(k);
-    return csvZeile(kopf) + u"\n"_s + csvZeile(werte) + u"\n"_s;
-}
+namespace RegisterAusgabe {
 
 namespace {
 
@@ -282,10 +88,6 @@ void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& pu
     text(puffer);
 }
 
-} // namespace
-
-namespace {
-
 // One line of the register as the reader hands it over, copied so that a worker can classify it
 // later.
 struct Satz {
@@ -347,7 +149,7 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         if (!fehler.isEmpty())
             json.feld(u"error"_s, fehler.registerText());
         else
-            rohFelder(json, k);
+            Datensatz::rohFelder(json, k);
         json.endeObjekt();
         e.text = json.nimmText();
         return e;
@@ -371,7 +173,7 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         csvRohWerteAnhaengen(text, k, puffer, t);
         TextPuffer zeilen;
         for (const AusgabeZeile& z : k.zeilen) {
-            if (istUeberschrift(z))
+            if (Datensatz::istUeberschrift(z))
                 continue;
             zeilen.anhaengen(spaltenName(z));
             e.grenzen.append(zeilen.laenge());
@@ -380,7 +182,7 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         }
         e.zeilen = zeilen.nimmText();
         TextPuffer plan;
-        const QStringList planWerte = pruefplanWerte(k);
+        const QStringList planWerte = Datensatz::pruefplanWerte(k);
         for (qsizetype i = 0; i < planWerte.size(); ++i) {
             plan.anhaengen(t);
             if (i < 2 * qsizetype(Pruefplan::allePruefungen.size()))
@@ -392,9 +194,9 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     } else {
         // A failed line has no results, but as many (empty) fields as the header names, so that
         // a spreadsheet keeps every column of it in place.
-        for (qsizetype s = 0; s < rohSpalten().size(); ++s)
+        for (qsizetype s = 0; s < Datensatz::rohSpalten().size(); ++s)
             text.anhaengen(t);
-        e.plan = QString(pruefplanSpalten().size(), t);
+        e.plan = QString(Datensatz::pruefplanSpalten().size(), t);
     }
     e.text = text.nimmText();
     return e;
@@ -637,9 +439,9 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
     // CSV: the raw results, then one column per result row label in the order first met, so lines
     // with and without BetrSichV rows share one header.
     QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
-    kopfSpalten += rohSpalten();
+    kopfSpalten += Datensatz::rohSpalten();
     kopfSpalten += zeilenSpalten.namen();
-    kopfSpalten += pruefplanSpalten();
+    kopfSpalten += Datensatz::pruefplanSpalten();
     const QString kopfZeile =
         (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, kopf.t) + u"\n"_s;
     if (!lager.ausgeben(ausgabe, kopfZeile.toUtf8(), zeilenSpalten.anzahl(), char(kopf.t.unicode())))
@@ -647,101 +449,4 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
     return lauf;
 }
 
-Register register_(const QByteArray& eingabe, Format format) {
-    return register_(eingabe, format, Pruefplan::Lauf::heute());
-}
-
-namespace {
-
-// The register as CSV or JSON text in memory: the streamed run over buffers.
-Register registerText(const QByteArray& eingabe, const RegisterOptionen& optionen, int* sprache) {
-    QBuffer quelle;
-    quelle.setData(eingabe);
-    quelle.open(QIODevice::ReadOnly);
-    QBuffer ziel;
-    ziel.open(QIODevice::WriteOnly);
-    RegisterLauf r = registerSchreiben(quelle, ziel, optionen);
-    Register reg;
-    reg.fehler = std::move(r.fehler);
-    reg.gut = r.gut;
-    reg.termine = std::move(r.termine);
-    reg.windows1252 = r.windows1252;
-    if (sprache)
-        *sprache = r.sprache;
-    // The byte order mark, when written, is part of the text.
-    if (r.geschrieben)
-        reg.ausgabe =
-            QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(ziel.data());
-    return reg;
-}
-
-} // namespace
-
-namespace {
-
-// The sheets of a register workbook from the register's CSV text (comma separated, text not
-// guarded: a workbook cell is a string, never a formula) and its errors.
-QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
-    const bool de = sprache == 0;
-    Xlsx::Blatt ergebnisse{de ? u"Ergebnisse"_s : u"Results"_s, {}, {}};
-    QHash<int, QString> ids; // per line
-    bool kopf = true;
-    leseCsvSaetze(CsvText{reg.ausgabe, QLatin1Char(',')}, [&](int, const QList<QStringView>& felder) {
-        if (kopf) {
-            kopf = false;
-            const QStringList roh = rohSpalten();
-            for (const QStringView f : felder) {
-                Xlsx::Art art = Xlsx::Art::text;
-                if (f == u"line" || (roh.indexOf(f) >= 0 && roh.indexOf(f) < 9))
-                    art = Xlsx::Art::zahl; // category, chart, table, examiners, intervals
-                else if (f.startsWith(u"naechsteFaelligkeit"))
-                    art = Xlsx::Art::monat;
-                else if (f.startsWith(u"status"))
-                    art = Xlsx::Art::status;
-                ergebnisse.spalten.append({f.toString(), art});
-            }
-            return true;
-        }
-        QStringList zeile;
-        zeile.reserve(felder.size());
-        for (const QStringView f : felder)
-            zeile.append(f.toString());
-        ids.insert(zeile.value(0).toInt(), zeile.value(1));
-        ergebnisse.zeilen.append(std::move(zeile));
-        return true;
-    });
-    Xlsx::Blatt fehler{de ? u"Fehler"_s : u"Errors"_s,
-                       {{de ? u"Zeile"_s : u"Line"_s, Xlsx::Art::zahl},
-                        {u"ID"_s, Xlsx::Art::text},
-                        {de ? u"Meldung"_s : u"Message"_s, Xlsx::Art::text}},
-                       {}};
-    for (const Meldung& f : reg.fehler) {
-        if (f.code() == Meldung::Code::zeile && f.innen())
-            fehler.zeilen.append(
-                {QString::number(f.zeile()), ids.value(f.zeile()), f.innen()->registerText()});
-        else
-            fehler.zeilen.append({QString(), QString(), f.registerText()});
-    }
-    return {ergebnisse, fehler};
-}
-
-} // namespace
-
-Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
-                   const CsvDialekt& dialekt) {
-    if (format != Format::xlsx)
-        return registerText(eingabe, {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true},
-                            nullptr);
-    int sprache = 0;
-    Register reg =
-        registerText(eingabe, {Format::csv, lauf, mitTerminen, 1, QLatin1Char(','), false, false}, &sprache);
-    if (reg.ausgabe.isEmpty())
-        return reg;
-    auto [bytes, problem] = Xlsx::schreibe(registerBlaetter(reg, sprache), sprache);
-    reg.ausgabe.clear();
-    reg.arbeitsmappe = std::move(bytes);
-    reg.ausgabeFehler = problem;
-    return reg;
-}
-
-} // namespace CliAusgabe
+} // namespace RegisterAusgabe
