@@ -211,8 +211,16 @@ constexpr qsizetype schreibBlock = 1 << 16;
 struct Stueck {
     QList<Satz> saetze;
     QList<Ergebnis> ergebnisse;
-    QSemaphore fertig;
+    QSemaphore fertig; // released by the worker once ergebnisse are complete
 };
+
+// Classifies the lines of a chunk into its results, on whichever thread runs it.
+void klassifiziereStueck(Stueck& st, const Kopf& kopf, const RegisterOptionen& optionen) {
+    st.ergebnisse.reserve(st.saetze.size());
+    for (const Satz& satz : std::as_const(st.saetze))
+        st.ergebnisse.append(klassifiziereSatz(satz, kopf, optionen));
+    st.saetze.clear();
+}
 
 // The CSV lines wait in a temporary file until the header, which names the result-row columns met
 // on all lines, is known. Each line is stored as the number of result-row columns it has, its text
@@ -264,189 +272,270 @@ private:
     QByteArray m_puffer;
 };
 
+// One streamed run. The reader hands over the header, then line by line the records and the
+// unreadable lines; they are gathered into chunks, each chunk is classified (on a worker when there
+// are several jobs) and the chunks are written in input order, so that the output does not depend on
+// the number of jobs. Only the chunks under way are held in memory; the CSV lines wait in a
+// temporary file for the header.
+class RegisterStrom {
+public:
+    RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optionen,
+                  const std::function<void(const Meldung&)>& fehlerMelden);
+    // Reads the register and writes the output; once.
+    RegisterLauf lesen(QIODevice& eingabe);
+
+private:
+    // What the reader hands over; each returns false to stop it.
+    bool kopfGelesen();
+    bool satzGelesen(int nr, const QList<QStringView>& felder);
+    bool unlesbar(int nr, const Meldung& problem);
+    bool annehmen(Satz&& satz);
+
+    // A chunk classified, and the chunks written in input order.
+    void stueckAbgeben();
+    void aeltestesSchreiben();
+    void stueckSchreiben(const Stueck& st);
+
+    // One line written.
+    void zeileSchreiben(const Ergebnis& e);
+    void jsonZeileSchreiben(const Ergebnis& e);
+    void csvZeileAblegen(const Ergebnis& e);
+    void jsonAusgeben(bool fertig);
+    void melden(const Meldung& f);
+
+    // The end of the reading and of the output.
+    void ende(const RegisterLeser::Stand& stand, bool bom);
+    void csvAusgeben(bool bom);
+
+    QIODevice& m_ausgabe;
+    const RegisterOptionen& m_optionen;
+    const std::function<void(const Meldung&)>& m_fehlerMelden;
+    const bool m_alsJson;
+    RegisterLauf m_lauf;
+    Kopf m_kopf; // complete once the header is read, before the first chunk is handed out
+
+    // JSON goes straight to the output; CSV through the store, and the output gets it at the end.
+    CsvZwischenlager m_lager;
+    QByteArray m_jsonPuffer;
+    bool m_ersterEintrag = true;
+
+    // What writing the lines in order learns as it goes.
+    ZeilenSpalten m_zeilenSpalten;
+    QSet<QString> m_fehlendeSpalten; // reported already
+    // Kept from line to line so that their room is reused.
+    QList<QStringView> m_werte; // per result-row column of the line being written (null: none)
+    TextPuffer m_zeile;
+
+    // The chunks being classified, oldest first; written in this order as they are done. The pool
+    // is declared after what its workers read, so that it is destroyed first and waits for them.
+    QThreadPool m_arbeiter;
+    std::deque<std::shared_ptr<Stueck>> m_unterwegs;
+    std::shared_ptr<Stueck> m_stueck = std::make_shared<Stueck>(); // the chunk being filled
+};
+
+RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optionen,
+                             const std::function<void(const Meldung&)>& fehlerMelden)
+    : m_ausgabe(ausgabe), m_optionen(optionen), m_fehlerMelden(fehlerMelden),
+      m_alsJson(optionen.format == Format::json) {
+    m_kopf.schutz = optionen.schutz;
+    m_arbeiter.setMaxThreadCount(qMax(1, optionen.jobs));
+}
+
+RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
+    RegisterLeser::Empfaenger empfaenger;
+    empfaenger.kopf = [this](int) { return kopfGelesen(); };
+    empfaenger.satz = [this](int nr, const QList<QStringView>& felder) { return satzGelesen(nr, felder); };
+    empfaenger.unlesbar = [this](int nr, const Meldung& problem) { return unlesbar(nr, problem); };
+    // A workbook is read whole; CSV text block by block.
+    const bool csvMitBom = !RegisterLeser::istMappe(eingabe.peek(8)) && eingabe.peek(3) == "\xEF\xBB\xBF";
+    const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(eingabe, m_kopf.spalten, empfaenger);
+    m_lauf.windows1252 = stand.windows1252;
+    // The output is UTF-8; with the mark, Excel reads it as such.
+    const bool bom = m_optionen.bom.value_or(csvMitBom || stand.windows1252);
+    ende(stand, bom);
+    return std::move(m_lauf);
+}
+
+// The header was read: the output can begin.
+bool RegisterStrom::kopfGelesen() {
+    m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
+    if (m_alsJson) {
+        m_jsonPuffer.append('[');
+    } else if (!m_lager.oeffnen()) {
+        m_lauf.schreibFehler = m_lager.fehler();
+        return false;
+    }
+    return true;
+}
+
+bool RegisterStrom::satzGelesen(int nr, const QList<QStringView>& felder) {
+    Satz satz{nr, {}, {}};
+    satz.felder.reserve(felder.size());
+    for (const QStringView f : felder)
+        satz.felder.append(f.toString());
+    return annehmen(std::move(satz));
+}
+
+// A line that is not text goes through the chunks like the others, so that its error is reported
+// in its place.
+bool RegisterStrom::unlesbar(int nr, const Meldung& problem) {
+    return annehmen(Satz{nr, {}, problem});
+}
+
+// The reading goes on while the output can be written.
+bool RegisterStrom::annehmen(Satz&& satz) {
+    m_stueck->saetze.append(std::move(satz));
+    if (m_stueck->saetze.size() >= stueckGroesse)
+        stueckAbgeben();
+    return m_lauf.schreibFehler.isEmpty();
+}
+
+// The chunk being filled is classified: with one job at once, and written; else on a worker.
+void RegisterStrom::stueckAbgeben() {
+    if (m_stueck->saetze.isEmpty())
+        return;
+    std::shared_ptr<Stueck> st = std::exchange(m_stueck, std::make_shared<Stueck>());
+    if (m_optionen.jobs <= 1) {
+        klassifiziereStueck(*st, m_kopf, m_optionen);
+        stueckSchreiben(*st);
+        return;
+    }
+    // The worker sees only its chunk, the header and the options, none of which change any more.
+    m_arbeiter.start([st, &kopf = m_kopf, &optionen = m_optionen]() {
+        klassifiziereStueck(*st, kopf, optionen);
+        st->fertig.release();
+    });
+    m_unterwegs.push_back(std::move(st));
+    // Two chunks per worker keep every worker busy while the oldest is written.
+    while (qsizetype(m_unterwegs.size()) > 2 * qsizetype(m_optionen.jobs))
+        aeltestesSchreiben();
+}
+
+// Waits for the oldest chunk under way and writes it.
+void RegisterStrom::aeltestesSchreiben() {
+    Stueck& aeltestes = *m_unterwegs.front();
+    aeltestes.fertig.acquire();
+    stueckSchreiben(aeltestes);
+    m_unterwegs.pop_front();
+}
+
+void RegisterStrom::stueckSchreiben(const Stueck& st) {
+    for (const Ergebnis& e : std::as_const(st.ergebnisse))
+        zeileSchreiben(e);
+}
+
+// One line in input order: counted or reported, then written.
+void RegisterStrom::zeileSchreiben(const Ergebnis& e) {
+    if (e.fehler.isEmpty()) {
+        if (m_lauf.gut == 0)
+            m_lauf.sprache = e.sprache;
+        ++m_lauf.gut;
+        m_lauf.termine += e.termine;
+    } else if (e.fehlendeSpalte.isEmpty()) {
+        melden(Meldung::inZeile(e.nr, e.fehler));
+    } else if (!m_fehlendeSpalten.contains(e.fehlendeSpalte)) {
+        // The file's fault, not the line's: said once for every line it stops.
+        m_fehlendeSpalten.insert(e.fehlendeSpalte);
+        melden(RegisterLeser::fehlendeSpalteMeldung(e.fehlendeSpalte, e.nr, e.fehler));
+    }
+    if (!m_lauf.schreibFehler.isEmpty())
+        return;
+    if (m_alsJson)
+        jsonZeileSchreiben(e);
+    else
+        csvZeileAblegen(e);
+}
+
+void RegisterStrom::jsonZeileSchreiben(const Ergebnis& e) {
+    if (!m_ersterEintrag)
+        m_jsonPuffer.append(',');
+    m_ersterEintrag = false;
+    m_jsonPuffer.append(e.text.toUtf8());
+    jsonAusgeben(false);
+}
+
+// The line's result rows go into their columns, which the lines before it have decided.
+void RegisterStrom::csvZeileAblegen(const Ergebnis& e) {
+    m_werte.fill(QStringView(), e.fehler.isEmpty() ? m_zeilenSpalten.anzahl() : 0);
+    m_zeilenSpalten.neueZeile();
+    const QStringView zeilen(e.zeilen);
+    for (qsizetype i = 0, anfang = 0; i + 1 < e.grenzen.size(); i += 2) {
+        const qsizetype mitte = e.grenzen.at(i);
+        const qsizetype ende = e.grenzen.at(i + 1);
+        const int s = m_zeilenSpalten.spalte(i / 2, zeilen.sliced(anfang, mitte - anfang));
+        if (s >= m_werte.size())
+            m_werte.resize(s + 1, QStringView());
+        m_werte[s] = zeilen.sliced(mitte, ende - mitte);
+        anfang = ende;
+    }
+    m_zeile.leeren();
+    m_zeile.anhaengen(QStringView(e.text));
+    // A failed line gets all its result-row columns at the end.
+    if (e.fehler.isEmpty()) {
+        for (const QStringView wert : std::as_const(m_werte)) {
+            m_zeile.anhaengen(m_kopf.t);
+            m_zeile.anhaengen(wert);
+        }
+    }
+    const qsizetype spalten = e.fehler.isEmpty() ? m_werte.size() : 0;
+    if (!m_lager.ablegen(spalten, m_zeile.text(), e.plan))
+        m_lauf.schreibFehler = m_lager.fehler();
+}
+
+// The JSON text goes to the output in blocks, and what is left once it is complete.
+void RegisterStrom::jsonAusgeben(bool fertig) {
+    if (m_lauf.schreibFehler.isEmpty() && (fertig || m_jsonPuffer.size() >= schreibBlock)) {
+        if (m_ausgabe.write(m_jsonPuffer) != m_jsonPuffer.size())
+            m_lauf.schreibFehler = m_ausgabe.errorString();
+        m_jsonPuffer.clear();
+    }
+}
+
+void RegisterStrom::melden(const Meldung& f) {
+    if (m_fehlerMelden)
+        m_fehlerMelden(f);
+    else
+        m_lauf.fehler.append(f);
+}
+
+// The reading is over: the chunks still under way are written, then the end of the output.
+void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
+    stueckAbgeben();
+    while (!m_unterwegs.empty())
+        aeltestesSchreiben();
+    if (!stand.fehler.isEmpty())
+        melden(stand.fehler);
+    if (!stand.kopfGelesen)
+        return;
+    m_lauf.geschrieben = true;
+    if (!m_lauf.schreibFehler.isEmpty())
+        return;
+    if (m_alsJson) {
+        m_jsonPuffer.append("]\n");
+        jsonAusgeben(true);
+        return;
+    }
+    csvAusgeben(bom);
+}
+
+// CSV: the raw results, then one column per result row label in the order first met, so lines
+// with and without BetrSichV rows share one header.
+void RegisterStrom::csvAusgeben(bool bom) {
+    QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
+    kopfSpalten += Datensatz::rohSpalten();
+    kopfSpalten += m_zeilenSpalten.namen();
+    kopfSpalten += Datensatz::pruefplanSpalten();
+    const QString kopfZeile =
+        (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
+    if (!m_lager.ausgeben(m_ausgabe, kopfZeile.toUtf8(), m_zeilenSpalten.anzahl(), char(m_kopf.t.unicode())))
+        m_lauf.schreibFehler = m_ausgabe.errorString().isEmpty() ? m_lager.fehler() : m_ausgabe.errorString();
+}
+
 } // namespace
 
 RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
                                const std::function<void(const Meldung&)>& fehlerMelden) {
-    RegisterLauf lauf;
-    const auto melden = [&](const Meldung& f) {
-        if (fehlerMelden)
-            fehlerMelden(f);
-        else
-            lauf.fehler.append(f);
-    };
-    const bool alsJson = optionen.format == Format::json;
-    Kopf kopf;
-
-    // JSON goes straight to the output; CSV through the store, and the output gets it at the end.
-    CsvZwischenlager lager;
-    QByteArray jsonPuffer;
-    bool ersterEintrag = true;
-    const auto schreibeJson = [&](bool fertig) {
-        if (lauf.schreibFehler.isEmpty() && (fertig || jsonPuffer.size() >= schreibBlock)) {
-            if (ausgabe.write(jsonPuffer) != jsonPuffer.size())
-                lauf.schreibFehler = ausgabe.errorString();
-            jsonPuffer.clear();
-        }
-    };
-
-    ZeilenSpalten zeilenSpalten;
-    QSet<QString> fehlendeSpalten; // reported already
-    QList<QStringView> werte;      // per result-row column of the line being written (null: none)
-    TextPuffer zeile;
-    const auto schreibe = [&](const Ergebnis& e) {
-        if (e.fehler.isEmpty()) {
-            if (lauf.gut == 0)
-                lauf.sprache = e.sprache;
-            ++lauf.gut;
-            lauf.termine += e.termine;
-        } else if (e.fehlendeSpalte.isEmpty()) {
-            melden(Meldung::inZeile(e.nr, e.fehler));
-        } else if (!fehlendeSpalten.contains(e.fehlendeSpalte)) {
-            // The file's fault, not the line's: said once for every line it stops.
-            fehlendeSpalten.insert(e.fehlendeSpalte);
-            melden(RegisterLeser::fehlendeSpalteMeldung(e.fehlendeSpalte, e.nr, e.fehler));
-        }
-        if (!lauf.schreibFehler.isEmpty())
-            return;
-        if (alsJson) {
-            if (!ersterEintrag)
-                jsonPuffer.append(',');
-            ersterEintrag = false;
-            jsonPuffer.append(e.text.toUtf8());
-            schreibeJson(false);
-            return;
-        }
-        werte.fill(QStringView(), e.fehler.isEmpty() ? zeilenSpalten.anzahl() : 0);
-        zeilenSpalten.neueZeile();
-        const QStringView zeilen(e.zeilen);
-        for (qsizetype i = 0, anfang = 0; i + 1 < e.grenzen.size(); i += 2) {
-            const qsizetype mitte = e.grenzen.at(i);
-            const qsizetype ende = e.grenzen.at(i + 1);
-            const int s = zeilenSpalten.spalte(i / 2, zeilen.sliced(anfang, mitte - anfang));
-            if (s >= werte.size())
-                werte.resize(s + 1, QStringView());
-            werte[s] = zeilen.sliced(mitte, ende - mitte);
-            anfang = ende;
-        }
-        zeile.leeren();
-        zeile.anhaengen(QStringView(e.text));
-        // A failed line gets all its result-row columns at the end.
-        if (e.fehler.isEmpty()) {
-            for (const QStringView wert : std::as_const(werte)) {
-                zeile.anhaengen(kopf.t);
-                zeile.anhaengen(wert);
-            }
-        }
-        const qsizetype spalten = e.fehler.isEmpty() ? werte.size() : 0;
-        if (!lager.ablegen(spalten, zeile.text(), e.plan))
-            lauf.schreibFehler = lager.fehler();
-    };
-
-    // The chunks being classified, oldest first; written in this order as they are done.
-    QThreadPool arbeiter;
-    arbeiter.setMaxThreadCount(qMax(1, optionen.jobs));
-    std::deque<std::shared_ptr<Stueck>> unterwegs;
-    auto stueck = std::make_shared<Stueck>();
-    const auto fertigSchreiben = [&](Stueck& st) {
-        for (const Ergebnis& e : std::as_const(st.ergebnisse))
-            schreibe(e);
-    };
-    const auto abgeben = [&]() {
-        if (stueck->saetze.isEmpty())
-            return;
-        std::shared_ptr<Stueck> st = std::exchange(stueck, std::make_shared<Stueck>());
-        const auto bearbeiten = [st, &kopf, &optionen]() {
-            st->ergebnisse.reserve(st->saetze.size());
-            for (const Satz& satz : std::as_const(st->saetze))
-                st->ergebnisse.append(klassifiziereSatz(satz, kopf, optionen));
-            st->saetze.clear();
-        };
-        if (optionen.jobs <= 1) {
-            bearbeiten();
-            fertigSchreiben(*st);
-            return;
-        }
-        arbeiter.start([st, bearbeiten]() {
-            bearbeiten();
-            st->fertig.release();
-        });
-        unterwegs.push_back(st);
-        // Two chunks per worker keep every worker busy while the oldest is written.
-        while (qsizetype(unterwegs.size()) > 2 * qsizetype(optionen.jobs)) {
-            unterwegs.front()->fertig.acquire();
-            fertigSchreiben(*unterwegs.front());
-            unterwegs.pop_front();
-        }
-    };
-
-    // The header was read: the output can begin.
-    const auto kopfGelesen = [&](int) {
-        kopf.t = optionen.trenner.value_or(kopf.spalten.trenner);
-        if (alsJson) {
-            jsonPuffer.append('[');
-        } else if (!lager.oeffnen()) {
-            lauf.schreibFehler = lager.fehler();
-            return false;
-        }
-        return true;
-    };
-    kopf.schutz = optionen.schutz;
-    RegisterLeser::Empfaenger empfaenger;
-    empfaenger.kopf = kopfGelesen;
-    empfaenger.satz = [&](int nr, const QList<QStringView>& felder) {
-        Satz satz{nr, {}, {}};
-        satz.felder.reserve(felder.size());
-        for (const QStringView f : felder)
-            satz.felder.append(f.toString());
-        stueck->saetze.append(std::move(satz));
-        if (stueck->saetze.size() >= stueckGroesse)
-            abgeben();
-        return lauf.schreibFehler.isEmpty();
-    };
-    empfaenger.unlesbar = [&](int nr, const Meldung& problem) {
-        stueck->saetze.append(Satz{nr, {}, problem});
-        if (stueck->saetze.size() >= stueckGroesse)
-            abgeben();
-        return lauf.schreibFehler.isEmpty();
-    };
-    // A workbook is read whole; CSV text block by block.
-    const bool csvMitBom = !RegisterLeser::istMappe(eingabe.peek(8)) && eingabe.peek(3) == "\xEF\xBB\xBF";
-    const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(eingabe, kopf.spalten, empfaenger);
-    lauf.windows1252 = stand.windows1252;
-    // The output is UTF-8; with the mark, Excel reads it as such.
-    const bool bom = optionen.bom.value_or(csvMitBom || stand.windows1252);
-    abgeben();
-    while (!unterwegs.empty()) {
-        unterwegs.front()->fertig.acquire();
-        fertigSchreiben(*unterwegs.front());
-        unterwegs.pop_front();
-    }
-    if (!stand.fehler.isEmpty())
-        melden(stand.fehler);
-    if (!stand.kopfGelesen)
-        return lauf;
-    lauf.geschrieben = true;
-    if (!lauf.schreibFehler.isEmpty())
-        return lauf;
-
-    if (alsJson) {
-        jsonPuffer.append("]\n");
-        schreibeJson(true);
-        return lauf;
-    }
-
-    // CSV: the raw results, then one column per result row label in the order first met, so lines
-    // with and without BetrSichV rows share one header.
-    QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
-    kopfSpalten += Datensatz::rohSpalten();
-    kopfSpalten += zeilenSpalten.namen();
-    kopfSpalten += Datensatz::pruefplanSpalten();
-    const QString kopfZeile =
-        (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, kopf.t) + u"\n"_s;
-    if (!lager.ausgeben(ausgabe, kopfZeile.toUtf8(), zeilenSpalten.anzahl(), char(kopf.t.unicode())))
-        lauf.schreibFehler = ausgabe.errorString().isEmpty() ? lager.fehler() : ausgabe.errorString();
-    return lauf;
+    return RegisterStrom(ausgabe, optionen, fehlerMelden).lesen(eingabe);
 }
 
 } // namespace RegisterAusgabe
