@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QTemporaryFile>
 
-#include "register/ausgabe.h"
+#include "register/register_ausgabe.h"
+#include "register/register_strom.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void BM_RegisterCsv(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const QByteArray eingabe = register_(n);
     for (auto _ : state) {
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv);
         if (!reg.fehler.isEmpty())
             state.SkipWithError(reg.fehler.first().registerText().toUtf8().constData());
         benchmark::DoNotOptimize(reg.ausgabe.size());
@@ -50,7 +52,8 @@ void BM_RegisterJson(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const QByteArray eingabe = register_(n);
     for (auto _ : state) {
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::json);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::json);
         benchmark::DoNotOptimize(reg.ausgabe.size());
     }
     state.SetItemsProcessed(state.iterations() * n);
@@ -67,9 +70,10 @@ void BM_RegisterStreamCsv(benchmark::State& state) {
         QTemporaryFile ausgabe;
         if (!ausgabe.open())
             state.SkipWithError("no temporary file");
-        CliAusgabe::RegisterOptionen optionen;
+        RegisterAusgabe::RegisterOptionen optionen;
         optionen.jobs = static_cast<int>(state.range(0));
-        const CliAusgabe::RegisterLauf lauf = CliAusgabe::registerSchreiben(eingabe, ausgabe, optionen);
+        const RegisterAusgabe::RegisterLauf lauf =
+            RegisterAusgabe::registerSchreiben(eingabe, ausgabe, optionen);
         if (!lauf.fehler.isEmpty())
             state.SkipWithError(lauf.fehler.first().registerText().toUtf8().constData());
         eingabe.close();

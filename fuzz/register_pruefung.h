@@ -14,8 +14,8 @@
 #include <dirent.h>
 
 #include "pruefe.h"
-#include "register/ausgabe.h"
 #include "register/csv.h"
+#include "register/register_ausgabe.h"
 #include "register/register_leser.h"
 
 namespace RegisterPruefung {
@@ -98,8 +98,10 @@ inline QList<int> saetze(const QByteArray& eingabe) {
 
 // saetze: the records with their lines, the header first (empty when the header was refused).
 inline void pruefe(const QByteArray& eingabe, const QList<int>& saetze, const Pruefplan::Lauf& lauf) {
-    const CliAusgabe::Register csv = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, lauf);
-    const CliAusgabe::Register json = CliAusgabe::register_(eingabe, CliAusgabe::Format::json, lauf);
+    const RegisterAusgabe::Register csv =
+        RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv, lauf);
+    const RegisterAusgabe::Register json =
+        RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::json, lauf);
     PRUEFE(csv.fehler == json.fehler);
     PRUEFE(csv.gut == json.gut);
     for (qsizetype i = 0; i < csv.fehler.size(); ++i) {

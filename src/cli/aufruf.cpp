@@ -2,7 +2,7 @@
 
 #include "cli/optionen_leser.h"
 #include "cli/text_ausgabe.h"
-#include "register/ausgabe.h"
+#include "register/datensatz.h"
 
 using namespace Qt::StringLiterals;
 
@@ -110,9 +110,9 @@ Ergebnis fuehreAus(const Classify& aufruf) {
         return e;
     }
     if (aufruf.format == u"json"_s)
-        e.ausgabe = CliAusgabe::json(e.k) + u"\n"_s;
+        e.ausgabe = Datensatz::json(e.k) + u"\n"_s;
     else if (aufruf.format == u"csv"_s)
-        e.ausgabe = CliAusgabe::csv(e.k);
+        e.ausgabe = Datensatz::csv(e.k);
     else
         e.ausgabe = CliAusgabe::text(e.k);
     return e;

@@ -52,11 +52,11 @@ Aufruf lies(const QStringList& argumente, const Pruefplan::Lauf& lauf, int jobs)
             CliAufruf::erinnerungOption(*wert, a.erinnerungTage, problem);
         } else if (name == u"format"_s) {
             if (*wert == u"json"_s)
-                a.format = CliAusgabe::Format::json;
+                a.format = RegisterAusgabe::Format::json;
             else if (*wert == u"xlsx"_s)
-                a.format = CliAusgabe::Format::xlsx;
+                a.format = RegisterAusgabe::Format::xlsx;
             else if (*wert == u"csv"_s)
-                a.format = CliAusgabe::Format::csv;
+                a.format = RegisterAusgabe::Format::csv;
             else
                 problem = u"--format: '%1' is not one of csv, json, xlsx"_s.arg(*wert);
         } else if (name == u"separator"_s) {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "planner/pruefplan.h"
-#include "register/ausgabe.h"
+#include "register/register_ausgabe.h"
 
 // The command line of "kesvano-cli batch" read into what it asks for, without reading or writing a
 // file, so that the tests run the very parser the tool runs.
@@ -15,8 +15,8 @@ namespace BatchAufruf {
 struct Aufruf {
     QString eingabe; // the register; "-" is standard input
     QString ausgabe; // -o; empty: standard output
-    std::optional<CliAusgabe::Format> format;
-    CliAusgabe::CsvDialekt dialekt;
+    std::optional<RegisterAusgabe::Format> format;
+    RegisterAusgabe::CsvDialekt dialekt;
     Pruefplan::Lauf lauf;
     QString ics;
     int erinnerungTage = 30;

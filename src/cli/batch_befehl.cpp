@@ -7,7 +7,8 @@
 #include "cli/befehl_hilfen.h"
 #include "cli/befehle.h"
 #include "cli/hilfe.h"
-#include "register/ausgabe.h"
+#include "register/register_ausgabe.h"
+#include "register/register_strom.h"
 #include "register/xlsx.h"
 
 using namespace Qt::StringLiterals;
@@ -18,7 +19,7 @@ namespace {
 // CSV and JSON are written while the register is read; a file replaces an existing one only once it
 // is complete, and is not made at all when the run fails.
 int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
-               const CliAusgabe::RegisterOptionen& optionen, const QString& ics, int erinnerungTage) {
+               const RegisterAusgabe::RegisterOptionen& optionen, const QString& ics, int erinnerungTage) {
     int fehlerZahl = 0;
     QSaveFile ausgabeDatei;
     QFile standardAusgabe;
@@ -33,8 +34,8 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
             return fehler(u"cannot write %1: %2"_s.arg(ausgabe, ausgabeDatei.errorString()));
         ziel = &ausgabeDatei;
     }
-    const CliAusgabe::RegisterLauf reg =
-        CliAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const Meldung& f) {
+    const RegisterAusgabe::RegisterLauf reg =
+        RegisterAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const Meldung& f) {
             err() << eingabe << ": " << f.registerText() << "\n";
             ++fehlerZahl;
         });
@@ -84,10 +85,10 @@ int batchBefehl(const QStringList& argumente) {
     const QString& ausgabe = a.ausgabe;
     const QString& ics = a.ics;
     const Pruefplan::Lauf& lauf = a.lauf;
-    const CliAusgabe::CsvDialekt& dialekt = a.dialekt;
+    const RegisterAusgabe::CsvDialekt& dialekt = a.dialekt;
     const int erinnerungTage = a.erinnerungTage;
     const int jobs = a.jobs;
-    std::optional<CliAusgabe::Format> format = a.format;
+    std::optional<RegisterAusgabe::Format> format = a.format;
     for (const auto& [option, pfad] : {std::pair{u"-o"_s, ausgabe}, std::pair{u"--ics"_s, ics}}) {
         const QString problem = pfad.isEmpty() ? QString() : ausgabeNameFehler(option, pfad);
         if (!problem.isEmpty())
@@ -104,20 +105,21 @@ int batchBefehl(const QStringList& argumente) {
     }
     // Without --format the output file's extension chooses a workbook.
     if (!format)
-        format = ausgabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) ? CliAusgabe::Format::xlsx
-                                                                   : CliAusgabe::Format::csv;
+        format = ausgabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) ? RegisterAusgabe::Format::xlsx
+                                                                   : RegisterAusgabe::Format::csv;
     // A file named as a workbook is never read as CSV text.
     const QByteArray anfang = datei.peek(8);
     if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(anfang) &&
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
-    if (*format != CliAusgabe::Format::xlsx)
+    if (*format != RegisterAusgabe::Format::xlsx)
         return batchStrom(datei, eingabe, ausgabe,
                           {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true}, ics,
                           erinnerungTage);
     // A workbook is made whole in memory.
     const QByteArray inhalt = datei.readAll();
-    const CliAusgabe::Register reg = CliAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
+    const RegisterAusgabe::Register reg =
+        RegisterAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
     for (const Meldung& f : reg.fehler)
         err() << eingabe << ": " << f.registerText() << "\n";
     if (reg.windows1252)

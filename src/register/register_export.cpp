@@ -6,7 +6,7 @@
 #include "app/atomic_file.h"
 #include "app/sprach_text.h"
 #include "planner/kalender.h"
-#include "register/ausgabe.h"
+#include "register/register_ausgabe.h"
 #include "register/register_bericht.h"
 #include "results/pdf_writer.h"
 
@@ -46,10 +46,10 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
     case Art::json:
     case Art::xlsx: {
         // The same output as the command line's batch run over the same file and month.
-        const CliAusgabe::Format format = a.art == Art::csv    ? CliAusgabe::Format::csv
-                                          : a.art == Art::json ? CliAusgabe::Format::json
-                                                               : CliAusgabe::Format::xlsx;
-        CliAusgabe::Register reg = CliAusgabe::register_(a.daten, format, a.lauf);
+        const RegisterAusgabe::Format format = a.art == Art::csv    ? RegisterAusgabe::Format::csv
+                                               : a.art == Art::json ? RegisterAusgabe::Format::json
+                                                                    : RegisterAusgabe::Format::xlsx;
+        RegisterAusgabe::Register reg = RegisterAusgabe::register_(a.daten, format, a.lauf);
         if (!reg.ausgabeFehler.isEmpty())
             return {{}, reg.ausgabeFehler};
         QByteArray b = reg.bytes();
@@ -62,8 +62,8 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
     }
     case Art::ics: {
         // The command line's calendar of the same file and month: one event per planned examination.
-        const CliAusgabe::Register reg =
-            CliAusgabe::register_(a.daten, CliAusgabe::Format::csv, a.lauf, true);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(a.daten, RegisterAusgabe::Format::csv, a.lauf, true);
         IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
         return {std::move(ics.bytes), ics.fehler};
     }

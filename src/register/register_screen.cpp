@@ -33,7 +33,6 @@
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
-#include "register/ausgabe.h"
 #include "register/register_dialoge.h"
 #include "register/register_export.h"
 #include "register/register_lader.h"

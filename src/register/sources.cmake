@@ -10,7 +10,9 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/xlsx_schreiber.cpp
   register/xlsx_pruefung.cpp
   register/register_leser.cpp
-  register/ausgabe.cpp
+  register/datensatz.cpp
+  register/register_strom.cpp
+  register/register_ausgabe.cpp
   register/register_posten.cpp
   register/register_lader.cpp
   register/register_bericht.cpp

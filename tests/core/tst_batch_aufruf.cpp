@@ -18,7 +18,7 @@ private slots:
         QCOMPARE(a.fehler, QString());
         QCOMPARE(a.eingabe, u"r.csv"_s);
         QCOMPARE(a.ausgabe, u"out.csv"_s);
-        QVERIFY(a.format == CliAusgabe::Format::json);
+        QVERIFY(a.format == RegisterAusgabe::Format::json);
         QCOMPARE(a.dialekt.trenner, std::optional<QChar>(QLatin1Char(';')));
         QCOMPARE(a.dialekt.bom, std::optional<bool>(false));
         QCOMPARE(a.jobs, 3);

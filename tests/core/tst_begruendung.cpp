@@ -4,7 +4,8 @@
 #include "classify/klassifizierung.h"
 #include "cli/text_ausgabe.h"
 #include "questionnaire/classification_rules.h"
-#include "register/ausgabe.h"
+#include "register/datensatz.h"
+#include "register/register_ausgabe.h"
 #include "sizing/overheating_rules.h"
 
 using namespace Qt::StringLiterals;
@@ -768,7 +769,7 @@ private slots:
             text.contains(u"\nReasoning\n1. pressure vessel, gaseous, fluid group 1 → chart 1 (PED Annex II "
                           u"Table 1)\n2. PS·V = 500 bar·L: above 200 and at most 1000 → category III\n3. "_s),
             qPrintable(text));
-        const QString json = CliAusgabe::json(k);
+        const QString json = Datensatz::json(k);
         const qsizetype plan = json.indexOf(u"\"pruefplan\":"_s);
         const qsizetype begruendung = json.indexOf(u"\"begruendung\":[\"pressure vessel, gaseous"_s);
         QVERIFY2(plan > 0 && begruendung > plan, qPrintable(json));
@@ -776,11 +777,12 @@ private slots:
 
         const QByteArray register_ = "kind,state,group,betrsichv-group,ps,volume,special\n"
                                      "vessel,gas,1,1,10,50,none\n";
-        const QString jsonListe = CliAusgabe::register_(register_, CliAusgabe::Format::json).ausgabe;
+        const QString jsonListe =
+            RegisterAusgabe::register_(register_, RegisterAusgabe::Format::json).ausgabe;
         QVERIFY2(
             jsonListe.contains(u"\"begruendung\":[\"Druckbehälter, gasförmig, Fluidgruppe 1 → Diagramm 1"_s),
             qPrintable(jsonListe));
-        const QString csv = CliAusgabe::register_(register_, CliAusgabe::Format::csv).ausgabe;
+        const QString csv = RegisterAusgabe::register_(register_, RegisterAusgabe::Format::csv).ausgabe;
         QVERIFY(!csv.contains(u"Diagramm 1 (DGRL"_s));
         QVERIFY(!csv.contains(u"begruendung"_s));
     }

@@ -4,7 +4,8 @@
 #include "app/list_provider.h"
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
-#include "register/ausgabe.h"
+#include "register/datensatz.h"
+#include "register/register_ausgabe.h"
 #include "sizing/sizing_flow.h"
 
 using namespace Qt::StringLiterals;
@@ -338,7 +339,7 @@ private slots:
         const Klassifizierung k = klassifiziere(
             anfrage(u"kind=vessel state=gas group=1 betrsichv-group=1 special=none ps=10 volume=150"_s, pb));
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
-        const QString json = CliAusgabe::json(k);
+        const QString json = Datensatz::json(k);
         QVERIFY2(json.contains(erwartetPb), qPrintable(json));
         QVERIFY2(json.contains(u"\"kategorie\":4,\"diagrammNr\":1,"_s + mitPb), qPrintable(json));
         // With PS: Table 3 row 6, ZÜS for both, external 24, internal 60, strength 120 months.
@@ -355,7 +356,8 @@ private slots:
                                      "A,vessel,gas,1,1,10,150,1.3,none\n"
                                      "B,vessel,gas,1,1,10,150,,none\n"
                                      "C,vessel,gas,1,1,10,150,12,none\n";
-        const CliAusgabe::Register reg = CliAusgabe::register_(mitSpalte, CliAusgabe::Format::json);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(mitSpalte, RegisterAusgabe::Format::json);
         QCOMPARE(reg.gut, 2);
         QCOMPARE(reg.fehler.size(), 1);
         QVERIFY2(reg.fehler.first().registerText().startsWith(u"line 4"_s),
@@ -373,7 +375,8 @@ private slots:
 
         const QByteArray ohneSpalte = "id,kind,state,group,betrsichv-group,ps,volume,special\n"
                                       "A,vessel,gas,1,1,10,150,none\n";
-        const CliAusgabe::Register ohne = CliAusgabe::register_(ohneSpalte, CliAusgabe::Format::json);
+        const RegisterAusgabe::Register ohne =
+            RegisterAusgabe::register_(ohneSpalte, RegisterAusgabe::Format::json);
         QCOMPARE(ohne.gut, 1);
         QVERIFY(ohne.ausgabe.contains(u"\"prueferAnlage\":2,\"prueferDruckgeraet\":2"_s));
         QVERIFY(ohne.ausgabe.contains(u"\"pb\":null"_s));

@@ -7,7 +7,7 @@
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 #include "pruefplan_fixture.h"
-#include "register/ausgabe.h"
+#include "register/register_ausgabe.h"
 
 using namespace Qt::StringLiterals;
 
@@ -243,11 +243,11 @@ private slots:
     // is exported in the other language: a calendar that imports both updates, not doubles, them.
     void uidsOhneIdInBeidenSprachen() {
         const auto kalender = [](const QByteArray& sprache) {
-            const CliAusgabe::Register reg = CliAusgabe::register_(
+            const RegisterAusgabe::Register reg = RegisterAusgabe::register_(
                 "id,kind,state,group,betrsichv-group,ps,volume,special,heated,due-plant,lang\n"
                 ",vessel,gas,1,1,10,50,none,no,2031-04," +
                     sprache + "\n",
-                CliAusgabe::Format::csv, maerz2030, true);
+                RegisterAusgabe::Format::csv, maerz2030, true);
             return lies(schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc()).bytes);
         };
         const QList<Ereignis> deutsch = kalender("de");
@@ -267,8 +267,8 @@ private slots:
                                    "T-1,vessel,gas,1,1,10,50,none,no,2031-04\n"
                                    ",vessel,gas,1,1,10,50,none,no,2031-05\n"
                                    "T-3,vessel,gas,1,1,10,50,none,no,2031-13\n";
-        const CliAusgabe::Register reg =
-            CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030, true);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv, maerz2030, true);
         QCOMPARE(reg.gut, 2);
         const QList<Ereignis> liste =
             lies(schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc()).bytes);
@@ -279,7 +279,8 @@ private slots:
         QCOMPARE(liste[1].beginn, u"20310501"_s);
         QVERIFY(liste[0].uid != liste[1].uid);
 
-        QVERIFY(CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030).termine.isEmpty());
+        QVERIFY(
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv, maerz2030).termine.isEmpty());
     }
 };
 

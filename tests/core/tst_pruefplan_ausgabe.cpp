@@ -4,8 +4,9 @@
 #include "classify/klassifizierung.h"
 #include "cli/text_ausgabe.h"
 #include "pruefplan_fixture.h"
-#include "register/ausgabe.h"
 #include "register/csv.h"
+#include "register/datensatz.h"
+#include "register/register_ausgabe.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +44,7 @@ private slots:
                                                            {u"interval-internal"_s, u"48"_s}}),
                                                 maerz2030);
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
-        const QString json = CliAusgabe::json(k);
+        const QString json = Datensatz::json(k);
         QVERIFY(json.startsWith(u"{\"kategorie\":3,\"diagrammNr\":1,\"tabelleBetrSichV\":3,"_s));
         const QString plan =
             u"\"pruefplan\":["
@@ -79,7 +80,7 @@ private slots:
 
     void jsonOhnePlan() {
         const Klassifizierung k = klassifiziere(behaelter({}), maerz2030);
-        QVERIFY(CliAusgabe::json(k).contains(u"}],\"pruefplan\":[],\"begruendung\":[\""_s));
+        QVERIFY(Datensatz::json(k).contains(u"}],\"pruefplan\":[],\"begruendung\":[\""_s));
         // Nothing planned: the text output is the result table alone.
         QVERIFY(!CliAusgabe::text(k).contains(u"Prüfplan"_s));
     }
@@ -134,12 +135,12 @@ private slots:
                 {{u"heated"_s, u"yes"_s}, {u"due-external"_s, u"2030-02"_s}, {u"due-plant"_s, u"2030-05"_s}}),
             maerz2030);
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
-        const CsvDatei csv = leseCsv(CliAusgabe::csv(k).toUtf8());
+        const CsvDatei csv = leseCsv(Datensatz::csv(k).toUtf8());
         QCOMPARE(csv.datensaetze.size(), 2);
         const QStringList kopf = csv.datensaetze[0].felder;
         const QStringList werte = csv.datensaetze[1].felder;
         QCOMPARE(kopf.size(), werte.size());
-        QCOMPARE(kopf.mid(0, 18), CliAusgabe::rohSpalten());
+        QCOMPARE(kopf.mid(0, 18), Datensatz::rohSpalten());
         QCOMPARE(kopf.indexOf(u"Festigkeitsprüfung"_s), kopf.size() - 13);
         QCOMPARE(
             kopf.mid(kopf.size() - 12, 8),
@@ -161,12 +162,12 @@ private slots:
             g2Behaelter({{u"due-internal"_s, u"2028-05"_s}, {u"done-internal"_s, u"2028-11"_s}}),
             Pruefplan::Lauf{ym(2029, 1), 3});
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
-        QVERIFY2(CliAusgabe::json(k).contains(
+        QVERIFY2(Datensatz::json(k).contains(
                      u"\"pruefplan\":[{\"pruefung\":\"innere\",\"pruefer\":\"ZÜS\",\"intervallMonate\":60,"
                      u"\"letzteFaelligkeit\":\"2028-05\",\"durchgefuehrt\":\"2028-11\",\"fristgerecht\":true,"
                      u"\"naechsteFaelligkeit\":\"2033-11\",\"status\":\"ok\",\"monateBisFaellig\":58,"
                      u"\"hinweise\":[]}]"_s),
-                 qPrintable(CliAusgabe::json(k)));
+                 qPrintable(Datensatz::json(k)));
     }
 
     // Not yet performed: due before it returns to service, not overdue; a status of its own in
@@ -188,8 +189,8 @@ private slots:
                           Pruefplan::Lauf{ym(2029, 1), 3});
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QVERIFY2(CliAusgabe::text(k).endsWith(zeile), qPrintable(CliAusgabe::text(k)));
-        QVERIFY(CliAusgabe::json(k).contains(u"\"status\":\"vorWiederinbetriebnahme\""_s));
-        const CsvDatei csv = leseCsv(CliAusgabe::csv(k).toUtf8());
+        QVERIFY(Datensatz::json(k).contains(u"\"status\":\"vorWiederinbetriebnahme\""_s));
+        const CsvDatei csv = leseCsv(Datensatz::csv(k).toUtf8());
         const QStringList kopf = csv.datensaetze[0].felder;
         QCOMPARE(csv.datensaetze[1].felder.value(kopf.indexOf(u"statusInnere"_s)),
                  u"vorWiederinbetriebnahme"_s);
@@ -254,7 +255,8 @@ private slots:
             "E,vessel,gas,1,1,10,50,none,,,yes,,2029-12,\n"        // performed without due month
             "F,vessel,gas,1,1,10,50,none,,,yes,2030-01,2029-12,\n" // external only
             "G,vessel,gas,1,1,10,50,none,,2026-05,no,,,121\n";     // longer than the maximum
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2030);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv, maerz2030);
         QCOMPARE(reg.gut, 3);
         QCOMPARE(
             registerTexte(reg.fehler),
@@ -287,7 +289,8 @@ private slots:
         QCOMPARE(feld(6, u"statusAeussere"_s), u"ok"_s);
         QVERIFY(!feld(4, u"error"_s).isEmpty());
 
-        const CliAusgabe::Register json = CliAusgabe::register_(eingabe, CliAusgabe::Format::json, maerz2030);
+        const RegisterAusgabe::Register json =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::json, maerz2030);
         QCOMPARE(json.fehler, reg.fehler);
         QVERIFY(json.ausgabe.contains(
             u"\"pruefplan\":[{\"pruefung\":\"anlage\",\"pruefer\":\"bP\",\"intervallMonate\":60,"

@@ -6,9 +6,10 @@
 
 #include <tuple>
 
-#include "register/ausgabe.h"
 #include "register/csv.h"
+#include "register/register_ausgabe.h"
 #include "register/register_posten.h"
+#include "register/register_strom.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +25,8 @@ private slots:
                                    "\"quoted, id\",vessel,liquid,2,2,,10,\"80,5\",,none\n"
                                    "notoffered,vessel,gas,1,1,,10,50,,7.5\n" // 7.5 is for piping tables
                                    "ok-2,vessel,gas,1,1,no,10,5,,none\n";
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv);
         QCOMPARE(reg.gut, 3);
         QCOMPARE(reg.fehler.size(), 3);
         QVERIFY(reg.fehler[0].registerText().startsWith(u"line 3: question 'unstable gas' is asked"_s));
@@ -55,7 +57,8 @@ private slots:
                                    "d;vessel;gas;1;1;10,5;50;none\r\n"
                                    "Sto\xDF"
                                    "d\xE4mpfer \x80 2;vessel;liquid;2;2;10;50;none\r\n";
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv);
         QVERIFY2(reg.fehler.isEmpty(), qPrintable(registerTexte(reg.fehler).join(u"\n"_s)));
         QCOMPARE(reg.gut, 2);
         QVERIFY(reg.windows1252);
@@ -67,11 +70,11 @@ private slots:
         QCOMPARE(aus.datensaetze[2].felder.value(1), u"Stoßdämpfer € 2"_s);
 
         // The same register in UTF-8 stays UTF-8, and gets no mark it did not have.
-        const CliAusgabe::Register utf8 =
-            CliAusgabe::register_("id;kind;state;group;betrsichv-group;ps;volume;special\r\n"
-                                  "K\xC3\xBChler S\xC3\xBC"
-                                  "d;vessel;gas;1;1;10,5;50;none\r\n",
-                                  CliAusgabe::Format::csv);
+        const RegisterAusgabe::Register utf8 =
+            RegisterAusgabe::register_("id;kind;state;group;betrsichv-group;ps;volume;special\r\n"
+                                       "K\xC3\xBChler S\xC3\xBC"
+                                       "d;vessel;gas;1;1;10,5;50;none\r\n",
+                                       RegisterAusgabe::Format::csv);
         QVERIFY(!utf8.windows1252);
         QVERIFY(!utf8.ausgabe.startsWith(QChar(0xFEFF)));
         QCOMPARE(leseCsv(utf8.ausgabe.toUtf8()).datensaetze[1].felder.value(1), u"Kühler Süd"_s);
@@ -85,7 +88,8 @@ private slots:
         QVERIFY(eingabe.size() > 70000); // more than one block of the reader
         eingabe += "Gr\xFC\xDF"
                    "e;vessel;gas;1;1;10;50;none\n";
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::json);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::json);
         QVERIFY2(reg.fehler.isEmpty(), qPrintable(registerTexte(reg.fehler).join(u"\n"_s)));
         QCOMPARE(reg.gut, 3001);
         QVERIFY(reg.windows1252);
@@ -102,7 +106,8 @@ private slots:
                                    "c,vessel,gas,1,1x,50,none\n";
         const QString frage =
             u"question 'fluid group' is asked for this equipment: fill in column 'group' (1|2)"_s;
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv);
         QCOMPARE(
             registerTexte(reg.fehler),
             (QStringList{u"line 2: the register has no column 'group' (reported once for every line that "
@@ -207,7 +212,8 @@ private slots:
         const QByteArray eingabe =
             "\xEF\xBB\xBFid;kind;state;group;betrsichv-group;ps;volume;special;lang\n"
             "\"Beh\xC3\xA4lter \"\"Nord\"\"; Halle 2\";vessel;gas;1;1;10,5;50;none;en\n";
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::json);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::json);
         QVERIFY2(reg.fehler.isEmpty(), qPrintable(registerTexte(reg.fehler).join(u"\n"_s)));
         QCOMPARE(reg.gut, 1);
         QVERIFY(reg.ausgabe.startsWith(
@@ -264,7 +270,8 @@ private slots:
         QFETCH(QStringList, fehler);
         QFETCH(int, gut);
         QFETCH(int, datensaetze);
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::csv);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv);
         QCOMPARE(registerTexte(reg.fehler), fehler);
         QCOMPARE(reg.gut, gut);
         if (datensaetze == 0) {
@@ -283,12 +290,12 @@ private slots:
     // languages (so columns are first met late and earlier lines are filled up), failing lines,
     // quoted ids with line breaks, more lines than one chunk holds.
     void jobsWriteTheSameBytes_data() {
-        QTest::addColumn<CliAusgabe::Format>("format");
-        QTest::newRow("csv") << CliAusgabe::Format::csv;
-        QTest::newRow("json") << CliAusgabe::Format::json;
+        QTest::addColumn<RegisterAusgabe::Format>("format");
+        QTest::newRow("csv") << RegisterAusgabe::Format::csv;
+        QTest::newRow("json") << RegisterAusgabe::Format::json;
     }
     void jobsWriteTheSameBytes() {
-        QFETCH(CliAusgabe::Format, format);
+        QFETCH(RegisterAusgabe::Format, format);
         QByteArray eingabe =
             "id,kind,state,group,betrsichv-group,ps,volume,dn,special,unstable,lang,gas-hazard\n";
         const char* arten[] = {"vessel,gas,1,1,%1,%2,,none,no", "vessel,liquid,2,2,%1,%2,,none,",
@@ -310,11 +317,11 @@ private slots:
             ein.open(QIODevice::ReadOnly);
             QBuffer aus;
             aus.open(QIODevice::WriteOnly);
-            CliAusgabe::RegisterOptionen optionen;
+            RegisterAusgabe::RegisterOptionen optionen;
             optionen.format = format;
             optionen.lauf = lauf;
             optionen.jobs = jobs;
-            const CliAusgabe::RegisterLauf r = CliAusgabe::registerSchreiben(ein, aus, optionen);
+            const RegisterAusgabe::RegisterLauf r = RegisterAusgabe::registerSchreiben(ein, aus, optionen);
             return std::tuple(aus.data(), registerTexte(r.fehler), r.gut);
         };
         const auto [bytes, fehler, gut] = lauf_(1);
@@ -322,7 +329,7 @@ private slots:
         QCOMPARE(fehler.size(), 88);
         QVERIFY(fehler.first().startsWith(u"line 8: column 'ps': '6.125'"_s));
         QVERIFY(fehler.last().startsWith(u"line 1698: column 'ps': '285.125'"_s));
-        if (format == CliAusgabe::Format::csv) {
+        if (format == RegisterAusgabe::Format::csv) {
             // The English columns come after the German ones; lines before them are filled up.
             const CsvDatei aus = leseCsv(bytes);
             QCOMPARE(aus.datensaetze.size(), 1501);
@@ -572,14 +579,14 @@ private slots:
         QFETCH(int, gut);
         QFETCH(QStringList, fehler);
         QFETCH(QList<int>, ausgabeZeilen);
-        for (const auto format : {CliAusgabe::Format::csv, CliAusgabe::Format::json}) {
-            const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, format);
+        for (const auto format : {RegisterAusgabe::Format::csv, RegisterAusgabe::Format::json}) {
+            const RegisterAusgabe::Register reg = RegisterAusgabe::register_(eingabe, format);
             QCOMPARE(registerTexte(reg.fehler), fehler);
             QCOMPARE(reg.gut, gut);
             // The output grows with the input, not beyond: a line's results are a few kilobytes.
             QVERIFY(reg.ausgabe.size() <= 2 * eingabe.size() + 20000);
             QList<int> zeilen;
-            if (format == CliAusgabe::Format::csv) {
+            if (format == RegisterAusgabe::Format::csv) {
                 const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
                 QVERIFY(aus.fehler.isEmpty());
                 for (qsizetype i = 1; i < aus.datensaetze.size(); ++i) {
@@ -624,13 +631,13 @@ private slots:
         QFETCH(QString, bom);
         QFETCH(QChar, erwarteterTrenner);
         QFETCH(bool, erwarteteBom);
-        CliAusgabe::CsvDialekt dialekt;
+        RegisterAusgabe::CsvDialekt dialekt;
         if (!trenner.isEmpty())
             dialekt.trenner = trenner == u"comma"_s ? QLatin1Char(',') : QLatin1Char(';');
         if (!bom.isEmpty())
             dialekt.bom = bom == u"yes"_s;
-        const CliAusgabe::Register reg =
-            CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, {2026 * 12, 3}, false, dialekt);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv, {2026 * 12, 3}, false, dialekt);
         QCOMPARE(reg.gut, 1);
         const QByteArray bytes = reg.bytes();
         QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), erwarteteBom);
@@ -661,8 +668,8 @@ private slots:
                                    "+A1;vessel;gas;1;1;10;50;none\n"
                                    "plain;vessel;gas;1;1;10;50;none\n"
                                    "\"\t=1+2\";vessel;gas;1;1;10;50;none\n";
-        const CliAusgabe::Register reg =
-            CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, {2026 * 12, 3});
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv, {2026 * 12, 3});
         QCOMPARE(reg.gut, 5);
         // The quote goes inside the field's quotes, where a spreadsheet sees it first.
         QVERIFY(reg.ausgabe.contains(u"\n2;\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\";;3;"_s));
@@ -685,8 +692,8 @@ private slots:
     }
 
     void unknownColumnStopsBeforeClassifying() {
-        const CliAusgabe::Register reg =
-            CliAusgabe::register_("id,kind,colour\n1,vessel,red\n", CliAusgabe::Format::csv);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_("id,kind,colour\n1,vessel,red\n", RegisterAusgabe::Format::csv);
         QCOMPARE(reg.gut, 0);
         QCOMPARE(registerTexte(reg.fehler), QStringList({u"line 1: unknown column 'colour'"_s}));
     }

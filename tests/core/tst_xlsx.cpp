@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "register/ausgabe.h"
 #include "register/csv.h"
+#include "register/register_ausgabe.h"
 #include "register/register_leser.h"
 #include "register/xlsx.h"
 
@@ -217,10 +217,10 @@ private slots:
     // The workbook classifies to the same results as the same register as CSV; the error of the
     // bad line names its cell as well as its row.
     void roundTripMatchesCsv() {
-        const CliAusgabe::Register ausCsv =
-            CliAusgabe::register_(registerCsv, CliAusgabe::Format::csv, maerz2026);
-        const CliAusgabe::Register ausMappe =
-            CliAusgabe::register_(registerMappe(), CliAusgabe::Format::csv, maerz2026);
+        const RegisterAusgabe::Register ausCsv =
+            RegisterAusgabe::register_(registerCsv, RegisterAusgabe::Format::csv, maerz2026);
+        const RegisterAusgabe::Register ausMappe =
+            RegisterAusgabe::register_(registerMappe(), RegisterAusgabe::Format::csv, maerz2026);
         QCOMPARE(ausCsv.gut, 3);
         QCOMPARE(ausMappe.gut, 3);
         QCOMPARE(ausCsv.fehler.size(), 1);
@@ -251,7 +251,8 @@ private slots:
         eingabe += "\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",vessel,gas,1,1,10,50,none,,,en,\n"
                    "-1+2,vessel,gas,1,1,10,50,none,,,de,\n"
                    "\"\t=1+2\",vessel,gas,1,1,10,50,none,,,de,\n";
-        const CliAusgabe::Register reg = CliAusgabe::register_(eingabe, CliAusgabe::Format::xlsx, maerz2026);
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::xlsx, maerz2026);
         QVERIFY(reg.ausgabeFehler.isEmpty());
         QVERIFY(reg.ausgabe.isEmpty());
         QCOMPARE(reg.gut, 6);
@@ -264,7 +265,7 @@ private slots:
         QCOMPARE(g.saetze.size(), 8);
         const QStringList kopf = g.saetze[0];
         const CsvDatei csv =
-            leseCsv(CliAusgabe::register_(eingabe, CliAusgabe::Format::csv, maerz2026).bytes());
+            leseCsv(RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv, maerz2026).bytes());
         QCOMPARE(kopf, csv.datensaetze[0].felder);
         QCOMPARE(g.saetze[1].value(1), u"B1\nNord"_s);
         QCOMPARE(g.saetze[3].value(0), u"5"_s);
@@ -417,8 +418,8 @@ private slots:
         QVERIFY(g.saetze.isEmpty());
         // Through the register, a workbook that cannot be read is its only error.
         if (Xlsx::istZipPaket(inhalt) || Xlsx::istOleDatei(inhalt)) {
-            const CliAusgabe::Register reg =
-                CliAusgabe::register_(inhalt, CliAusgabe::Format::csv, maerz2026);
+            const RegisterAusgabe::Register reg =
+                RegisterAusgabe::register_(inhalt, RegisterAusgabe::Format::csv, maerz2026);
             QCOMPARE(registerTexte(reg.fehler), QStringList{fehler});
             QVERIFY(reg.ausgabe.isEmpty());
         }

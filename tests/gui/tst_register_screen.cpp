@@ -28,8 +28,8 @@
 
 #include "app/app_info.h"
 #include "classify/klassifizierung.h"
-#include "register/ausgabe.h"
 #include "register/csv.h"
+#include "register/register_ausgabe.h"
 #include "register/register_export.h"
 #include "register/register_modell.h"
 #include "register/register_screen.h"
@@ -646,8 +646,8 @@ private slots:
         QStringList imFenster;
         for (int i = 0; i < liste->count(); ++i)
             imFenster.append(liste->item(i)->text());
-        QStringList batch =
-            registerTexte(CliAusgabe::register_(inhalt, CliAusgabe::Format::csv, r->modell()->lauf()).fehler);
+        QStringList batch = registerTexte(
+            RegisterAusgabe::register_(inhalt, RegisterAusgabe::Format::csv, r->modell()->lauf()).fehler);
         QVERIFY(!batch.isEmpty());
         imFenster.sort();
         batch.sort();

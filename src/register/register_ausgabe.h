@@ -1,37 +1,18 @@
 #pragma once
 
-#include <QIODevice>
+#include <QByteArray>
+#include <QChar>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
-#include <functional>
 #include <optional>
 
 #include "app/meldung.h"
-#include "classify/klassifizierung.h"
 #include "planner/kalender.h"
+#include "planner/pruefplan.h"
 
-// A classification as a record (JSON, CSV columns) and registers written in CSV, JSON or as a
-// workbook.
-namespace CliAusgabe {
-
-// The documented JSON object (keys in the documented order).
-QString json(const Klassifizierung& k);
-
-// The raw results, named as in the JSON object, in CSV order.
-QStringList rohSpalten();
-QStringList rohWerte(const Klassifizierung& k);
-
-// Columns for the result rows: the labels of the non-heading rows (headings only name a section).
-QList<QPair<QString, QString>> zeilenWerte(const Klassifizierung& k);
-
-// Per examination kind the next due month ("2031-03") and the status code, empty when not planned.
-QStringList pruefplanSpalten();
-QStringList pruefplanWerte(const Klassifizierung& k);
-
-// One header line and one line: the raw results, then one column per result row, then the plan.
-QString csv(const Klassifizierung& k);
+// Registers written in CSV, JSON or as a workbook: the options of a run and the register in memory.
+namespace RegisterAusgabe {
 
 // A register: one equipment per CSV line or per row of the first sheet of an .xlsx workbook
 // (header names = option names, plus "id"). Every good line is classified and written; every bad
@@ -79,17 +60,10 @@ struct RegisterLauf {
     QString schreibFehler;         // why writing the output failed, else empty
     bool windows1252 = false;      // the CSV register was read as Windows-1252
 };
-// Reads the register from eingabe and writes the output to ausgabe while the lines are classified,
-// so that neither the lines nor their results are kept: memory does not grow with a CSV register
-// (a workbook is read whole). With jobs > 1 the lines are classified in chunks on worker threads
-// and written in input order; the output is the same byte for byte. Every failed line is handed to
-// fehlerMelden as it is met (when set; else collected in RegisterLauf::fehler).
-RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
-                               const std::function<void(const Meldung&)>& fehlerMelden = {});
 
 // The examinations are planned as of the run's month.
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
                    bool mitTerminen = false, const CsvDialekt& dialekt = {});
 Register register_(const QByteArray& eingabe, Format format); // as of the current month
 
-} // namespace CliAusgabe
+} // namespace RegisterAusgabe
