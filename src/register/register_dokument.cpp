@@ -1,7 +1,6 @@
 #include "register/register_dokument.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -16,8 +15,7 @@
 using namespace Qt::StringLiterals;
 
 QString RegisterDokument::spaltenSchluessel(QStringView name) {
-    static const QRegularExpression striche(u"^-+"_s);
-    return name.trimmed().toString().toLower().remove(striche);
+    return RegisterLeser::spaltenName(name);
 }
 
 namespace {

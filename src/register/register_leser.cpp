@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include "register/csv.h"
@@ -40,12 +39,19 @@ Meldung anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, 
 
 } // namespace
 
+QString spaltenName(QStringView kopfZelle) {
+    const QString name = kopfZelle.trimmed().toString().toLower();
+    qsizetype striche = 0;
+    while (striche < name.size() && name.at(striche) == QLatin1Char('-'))
+        ++striche;
+    return name.mid(striche);
+}
+
 Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
     spalten.namen.clear();
     spalten.arten.clear();
-    static const QRegularExpression striche(u"^-+"_s);
     for (const QStringView n : felder) {
-        spalten.namen.append(n.trimmed().toString().toLower().remove(striche));
+        spalten.namen.append(spaltenName(n));
         spalten.arten.append(angabeArt(spalten.namen.last()));
     }
     // A column the tool does not know is an error of every line, so it is reported once and no

@@ -33,6 +33,9 @@ struct Spalten {
 // Reads the header into namen and arten. Returns why it cannot be used (a column unknown, without a
 // name or named twice), or no message.
 Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten);
+// A header cell as the column's name: trimmed, in lower case, without leading dashes (so "--ps"
+// written as an option is the column ps).
+QString spaltenName(QStringView kopfZelle);
 
 // Fills the answers of the line nr from its fields. Returns the error (in a workbook inside the
 // cell's, "Tabelle1!G5: column 'ps': …") or no message.
