@@ -574,8 +574,10 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         break;
     case 27: // 7.27 stationary gas filling plants
         allgemeineAeusserePruefung();
-        if (unterpunkt == 1 && e.pA == bP)
-            r.bemerkungWap({u" erstmalige Prüfung durch die ZÜS"_s, u"initial examiniation by the ZUES"_s});
+        // b), rows 169 and 170: the examinations before commissioning and after changes requiring
+        // examination by the ZÜS, whatever the size of the vessels.
+        if (unterpunkt == 1)
+            st.prueferAnlage = zues;
         if (unterpunkt == 2) {
             st.prueferAnlage = zues;
             st.fristWap = 60;

@@ -93,6 +93,10 @@ private slots:
             << g2(u"16"_s, u"500"_s, u"7.25"_s, u"b"_s) << Erwartet{2, 2, 120, 24, 60, 120};
         QTest::newRow("7.27 a) vessel bP")
             << g1(u"10"_s, u"50"_s, u"7.27"_s, u"a"_s) << Erwartet{2, 1, 120, 120, 120, 120};
+        // 7.27 b), rows 169 and 170: before commissioning and after changes the ZÜS, although Table 3
+        // row 1 (PS 10, V 10: PS·V 100) gives a qualified person; the recurring ones by Table 3.
+        QTest::newRow("7.27 b) rows 169-170 Table 3 row 1")
+            << g1(u"10"_s, u"10"_s, u"7.27"_s, u"b"_s) << Erwartet{2, 1, 120, 120, 120, 120};
         QTest::newRow("7.27 c) vessel ZUES")
             << g2(u"16"_s, u"500"_s, u"7.27"_s, u"c"_s) << Erwartet{2, 2, 60, 24, 60, 120};
         // 7.11 c), rows 63 and 64: the internal examination and the strength test have no interval of
@@ -160,6 +164,8 @@ private slots:
         QTest::newRow("7.19 PSV 300") << g2(u"3"_s, u"100"_s, u"7.19"_s) << qint64(2) << qint64(1) << u"bP"_s;
         QTest::newRow("7.22 PSV 600") << g2(u"2"_s, u"300"_s, u"7.22"_s) << qint64(2) << qint64(1) << u"bP"_s;
         QTest::newRow("7.5 piping") << rohr(u"7.5"_s, QString()) << qint64(2) << qint64(2) << u"ZÜS"_s;
+        QTest::newRow("7.27 b) rows 169-170")
+            << g1(u"10"_s, u"10"_s, u"7.27"_s, u"b"_s) << qint64(2) << qint64(1) << u"bP"_s;
     }
     void anlagenpruefungWiederkehrend() {
         QFETCH(Optionen, optionen);

@@ -321,8 +321,10 @@ private slots:
               {},
               {}});
         fall("7.27 a) pA 1", {27, 0, 1, 1}, {1, 1, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
-        fall("7.27 b) pA 1", {27, 1, 1, 1},
-             {1, 1, W, A, I, F, u" erstmalige Prüfung durch die ZÜS"_s, allgemeinBeheizt, {}, {}});
+        // 7.27 b), rows 169 and 170: "Prüfungen nach Nr. 4: ZÜS", whatever Table 3 or 4 gave; the
+        // recurring examinations keep theirs.
+        fall("7.27 b) rows 169-170 pA 1", {27, 1, 1, 1}, {2, 1, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
+        fall("7.27 b) rows 169-170 pA 0", {27, 1, 0, 0}, {2, 0, W, A, I, F, {}, {}, {}, {}});
         fall("7.27 b) pA 2", {27, 1, 2, 1}, {2, 1, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
         fall("7.27 c) pA 1", {27, 2, 1, 1}, {2, 1, 60, A, I, F, {}, allgemeinBeheizt, {}, {}});
         fall("7.28 pD 0", {28, 0, 1, 0}, {1, 0, W, 0, I, F, {}, {}, {}, {}});
@@ -453,9 +455,9 @@ private slots:
                                              u" only heated pressure vessels"_s,
                                              {},
                                              {}};
-        QTest::newRow("7.27 b) pA 1")
-            << 27 << 1 << qint64(2)
-            << QStringList{u"initial examiniation by the ZUES"_s, u" only heated pressure vessels"_s, {}, {}};
+        // Rows 169 and 170 give the examinations before commissioning to the ZÜS: no remark of its own.
+        QTest::newRow("7.27 b) rows 169-170 pA 1")
+            << 27 << 1 << qint64(2) << QStringList{{}, u" only heated pressure vessels"_s, {}, {}};
         const QString zwischenraum = u" - not required while the interspace is checked for tightness by a "
                                      u"method examined by the ZUES and the check is recorded in the "
                                      u"examination records; see notes"_s;
