@@ -551,6 +551,9 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             r.bemerkungWip(koennenEntfallen);
             r.bemerkungWfp(koennenEntfallen);
         } else if (unterpunkt == 1) {
+            // b), rows 154 and 155: "bei PS > 1 Bar: ZÜS, sonst bP" for the examinations under Nr. 4
+            // and Nr. 5 alike.
+            st.prueferAnlage = e.ps > 1 ? zues : bP;
             st.prueferDruckgeraet = e.ps > 1 ? zues : bP;
             st.fristWap = FristCode::keine;
             st.fristWaep = 60;

@@ -97,6 +97,15 @@ private slots:
         // row 1 (PS 10, V 10: PS·V 100) gives a qualified person; the recurring ones by Table 3.
         QTest::newRow("7.27 b) rows 169-170 Table 3 row 1")
             << g1(u"10"_s, u"10"_s, u"7.27"_s, u"b"_s) << Erwartet{2, 1, 120, 120, 120, 120};
+        // 7.24 b), rows 154 and 155: "Prüfzuständigkeit: bei PS > 1 Bar: ZÜS, sonst bP" before
+        // commissioning and recurring, whatever Table 4 gives (PS 20, V 3: row 1, bP; PS 1.01, V 150:
+        // row 1, bP); the plant examination "entfällt", external 5 years, no internal or strength test.
+        QTest::newRow("7.24 b) row 154 PS 20")
+            << g2(u"20"_s, u"3"_s, u"7.24"_s, u"b"_s) << Erwartet{2, 2, 0, 60, 0, 0};
+        QTest::newRow("7.24 b) row 154 PS 1.01")
+            << g2(u"1.01"_s, u"150"_s, u"7.24"_s, u"b"_s) << Erwartet{2, 2, 0, 60, 0, 0};
+        QTest::newRow("7.24 b) row 154 PS 1")
+            << g2(u"1"_s, u"150"_s, u"7.24"_s, u"b"_s) << Erwartet{1, 1, 0, 60, 0, 0};
         QTest::newRow("7.27 c) vessel ZUES")
             << g2(u"16"_s, u"500"_s, u"7.27"_s, u"c"_s) << Erwartet{2, 2, 60, 24, 60, 120};
         // 7.11 c), rows 63 and 64: the internal examination and the strength test have no interval of

@@ -294,9 +294,10 @@ private slots:
              {1, 2, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
         fall("7.23", {23, 0, 2, 2}, {2, 2, 0, 0, 0, 0, {}, {}, {}, {}});
         fall("7.24 a)", {24, 0, 2, 2}, {2, 2, W, 0, I, F, {}, {}, koennenEntfallen, koennenEntfallen});
-        // 7.24 b) at PS 1 and 1.01 bar.
-        fall("7.24 b) PS 1", {24, 1, 2, 2, 1.0, 50}, {2, 1, 0, 60, 0, 0, {}, {}, {}, {}});
-        fall("7.24 b) PS 1.01", {24, 1, 1, 1, 1.01, 50}, {1, 2, 0, 60, 0, 0, {}, {}, {}, {}});
+        // 7.24 b), rows 154 and 155, at PS 1 and 1.01 bar: "bei PS > 1 Bar: ZÜS, sonst bP" for the
+        // examinations under Nr. 4 and under Nr. 5 alike.
+        fall("7.24 b) rows 154-155 PS 1", {24, 1, 2, 2, 1.0, 50}, {1, 1, 0, 60, 0, 0, {}, {}, {}, {}});
+        fall("7.24 b) rows 154-155 PS 1.01", {24, 1, 1, 1, 1.01, 50}, {2, 2, 0, 60, 0, 0, {}, {}, {}, {}});
         // 7.25 to 7.27 keep the general intervals (Nos. 5.8 and 5.9), the external one included, and
         // for a vessel its remark that it applies to heated ones only; 7.25 a) at PS·V 1000 and 1001.
         const qint64 A = waepVorher;
