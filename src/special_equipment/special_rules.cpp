@@ -587,7 +587,17 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         }
         break;
     case 28: // 7.28 quick-release closures
-        st.fristWaep = (pD == bP || pD == zues) ? 24 : FristCode::keine;
+        // Rows 173 to 175: the external examination every 2 years, by the ZÜS at V ≤ 1 and PS > 1000 or
+        // V > 1, PS > 0.5 and PS·V > 1000, otherwise by a qualified person, whoever Tables 3 and 4
+        // name for the rest (their row 2, 0.5 < PS ≤ 1 bar, names a qualified person). Where the two
+        // differ, the code names the external examiner itself.
+        if (pD == bP || pD == zues) {
+            const Int aussen =
+                (e.v <= 1 && e.ps > 1000) || (e.v > 1 && e.ps > 0.5 && e.psv > 1000) ? zues : bP;
+            st.fristWaep = aussen == pD     ? 24
+                           : aussen == zues ? FristCode::zues24Monate
+                                            : FristCode::bp24Monate;
+        }
         break;
     case 29: // 7.29 transportable pressure equipment
         if (unterpunkt == 0) {

@@ -106,6 +106,13 @@ private slots:
             << g2(u"1.01"_s, u"150"_s, u"7.24"_s, u"b"_s) << Erwartet{2, 2, 0, 60, 0, 0};
         QTest::newRow("7.24 b) row 154 PS 1")
             << g2(u"1"_s, u"150"_s, u"7.24"_s, u"b"_s) << Erwartet{1, 1, 0, 60, 0, 0};
+        // 7.28, rows 173 to 175: external every 2 years, by the ZÜS at V > 1, PS > 0.5 and PS·V > 1000
+        // although Table 4 row 2 (0.5 < PS ≤ 1, V > 200) gives a qualified person for the rest; at
+        // PS·V 1000 by a qualified person.
+        QTest::newRow("7.28 row 174 PS 1 V 1500")
+            << g2(u"1"_s, u"1500"_s, u"7.28"_s) << Erwartet{1, 1, 120, 224, 120, 120};
+        QTest::newRow("7.28 row 175 PS 1 V 1000")
+            << g2(u"1"_s, u"1000"_s, u"7.28"_s) << Erwartet{1, 1, 120, 24, 120, 120};
         QTest::newRow("7.27 c) vessel ZUES")
             << g2(u"16"_s, u"500"_s, u"7.27"_s, u"c"_s) << Erwartet{2, 2, 60, 24, 60, 120};
         // 7.11 c), rows 63 and 64: the internal examination and the strength test have no interval of
@@ -353,6 +360,47 @@ private slots:
             QCOMPARE(e.naechsteFaelligkeit, Pruefplan::monat(2028, 1));
         }
         QVERIFY(gefunden);
+    }
+
+    // 7.28, rows 173 to 175: the plan and the result table name the external examiner of the row.
+    void aeussere728_data() {
+        QTest::addColumn<QString>("volumen");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("pruefer");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("row 174 PSV 1500 de")
+            << u"1500"_s << u"de"_s << u"ZÜS"_s << u"ZÜS - Frist: max 24 Monate "_s;
+        QTest::newRow("row 174 PSV 1500 en")
+            << u"1500"_s << u"en"_s << u"ZÜS"_s << u"ZUES - deadline: max 24 months "_s;
+        QTest::newRow("row 175 PSV 1000 de")
+            << u"1000"_s << u"de"_s << u"bP"_s << u"befähigte Person - Frist: max: 24 Monate"_s;
+        QTest::newRow("row 175 PSV 1000 en")
+            << u"1000"_s << u"en"_s << u"bP"_s << u"specially qualified person - deadline: max 24 months"_s;
+    }
+    void aeussere728() {
+        QFETCH(QString, volumen);
+        QFETCH(QString, lang);
+        QFETCH(QString, pruefer);
+        QFETCH(QString, zeile);
+        Optionen o = g2(u"1"_s, volumen, u"7.28"_s);
+        o.append({u"lang"_s, lang});
+        o.append({u"commissioned"_s, u"2026-01"_s});
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        bool geplant = false;
+        for (const Pruefplan::Eintrag& e : k.pruefplan) {
+            if (e.pruefung != Pruefplan::Pruefung::aeussere)
+                continue;
+            geplant = true;
+            QCOMPARE(Pruefplan::code(e.pruefer), pruefer);
+            QCOMPARE(e.hoechstfrist, 24);
+        }
+        QVERIFY(geplant);
+        QString gefunden;
+        for (const AusgabeZeile& z : k.zeilen)
+            if (z.bezeichnung == (lang == u"de"_s ? u"Äußere Prüfung"_s : u"outer examination"_s))
+                gefunden = z.wert;
+        QCOMPARE(gefunden, zeile);
     }
 
     // Without the answer the planner cannot name the examiner, and says which option it needs.
