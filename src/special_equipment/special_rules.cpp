@@ -562,8 +562,13 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         }
         break;
     case 25: // 7.25 ready-to-use plants and machines
+        // a), rows 158 and 159: before commissioning a ZÜS above PS·V 1000 bar·L, a qualified person up
+        // to it, whatever Tables 3 to 7 give. Piping has no V: above the limit its examiner of Tables 8
+        // to 11 stays.
         if (unterpunkt == 0 && e.psv <= 1000)
             st.prueferAnlage = bP;
+        else if (unterpunkt == 0 && e.art != 2)
+            st.prueferAnlage = zues;
         allgemeineAeusserePruefung();
         break;
     case 26: // 7.26 mobile plants

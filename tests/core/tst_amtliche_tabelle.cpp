@@ -44,6 +44,18 @@ Optionen g1(const QString& ps, const QString& volumen, const QString& besonders,
     return o;
 }
 
+// A liquid of fluid group 1 in a vessel (Table 5).
+Optionen liquid1(const QString& ps, const QString& volumen, const QString& besonders, const QString& sub) {
+    return {{u"kind"_s, u"vessel"_s},
+            {u"state"_s, u"liquid"_s},
+            {u"group"_s, u"1"_s},
+            {u"betrsichv-group"_s, u"1"_s},
+            {u"ps"_s, ps},
+            {u"volume"_s, volumen},
+            {u"special"_s, besonders},
+            {u"sub"_s, sub}};
+}
+
 // Piping for a flammable gas of fluid group 1 (Table 8), PS 40 bar and DN 100: category II and, with
 // PS·DN 4000 > 2000, ZÜS for everything.
 Optionen rohr(const QString& besonders, const QString& sub) {
@@ -113,6 +125,15 @@ private slots:
             << g2(u"1"_s, u"1500"_s, u"7.28"_s) << Erwartet{1, 1, 120, 224, 120, 120};
         QTest::newRow("7.28 row 175 PS 1 V 1000")
             << g2(u"1"_s, u"1000"_s, u"7.28"_s) << Erwartet{1, 1, 120, 24, 120, 120};
+        // 7.25 a), rows 158 and 159: before commissioning by PS·V, "> 1 000: ZÜS", "≤ 1 000: bP",
+        // whatever Table 5 gives (row 1, 0.5 < PS ≤ 10 and PS·V > 200: bP); the recurring examinations
+        // by Table 5 and Nr. 5.9.
+        QTest::newRow("7.25 a) row 158 PSV 7492.6")
+            << liquid1(u"9.99"_s, u"750.01"_s, u"7.25"_s, u"a"_s) << Erwartet{2, 1, 120, 120, 120, 120};
+        QTest::newRow("7.25 a) row 158 PSV 1000.1")
+            << liquid1(u"10"_s, u"100.01"_s, u"7.25"_s, u"a"_s) << Erwartet{2, 1, 120, 120, 120, 120};
+        QTest::newRow("7.25 a) row 159 PSV 1000")
+            << liquid1(u"10"_s, u"100"_s, u"7.25"_s, u"a"_s) << Erwartet{1, 1, 120, 120, 120, 120};
         QTest::newRow("7.27 c) vessel ZUES")
             << g2(u"16"_s, u"500"_s, u"7.27"_s, u"c"_s) << Erwartet{2, 2, 60, 24, 60, 120};
         // 7.11 c), rows 63 and 64: the internal examination and the strength test have no interval of

@@ -306,6 +306,11 @@ private slots:
              {1, 2, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
         fall("7.25 a) PSV 1001", {25, 0, 2, 2, 1.0, 1001.0},
              {2, 2, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
+        // Row 158: "> 1 000: ZÜS" also where the general tables gave a qualified person.
+        fall("7.25 a) row 158 PSV 1000.01 pA 1", {25, 0, 1, 1, 1.0, 1000.01},
+             {2, 1, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
+        fall("7.25 a) row 159 PSV 1000 pA 2", {25, 0, 2, 1, 1.0, 1000.0},
+             {1, 1, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
         fall("7.25 b) PSV 1000", {25, 1, 2, 2, 1.0, 1000.0},
              {2, 2, W, A, I, F, {}, allgemeinBeheizt, {}, {}});
         fall("7.25 a) piping", {25, 0, 2, 2, 40.0, 100.0, 2}, {2, 2, W, A, I, F, {}, {}, {}, {}});
