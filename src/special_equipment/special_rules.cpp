@@ -271,7 +271,11 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             erlaubnispflichtDampfessel(st);
         break;
     case 5: // 7.5 piping with examination programme
-        st.prueferAnlage = zues;
+        // Row 26: before commissioning by Tables 8 to 11; without a row there Nr. 6 Satz 1 leaves it to
+        // the ZÜS. The plant recurringly by the ZÜS, see below.
+        st.prueferAnlage = e.pA == bP ? bP : zues;
+        entscheidung = {u"wiederkehrende Prüfung der Druckanlage durch die ZÜS (Zeile 26)"_s,
+                        u"recurring plant examination by the ZUES (row 26)"_s};
         st.prueferDruckgeraet = bP;
         st.fristWap = 120;
         st.fristWaep = 60;
@@ -436,6 +440,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             r.bemerkungWfp({u" ,kann entfallen, siehe Anmerkung"_s, u", can be omitted, see note"_s});
             break;
         case 2: // e)
+            // Rows 95 and 96: a qualified person before commissioning and for the parts.
+            st.prueferAnlage = bP;
             st.prueferDruckgeraet = bP;
             st.fristWaep = FristCode::keine;
             st.fristWip = FristCode::nurBeiAnlass;
@@ -481,7 +487,11 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         r.bemerkungWfp(nurInstandsetzung);
         break;
     case 16: // 7.16 rotating steam-heated cylinders; the remark exists in German only
-        st.prueferAnlage = zues;
+        // Row 115: before commissioning by Table 4; without a row there Nr. 6 Satz 1 leaves it to the
+        // ZÜS. The plant recurringly by the ZÜS (rows 116 and 117), see below.
+        st.prueferAnlage = e.pA == bP ? bP : zues;
+        entscheidung = {u"wiederkehrende Prüfung der Druckanlage durch die ZÜS (Zeilen 116 und 117)"_s,
+                        u"recurring plant examination by the ZUES (rows 116 and 117)"_s};
         st.fristWaep = FristCode::keine;
         st.fristWfp = 120;
         st.bemerkungWfp = u"kann entfallen, siehe Anmerkung"_s;

@@ -66,6 +66,19 @@ Optionen rohr(const QString& besonders, const QString& sub) {
             {u"special"_s, besonders}, {u"sub"_s, sub}};
 }
 
+// Piping for a flammable gas of fluid group 1 (Table 8) of the given PS and DN, without a sub-item.
+Optionen rohrleitung(const QString& ps, const QString& dn, const QString& besonders) {
+    return {{u"kind"_s, u"piping"_s},
+            {u"state"_s, u"gas"_s},
+            {u"group"_s, u"1"_s},
+            {u"betrsichv-group"_s, u"1"_s},
+            {u"gas-hazard"_s, u"0"_s},
+            {u"unstable"_s, u"no"_s},
+            {u"ps"_s, ps},
+            {u"dn"_s, dn},
+            {u"special"_s, besonders}};
+}
+
 struct Erwartet {
     qint64 pA, pD, wap, waep, wip, wfp;
 };
@@ -201,6 +214,16 @@ private slots:
         QTest::newRow("7.19 PSV 300") << g2(u"3"_s, u"100"_s, u"7.19"_s) << qint64(2) << qint64(1) << u"bP"_s;
         QTest::newRow("7.22 PSV 600") << g2(u"2"_s, u"300"_s, u"7.22"_s) << qint64(2) << qint64(1) << u"bP"_s;
         QTest::newRow("7.5 piping") << rohr(u"7.5"_s, QString()) << qint64(2) << qint64(2) << u"ZÜS"_s;
+        // 7.5, row 26, and 7.16, row 115: before commissioning by Tables 8 to 11 and Table 4 (here their
+        // row 1: bP), the plant recurringly by the ZÜS (rows 26 and 116 to 117).
+        QTest::newRow("7.5 row 26 Table 8 row 1")
+            << rohrleitung(u"10"_s, u"50"_s, u"7.5"_s) << qint64(1) << qint64(2) << u"ZÜS"_s;
+        QTest::newRow("7.16 row 115 Table 4 row 1")
+            << g2(u"10"_s, u"10"_s, u"7.16"_s) << qint64(1) << qint64(2) << u"ZÜS"_s;
+        // 7.14 e), rows 95 and 96: "bP" before commissioning, although Table 3 row 6 gives the ZÜS; the
+        // parts by a qualified person, and so the plant recurringly (Nr. 6 Satz 3).
+        QTest::newRow("7.14 e) rows 95-96 Table 3 row 6")
+            << g1(u"10"_s, u"150"_s, u"7.14"_s, u"e"_s) << qint64(1) << qint64(1) << u"bP"_s;
         QTest::newRow("7.27 b) rows 169-170")
             << g1(u"10"_s, u"10"_s, u"7.27"_s, u"b"_s) << qint64(2) << qint64(1) << u"bP"_s;
     }

@@ -691,16 +691,35 @@ private slots:
         GeraetAnfrage verdampfer = anfrage(0, 0, 0, u"10"_s, u"150"_s);
         verdampfer.besonders = u"7.14"_s;
         verdampfer.unterpunkt = u"e"_s;
-        QTest::newRow("7.14 e)")
+        // Rows 95 and 96: a qualified person before commissioning and for the parts.
+        QTest::newRow("7.14 e) rows 95-96")
             << verdampfer
             << QStringList{praefix +
                            u"7.14 Druckbehälter für Gase oder Gasgemische in flüssiger oder gasförmiger "
                            u"Phase, Unterpunkt e) Druckbehälter zum Verdampfen von Gasen oder Gasgemischen, "
                            u"die auf die drucktragende Wandung keine korrodierende Wirkung haben und die "
-                           u"ausschließlich aus Rohranordnungen bestehen: Prüfungen des Druckgeräts ZÜS → "
-                           u"befähigte Person; Frist der äußeren Prüfung 24 Monate → keine; Frist der "
+                           u"ausschließlich aus Rohranordnungen bestehen: Prüfung der Druckanlage ZÜS → "
+                           u"befähigte Person; Prüfungen des Druckgeräts ZÜS → befähigte Person; Frist der "
+                           u"äußeren Prüfung 24 Monate → keine; Frist der "
                            u"inneren Prüfung 60 Monate → nur aus dem Anlass der Bemerkung; Frist der "
                            u"Festigkeitsprüfung 120 Monate → nur aus dem Anlass der Bemerkung"_s};
+
+        // 7.16, rows 115 to 117: Table 4 row 1 (PS·V 100) gives a qualified person before commissioning
+        // and for the parts, the row the ZÜS for the recurring plant examination.
+        GeraetAnfrage zylinder = anfrage(0, 0, 1, u"10"_s, u"10"_s);
+        zylinder.besonders = u"7.16"_s;
+        QTest::newRow("7.16 rows 115-117")
+            << zylinder
+            << QStringList{praefix +
+                           u"7.16 Rotierende dampfbeheizte Zylinder: Frist der äußeren Prüfung 120 Monate → "
+                           u"keine; wiederkehrende Prüfung der Druckanlage durch die ZÜS (Zeilen 116 und "
+                           u"117)"_s};
+        zylinder.sprache = 1;
+        QTest::newRow("7.16 rows 115-117 en")
+            << zylinder
+            << QStringList{u"Special pressure equipment by BetrSichV Annex 2 Section 4 No. 7 Table 12, 7.16 "
+                           u"Rotating steam-heated cylinders: interval of the external examination 120 "
+                           u"months → none; recurring plant examination by the ZUES (rows 116 and 117)"_s};
 
         // 7.19 above PS·V 500: the ZÜS for both, the internal examination every five years.
         GeraetAnfrage oel = anfrage(0, 0, 0, u"10"_s, u"60"_s);

@@ -123,7 +123,11 @@ private slots:
         fall("7.4 c) pD 0", {4, 2, 1, 0}, {1, 0, 120, 120, 120, F, {}, {}, {}, {}});
         fall("7.4 c) pD 1", {4, 2, 1, 1}, {1, 1, 120, 120, 120, 120, {}, {}, {}, {}});
         fall("7.4 c) pD 2", {4, 2, 2, 2}, {2, 2, 120, 12, 36, 108, {}, {}, {}, {}});
-        fall("7.5", {5, 0, 1, 2}, {2, 1, 120, 60, 0, 60, {}, {}, {}, {}});
+        // 7.5, row 26: before commissioning "ergibt sich aus Nr. 6 Tabelle 8 bis 11"; without a row there
+        // Nr. 6 Satz 1 leaves it to the ZÜS.
+        fall("7.5 row 26 pA 1", {5, 0, 1, 2}, {1, 1, 120, 60, 0, 60, {}, {}, {}, {}});
+        fall("7.5 row 26 pA 2", {5, 0, 2, 2}, {2, 1, 120, 60, 0, 60, {}, {}, {}, {}});
+        fall("7.5 row 26 pA 0", {5, 0, 0, 0}, {2, 1, 120, 60, 0, 60, {}, {}, {}, {}});
         fall("7.6 a)", {6, 0, 1, 1}, {2, 2, 0, 60, 60, 60, {}, {}, {}, {}});
         fall("7.6 b)", {6, 1, 1, 1}, {2, 2, 0, 30, 30, 60, {}, {}, {}, {}});
         fall("7.7 a)", {7, 0, 2, 1}, {2, 1, 120, 0, 120, 120, {}, {}, {}, {}});
@@ -227,8 +231,9 @@ private slots:
               u", beheizt: ZÜS; Umfang siehe Anmerkung"_s,
               {},
               u" ,kann entfallen, siehe Anmerkung"_s});
-        fall("7.14 e) forces pD 1", {14, 2, 2, 2},
-             {2, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        // 7.14 e), rows 95 and 96: "bP" before commissioning and for the internal and strength tests.
+        fall("7.14 e) rows 95-96 pA 1 pD 1", {14, 2, 2, 2},
+             {1, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
         // 7.14 f), rows 99 and 100: external by a qualified person every 2 years, no ZÜS for heated ones.
         fall("7.14 f)", {14, 3, 2, 2},
              {2,
@@ -255,7 +260,14 @@ private slots:
               u"nur bei entzündbaren Gasen oder Gasgemischen"_s,
               nurInstandsetzung,
               nurInstandsetzung});
-        fall("7.16", {16, 0, 1, 1}, {2, 1, W, 0, I, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
+        // 7.16, rows 115 to 117: before commissioning by Table 4; without a row there Nr. 6 Satz 1 leaves
+        // it to the ZÜS.
+        fall("7.16 row 115 pA 1", {16, 0, 1, 1},
+             {1, 1, W, 0, I, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
+        fall("7.16 row 115 pA 2", {16, 0, 2, 2},
+             {2, 2, W, 0, I, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
+        fall("7.16 row 115 pA 0", {16, 0, 0, 0},
+             {2, 0, W, 0, I, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
         fall("7.17", {17, 0, 1, 1},
              {2,
               2,

@@ -123,7 +123,8 @@ private slots:
         const CalculationState& st = t.state;
         QCOMPARE(st.besondersUnterpunkt, Besonders::unterpunkte(14, 0).at(2));
         QVERIFY(st.besondersUnterpunkt.startsWith(u"e) Druckbehälter zum Verdampfen"_s));
-        QCOMPARE(st.prueferAnlage, 2);
+        // Table 12 rows 95 and 96: a qualified person before commissioning and for the parts.
+        QCOMPARE(st.prueferAnlage, 1);
         QCOMPARE(st.prueferDruckgeraet, 1);
         QCOMPARE(st.fristWap, 120);
         QCOMPARE(st.fristWaep, 0);
