@@ -362,8 +362,11 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                 {u"kann entfallen, wenn bei der ip keine Beschädigungen festgestellt worden sind"_s,
                  u"can be omitted if no damage has been detected on the ip"_s});
         } else if (unterpunkt == 1) {
-            st.fristWip = FristCode::keine;
-            st.fristWfp = FristCode::keine;
+            // b), rows 59 to 61, footnotes 2 and 3: "Innere Prüfungen müssen durchgeführt werden, wenn
+            // …", "Festigkeitsprüfungen müssen durchgeführt werden, wenn …": no interval, but due on the
+            // occasions the remarks name.
+            st.fristWip = FristCode::nurBeiAnlass;
+            st.fristWfp = FristCode::nurBeiAnlass;
             r.bemerkungWip({u"bei Entfernung von Teilen der Ausmauerung oder bei Schäden; siehe Anmerkung"_s,
                             u"when parts of the lining are removed or in the event of damage; see Note"_s});
             r.bemerkungWfp({u"bei vollständiger Entfernung der Ausmauerung "_s,

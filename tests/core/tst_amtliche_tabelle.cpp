@@ -350,6 +350,59 @@ private slots:
                  u"--sub d: special pressure equipment 7.11 has the sub-items a, b, c"_s);
     }
 
+    // 7.11 b), rows 59 to 61: the internal examination and the strength test only on the occasions of
+    // footnotes 2 and 3, by the examiner of the row (Table 4 row 5: ZÜS, row 3: bP), named with the
+    // remark; the planner plans neither.
+    void ausmauerung711b_data() {
+        QTest::addColumn<QString>("ps");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("innere");
+        QTest::addColumn<QString>("festigkeit");
+        QTest::newRow("row 59 ZUES de")
+            << u"16"_s << u"de"_s
+            << u"ZÜS bei Entfernung von Teilen der Ausmauerung oder bei Schäden; siehe Anmerkung"_s
+            << u"ZÜS bei vollständiger Entfernung der Ausmauerung "_s;
+        QTest::newRow("row 59 ZUES en")
+            << u"16"_s << u"en"_s
+            << u"ZUES when parts of the lining are removed or in the event of damage; see Note"_s
+            << u"ZUES in case of complete removal of the lining"_s;
+        QTest::newRow("row 60 bP de")
+            << u"2"_s << u"de"_s
+            << u"befähigte Person bei Entfernung von Teilen der Ausmauerung oder bei Schäden; siehe "
+               u"Anmerkung"_s
+            << u"befähigte Person bei vollständiger Entfernung der Ausmauerung "_s;
+        QTest::newRow("row 60 bP en")
+            << u"2"_s << u"en"_s
+            << u"specially qualified person when parts of the lining are removed or in the event of "
+               u"damage; see Note"_s
+            << u"specially qualified person in case of complete removal of the lining"_s;
+    }
+    void ausmauerung711b() {
+        QFETCH(QString, ps);
+        QFETCH(QString, lang);
+        QFETCH(QString, innere);
+        QFETCH(QString, festigkeit);
+        Optionen o = g2(ps, u"500"_s, u"7.11"_s, u"b"_s);
+        o.append({u"lang"_s, lang});
+        o.append({u"heated"_s, u"yes"_s});
+        o.append({u"commissioned"_s, u"2026-01"_s});
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QCOMPARE(k.st.fristWip, 99);
+        QCOMPARE(k.st.fristWfp, 99);
+        QMap<QString, QString> zeilen;
+        for (const AusgabeZeile& z : k.zeilen)
+            zeilen.insert(z.bezeichnung, z.wert);
+        const bool de = lang == u"de"_s;
+        QCOMPARE(zeilen.value(de ? u"Innere Prüfung"_s : u"Inner examination"_s), innere);
+        QCOMPARE(zeilen.value(de ? u"Festigkeitsprüfung"_s : u"Strength test"_s), festigkeit);
+        for (const Pruefplan::Eintrag& e : k.pruefplan) {
+            QVERIFY(e.pruefung != Pruefplan::Pruefung::innere);
+            QVERIFY(e.pruefung != Pruefplan::Pruefung::festigkeit);
+        }
+        QVERIFY(!k.pruefplan.isEmpty());
+    }
+
     // 7.11 c): the remark names the condition under which footnote 2 waives the examinations.
     void zwischenraumBemerkung_data() {
         QTest::addColumn<QString>("lang");

@@ -163,13 +163,15 @@ private slots:
             u"kann entfallen, wenn bei der ip keine Beschädigungen festgestellt worden sind"_s;
         fall("7.11 a) pD 1", {11, 0, 1, 1}, {1, 1, W, 120, I, F, {}, beheizt, {}, auskleidungWfp});
         fall("7.11 a) pD 2", {11, 0, 2, 2}, {2, 2, W, 24, I, F, {}, beheizt, {}, auskleidungWfp});
-        fall("7.11 b) pD 2", {11, 1, 2, 2},
+        // 7.11 b), rows 59 to 61, footnotes 2 and 3: "Innere Prüfungen müssen durchgeführt werden, wenn
+        // …", "Festigkeitsprüfungen müssen durchgeführt werden, wenn …": on the occasion the remark names.
+        fall("7.11 b) rows 59-61 pD 2", {11, 1, 2, 2},
              {2,
               2,
               W,
               24,
-              0,
-              0,
+              99,
+              99,
               {},
               beheizt,
               u"bei Entfernung von Teilen der Ausmauerung oder bei Schäden; siehe Anmerkung"_s,
@@ -179,6 +181,17 @@ private slots:
         const QString zwischenraum =
             u" - entfällt, solange der Zwischenraum nach einem von der ZÜS geprüften Verfahren auf "
             u"Dichtheit geprüft und dies in den Prüfaufzeichnungen nachgewiesen wird; siehe Anmerkungen"_s;
+        fall("7.11 b) rows 59-61 pD 1", {11, 1, 1, 1},
+             {1,
+              1,
+              W,
+              120,
+              99,
+              99,
+              {},
+              beheizt,
+              u"bei Entfernung von Teilen der Ausmauerung oder bei Schäden; siehe Anmerkung"_s,
+              u"bei vollständiger Entfernung der Ausmauerung "_s});
         fall("7.11 c) pD 1", {11, 2, 1, 1}, {1, 1, W, 120, I, F, {}, beheizt, zwischenraum, zwischenraum});
         fall("7.11 c) pD 2", {11, 2, 2, 2}, {2, 2, W, 24, I, F, {}, beheizt, zwischenraum, zwischenraum});
         // 7.11 d), lined piping (rows 67, 68): external by a ZÜS 5 years or a qualified person 10 years,
