@@ -260,6 +260,11 @@ QList<FluidEintrag> suche(const QList<FluidEintrag>& liste, const QString& anfra
     r.remove(QLatin1Char('-'));
     for (const FluidEintrag& e : liste) {
         QStringList namen = {e.id, e.nameDe, e.nameEn, e.cas};
+        // A name that lists two ("Wasser, Wasserdampf", "Dieselkraftstoff, Heizöl EL") names the
+        // entry by either part; "1,3-Butadien" has no blank after its comma and stays whole.
+        for (const QString& name : {e.nameDe, e.nameEn})
+            if (name.contains(u", "_s))
+                namen += name.split(u", "_s, Qt::SkipEmptyParts);
         namen += e.synonyme;
         bool treffer = false;
         for (const QString& n : namen)

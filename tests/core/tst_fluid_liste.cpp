@@ -138,6 +138,18 @@ private slots:
         QTest::newRow("ambiguous") << u"glycol"_s
                                    << QStringList{u"ethylenglykol"_s, u"propylenglykol"_s, u"glykol-wasser"_s,
                                                   u"propylenglykol-wasser"_s};
+        // A name that matches one entry exactly finds that entry, not every fluid whose names
+        // contain the word ("Ethylenglykol-Wasser-Gemisch", "hot water", "Wasserstoff"); one part of
+        // a name that lists two counts as that entry's name.
+        QTest::newRow("exact, German") << u"Wasser"_s << QStringList{u"wasser"_s};
+        QTest::newRow("name part, English") << u"water"_s << QStringList{u"wasser"_s};
+        QTest::newRow("name part, German second") << u"Wasserdampf"_s << QStringList{u"wasser"_s};
+        QTest::newRow("name part, diesel") << u"heating oil"_s << QStringList{u"diesel"_s};
+        // A part of a word is no name part: every fluid that contains it.
+        QTest::newRow("word part") << u"wass"_s
+                                   << QStringList{u"wasser"_s,        u"wasserstoff"_s,
+                                                  u"ammoniak"_s,      u"schwefelwasserstoff"_s,
+                                                  u"glykol-wasser"_s, u"propylenglykol-wasser"_s};
         QTest::newRow("nothing") << u"unobtainium"_s << QStringList{};
     }
     void suche() {
