@@ -150,6 +150,8 @@ private slots:
                                    << QStringList{u"wasser"_s,        u"wasserstoff"_s,
                                                   u"ammoniak"_s,      u"schwefelwasserstoff"_s,
                                                   u"glykol-wasser"_s, u"propylenglykol-wasser"_s};
+        // The heat-transfer oil as operators write it, without the hyphen of its name.
+        QTest::newRow("heat transfer oil") << u"heat transfer oil"_s << QStringList{u"waermetraegeroel"_s};
         QTest::newRow("nothing") << u"unobtainium"_s << QStringList{};
     }
     void suche() {
