@@ -82,6 +82,10 @@ private slots:
         // H330 only); corrosive H314 puts its piping in Tables 9 and 11.
         QTest::newRow("hydrogen chloride, Art. 13 group 1, No. 2.3 b group 2")
             << u"chlorwasserstoff"_s << 40.0 << 0 << 0 << 1 << 1 << 1 << false;
+        // Aqueous ammonia (007-001-01-2): corrosive, in no class of either list; its vapour pressure
+        // depends on the concentration.
+        QTest::newRow("aqueous ammonia 25 %")
+            << u"ammoniak-loesung"_s << 40.0 << -1 << 1 << 1 << 1 << 1 << false;
     }
     void ausDerListe() {
         QFETCH(QString, id);
