@@ -251,7 +251,7 @@ bool passt(const FluidEintrag& e, const QString& text) {
     return false;
 }
 
-QList<FluidEintrag> suche(const QList<FluidEintrag>& liste, const QString& anfrage) {
+QList<FluidEintrag> genaueTreffer(const QList<FluidEintrag>& liste, const QString& anfrage) {
     const QString t = normiert(anfrage);
     QList<FluidEintrag> genau;
     if (t.isEmpty())
@@ -277,7 +277,12 @@ QList<FluidEintrag> suche(const QList<FluidEintrag>& liste, const QString& anfra
         if (treffer)
             genau.append(e);
     }
-    if (!genau.isEmpty())
+    return genau;
+}
+
+QList<FluidEintrag> suche(const QList<FluidEintrag>& liste, const QString& anfrage) {
+    const QList<FluidEintrag> genau = genaueTreffer(liste, anfrage);
+    if (!genau.isEmpty() || normiert(anfrage).isEmpty())
         return genau;
     QList<FluidEintrag> teil;
     for (const FluidEintrag& e : liste)
