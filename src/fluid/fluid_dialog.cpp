@@ -171,10 +171,12 @@ void FluidDialog::filtern() {
     const QString text = m_suche->text();
     for (int i = 0; i < m_liste->count(); ++i)
         m_liste->item(i)->setHidden(!FluidListen::passt(m_fluide.at(i), text));
-    // A single match is chosen at once.
-    if (sichtbareFluide() == 1)
+    // A single match is chosen at once; so is the one fluid the text names exactly ("Wasser"),
+    // while the others that contain it stay in view.
+    const QList<FluidEintrag> genau = FluidListen::genaueTreffer(m_fluide, text);
+    if (sichtbareFluide() == 1 || genau.size() == 1)
         for (int i = 0; i < m_liste->count(); ++i)
-            if (!m_liste->item(i)->isHidden())
+            if (!m_liste->item(i)->isHidden() && (genau.size() != 1 || m_fluide.at(i).id == genau.first().id))
                 m_liste->setCurrentRow(i);
     neuBerechnen();
 }

@@ -251,7 +251,7 @@ bool passt(const FluidEintrag& e, const QString& text) {
     return false;
 }
 
-QList<FluidEintrag> suche(const QList<FluidEintrag>& liste, const QString& anfrage) {
+QList<FluidEintrag> genaueTreffer(const QList<FluidEintrag>& liste, const QString& anfrage) {
     const QString t = normiert(anfrage);
     QList<FluidEintrag> genau;
     if (t.isEmpty())
@@ -260,6 +260,11 @@ QList<FluidEintrag> suche(const QList<FluidEintrag>& liste, const QString& anfra
     r.remove(QLatin1Char('-'));
     for (const FluidEintrag& e : liste) {
         QStringList namen = {e.id, e.nameDe, e.nameEn, e.cas};
+        // A name that lists two ("Wasser, Wasserdampf", "Dieselkraftstoff, Heizöl EL") names the
+        // entry by either part; "1,3-Butadien" has no blank after its comma and stays whole.
+        for (const QString& name : {e.nameDe, e.nameEn})
+            if (name.contains(u", "_s))
+                namen += name.split(u", "_s, Qt::SkipEmptyParts);
         namen += e.synonyme;
         bool treffer = false;
         for (const QString& n : namen)
@@ -272,7 +277,12 @@ QList<FluidEintrag> suche(const QList<FluidEintrag>& liste, const QString& anfra
         if (treffer)
             genau.append(e);
     }
-    if (!genau.isEmpty())
+    return genau;
+}
+
+QList<FluidEintrag> suche(const QList<FluidEintrag>& liste, const QString& anfrage) {
+    const QList<FluidEintrag> genau = genaueTreffer(liste, anfrage);
+    if (!genau.isEmpty() || normiert(anfrage).isEmpty())
         return genau;
     QList<FluidEintrag> teil;
     for (const FluidEintrag& e : liste)

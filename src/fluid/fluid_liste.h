@@ -72,8 +72,13 @@ QString eigeneListePfad();
 // the list opens). A user's fluid whose id is already taken is refused with its line.
 FluidListe alle(const QString& eigenerPfad = eigeneListePfad());
 
-// Finds fluids by id, CAS number, R-number, name or synonym. An exact match (ignoring case,
-// blanks, "-" in R-numbers) wins; otherwise every fluid whose names contain the query.
+// The fluids whose id, CAS number, R-number, name, one part of a name listing two or synonym is
+// the query (ignoring case, blanks, "-" in R-numbers).
+QList<FluidEintrag> genaueTreffer(const QList<FluidEintrag>& liste, const QString& anfrage);
+
+// Finds fluids by id, CAS number, R-number, name, one part of a name listing two ("Wasser" of
+// "Wasser, Wasserdampf") or synonym. An exact match (ignoring case, blanks, "-" in R-numbers) wins;
+// otherwise every fluid whose names contain the query.
 QList<FluidEintrag> suche(const QList<FluidEintrag>& liste, const QString& anfrage);
 
 // Whether the fluid's names, CAS or R-number contain the text (for filtering while typing).

@@ -509,8 +509,9 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
         e.bisJahresende = v.bisJahresende;
         e.status = status(f->naechste, lauf.stichtag, lauf.bald, v.bisJahresende);
         // Out of service at its due month and not yet performed: not late, but due before the
-        // equipment runs again.
-        if (a.ausserBetrieb && je.faellig && !je.durchgefuehrt && lauf.stichtag > *je.faellig)
+        // equipment runs again (§ 14 (5) Satz 5), whether the due month was given or counted from
+        // the commissioning.
+        if (a.ausserBetrieb && !je.durchgefuehrt && lauf.stichtag > f->naechste)
             e.status = Status::vorWiederinbetriebnahme;
         e.monateBisFaellig = f->naechste - lauf.stichtag;
         e.hinweise = hinweise(v, intervall, je, a);

@@ -77,6 +77,15 @@ private slots:
         QTest::newRow("pentane 40 °C") << u"pentan"_s << 40.0 << 1 << 0 << 0 << 0 << 0 << false;
         // Hydrochloric acid: corrosive only; its vapour pressure depends on the concentration.
         QTest::newRow("hydrochloric acid") << u"salzsaeure"_s << 30.0 << -1 << 1 << 1 << 1 << 1 << false;
+        // Anhydrous hydrogen chloride (017-002-00-2): Acute Tox. 3 H331 is in Article 13(1)(a)
+        // (acute inhalation toxicity, category 3), but not in No. 2.3 b aa to gg (ee: H300, H310,
+        // H330 only); corrosive H314 puts its piping in Tables 9 and 11.
+        QTest::newRow("hydrogen chloride, Art. 13 group 1, No. 2.3 b group 2")
+            << u"chlorwasserstoff"_s << 40.0 << 0 << 0 << 1 << 1 << 1 << false;
+        // Aqueous ammonia (007-001-01-2): corrosive, in no class of either list; its vapour pressure
+        // depends on the concentration.
+        QTest::newRow("aqueous ammonia 25 %")
+            << u"ammoniak-loesung"_s << 40.0 << -1 << 1 << 1 << 1 << 1 << false;
     }
     void ausDerListe() {
         QFETCH(QString, id);

@@ -138,6 +138,27 @@ private slots:
         QTest::newRow("ambiguous") << u"glycol"_s
                                    << QStringList{u"ethylenglykol"_s, u"propylenglykol"_s, u"glykol-wasser"_s,
                                                   u"propylenglykol-wasser"_s};
+        // A name that matches one entry exactly finds that entry, not every fluid whose names
+        // contain the word ("Ethylenglykol-Wasser-Gemisch", "hot water", "Wasserstoff"); one part of
+        // a name that lists two counts as that entry's name.
+        QTest::newRow("exact, German") << u"Wasser"_s << QStringList{u"wasser"_s};
+        QTest::newRow("name part, English") << u"water"_s << QStringList{u"wasser"_s};
+        QTest::newRow("name part, German second") << u"Wasserdampf"_s << QStringList{u"wasser"_s};
+        QTest::newRow("name part, diesel") << u"heating oil"_s << QStringList{u"diesel"_s};
+        // A part of a word is no name part: every fluid that contains it.
+        QTest::newRow("word part")
+            << u"wass"_s
+            << QStringList{u"wasser"_s,           u"wasserstoff"_s,          u"ammoniak"_s,
+                           u"chlorwasserstoff"_s, u"schwefelwasserstoff"_s,  u"ammoniak-loesung"_s,
+                           u"glykol-wasser"_s,    u"propylenglykol-wasser"_s};
+        // The heat-transfer oil as operators write it, without the hyphen of its name.
+        QTest::newRow("heat transfer oil") << u"heat transfer oil"_s << QStringList{u"waermetraegeroel"_s};
+        // One CAS number for the anhydrous gas and its solution: both, to choose from.
+        QTest::newRow("CAS of gas and solution")
+            << u"7647-01-0"_s << QStringList{u"chlorwasserstoff"_s, u"salzsaeure"_s};
+        QTest::newRow("HCl") << u"HCl"_s << QStringList{u"chlorwasserstoff"_s};
+        QTest::newRow("ammonia, anhydrous or solution")
+            << u"ammonia"_s << QStringList{u"ammoniak"_s, u"ammoniak-loesung"_s};
         QTest::newRow("nothing") << u"unobtainium"_s << QStringList{};
     }
     void suche() {

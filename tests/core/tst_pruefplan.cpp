@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <algorithm>
+
 #include "app/calculation_state.h"
 #include "classify/klassifizierung.h"
 #include "planner/pruefplan.h"
@@ -399,35 +401,56 @@ private slots:
         QCOMPARE(monatIso(plan.eintraege[3].naechsteFaelligkeit), u"2036-05"_s);
     }
 
-    // § 14 (5) Satz 5: out of service at the due month, the examination is due before the
-    // equipment runs again, not late; once performed, the next period starts with it.
+    // § 14 (5) Satz 5: "Ist ein Arbeitsmittel zum Fälligkeitstermin der wiederkehrenden Prüfung außer
+    // Betrieb gesetzt, so darf es erst wieder in Betrieb genommen werden, nachdem diese Prüfung
+    // durchgeführt worden ist": due before the equipment runs again, not late, whether the due month
+    // was given or counted from the commissioning; once performed, the next period starts with it.
     void ausserBetrieb_data() {
         QTest::addColumn<bool>("ausserBetrieb");
+        QTest::addColumn<bool>("abInbetriebnahme");
         QTest::addColumn<OptMonat>("durchgefuehrt");
         QTest::addColumn<int>("stichtag");
         QTest::addColumn<QString>("naechste");
         QTest::addColumn<Status>("status");
         QTest::addColumn<OptBool>("fristgerecht");
-        // Internal examination due 05/2028, at most 60 months.
-        QTest::newRow("out of service, not performed, as of 01/2029")
-            << true << OptMonat() << ym(2029, 1) << u"2028-05"_s << Status::vorWiederinbetriebnahme
+        // Internal examination due 05/2028, at most 60 months: given as the last due month, or
+        // counted from the commissioning 05/2023.
+        QTest::newRow("§ 14 (5) Satz 5: out of service, not performed, as of 01/2029")
+            << true << false << OptMonat() << ym(2029, 1) << u"2028-05"_s << Status::vorWiederinbetriebnahme
             << OptBool();
-        QTest::newRow("out of service, not performed, as of 06/2028")
-            << true << OptMonat() << ym(2028, 6) << u"2028-05"_s << Status::vorWiederinbetriebnahme
+        QTest::newRow("§ 14 (5) Satz 5: out of service, not performed, as of 06/2028")
+            << true << false << OptMonat() << ym(2028, 6) << u"2028-05"_s << Status::vorWiederinbetriebnahme
             << OptBool();
-        QTest::newRow("out of service, not performed, the due month")
-            << true << OptMonat() << ym(2028, 5) << u"2028-05"_s << Status::faellig << OptBool();
-        QTest::newRow("out of service, not performed, before the due month")
-            << true << OptMonat() << ym(2028, 3) << u"2028-05"_s << Status::bald << OptBool();
-        QTest::newRow("in service, not performed, as of 01/2029")
-            << false << OptMonat() << ym(2029, 1) << u"2028-05"_s << Status::ueberfaellig << OptBool();
-        QTest::newRow("out of service, performed 11/2028, as of 01/2029")
-            << true << OptMonat(ym(2028, 11)) << ym(2029, 1) << u"2033-11"_s << Status::ok << OptBool(true);
-        QTest::newRow("in service, performed 11/2028, as of 01/2029")
-            << false << OptMonat(ym(2028, 11)) << ym(2029, 1) << u"2033-05"_s << Status::ok << OptBool(false);
+        QTest::newRow("§ 14 (5) Satz 5: out of service, not performed, the due month")
+            << true << false << OptMonat() << ym(2028, 5) << u"2028-05"_s << Status::faellig << OptBool();
+        QTest::newRow("§ 14 (5) Satz 5: out of service, not performed, before the due month")
+            << true << false << OptMonat() << ym(2028, 3) << u"2028-05"_s << Status::bald << OptBool();
+        QTest::newRow("§ 14 (5) Satz 6: in service, not performed, as of 01/2029")
+            << false << false << OptMonat() << ym(2029, 1) << u"2028-05"_s << Status::ueberfaellig
+            << OptBool();
+        QTest::newRow("§ 14 (5) Satz 5: out of service, performed 11/2028, as of 01/2029")
+            << true << false << OptMonat(ym(2028, 11)) << ym(2029, 1) << u"2033-11"_s << Status::ok
+            << OptBool(true);
+        QTest::newRow("§ 14 (5) Satz 6: in service, performed 11/2028, as of 01/2029")
+            << false << false << OptMonat(ym(2028, 11)) << ym(2029, 1) << u"2033-05"_s << Status::ok
+            << OptBool(false);
+        QTest::newRow("§ 14 (5) Satz 5: from the commissioning, out of service, as of 01/2029")
+            << true << true << OptMonat() << ym(2029, 1) << u"2028-05"_s << Status::vorWiederinbetriebnahme
+            << OptBool();
+        QTest::newRow("§ 14 (5) Satz 5: from the commissioning, out of service, as of 06/2028")
+            << true << true << OptMonat() << ym(2028, 6) << u"2028-05"_s << Status::vorWiederinbetriebnahme
+            << OptBool();
+        QTest::newRow("§ 14 (5) Satz 5: from the commissioning, out of service, the due month")
+            << true << true << OptMonat() << ym(2028, 5) << u"2028-05"_s << Status::faellig << OptBool();
+        QTest::newRow("§ 14 (5) Satz 5: from the commissioning, out of service, before the due month")
+            << true << true << OptMonat() << ym(2028, 3) << u"2028-05"_s << Status::bald << OptBool();
+        QTest::newRow("§ 14 (5) Satz 6: from the commissioning, in service, as of 08/2028")
+            << false << true << OptMonat() << ym(2028, 8) << u"2028-05"_s << Status::ueberfaellig
+            << OptBool();
     }
     void ausserBetrieb() {
         QFETCH(bool, ausserBetrieb);
+        QFETCH(bool, abInbetriebnahme);
         QFETCH(OptMonat, durchgefuehrt);
         QFETCH(int, stichtag);
         QFETCH(QString, naechste);
@@ -436,14 +459,22 @@ private slots:
         const CalculationState st = behaelter(120, 24, 60, 120);
         Angaben a;
         a.ausserBetrieb = ausserBetrieb;
-        a.fuer(Pruefung::innere).faellig = ym(2028, 5);
-        a.fuer(Pruefung::innere).durchgefuehrt = durchgefuehrt;
+        if (abInbetriebnahme) {
+            a.inBetrieb = ym(2023, 5);
+        } else {
+            a.fuer(Pruefung::innere).faellig = ym(2028, 5);
+            a.fuer(Pruefung::innere).durchgefuehrt = durchgefuehrt;
+        }
         const Plan plan = plane(st, a, Lauf{stichtag, 3});
         QVERIFY2(plan.fehler.isEmpty(), qPrintable(plan.fehler.befehlszeilenText()));
-        QCOMPARE(plan.eintraege.size(), 1);
-        QCOMPARE(monatIso(plan.eintraege[0].naechsteFaelligkeit), naechste);
-        QCOMPARE(plan.eintraege[0].status, status);
-        QCOMPARE(plan.eintraege[0].fristgerecht, fristgerecht);
+        // With a commissioning month every examination is planned; otherwise only the internal one.
+        QCOMPARE(plan.eintraege.size(), abInbetriebnahme ? 4 : 1);
+        const auto innere = std::find_if(plan.eintraege.cbegin(), plan.eintraege.cend(),
+                                         [](const Eintrag& e) { return e.pruefung == Pruefung::innere; });
+        QVERIFY(innere != plan.eintraege.cend());
+        QCOMPARE(monatIso(innere->naechsteFaelligkeit), naechste);
+        QCOMPARE(innere->status, status);
+        QCOMPARE(innere->fristgerecht, fristgerecht);
     }
 
     // Table 12 footnotes to 7.14 c), d), f), g) and 7.15: the external examination counts as on time

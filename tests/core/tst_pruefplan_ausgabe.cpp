@@ -196,6 +196,42 @@ private slots:
                  u"vorWiederinbetriebnahme"_s);
     }
 
+    // § 14 (5) Satz 5 also when the due month is counted from the commissioning: a vessel for a gas of
+    // fluid group 1, PS 10 bar, V 150 L (Table 3 row 6), heated, commissioned 05/2026 and out of
+    // service; the external examination, due 05/2028, is due before it runs again, not overdue.
+    void ausserBetriebAbInbetriebnahme_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("§ 14 (5) Satz 5, German")
+            << u"de"_s
+            << u"\nÄußere Prüfung      ZÜS     24 Monate   05/2028             vor Wiederinbetriebnahme\n"_s;
+        QTest::newRow("§ 14 (5) Satz 5, English")
+            << u"en"_s
+            << u"\nouter examination  ZUES      24 months   05/2028   before return to service\n"_s;
+    }
+    void ausserBetriebAbInbetriebnahme() {
+        QFETCH(QString, lang);
+        QFETCH(QString, zeile);
+        const Klassifizierung k = klassifiziere(behaelter({{u"lang"_s, lang},
+                                                           {u"volume"_s, u"150"_s},
+                                                           {u"heated"_s, u"yes"_s},
+                                                           {u"commissioned"_s, u"2026-05"_s},
+                                                           {u"out-of-service"_s, u"yes"_s}}),
+                                                Pruefplan::Lauf{ym(2028, 8), 3});
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QVERIFY2(CliAusgabe::text(k).contains(zeile), qPrintable(CliAusgabe::text(k)));
+        QVERIFY2(Datensatz::json(k).contains(
+                     u"{\"pruefung\":\"aeussere\",\"pruefer\":\"ZÜS\",\"intervallMonate\":24,"
+                     u"\"letzteFaelligkeit\":null,\"durchgefuehrt\":null,\"fristgerecht\":null,"
+                     u"\"naechsteFaelligkeit\":\"2028-05\",\"status\":\"vorWiederinbetriebnahme\","
+                     u"\"monateBisFaellig\":-3,"_s),
+                 qPrintable(Datensatz::json(k)));
+        const CsvDatei csv = leseCsv(Datensatz::csv(k).toUtf8());
+        const QStringList kopf = csv.datensaetze[0].felder;
+        QCOMPARE(csv.datensaetze[1].felder.value(kopf.indexOf(u"statusAeussere"_s)),
+                 u"vorWiederinbetriebnahme"_s);
+    }
+
     void angabeFehler_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("wert");

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -99,6 +100,28 @@ private slots:
         QVERIFY(v.notiz.en.contains(u"601-003-00-5"_s));
         d.setzeTs(u"warm"_s);
         QVERIFY(!d.findChild<QPushButton*>(u"uebernehmen"_s)->isEnabled());
+    }
+
+    // A text that names one fluid exactly chooses it, while the fluids that merely contain it (the
+    // glycol-water mixtures, hydrogen) stay in view; a part of a word chooses none.
+    void fluidGenauGenannt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::newRow("German name part") << u"Wasser"_s << u"water, steam"_s;
+        QTest::newRow("English name part") << u"water"_s << u"water, steam"_s;
+        QTest::newRow("word part") << u"Wass"_s << QString();
+    }
+    void fluidGenauGenannt() {
+        QFETCH(QString, text);
+        QFETCH(QString, gewaehlt);
+        FluidDialog d(1, FluidListen::mitgeliefert());
+        d.suche(text);
+        QVERIFY(d.sichtbareFluide() > 1);
+        const QListWidgetItem* item = d.findChild<QListWidget*>(u"fluidListe"_s)->currentItem();
+        if (gewaehlt.isEmpty())
+            QVERIFY(!item);
+        else
+            QVERIFY2(item && item->text().startsWith(gewaehlt), qPrintable(item ? item->text() : QString()));
     }
 
     void fluidAusHSaetzen() {
