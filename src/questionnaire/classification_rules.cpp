@@ -345,12 +345,15 @@ void pruefungTabelle5(CalculationState& st) {
     const Groesse PS{druckArt(st), ps}, V{Art::v, v}, P{produktArt(st, Art::psv), p};
     tabelleBetrSichV(st, 5);
 
-    // The examination rules run whatever the category: a very small vessel at more than 500 bar keeps
-    // its examinations although it is classified under Article 4(3). With a category above 0 one of
-    // the rules always applies.
+    // Article 4(3) equipment is no part of a pressure plant (Nr. 2.1 Satz 2 a), whatever rows the table
+    // has for its PS and V: a very small vessel above 500 bar included.
     PrueferGrund pr(st);
-    if (st.kategorie <= 0)
+    setzePruefer(st, keiner, keiner);
+    if (st.kategorie <= 0) {
         pr.ohneKategorie();
+        pr.begruenden();
+        return;
+    }
     if (Vergleiche r; r.gt(PS, 0.5) && r.le(PS, 10) && r.gt(P, 200))
         pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 500) && r.le(P, 1000))
@@ -407,6 +410,11 @@ void pruefungTabelle6(CalculationState& st) {
 
     PrueferGrund pr(st);
     setzePruefer(st, keiner, keiner);
+    if (st.kategorie <= 0) {
+        pr.ohneKategorie();
+        pr.begruenden();
+        return;
+    }
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000) && r.le(P, 1000))
         pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.gt(PS, 10) && r.le(PS, 500) && r.gt(P, 10000))
@@ -417,8 +425,6 @@ void pruefungTabelle6(CalculationState& st) {
     // Table 6, row 2): the ZÜS examines the plant, a qualified person the vessel.
     if (Vergleiche r; r.le(V, 10) && r.gt(PS, 1000) && r.gt(P, 1000) && r.le(P, 10000))
         pr.setze(zues, bP, r, 2);
-    if (st.kategorie <= 0)
-        pr.ohneKategorie();
     pr.begruenden();
     fristenNachTabelle1(st, 2);
 }

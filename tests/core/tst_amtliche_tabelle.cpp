@@ -231,6 +231,11 @@ private slots:
                                                 << qint64(1) << qint64(5) << qint64(2) << qint64(1);
         QTest::newRow("liquid 1 / BetrSichV 1") << u"1"_s << u"1"_s << u"10"_s << u"100"_s << qint64(3)
                                                 << qint64(1) << qint64(5) << qint64(1) << qint64(1);
+        // PS 5 bar, V 50 l: chart 4 gives Article 4(3); Table 5 row 1 ("0,5 < PS ≤ 10", "> 200": bP/bP)
+        // does not apply, Nr. 2.1 Satz 2 a) excludes the item from pressure plants.
+        QTest::newRow("Nr. 2.1 Satz 2 a) liquid 2 / BetrSichV 1 PS 5 V 50")
+            << u"2"_s << u"1"_s << u"5"_s << u"50"_s << qint64(4) << qint64(0) << qint64(5) << qint64(0)
+            << qint64(0);
     }
     void tabelleNachBetrSichVGruppe() {
         QFETCH(QString, gruppe);
@@ -257,7 +262,8 @@ private slots:
         QCOMPARE(k.st.prueferAnlage, nr4);
         QCOMPARE(k.st.prueferDruckgeraet, nr5);
         // No row of the BetrSichV table: the note says that the item still belongs to the plant.
-        QCOMPARE(k.notizen.contains(u"weist diesem Druckbehälter keine Prüfzuständigkeit zu"_s), nr4 == 0);
+        QCOMPARE(k.notizen.contains(u"weist diesem Druckbehälter keine Prüfzuständigkeit zu"_s),
+                 nr4 == 0 && kategorie > 0);
     }
 
     void pruefungen() {

@@ -461,11 +461,9 @@ private slots:
                 zuesBP);
         zeile("T3 F P=12000", 3, 600, 20,
               u"PS = 600 bar: über 500; PS·V = 12000 bar·L: über 10000 → Tabelle 5 Zeile 6 → "_s + zuesZues);
-        // Under Article 4(3) with note N1 the rules still apply.
-        zeile(
-            "T3 N1", 3, 600, 0.1,
-            u"V = 0.1 L: höchstens 1; PS = 600 bar: über 500; PS·V = 60 bar·L: höchstens 1000 → Tabelle 5 Zeile 2 → "_s +
-                bPbP);
+        // Under Article 4(3) with note N1 no row applies: no part of a pressure plant (Nr. 2.1 Satz 2 a).
+        zeile("T3 N1 Nr. 2.1 Satz 2 a)", 3, 600, 0.1,
+              u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
 
         // Table 4 (BetrSichV table 6), whose row 2 the directive's category I of small vessels meets.
         zeile(

@@ -226,10 +226,13 @@ private slots:
             return erwartet(3, 5, k, a, g, f, n);
         };
         const int x = nichtGefragt;
-        // V = 0.1: Article 4(3) above 500 bar, still examined
-        QTest::newRow("PS 600 V 0.1") << 600.0 << 0.1 << x << t3(0, bP, bP, behaelterBP, N1);
+        // V = 0.1: Article 4(3) above 500 bar, no part of a pressure plant (Nr. 2.1 Satz 2 a), so
+        // Table 5 row 2 does not apply
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 600 V 0.1")
+            << 600.0 << 0.1 << x << t3(0, keiner, keiner, ohne, N1);
         QTest::newRow("PS 500 V 0.1") << 500.0 << 0.1 << x << t3(-1, keiner, keiner, ohne);
-        QTest::newRow("PS 500.01 V 0.1") << 500.01 << 0.1 << x << t3(0, bP, bP, behaelterBP, N1);
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 500.01 V 0.1")
+            << 500.01 << 0.1 << x << t3(0, keiner, keiner, ohne, N1);
         QTest::newRow("PS 5 V 0.1") << 5.0 << 0.1 << x << t3(-1, keiner, keiner, ohne);
         QTest::newRow("PS 600 V 0.11") << 600.0 << 0.11 << x << t3(2, bP, bP, behaelterBP);
         // V = 1 above 500 bar, P = 1000 and P = 10000

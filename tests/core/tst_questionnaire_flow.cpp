@@ -51,10 +51,11 @@ struct Lauf {
     QuestionnaireFlow flow{st, historie};
 };
 
+// Nr. 2.1 Satz 2 a) excludes the item from pressure plants; § 14 (1) to (3) may still apply to it.
 const QString hinweisOhneKategorie =
-    u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie nach der DGRL angehört."_s;
+    u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie nach der DGRL angehört. Als Arbeitsmittel kann es dennoch Prüfungen durch eine zur Prüfung befähigte Person nach § 14 Absatz 1 bis 3 BetrSichV unterliegen."_s;
 const QString hinweisOhneKategorieEn =
-    u"The pressure equipment does not require monitoring as it does not belong to any category according to the PED."_s;
+    u"The pressure equipment does not require monitoring as it does not belong to any category according to the PED. As work equipment it may still be subject to examinations by a qualified person under § 14 (1) to (3) BetrSichV."_s;
 
 } // namespace
 
