@@ -252,8 +252,8 @@ void QuestionnaireFlow::instabilesGasHoeherstufung() {
 
 QuestionnaireFlow::NextScreen QuestionnaireFlow::ergebnisAnzeigen() {
     NextScreen ziel;
-    // The special items apply to parts of a pressure plant, which an item is by its PS even where
-    // its P_B falls below every row.
+    // The special items apply to parts of a pressure plant: an item in a category has a plant examiner
+    // by a row of its table or, where the table has none for it (with P_B too), by Nr. 6 Satz 1.
     if (m_st.kategorie > 0 && m_st.mitBetrSichV && prueferAnlageNachPS(m_st)) {
         ziel = NextScreen::specialEquipment;
     } else {

@@ -552,6 +552,19 @@ private slots:
         zeile("liquid 1 DN=200", 9, 600, 200, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 1);
         // Under Article 4(3) the rule that would apply is not named (see below).
         zeile("gas 1 Art 4(3)", 7, 30, 33, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
+        // Category I (chart 6) with PS·DN 1000, which Table 9 row 1 ("1000 < PS ⋅ DN ≤ 2 000") leaves out:
+        // Nr. 6 Satz 1.
+        zeile("Nr. 6 Satz 1 gas group 1, Table 9", 6, 10, 100,
+              u"keine Zeile der Tabelle 9 trifft zu: Anlagenteil nach Nr. 2.2, Prüfungen nach Nr. 4 und 5 "
+              u"durch "
+              u"eine ZÜS nach Nr. 6 Satz 1 → "_s +
+                  zuesZues,
+              1);
+        zeileEn(
+            "Nr. 6 Satz 1 gas group 1, Table 9, en", 6, 10, 100,
+            u"no row of Table 9 applies: plant part by No. 2.2, examinations under No. 4 and 5 by a ZUES by "
+            u"No. 6 sentence 1 → plant examination: ZUES; examinations of the pressure equipment: ZUES"_s,
+            1);
     }
     void pruefer() { pruefeZeile(); }
 

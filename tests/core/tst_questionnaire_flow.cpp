@@ -396,6 +396,20 @@ private slots:
         QCOMPARE(l.st.tabelleBetrSichV, 0);
     }
 
+    // A vessel its BetrSichV table has no row for is a part of a pressure plant all the same: the ZÜS by
+    // Nr. 6 Satz 1, and the special items are offered.
+    void categoryWithoutRowGoesToTheSpecialItems() {
+        Lauf l;
+        // Liquid, the directive's fluid group 1, PS 20 bar, V 100 l: category II; BetrSichV group 2,
+        // Table 6, whose row 3 needs PS·V > 10 000.
+        l.bisFrage3(0, 20, 100, 1, 0);
+        QCOMPARE(l.antworte(1), QList<Ziel>{Ziel::specialEquipment});
+        QCOMPARE(l.st.kategorie, 2);
+        QCOMPARE(l.st.tabelleBetrSichV, 6);
+        QCOMPARE(l.st.prueferAnlage, 2);
+        QCOMPARE(l.st.prueferDruckgeraet, 2);
+    }
+
     void restartResetsTheCalculation() {
         Lauf l;
         l.bisFrage3(0, 10, 4, 0, 0);
