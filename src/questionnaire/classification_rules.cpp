@@ -723,15 +723,17 @@ void rohrleitung(CalculationState& st) {
         betriebsdruckBegruenden(st);
         pruefungRohrleitungFluessigkeit(st);
     }
-    // Outside the directive or under Article 4(3) nobody examines; the intervals just set stay, and
-    // with no examiner no interval is shown. The reasoning then goes from the table straight to that,
-    // without naming examiners and intervals of table rows that do not apply.
-    fristenNachTabelle1(st, 4, st.kategorie > 0);
+    // Outside the directive or under Article 4(3) the piping is no part of a pressure plant (Nr. 2.1
+    // Satz 2 a): no examiner and no interval, whatever row of its table its PS and DN meet. The
+    // reasoning then goes from the table straight to that, without naming examiners and intervals of
+    // table rows that do not apply.
     if (st.kategorie <= 0) {
         PrueferGrund pr(st);
         pr.ohneKategorie();
         pr.begruenden();
+        return;
     }
+    fristenNachTabelle1(st, 4);
 }
 
 // The examinations of a vessel follow the BetrSichV fluid group (No. 2.3 defines it for the tables

@@ -380,11 +380,13 @@ private slots:
         const auto t7 = [](int tab, int k, int a, int g, const QString& f, const QStringList& n = {}) {
             return erwartet(7, tab, k, a, g, f, n);
         };
-        // Article 4(3): the examination rule runs, its intervals stay, the examiners end as 0
-        QTest::newRow("PS 30 DN 33") << 30.0 << 33.0 << 0 << t7(8, 0, keiner, keiner, rohrBP);
+        // Article 4(3): no part of a pressure plant (Nr. 2.1 Satz 2 a), so neither the examiners nor the
+        // intervals of Table 8 row 1
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 30 DN 33") << 30.0 << 33.0 << 0 << t7(8, 0, keiner, keiner, ohne);
         QTest::newRow("PS 31 DN 33") << 31.0 << 33.0 << 0 << t7(8, 1, bP, bP, rohrBP);
-        QTest::newRow("PS 40 DN 32") << 40.0 << 32.0 << 0 << t7(8, 0, keiner, keiner, rohrBP);
-        QTest::newRow("PS 10 DN 100") << 10.0 << 100.0 << 0 << t7(8, 0, keiner, keiner, rohrBP);
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 40 DN 32") << 40.0 << 32.0 << 0 << t7(8, 0, keiner, keiner, ohne);
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 10 DN 100")
+            << 10.0 << 100.0 << 0 << t7(8, 0, keiner, keiner, ohne);
         QTest::newRow("PS 10.01 DN 100") << 10.01 << 100.0 << 0 << t7(8, 1, bP, bP, rohrBP);
         QTest::newRow("PS 80 DN 25") << 80.0 << 25.0 << 0 << t7(8, 0, keiner, keiner, ohne);
         // DN = 100 and P = 3500
@@ -402,7 +404,8 @@ private slots:
         QTest::newRow("PS 10.01 DN 500") << 10.01 << 500.0 << 0 << t7(8, 3, zues, zues, rohrZues);
         // PS = 0.5
         QTest::newRow("PS 0.5 DN 1000") << 0.5 << 1000.0 << 0 << t7(8, -1, keiner, keiner, ohne);
-        QTest::newRow("PS 0.51 DN 1000") << 0.51 << 1000.0 << 0 << t7(8, 0, keiner, keiner, rohrBP);
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 0.51 DN 1000")
+            << 0.51 << 1000.0 << 0 << t7(8, 0, keiner, keiner, ohne);
         // Answer 1
         QTest::newRow("1: PS 40 DN 33") << 40.0 << 33.0 << 1 << t7(9, 1, bP, bP, rohrBP);
         QTest::newRow("1: PS 70 DN 32") << 70.0 << 32.0 << 1 << t7(9, 0, keiner, keiner, ohne);
@@ -469,9 +472,10 @@ private slots:
         QTest::newRow("1: PS 100 DN 201") << 100.0 << 201.0 << 1 << t9(11, 1, zues, zues, rohrZues);
         // PS = 0.5
         QTest::newRow("1: PS 0.5 DN 20000") << 0.5 << 20000.0 << 1 << t9(11, -1, keiner, keiner, ohne);
-        // Answer 0: in Article 4(3) the examiners end as 0, the intervals stay
+        // Answer 0: in Article 4(3) no examiner and no interval (Nr. 2.1 Satz 2 a)
         QTest::newRow("0: PS 600 DN 300") << 600.0 << 300.0 << 0 << t9(10, 2, zues, zues, rohrZues);
-        QTest::newRow("0: PS 600 DN 30") << 600.0 << 30.0 << 0 << t9(10, 0, keiner, keiner, rohrZues);
+        QTest::newRow("0: Nr. 2.1 Satz 2 a) PS 600 DN 30")
+            << 600.0 << 30.0 << 0 << t9(10, 0, keiner, keiner, ohne);
         // Answer 2
         QTest::newRow("2: PS 600 DN 300") << 600.0 << 300.0 << 2 << t9(0, 2, keiner, keiner, ohne, N4);
     }
