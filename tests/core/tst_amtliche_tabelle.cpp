@@ -390,6 +390,39 @@ private slots:
         QVERIFY(gefunden);
     }
 
+    // Nr. 6 Satz 1 for a vessel Table 6 has no row for (diesel at 80 °C, PS 20 bar, V 100 l): the result
+    // table and the plan name the ZÜS as the fields do, with Table 1 row 2.
+    void nr6Satz1InAllenAnsichten() {
+        const Optionen o = {
+            {u"kind"_s, u"vessel"_s},       {u"state"_s, u"liquid"_s}, {u"group"_s, u"1"_s},
+            {u"betrsichv-group"_s, u"2"_s}, {u"ps"_s, u"20"_s},        {u"volume"_s, u"100"_s},
+            {u"special"_s, u"none"_s},      {u"heated"_s, u"yes"_s},   {u"commissioned"_s, u"2026-05"_s}};
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QString anlage, innere;
+        for (const AusgabeZeile& z : k.zeilen) {
+            if (z.bezeichnung == u"Anlagenprüfung"_s)
+                anlage = z.wert;
+            if (z.bezeichnung == u"Innere Prüfung"_s)
+                innere = z.wert;
+        }
+        QVERIFY2(anlage.contains(
+                     u"ZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend Frist: "
+                     u"max. 120 Monate"_s),
+                 qPrintable(anlage));
+        QCOMPARE(innere, u"ZÜS - Frist: max 60 Monate "_s);
+        QCOMPARE(k.pruefplan.size(), 4);
+        const QList<std::pair<Pruefplan::Pruefung, int>> soll = {{Pruefplan::Pruefung::anlage, 120},
+                                                                 {Pruefplan::Pruefung::aeussere, 24},
+                                                                 {Pruefplan::Pruefung::innere, 60},
+                                                                 {Pruefplan::Pruefung::festigkeit, 120}};
+        for (qsizetype i = 0; i < soll.size(); ++i) {
+            QCOMPARE(k.pruefplan.at(i).pruefung, soll.at(i).first);
+            QCOMPARE(Pruefplan::code(k.pruefplan.at(i).pruefer), u"ZÜS"_s);
+            QCOMPARE(k.pruefplan.at(i).hoechstfrist, soll.at(i).second);
+        }
+    }
+
     // Without the answer the planner cannot name the examiner, and says which option it needs.
     void aeussere714OhneBeheizung() {
         Optionen o = g2(u"16"_s, u"5000"_s, u"7.14"_s, u"c"_s);
