@@ -103,6 +103,14 @@ public:
         m_grund = Text::folgt(c.erfuellt(), Text::tabellenZeile(m_st.tabelleBetrSichV, zeile));
         m_zusatz = zusatz;
     }
+    // No row of the table applies to a part of a pressure plant: Nr. 6 Satz 1.
+    void ohneZeile() {
+        nachNr6Satz1(m_st, m_st.tabelleBetrSichV);
+        if (!m_st.begruendung.aufzeichnen())
+            return;
+        m_grund = grundNr6Satz1(m_st.tabelleBetrSichV);
+        m_zusatz = {};
+    }
     // Both examiners 0 because the equipment is in no category.
     void ohneKategorie() {
         setzePruefer(m_st, keiner, keiner);
@@ -216,6 +224,8 @@ void pruefungTabelle3(CalculationState& st) {
         pr.setze(zues, zues, r, 5);
     if (Vergleiche r; r.gt(V, 1) && r.gt(PS, 1) && r.gt(P, 1000))
         pr.setze(zues, zues, r, 6);
+    if (st.prueferAnlage == keiner)
+        pr.ohneZeile();
     pr.begruenden();
     fristenNachTabelle1(st, 2);
     // Stored in the language of the calculation, like every stored text.
@@ -303,6 +313,8 @@ void pruefungTabelle4(CalculationState& st) {
     zeilenTabelle4(PS, V, P, [&pr](Int anlage, Int druckgeraet, const Vergleiche& r, int zeile) {
         pr.setze(anlage, druckgeraet, r, zeile);
     });
+    if (st.prueferAnlage == keiner)
+        pr.ohneZeile();
     pr.begruenden();
     fristenNachTabelle1(st, 2);
 }
@@ -345,12 +357,15 @@ void pruefungTabelle5(CalculationState& st) {
     const Groesse PS{druckArt(st), ps}, V{Art::v, v}, P{produktArt(st, Art::psv), p};
     tabelleBetrSichV(st, 5);
 
-    // The examination rules run whatever the category: a very small vessel at more than 500 bar keeps
-    // its examinations although it is classified under Article 4(3). With a category above 0 one of
-    // the rules always applies.
+    // Article 4(3) equipment is no part of a pressure plant (Nr. 2.1 Satz 2 a), whatever rows the table
+    // has for its PS and V: a very small vessel above 500 bar included.
     PrueferGrund pr(st);
-    if (st.kategorie <= 0)
+    setzePruefer(st, keiner, keiner);
+    if (st.kategorie <= 0) {
         pr.ohneKategorie();
+        pr.begruenden();
+        return;
+    }
     if (Vergleiche r; r.gt(PS, 0.5) && r.le(PS, 10) && r.gt(P, 200))
         pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 500) && r.le(P, 1000))
@@ -363,6 +378,8 @@ void pruefungTabelle5(CalculationState& st) {
         pr.setze(zues, bP, r, 5);
     if (Vergleiche r; r.gt(PS, 500) && r.gt(P, 10000))
         pr.setze(zues, zues, r, 6);
+    if (st.prueferAnlage == keiner)
+        pr.ohneZeile();
     pr.begruenden();
     fristenNachTabelle1(st, 2);
 }
@@ -407,6 +424,11 @@ void pruefungTabelle6(CalculationState& st) {
 
     PrueferGrund pr(st);
     setzePruefer(st, keiner, keiner);
+    if (st.kategorie <= 0) {
+        pr.ohneKategorie();
+        pr.begruenden();
+        return;
+    }
     if (Vergleiche r; r.le(V, 1) && r.gt(PS, 1000) && r.le(P, 1000))
         pr.setze(bP, bP, r, 1);
     if (Vergleiche r; r.gt(PS, 10) && r.le(PS, 500) && r.gt(P, 10000))
@@ -417,8 +439,8 @@ void pruefungTabelle6(CalculationState& st) {
     // Table 6, row 2): the ZÜS examines the plant, a qualified person the vessel.
     if (Vergleiche r; r.le(V, 10) && r.gt(PS, 1000) && r.gt(P, 1000) && r.le(P, 10000))
         pr.setze(zues, bP, r, 2);
-    if (st.kategorie <= 0)
-        pr.ohneKategorie();
+    if (st.prueferAnlage == keiner)
+        pr.ohneZeile();
     pr.begruenden();
     fristenNachTabelle1(st, 2);
 }
@@ -568,6 +590,8 @@ void pruefungRohrleitungGas(CalculationState& st) {
             pr.setze(bP, bP, r, 1);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
             pr.setze(zues, zues, r, 2);
+        if (st.kategorie > 0 && st.prueferAnlage == keiner)
+            pr.ohneZeile();
         if (st.kategorie > 0)
             pr.begruenden();
         break;
@@ -578,6 +602,8 @@ void pruefungRohrleitungGas(CalculationState& st) {
             pr.setze(bP, bP, r, 1);
         if (Vergleiche r; r.gt(DN, 32) && r.gt(PS, 0.5) && r.gt(P, 2000))
             pr.setze(zues, zues, r, 2);
+        if (st.kategorie > 0 && st.prueferAnlage == keiner)
+            pr.ohneZeile();
         if (st.kategorie > 0)
             pr.begruenden();
         break;
@@ -590,6 +616,8 @@ void pruefungRohrleitungGas(CalculationState& st) {
             st.newNote(u"Höherstufung, weil Fluid akut toxisch "_s,
                        u"Upgrading because fluid is acutely toxic"_s);
         }
+        if (st.kategorie > 0 && st.prueferAnlage == keiner)
+            pr.ohneZeile();
         if (st.kategorie > 0)
             pr.begruenden();
         break;
@@ -622,6 +650,8 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
         setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 25) && r.gt(PS, 0.5) && r.gt(P, 2000))
             pr.setze(zues, zues, r, 1);
+        if (st.kategorie > 0 && st.prueferAnlage == keiner)
+            pr.ohneZeile();
         if (st.kategorie > 0)
             pr.begruenden();
         break;
@@ -630,6 +660,8 @@ void pruefungRohrleitungFluessigkeit(CalculationState& st) {
         setzePruefer(st, keiner, keiner);
         if (Vergleiche r; r.gt(DN, 200) && r.gt(PS, 10) && r.gt(P, 5000))
             pr.setze(zues, zues, r, 1);
+        if (st.kategorie > 0 && st.prueferAnlage == keiner)
+            pr.ohneZeile();
         if (st.kategorie > 0)
             pr.begruenden();
         break;
@@ -691,21 +723,22 @@ void rohrleitung(CalculationState& st) {
         betriebsdruckBegruenden(st);
         pruefungRohrleitungFluessigkeit(st);
     }
-    // Outside the directive or under Article 4(3) nobody examines; the intervals just set stay, and
-    // with no examiner no interval is shown. The reasoning then goes from the table straight to that,
-    // without naming examiners and intervals of table rows that do not apply.
-    fristenNachTabelle1(st, 4, st.kategorie > 0);
+    // Outside the directive or under Article 4(3) the piping is no part of a pressure plant (Nr. 2.1
+    // Satz 2 a): no examiner and no interval, whatever row of its table its PS and DN meet. The
+    // reasoning then goes from the table straight to that, without naming examiners and intervals of
+    // table rows that do not apply.
     if (st.kategorie <= 0) {
         PrueferGrund pr(st);
         pr.ohneKategorie();
         pr.begruenden();
+        return;
     }
+    fristenNachTabelle1(st, 4);
 }
 
 // The examinations of a vessel follow the BetrSichV fluid group (No. 2.3 defines it for the tables
 // 3 to 11), the category the directive's; without the BetrSichV answer the directive's group stands
-// in. Where the BetrSichV table has no row for an item the directive puts in a category, a note says
-// that it still belongs to the pressure plant.
+// in. Where that table has no row for the vessel, Nr. 6 Satz 1 gives it the ZÜS.
 void behaelterPruefung(CalculationState& st, Int zustand, Int gruppe) {
     betriebsdruckBegruenden(st);
     const Int betrSichV = st.listenFeld[4];
@@ -719,18 +752,6 @@ void behaelterPruefung(CalculationState& st, Int zustand, Int gruppe) {
         pruefungTabelle5(st);
     else
         pruefungTabelle6(st);
-    if (g != gruppe && st.kategorie > 0 && st.prueferAnlage == keiner) {
-        const QString nr = QString::number(tabelle);
-        st.newNote(
-            u"Die Tabelle "_s + nr +
-                u" der BetrSichV Anhang 2 Abschnitt 4 (nach der Fluidgruppe der BetrSichV) weist diesem "
-                u"Druckbehälter keine Prüfzuständigkeit zu; als Anlagenteil bleibt er Teil der "
-                u"Druckanlage und wird bei deren Prüfungen mitgeprüft."_s,
-            u"Table "_s + nr +
-                u" of BetrSichV Annex 2 Section 4 (by the BetrSichV fluid group) assigns no examiner to "
-                u"this pressure vessel; as a plant part it remains part of the pressure plant and is "
-                u"examined with it."_s);
-    }
 }
 
 } // namespace
@@ -760,18 +781,6 @@ void betriebsdruckHinweise(CalculationState& st) {
     };
     const QString pb = Text::zahl(st.druckPB);
     const QString ps = Text::zahl(st.druckPS);
-    if (st.kategorie > 0 && st.tabelleBetrSichV > 0 && st.prueferAnlage == keiner &&
-        st.prueferDruckgeraet == keiner) {
-        const QString nr = QString::number(st.tabelleBetrSichV);
-        einmal(u"Mit P_B = "_s + pb + u" bar trifft keine Zeile der Tabelle "_s + nr +
-                   u" der BetrSichV Anhang 2 Abschnitt 4 zu. Nach PS = "_s + ps +
-                   u" bar ist das Druckgerät dennoch Anlagenteil der Druckanlage (Nr. 2.1) und wird bei "
-                   u"deren Prüfungen mitgeprüft."_s,
-               u"With P_B = "_s + pb + u" bar no row of Table "_s + nr +
-                   u" of BetrSichV Annex 2 Section 4 applies. By PS = "_s + ps +
-                   u" bar the pressure equipment is still a part of the pressure plant (No. 2.1) and is "
-                   u"examined with it."_s);
-    }
     einmal(u"Zulässiger Betriebsdruck P_B = "_s + pb + u" bar statt PS = "_s + ps +
                u" bar (BetrSichV Anhang 2 Abschnitt 4 Nr. 2.4): P_B ist in der Gefährdungsbeurteilung (§ 3 "
                u"BetrSichV) zu dokumentieren und in die Prüfbescheinigung oder die Aufzeichnung über die "
@@ -785,6 +794,48 @@ void betriebsdruckHinweise(CalculationState& st) {
                u"commissioning or after a change requiring examination. The pressure limitation must keep "
                u"the equipment at or below P_B. Introducing or lowering P_B on equipment in service is a "
                u"change requiring examination, examined by the examiner required before the change."_s);
+}
+
+void nachNr6Satz1(CalculationState& st, Int tabelle) {
+    setzePruefer(st, zues, zues);
+    const QString nr = QString::number(tabelle);
+    const QString pruefungenDe =
+        u"Das Druckgerät ist Anlagenteil einer Druckanlage (Nr. 2.2); nach Nr. 6 Satz 1 sind die Prüfungen "
+        u"nach Nr. 4 und Nr. 5 daher von einer zugelassenen Überwachungsstelle durchzuführen, mit den "
+        u"Höchstfristen nach Nr. 5.8 Tabelle 1 und Nr. 5.3."_s;
+    const QString pruefungenEn =
+        u"The pressure equipment is a part of a pressure plant (No. 2.2); by No. 6 sentence 1 the "
+        u"examinations under No. 4 and No. 5 are therefore carried out by an approved inspection body "
+        u"(ZUES), with the maximum intervals of No. 5.8 Table 1 and No. 5.3."_s;
+    // Once, however often the rules run on the same state.
+    const auto einmal = [&st](const QString& de, const QString& en) {
+        if (st.datanote1.isEmpty() || !st.datanote1.at(0).contains(de))
+            st.newNote(de, en);
+    };
+    if (st.mitPB()) {
+        const QString pb = Text::zahl(st.druckPB);
+        const QString ps = Text::zahl(st.druckPS);
+        einmal(u"Mit P_B = "_s + pb + u" bar trifft keine Zeile der Tabelle "_s + nr +
+                   u" der BetrSichV Anhang 2 Abschnitt 4 zu. "_s + pruefungenDe +
+                   u" Die Zuordnung nach PS = "_s + ps + u" bar zeigt der Vergleich mit PS."_s,
+               u"With P_B = "_s + pb + u" bar no row of Table "_s + nr +
+                   u" of BetrSichV Annex 2 Section 4 applies. "_s + pruefungenEn +
+                   u" The comparison with PS shows the assignment by PS = "_s + ps + u" bar."_s);
+    } else {
+        einmal(u"Keine Zeile der Tabelle "_s + nr + u" der BetrSichV Anhang 2 Abschnitt 4 trifft zu. "_s +
+                   pruefungenDe,
+               u"No row of Table "_s + nr + u" of BetrSichV Annex 2 Section 4 applies. "_s + pruefungenEn);
+    }
+}
+
+BegruendungsSchritt grundNr6Satz1(Int tabelle) {
+    const QString nr = QString::number(tabelle);
+    return {u"keine Zeile der Tabelle "_s + nr +
+                u" trifft zu: Anlagenteil nach Nr. 2.2, Prüfungen nach Nr. 4 und 5 durch eine ZÜS nach Nr. 6 "
+                u"Satz 1"_s,
+            u"no row of Table "_s + nr +
+                u" applies: plant part by No. 2.2, examinations under No. 4 and 5 by a ZUES by No. 6 "
+                u"sentence 1"_s};
 }
 
 bool prueferAnlageNachPS(const CalculationState& st) {
@@ -841,12 +892,18 @@ SprachText bemerkungNurBeheizt() {
     return {u" nur beheizte Druckgeräte "_s, u" only heated pressure vessels"_s};
 }
 
-std::pair<Int, Int> prueferTabelle4(double ps, double v) {
+std::pair<Int, Int> prueferTabelle4(double ps, double v, bool* ohneZeile) {
     const Groesse PS{Art::ps, ps}, V{Art::v, v}, P{Art::psv, ps * v};
     std::pair<Int, Int> pruefer{keiner, keiner};
     zeilenTabelle4(PS, V, P, [&pruefer](Int anlage, Int druckgeraet, const Vergleiche&, int) {
         pruefer = {anlage, druckgeraet};
     });
+    const bool keineZeile = pruefer.first == keiner;
+    if (ohneZeile)
+        *ohneZeile = keineZeile;
+    // Nr. 6 Satz 1: without a row that allows a bP, the ZÜS examines.
+    if (keineZeile)
+        pruefer = {zues, zues};
     return pruefer;
 }
 

@@ -28,19 +28,28 @@ SprachText bemerkungNurBeheizt();
 
 // The examiners of BetrSichV Annex 2 Section 4, Table 4 (vessels for gases of fluid group 2) for PS in
 // bar and V in litres: {Nr. 4 examiner, Nr. 5 examiner} as PrueferCode. Table 12 points to it for
-// other equipment (7.4 a) and b)).
-std::pair<CalculationState::Int, CalculationState::Int> prueferTabelle4(double ps, double v);
+// other equipment (7.4 a) and b)). Where no row applies, the ZÜS for both by Nr. 6 Satz 1, and
+// *ohneZeile (if given) says so, so that the caller can add the note (nachNr6Satz1).
+std::pair<CalculationState::Int, CalculationState::Int> prueferTabelle4(double ps, double v,
+                                                                        bool* ohneZeile = nullptr);
+
+// BetrSichV Annex 2 Section 4 Nr. 6 Satz 1 for a part of a pressure plant (category I to IV) that the
+// table tabelle has no row for: the ZÜS does the examinations under Nr. 4 and Nr. 5, recurring ones
+// included, and the note says so (with P_B, that it is P_B which finds no row). The intervals follow
+// from the examiner as for every row (Nr. 5.8 Table 1, Nr. 5.3).
+void nachNr6Satz1(CalculationState& st, CalculationState::Int tabelle);
+// The reason for that assignment, for the reasoning.
+BegruendungsSchritt grundNr6Satz1(CalculationState::Int tabelle);
 
 // With a permissible operating pressure P_B below PS (BetrSichV Annex 2 Section 4 Nr. 2.4): the step
 // of the reasoning that says the BetrSichV assignment reads P_B and the directive PS. Does nothing
 // without P_B.
 void betriebsdruckBegruenden(CalculationState& st);
-// With P_B below PS and BetrSichV included: the note on the duties that come with P_B, and when no row
-// of the table assigns an examiner at P_B although the directive puts the item in a category, that it
-// is still a part of the pressure plant. Adds each note once, however often the rules run.
+// With P_B below PS and BetrSichV included: the note on the duties that come with P_B. Adds it once,
+// however often the rules run.
 void betriebsdruckHinweise(CalculationState& st);
 
 // Whether the rules give the item an examiner of the pressure plant by its PS: with P_B below PS
-// the rules are run once more without it, since an item whose P_B falls below every row stays a
-// part of the pressure plant by its PS (and so under Table 12).
+// the rules are run once more without it. An item in a category whose P_B falls below every row has
+// the ZÜS by Nr. 6 Satz 1 already; the second run only confirms it.
 bool prueferAnlageNachPS(const CalculationState& st);

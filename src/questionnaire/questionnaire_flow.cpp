@@ -252,16 +252,20 @@ void QuestionnaireFlow::instabilesGasHoeherstufung() {
 
 QuestionnaireFlow::NextScreen QuestionnaireFlow::ergebnisAnzeigen() {
     NextScreen ziel;
-    // The special items apply to parts of a pressure plant, which an item is by its PS even where
-    // its P_B falls below every row.
+    // The special items apply to parts of a pressure plant: an item in a category has a plant examiner
+    // by a row of its table or, where the table has none for it (with P_B too), by Nr. 6 Satz 1.
     if (m_st.kategorie > 0 && m_st.mitBetrSichV && prueferAnlageNachPS(m_st)) {
         ziel = NextScreen::specialEquipment;
     } else {
+        // Article 4(3) equipment is no part of a pressure plant (Annex 2 Section 4 Nr. 2.1 Satz 2 a),
+        // but still work equipment.
         if (m_st.kategorie <= 0)
             m_st.newNote(u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie nach der "
-                         u"DGRL angehört."_s,
+                         u"DGRL angehört. Als Arbeitsmittel kann es dennoch Prüfungen durch eine zur Prüfung "
+                         u"befähigte Person nach § 14 Absatz 1 bis 3 BetrSichV unterliegen."_s,
                          u"The pressure equipment does not require monitoring as it does not belong to any "
-                         u"category according to the PED."_s);
+                         u"category according to the PED. As work equipment it may still be subject to "
+                         u"examinations by a qualified person under § 14 (1) to (3) BetrSichV."_s);
         ziel = NextScreen::result;
     }
     aktuelleListe = 1;

@@ -123,8 +123,12 @@ void calculationResult5(CalculationState& st) {
         setze(zues, zues, d, 4);
     else if (Vergleiche e; e.gt(V, 2) && e.gt(D, 32))
         setze(zues, zues, e, 5);
-    if (grund.istLeer())
-        grund = {u"keine Zeile der Tabelle trifft zu"_s, u"no line of the table applies"_s};
+    // With P_B no line may apply; the steam generator stays a part of the plant (Nr. 6 Satz 1).
+    if (st.prueferAnlage == keiner) {
+        nachNr6Satz1(st, 2);
+        if (aufzeichnen)
+            grund = grundNr6Satz1(2);
+    }
     if (aufzeichnen)
         st.begruendung.schritt(
             Teil::betrSichV, Text::folgt(grund, Text::prueferPaar(st.prueferAnlage, st.prueferDruckgeraet)));

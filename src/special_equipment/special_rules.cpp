@@ -246,9 +246,15 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         if (unterpunkt == 0 || unterpunkt == 1) {
             // a) and b), rows 16 to 21: the examiners follow Table 4 (vessels for gases of fluid group 2),
             // not Table 2 of the steam boilers; the intervals by that Nr. 5 examiner.
-            const auto [anlage, druckgeraet] = prueferTabelle4(e.ps, e.v);
+            // Where Table 4 has no row (PS·V up to 50, for instance), Nr. 6 Satz 1 gives the ZÜS.
+            bool ohneZeile = false;
+            const auto [anlage, druckgeraet] = prueferTabelle4(e.ps, e.v, &ohneZeile);
             st.prueferAnlage = anlage;
             st.prueferDruckgeraet = druckgeraet;
+            if (ohneZeile) {
+                nachNr6Satz1(st, 4);
+                entscheidung = grundNr6Satz1(4);
+            }
             const Int p4 = druckgeraet;
             if (unterpunkt == 0)
                 st.fristWaep = FristCode::keine;

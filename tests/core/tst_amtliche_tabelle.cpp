@@ -101,6 +101,26 @@ private slots:
         // qualified person every 10 years; no internal examination. PS·V 8000 is Table 4 row 5 (ZÜS/ZÜS),
         // PS·V 300 row 3 (ZÜS before commissioning, bP recurring).
         QTest::newRow("7.9 ZUES") << g2(u"16"_s, u"500"_s, u"7.9"_s) << Erwartet{2, 2, 120, 60, 0, 60};
+        // Nr. 6 Satz 1 where the table has no row: the ZÜS with Table 1 row 2 (2, 5, 10 years) and the
+        // plant every 10 years (Nr. 5.3). Diesel at 80 °C: the directive's group 1, BetrSichV group 2,
+        // Table 6 (row 3 needs PS·V > 10 000).
+        const Optionen diesel = {{u"kind"_s, u"vessel"_s}, {u"state"_s, u"liquid"_s},
+                                 {u"group"_s, u"1"_s},     {u"betrsichv-group"_s, u"2"_s},
+                                 {u"ps"_s, u"20"_s},       {u"volume"_s, u"100"_s}};
+        QTest::newRow("Nr. 6 Satz 1 Table 6 no row")
+            << (diesel + Optionen{{u"special"_s, u"none"_s}}) << Erwartet{2, 2, 120, 24, 60, 120};
+        // 7.26, row 164, keeps the general examiners: those of Nr. 6 Satz 1.
+        QTest::newRow("Nr. 6 Satz 1 Table 6 no row, 7.26")
+            << (diesel + Optionen{{u"special"_s, u"7.26"_s}}) << Erwartet{2, 2, 120, 24, 60, 120};
+        // 7.4 a), rows 16 and 17: "Die Prüfzuständigkeit ergibt sich aus Nr. 6 Tabelle 4"; PS·V 40 is in no
+        // row of Table 4, so the ZÜS (Nr. 6 Satz 1): plant 10 years, external "entfällt", internal 5,
+        // strength 10 years.
+        const Optionen abhitze = {{u"kind"_s, u"overheating"_s},
+                                  {u"ps"_s, u"10"_s},
+                                  {u"volume"_s, u"4"_s},
+                                  {u"special"_s, u"7.4"_s},
+                                  {u"sub"_s, u"a"_s}};
+        QTest::newRow("Nr. 6 Satz 1 7.4 a) row 17") << abhitze << Erwartet{2, 2, 120, 0, 60, 120};
         QTest::newRow("7.9 bP") << g2(u"2"_s, u"150"_s, u"7.9"_s) << Erwartet{2, 1, 120, 120, 0, 120};
         // 7.22, row 143: the parts go to the ZÜS when V > 1 and PS·V > 200 (PS 2, V 300: 600), otherwise
         // to a qualified person (PS 1, V 150: 150); the plant follows Table 4 (row 3: ZÜS, row 1: bP);
@@ -287,16 +307,32 @@ private slots:
         QTest::addColumn<qint64>("tabelle");
         QTest::addColumn<qint64>("nr4");
         QTest::addColumn<qint64>("nr5");
+        QTest::addColumn<bool>("ohneZeile");
         // PS 10 bar, V 100 l: chart 3 gives category I; Table 6 (fluid group 2) has no row for
-        // PS ≤ 10 bar.
-        QTest::newRow("liquid 1 / BetrSichV 2") << u"1"_s << u"2"_s << u"10"_s << u"100"_s << qint64(3)
-                                                << qint64(1) << qint64(6) << qint64(0) << qint64(0);
+        // PS ≤ 10 bar, so Nr. 6 Satz 1: "Die Prüfungen nach Nummer 4 und 5 sind von einer zugelassenen
+        // Überwachungsstelle durchzuführen".
+        QTest::newRow("Nr. 6 Satz 1 liquid 1 / BetrSichV 2")
+            << u"1"_s << u"2"_s << u"10"_s << u"100"_s << qint64(3) << qint64(1) << qint64(6) << qint64(2)
+            << qint64(2) << true;
+        // Diesel at 80 °C, PS 20 bar, V 100 l: category II; Table 6 row 3 needs PS·V > 10 000.
+        QTest::newRow("Nr. 6 Satz 1 liquid 1 / BetrSichV 2 PS 20 V 100")
+            << u"1"_s << u"2"_s << u"20"_s << u"100"_s << qint64(3) << qint64(2) << qint64(6) << qint64(2)
+            << qint64(2) << true;
+        // PS 20 bar, V 500.5 l: PS·V 10 010 > 10 000, Table 6 row 3: ZÜS, bP.
+        QTest::newRow("Table 6 row 3 liquid 1 / BetrSichV 2 PS 20 V 500.5")
+            << u"1"_s << u"2"_s << u"20"_s << u"500.5"_s << qint64(3) << qint64(2) << qint64(6) << qint64(2)
+            << qint64(1) << false;
         // PS 20 bar, V 600 l: chart 4 gives category I; Table 5 row for 10 < PS ≤ 500 bar and
         // PS·V > 200 (V > 1): ZÜS before commissioning, bP recurring.
         QTest::newRow("liquid 2 / BetrSichV 1") << u"2"_s << u"1"_s << u"20"_s << u"600"_s << qint64(4)
-                                                << qint64(1) << qint64(5) << qint64(2) << qint64(1);
+                                                << qint64(1) << qint64(5) << qint64(2) << qint64(1) << false;
         QTest::newRow("liquid 1 / BetrSichV 1") << u"1"_s << u"1"_s << u"10"_s << u"100"_s << qint64(3)
-                                                << qint64(1) << qint64(5) << qint64(1) << qint64(1);
+                                                << qint64(1) << qint64(5) << qint64(1) << qint64(1) << false;
+        // PS 5 bar, V 50 l: chart 4 gives Article 4(3); Table 5 row 1 ("0,5 < PS ≤ 10", "> 200": bP/bP)
+        // does not apply, Nr. 2.1 Satz 2 a) excludes the item from pressure plants.
+        QTest::newRow("Nr. 2.1 Satz 2 a) liquid 2 / BetrSichV 1 PS 5 V 50")
+            << u"2"_s << u"1"_s << u"5"_s << u"50"_s << qint64(4) << qint64(0) << qint64(5) << qint64(0)
+            << qint64(0) << false;
     }
     void tabelleNachBetrSichVGruppe() {
         QFETCH(QString, gruppe);
@@ -308,6 +344,7 @@ private slots:
         QFETCH(qint64, tabelle);
         QFETCH(qint64, nr4);
         QFETCH(qint64, nr5);
+        QFETCH(bool, ohneZeile);
         const Optionen o = {{u"kind"_s, u"vessel"_s},
                             {u"state"_s, u"liquid"_s},
                             {u"group"_s, gruppe},
@@ -322,8 +359,21 @@ private slots:
         QCOMPARE(k.st.tabelleBetrSichV, tabelle);
         QCOMPARE(k.st.prueferAnlage, nr4);
         QCOMPARE(k.st.prueferDruckgeraet, nr5);
-        // No row of the BetrSichV table: the note says that the item still belongs to the plant.
-        QCOMPARE(k.notizen.contains(u"weist diesem Druckbehälter keine Prüfzuständigkeit zu"_s), nr4 == 0);
+        // No row of the BetrSichV table: the note names Nr. 6 Satz 1, in both languages.
+        QCOMPARE(k.notizen.contains(u"Keine Zeile der Tabelle "_s + QString::number(tabelle) +
+                                    u" der BetrSichV Anhang 2 Abschnitt 4 trifft zu. Das Druckgerät ist "
+                                    u"Anlagenteil einer Druckanlage (Nr. 2.2); nach Nr. 6 Satz 1 sind die "
+                                    u"Prüfungen nach Nr. 4 und Nr. 5 daher von einer zugelassenen "
+                                    u"Überwachungsstelle durchzuführen, mit den Höchstfristen nach Nr. 5.8 "
+                                    u"Tabelle 1 und Nr. 5.3."_s),
+                 ohneZeile);
+        QCOMPARE(k.st.datanote1.value(1).contains(
+                     u"No row of Table "_s + QString::number(tabelle) +
+                     u" of BetrSichV Annex 2 Section 4 applies. The pressure equipment is a part of a "
+                     u"pressure plant (No. 2.2); by No. 6 sentence 1 the examinations under No. 4 and No. "
+                     u"5 are therefore carried out by an approved inspection body (ZUES), with the maximum "
+                     u"intervals of No. 5.8 Table 1 and No. 5.3."_s),
+                 ohneZeile);
     }
 
     void pruefungen() {
@@ -498,6 +548,39 @@ private slots:
             if (z.bezeichnung == (lang == u"de"_s ? u"Äußere Prüfung"_s : u"outer examination"_s))
                 gefunden = z.wert;
         QCOMPARE(gefunden, zeile);
+    }
+
+    // Nr. 6 Satz 1 for a vessel Table 6 has no row for (diesel at 80 °C, PS 20 bar, V 100 l): the result
+    // table and the plan name the ZÜS as the fields do, with Table 1 row 2.
+    void nr6Satz1InAllenAnsichten() {
+        const Optionen o = {
+            {u"kind"_s, u"vessel"_s},       {u"state"_s, u"liquid"_s}, {u"group"_s, u"1"_s},
+            {u"betrsichv-group"_s, u"2"_s}, {u"ps"_s, u"20"_s},        {u"volume"_s, u"100"_s},
+            {u"special"_s, u"none"_s},      {u"heated"_s, u"yes"_s},   {u"commissioned"_s, u"2026-05"_s}};
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QString anlage, innere;
+        for (const AusgabeZeile& z : k.zeilen) {
+            if (z.bezeichnung == u"Anlagenprüfung"_s)
+                anlage = z.wert;
+            if (z.bezeichnung == u"Innere Prüfung"_s)
+                innere = z.wert;
+        }
+        QVERIFY2(anlage.contains(
+                     u"ZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend Frist: "
+                     u"max. 120 Monate"_s),
+                 qPrintable(anlage));
+        QCOMPARE(innere, u"ZÜS - Frist: max 60 Monate "_s);
+        QCOMPARE(k.pruefplan.size(), 4);
+        const QList<std::pair<Pruefplan::Pruefung, int>> soll = {{Pruefplan::Pruefung::anlage, 120},
+                                                                 {Pruefplan::Pruefung::aeussere, 24},
+                                                                 {Pruefplan::Pruefung::innere, 60},
+                                                                 {Pruefplan::Pruefung::festigkeit, 120}};
+        for (qsizetype i = 0; i < soll.size(); ++i) {
+            QCOMPARE(k.pruefplan.at(i).pruefung, soll.at(i).first);
+            QCOMPARE(Pruefplan::code(k.pruefplan.at(i).pruefer), u"ZÜS"_s);
+            QCOMPARE(k.pruefplan.at(i).hoechstfrist, soll.at(i).second);
+        }
     }
 
     // Without the answer the planner cannot name the examiner, and says which option it needs.

@@ -461,11 +461,9 @@ private slots:
                 zuesBP);
         zeile("T3 F P=12000", 3, 600, 20,
               u"PS = 600 bar: über 500; PS·V = 12000 bar·L: über 10000 → Tabelle 5 Zeile 6 → "_s + zuesZues);
-        // Under Article 4(3) with note N1 the rules still apply.
-        zeile(
-            "T3 N1", 3, 600, 0.1,
-            u"V = 0.1 L: höchstens 1; PS = 600 bar: über 500; PS·V = 60 bar·L: höchstens 1000 → Tabelle 5 Zeile 2 → "_s +
-                bPbP);
+        // Under Article 4(3) with note N1 no row applies: no part of a pressure plant (Nr. 2.1 Satz 2 a).
+        zeile("T3 N1 Nr. 2.1 Satz 2 a)", 3, 600, 0.1,
+              u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
 
         // Table 4 (BetrSichV table 6), whose row 2 the directive's category I of small vessels meets.
         zeile(
@@ -554,6 +552,19 @@ private slots:
         zeile("liquid 1 DN=200", 9, 600, 200, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 1);
         // Under Article 4(3) the rule that would apply is not named (see below).
         zeile("gas 1 Art 4(3)", 7, 30, 33, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
+        // Category I (chart 6) with PS·DN 1000, which Table 9 row 1 ("1000 < PS ⋅ DN ≤ 2 000") leaves out:
+        // Nr. 6 Satz 1.
+        zeile("Nr. 6 Satz 1 gas group 1, Table 9", 6, 10, 100,
+              u"keine Zeile der Tabelle 9 trifft zu: Anlagenteil nach Nr. 2.2, Prüfungen nach Nr. 4 und 5 "
+              u"durch "
+              u"eine ZÜS nach Nr. 6 Satz 1 → "_s +
+                  zuesZues,
+              1);
+        zeileEn(
+            "Nr. 6 Satz 1 gas group 1, Table 9, en", 6, 10, 100,
+            u"no row of Table 9 applies: plant part by No. 2.2, examinations under No. 4 and 5 by a ZUES by "
+            u"No. 6 sentence 1 → plant examination: ZUES; examinations of the pressure equipment: ZUES"_s,
+            1);
     }
     void pruefer() { pruefeZeile(); }
 

@@ -64,10 +64,11 @@ private slots:
             << t3 + u"ps=10 volume=150"_s << u"1.3"_s << 4 << 3 << 1 << 1 << 120 << 120 << 120 << false;
         QTest::newRow("Tab. 3 Zeile 2: V 300, P_B 1 (0,5 < P_B <= 1)")
             << t3 + u"ps=10 volume=300"_s << u"1"_s << 4 << 3 << 1 << 1 << 120 << 120 << 120 << false;
-        QTest::newRow("Tab. 3 keine Zeile: V 300, P_B 0.5")
-            << t3 + u"ps=10 volume=300"_s << u"0.5"_s << 4 << 3 << 0 << 0 << 0 << 0 << 0 << true;
-        QTest::newRow("Tab. 3 Zeile 3 -> keine Zeile: V 1, PS 500, P_B 150")
-            << t3 + u"ps=500 volume=1"_s << u"150"_s << 3 << 3 << 0 << 0 << 0 << 0 << 0 << true;
+        // No row at P_B: Nr. 6 Satz 1, the ZÜS with the intervals of Table 1 row 2.
+        QTest::newRow("Tab. 3 keine Zeile, Nr. 6 Satz 1: V 300, P_B 0.5")
+            << t3 + u"ps=10 volume=300"_s << u"0.5"_s << 4 << 3 << 2 << 2 << 24 << 60 << 120 << true;
+        QTest::newRow("Tab. 3 Zeile 3 -> keine Zeile, Nr. 6 Satz 1: V 1, PS 500, P_B 150")
+            << t3 + u"ps=500 volume=1"_s << u"150"_s << 3 << 3 << 2 << 2 << 24 << 60 << 120 << true;
         // Table 4 (gases of fluid group 2).
         QTest::newRow("Tab. 4 Zeile 5, ohne P_B: PS 10, V 150")
             << t4 + u"ps=10 volume=150"_s << u""_s << 3 << 4 << 2 << 2 << 24 << 60 << 120 << false;
@@ -85,8 +86,8 @@ private slots:
         // Table 6 (liquids of fluid group 2).
         QTest::newRow("Tab. 6 Zeile 3, ohne P_B: PS 50, V 300")
             << t6 + u"ps=50 volume=300"_s << u""_s << 1 << 6 << 2 << 1 << 120 << 120 << 120 << false;
-        QTest::newRow("Tab. 6 Zeile 3 -> keine Zeile: P_B 30, P_B·V 9000")
-            << t6 + u"ps=50 volume=300"_s << u"30"_s << 1 << 6 << 0 << 0 << 0 << 0 << 0 << true;
+        QTest::newRow("Tab. 6 Zeile 3 -> keine Zeile, Nr. 6 Satz 1: P_B 30, P_B·V 9000")
+            << t6 + u"ps=50 volume=300"_s << u"30"_s << 1 << 6 << 2 << 2 << 24 << 60 << 120 << true;
         // Table 2 (steam and hot water); ZÜS intervals Table 1 row 1.
         QTest::newRow("Tab. 2 Zeile 4, ohne P_B: PS 10, V 150")
             << t2 + u"ps=10 volume=150"_s << u""_s << 3 << 2 << 2 << 2 << 12 << 36 << 108 << false;
@@ -94,8 +95,10 @@ private slots:
             << t2 + u"ps=10 volume=150"_s << u"6"_s << 3 << 2 << 2 << 1 << 120 << 120 << 120 << false;
         QTest::newRow("Tab. 2 Zeile 5 -> Zeile 2: PS 40, V 100, P_B 5")
             << t2 + u"ps=40 volume=100"_s << u"5"_s << 4 << 2 << 2 << 1 << 120 << 120 << 120 << false;
-        QTest::newRow("Tab. 2 keine Zeile: P_B 0.5")
-            << t2 + u"ps=10 volume=150"_s << u"0.5"_s << 3 << 2 << 0 << 0 << 0 << 0 << 0 << true;
+        QTest::newRow("Tab. 2 keine Zeile, Nr. 6 Satz 1 (Tab. 1 Zeile 1): P_B 0.5")
+            << t2 + u"ps=10 volume=150"_s << u"0.5"_s << 3 << 2 << 2 << 2 << 12 << 36 << 108 << true;
+        QTest::newRow("Tab. 2 Zeile 1, P_B 0.51 über der Grenze")
+            << t2 + u"ps=10 volume=150"_s << u"0.51"_s << 3 << 2 << 1 << 1 << 120 << 120 << 120 << false;
         // Piping; ZÜS intervals Table 1 row 4, no internal examination.
         QTest::newRow("Tab. 8 Zeile 2, ohne P_B: DN 100, PS 30")
             << rGas + u"gas-hazard=0 ps=30 dn=100"_s << u""_s << 2 << 8 << 2 << 2 << 60 << 0 << 60 << false;
@@ -104,20 +107,20 @@ private slots:
             << false;
         QTest::newRow("Tab. 8 Satz unter der Tabelle, ohne P_B: DN 50, PS 10")
             << rGas + u"gas-hazard=2 ps=10 dn=50"_s << u""_s << 1 << 8 << 2 << 2 << 60 << 0 << 60 << false;
-        QTest::newRow("Tab. 8 Satz unter der Tabelle -> nicht erfüllt: P_B 0.5")
-            << rGas + u"gas-hazard=2 ps=10 dn=50"_s << u"0.5"_s << 1 << 8 << 0 << 0 << 0 << 0 << 0 << true;
+        QTest::newRow("Tab. 8 Satz unter der Tabelle -> nicht erfüllt, Nr. 6 Satz 1: P_B 0.5")
+            << rGas + u"gas-hazard=2 ps=10 dn=50"_s << u"0.5"_s << 1 << 8 << 2 << 2 << 60 << 0 << 60 << true;
         QTest::newRow("Tab. 9 Zeile 2 -> Zeile 1: DN 50, PS 50, P_B 30")
             << rGas + u"gas-hazard=1 ps=50 dn=50"_s << u"30"_s << 2 << 9 << 1 << 1 << 120 << 0 << 120
             << false;
         QTest::newRow("Tab. 10 Zeile 1, ohne P_B: DN 100, PS 30")
             << rFl + u"group=1 liquid-hazard=0 ps=30 dn=100"_s << u""_s << 2 << 10 << 2 << 2 << 60 << 0 << 60
             << false;
-        QTest::newRow("Tab. 10 Zeile 1 -> keine Zeile: P_B 15")
-            << rFl + u"group=1 liquid-hazard=0 ps=30 dn=100"_s << u"15"_s << 2 << 10 << 0 << 0 << 0 << 0 << 0
-            << true;
-        QTest::newRow("Tab. 11 Zeile 1 -> keine Zeile: DN 250, PS 30, P_B 10 (PS > 10)")
-            << rFl + u"group=2 liquid-hazard=1 ps=30 dn=250"_s << u"10"_s << 1 << 11 << 0 << 0 << 0 << 0 << 0
-            << true;
+        QTest::newRow("Tab. 10 Zeile 1 -> keine Zeile, Nr. 6 Satz 1: P_B 15")
+            << rFl + u"group=1 liquid-hazard=0 ps=30 dn=100"_s << u"15"_s << 2 << 10 << 2 << 2 << 60 << 0
+            << 60 << true;
+        QTest::newRow("Tab. 11 Zeile 1 -> keine Zeile, Nr. 6 Satz 1: DN 250, PS 30, P_B 10 (PS > 10)")
+            << rFl + u"group=2 liquid-hazard=1 ps=30 dn=250"_s << u"10"_s << 1 << 11 << 2 << 2 << 60 << 0
+            << 60 << true;
     }
 
     void zuordnung() {
@@ -141,7 +144,16 @@ private slots:
         QCOMPARE(k.st.fristWaep, waep);
         QCOMPARE(k.st.fristWip, wip);
         QCOMPARE(k.st.fristWfp, wfp);
-        QCOMPARE(k.notizen.contains(u"Anlagenteil der Druckanlage (Nr. 2.1)"_s), keineZeile);
+        // No row at P_B: the note names Nr. 6 Satz 1 and points to the assignment by PS.
+        QCOMPARE(
+            k.notizen.contains(u"Mit P_B = "_s + pb + u" bar trifft keine Zeile der Tabelle "_s +
+                               QString::number(tabelle) +
+                               u" der BetrSichV Anhang 2 Abschnitt 4 zu. Das Druckgerät ist Anlagenteil "
+                               u"einer Druckanlage (Nr. 2.2); nach Nr. 6 Satz 1 sind die Prüfungen nach "
+                               u"Nr. 4 und Nr. 5 daher von einer zugelassenen Überwachungsstelle "
+                               u"durchzuführen, mit den Höchstfristen nach Nr. 5.8 Tabelle 1 und Nr. 5.3. "
+                               u"Die Zuordnung nach PS = "_s),
+            keineZeile);
 
         // The directive's side is that of PS: the same category and chart as without P_B.
         const Klassifizierung ohne = klassifiziere(anfrage(angaben, QString()));

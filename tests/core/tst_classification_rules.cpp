@@ -34,6 +34,16 @@ const QStringList N4 = {
     nichtUeberwachtDe,
     u"The piping with this fluid does not need to be monitored because the fluid has no hazardous characteristics according to the CLP regulation, which are mentioned in der BetrSichV."_s};
 
+// Nr. 6 Satz 1 where the table has no row for a part in a category.
+QStringList nr6Satz1(int tabelle) {
+    const QString t = QString::number(tabelle);
+    return {
+        u"Keine Zeile der Tabelle "_s + t +
+            u" der BetrSichV Anhang 2 Abschnitt 4 trifft zu. Das Druckgerät ist Anlagenteil einer Druckanlage (Nr. 2.2); nach Nr. 6 Satz 1 sind die Prüfungen nach Nr. 4 und Nr. 5 daher von einer zugelassenen Überwachungsstelle durchzuführen, mit den Höchstfristen nach Nr. 5.8 Tabelle 1 und Nr. 5.3."_s,
+        u"No row of Table "_s + t +
+            u" of BetrSichV Annex 2 Section 4 applies. The pressure equipment is a part of a pressure plant (No. 2.2); by No. 6 sentence 1 the examinations under No. 4 and No. 5 are therefore carried out by an approved inspection body (ZUES), with the maximum intervals of No. 5.8 Table 1 and No. 5.3."_s};
+}
+
 Ergebnis erwartet(int diagramm, int tabelle, int kategorie, int anlage, int geraet, const QString& fristen,
                   const QStringList& notizen = {}, const QString& bemerkungWaep = {}) {
     return {kategorie,
@@ -226,10 +236,13 @@ private slots:
             return erwartet(3, 5, k, a, g, f, n);
         };
         const int x = nichtGefragt;
-        // V = 0.1: Article 4(3) above 500 bar, still examined
-        QTest::newRow("PS 600 V 0.1") << 600.0 << 0.1 << x << t3(0, bP, bP, behaelterBP, N1);
+        // V = 0.1: Article 4(3) above 500 bar, no part of a pressure plant (Nr. 2.1 Satz 2 a), so
+        // Table 5 row 2 does not apply
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 600 V 0.1")
+            << 600.0 << 0.1 << x << t3(0, keiner, keiner, ohne, N1);
         QTest::newRow("PS 500 V 0.1") << 500.0 << 0.1 << x << t3(-1, keiner, keiner, ohne);
-        QTest::newRow("PS 500.01 V 0.1") << 500.01 << 0.1 << x << t3(0, bP, bP, behaelterBP, N1);
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 500.01 V 0.1")
+            << 500.01 << 0.1 << x << t3(0, keiner, keiner, ohne, N1);
         QTest::newRow("PS 5 V 0.1") << 5.0 << 0.1 << x << t3(-1, keiner, keiner, ohne);
         QTest::newRow("PS 600 V 0.11") << 600.0 << 0.11 << x << t3(2, bP, bP, behaelterBP);
         // V = 1 above 500 bar, P = 1000 and P = 10000
@@ -339,13 +352,17 @@ private slots:
         QTest::newRow("PS 0.5 DN 50") << 0.5 << 50.0 << 0 << t6(8, -1, keiner, keiner, ohne);
         QTest::newRow("PS 0.5 DN 1000") << 0.5 << 1000.0 << 0 << t6(8, -1, keiner, keiner, ohne);
         // Answer 1, flammable or corrosive: DN = 32, P = 1000 and 2000
-        QTest::newRow("1: PS 10 DN 100") << 10.0 << 100.0 << 1 << t6(9, 1, keiner, keiner, ohne);
+        // No row of Table 9 (row 1: "> 32", "1000 < PS ⋅ DN ≤ 2 000"): Nr. 6 Satz 1
+        QTest::newRow("1: Nr. 6 Satz 1 PS 10 DN 100")
+            << 10.0 << 100.0 << 1 << t6(9, 1, zues, zues, rohrZues, nr6Satz1(9));
         QTest::newRow("1: PS 10.01 DN 100") << 10.01 << 100.0 << 1 << t6(9, 2, bP, bP, rohrBP);
         QTest::newRow("1: PS 20 DN 100") << 20.0 << 100.0 << 1 << t6(9, 2, bP, bP, rohrBP);
         QTest::newRow("1: PS 20.01 DN 100") << 20.01 << 100.0 << 1 << t6(9, 2, zues, zues, rohrZues);
-        QTest::newRow("1: PS 40 DN 32") << 40.0 << 32.0 << 1 << t6(9, 2, keiner, keiner, ohne);
+        QTest::newRow("1: Nr. 6 Satz 1 PS 40 DN 32")
+            << 40.0 << 32.0 << 1 << t6(9, 2, zues, zues, rohrZues, nr6Satz1(9));
         QTest::newRow("1: PS 40 DN 33") << 40.0 << 33.0 << 1 << t6(9, 2, bP, bP, rohrBP);
-        QTest::newRow("1: PS 70 DN 32") << 70.0 << 32.0 << 1 << t6(9, 2, keiner, keiner, ohne);
+        QTest::newRow("1: Nr. 6 Satz 1 PS 70 DN 32")
+            << 70.0 << 32.0 << 1 << t6(9, 2, zues, zues, rohrZues, nr6Satz1(9));
         // Answer 2, acutely toxic category 1
         QTest::newRow("2: PS 1 DN 26") << 1.0 << 26.0 << 2 << t6(8, 1, zues, zues, rohrZues, N2);
         QTest::newRow("2: PS 1 DN 25") << 1.0 << 25.0 << 2 << t6(8, 0, keiner, keiner, ohne);
@@ -363,11 +380,13 @@ private slots:
         const auto t7 = [](int tab, int k, int a, int g, const QString& f, const QStringList& n = {}) {
             return erwartet(7, tab, k, a, g, f, n);
         };
-        // Article 4(3): the examination rule runs, its intervals stay, the examiners end as 0
-        QTest::newRow("PS 30 DN 33") << 30.0 << 33.0 << 0 << t7(8, 0, keiner, keiner, rohrBP);
+        // Article 4(3): no part of a pressure plant (Nr. 2.1 Satz 2 a), so neither the examiners nor the
+        // intervals of Table 8 row 1
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 30 DN 33") << 30.0 << 33.0 << 0 << t7(8, 0, keiner, keiner, ohne);
         QTest::newRow("PS 31 DN 33") << 31.0 << 33.0 << 0 << t7(8, 1, bP, bP, rohrBP);
-        QTest::newRow("PS 40 DN 32") << 40.0 << 32.0 << 0 << t7(8, 0, keiner, keiner, rohrBP);
-        QTest::newRow("PS 10 DN 100") << 10.0 << 100.0 << 0 << t7(8, 0, keiner, keiner, rohrBP);
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 40 DN 32") << 40.0 << 32.0 << 0 << t7(8, 0, keiner, keiner, ohne);
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 10 DN 100")
+            << 10.0 << 100.0 << 0 << t7(8, 0, keiner, keiner, ohne);
         QTest::newRow("PS 10.01 DN 100") << 10.01 << 100.0 << 0 << t7(8, 1, bP, bP, rohrBP);
         QTest::newRow("PS 80 DN 25") << 80.0 << 25.0 << 0 << t7(8, 0, keiner, keiner, ohne);
         // DN = 100 and P = 3500
@@ -385,7 +404,8 @@ private slots:
         QTest::newRow("PS 10.01 DN 500") << 10.01 << 500.0 << 0 << t7(8, 3, zues, zues, rohrZues);
         // PS = 0.5
         QTest::newRow("PS 0.5 DN 1000") << 0.5 << 1000.0 << 0 << t7(8, -1, keiner, keiner, ohne);
-        QTest::newRow("PS 0.51 DN 1000") << 0.51 << 1000.0 << 0 << t7(8, 0, keiner, keiner, rohrBP);
+        QTest::newRow("Nr. 2.1 Satz 2 a) PS 0.51 DN 1000")
+            << 0.51 << 1000.0 << 0 << t7(8, 0, keiner, keiner, ohne);
         // Answer 1
         QTest::newRow("1: PS 40 DN 33") << 40.0 << 33.0 << 1 << t7(9, 1, bP, bP, rohrBP);
         QTest::newRow("1: PS 70 DN 32") << 70.0 << 32.0 << 1 << t7(9, 0, keiner, keiner, ohne);
@@ -421,8 +441,13 @@ private slots:
         QTest::newRow("PS 0.51 DN 5000") << 0.51 << 5000.0 << 0 << t8(10, 1, zues, zues, rohrZues);
         // Answer 1, flammable up to the flash point or corrosive
         QTest::newRow("1: PS 100 DN 300") << 100.0 << 300.0 << 1 << t8(11, 2, zues, zues, rohrZues);
-        QTest::newRow("1: PS 100 DN 30") << 100.0 << 30.0 << 1 << t8(11, 2, keiner, keiner, ohne);
-        QTest::newRow("1: PS 10 DN 600") << 10.0 << 600.0 << 1 << t8(11, 1, keiner, keiner, ohne);
+        // No row of Table 11 (row 1: "> 200", "> 10", "> 5 000"): Nr. 6 Satz 1
+        QTest::newRow("1: Nr. 6 Satz 1 PS 100 DN 30")
+            << 100.0 << 30.0 << 1 << t8(11, 2, zues, zues, rohrZues, nr6Satz1(11));
+        QTest::newRow("1: Nr. 6 Satz 1 PS 10 DN 600")
+            << 10.0 << 600.0 << 1 << t8(11, 1, zues, zues, rohrZues, nr6Satz1(11));
+        QTest::newRow("1: Table 11 row 1 PS 10.01 DN 600")
+            << 10.01 << 600.0 << 1 << t8(11, 2, zues, zues, rohrZues);
         // Answer 2, other liquids
         QTest::newRow("2: PS 100 DN 30") << 100.0 << 30.0 << 2 << t8(0, 2, keiner, keiner, ohne, N4);
     }
@@ -447,9 +472,10 @@ private slots:
         QTest::newRow("1: PS 100 DN 201") << 100.0 << 201.0 << 1 << t9(11, 1, zues, zues, rohrZues);
         // PS = 0.5
         QTest::newRow("1: PS 0.5 DN 20000") << 0.5 << 20000.0 << 1 << t9(11, -1, keiner, keiner, ohne);
-        // Answer 0: in Article 4(3) the examiners end as 0, the intervals stay
+        // Answer 0: in Article 4(3) no examiner and no interval (Nr. 2.1 Satz 2 a)
         QTest::newRow("0: PS 600 DN 300") << 600.0 << 300.0 << 0 << t9(10, 2, zues, zues, rohrZues);
-        QTest::newRow("0: PS 600 DN 30") << 600.0 << 30.0 << 0 << t9(10, 0, keiner, keiner, rohrZues);
+        QTest::newRow("0: Nr. 2.1 Satz 2 a) PS 600 DN 30")
+            << 600.0 << 30.0 << 0 << t9(10, 0, keiner, keiner, ohne);
         // Answer 2
         QTest::newRow("2: PS 600 DN 300") << 600.0 << 300.0 << 2 << t9(0, 2, keiner, keiner, ohne, N4);
     }

@@ -51,10 +51,11 @@ struct Lauf {
     QuestionnaireFlow flow{st, historie};
 };
 
+// Nr. 2.1 Satz 2 a) excludes the item from pressure plants; § 14 (1) to (3) may still apply to it.
 const QString hinweisOhneKategorie =
-    u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie nach der DGRL angehört."_s;
+    u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie nach der DGRL angehört. Als Arbeitsmittel kann es dennoch Prüfungen durch eine zur Prüfung befähigte Person nach § 14 Absatz 1 bis 3 BetrSichV unterliegen."_s;
 const QString hinweisOhneKategorieEn =
-    u"The pressure equipment does not require monitoring as it does not belong to any category according to the PED."_s;
+    u"The pressure equipment does not require monitoring as it does not belong to any category according to the PED. As work equipment it may still be subject to examinations by a qualified person under § 14 (1) to (3) BetrSichV."_s;
 
 } // namespace
 
@@ -393,6 +394,20 @@ private slots:
         QCOMPARE(l.st.kategorie, 3);
         QCOMPARE(l.st.prueferAnlage, 0);
         QCOMPARE(l.st.tabelleBetrSichV, 0);
+    }
+
+    // A vessel its BetrSichV table has no row for is a part of a pressure plant all the same: the ZÜS by
+    // Nr. 6 Satz 1, and the special items are offered.
+    void categoryWithoutRowGoesToTheSpecialItems() {
+        Lauf l;
+        // Liquid, the directive's fluid group 1, PS 20 bar, V 100 l: category II; BetrSichV group 2,
+        // Table 6, whose row 3 needs PS·V > 10 000.
+        l.bisFrage3(0, 20, 100, 1, 0);
+        QCOMPARE(l.antworte(1), QList<Ziel>{Ziel::specialEquipment});
+        QCOMPARE(l.st.kategorie, 2);
+        QCOMPARE(l.st.tabelleBetrSichV, 6);
+        QCOMPARE(l.st.prueferAnlage, 2);
+        QCOMPARE(l.st.prueferDruckgeraet, 2);
     }
 
     void restartResetsTheCalculation() {

@@ -248,11 +248,16 @@ private slots:
         st.prueferAnlage = st.prueferDruckgeraet = 0;
         st.fristWap = st.fristWaep = st.fristWip = st.fristWfp = 0;
         st.bemerkungWap = st.bemerkungWaep = st.bemerkungWip = st.bemerkungWfp = QString();
+        const QString hinweis = u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie "
+                                u"nach der DGRL angehört. Als "
+                                u"Arbeitsmittel kann es dennoch Prüfungen durch eine zur Prüfung befähigte "
+                                u"Person nach § 14 Absatz 1 "
+                                u"bis 3 BetrSichV unterliegen."_s;
         st.newNote(
-            u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie nach der DGRL "
-            u"angehört."_s,
+            hinweis,
             u"The pressure equipment does not require monitoring as it does not belong to any category "
-            u"according to the PED."_s);
+            u"according to the PED. As work equipment it may still be subject to examinations by a "
+            u"qualified person under § 14 (1) to (3) BetrSichV."_s);
         const QList<AusgabeZeile> zeilen = generateAusgabeDaten(st);
         QCOMPARE(wert(zeilen, u"Kategorie nach der DGRL"_s), u"gute Ingenieurpraxis"_s);
         QCOMPARE(wert(zeilen, u"Tabelle in Anh. 2 - Abschitt 4 BetrSichV"_s), u"entfällt"_s);
@@ -260,9 +265,7 @@ private slots:
         QCOMPARE(wert(zeilen, u"Äußere Prüfung"_s), u"--"_s);
         QCOMPARE(wert(zeilen, u"Innere Prüfung"_s), u"-- "_s);
         QCOMPARE(wert(zeilen, u"Festigkeitsprüfung"_s), u"--  "_s);
-        QCOMPARE(wert(zeilen, u"Bemerkungen"_s),
-                 u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie nach der DGRL "
-                 u"angehört."_s);
+        QCOMPARE(wert(zeilen, u"Bemerkungen"_s), hinweis);
         QVERIFY(st.bemerkungWaep.isEmpty());
 
         st.sprache = 1;
