@@ -104,8 +104,10 @@ void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pr
             nachher.pD);
     frist(u"Frist der Prüfung der Druckanlage"_s, u"interval of the plant examination"_s, vorher.wap,
           nachher.wap);
-    frist(u"Frist der äußeren Prüfung"_s, u"interval of the external examination"_s, vorher.waep,
-          nachher.waep);
+    // 7.14 c) and d) say it in a step of its own, which the heated answer may change later.
+    if (!(row == 14 && (unterpunkt == 0 || unterpunkt == 1)))
+        frist(u"Frist der äußeren Prüfung"_s, u"interval of the external examination"_s, vorher.waep,
+              nachher.waep);
     frist(u"Frist der inneren Prüfung"_s, u"interval of the internal examination"_s, vorher.wip, nachher.wip);
     frist(u"Frist der Festigkeitsprüfung"_s, u"interval of the strength test"_s, vorher.wfp, nachher.wfp);
     if (de.isEmpty()) {
@@ -123,6 +125,41 @@ void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pr
             u": "_s + de.join(u"; "_s),
         u"Special pressure equipment by BetrSichV Annex 2 Section 4 No. 7 Table 12, "_s + punkt.en + u": "_s +
             en.join(u"; "_s));
+}
+
+// Table 12, 7.14 c) row 90 footnote 1 and d) row 94 footnote 3: external examinations every two
+// years, a) of unheated vessels for flammable gases by a bP, b) of heated vessels by a ZÜS. The
+// heated answer (asked with the dates, --heated, column heated) decides it; until it is given, a)
+// stands with its remark. Its own reasoning step, so that a later answer replaces it.
+void aeusserePruefung714(CalculationState& st, int unterpunkt) {
+    const bool beheizt = st.pruefTermine.beheizt == std::optional<bool>(true);
+    st.fristWaep = beheizt ? FristCode::zues24Monate : FristCode::bp24Monate;
+    if (!st.begruendung.aufzeichnen())
+        return;
+    const bool c = unterpunkt == 0;
+    const QString fussnoteDe = c ? u"Tabelle 12 Zeile 90, Fußnote 1 zu Nr. 7.14 c)"_s
+                                 : u"Tabelle 12 Zeile 94, Fußnote 3 zu Nr. 7.14 d)"_s;
+    const QString fussnoteEn = c ? u"Table 12 row 90, footnote 1 to item 7.14 c)"_s
+                                 : u"Table 12 row 94, footnote 3 to item 7.14 d)"_s;
+    const BegruendungsSchritt frist = BegruendungText::frist(st.fristWaep);
+    BegruendungsSchritt grund;
+    if (beheizt)
+        grund = {u"beheizter Druckbehälter nach Angabe (Buchstabe b)"_s,
+                 u"heated pressure vessel as stated (letter b)"_s};
+    else if (st.pruefTermine.beheizt)
+        grund = {u"unbeheizter Druckbehälter nach Angabe, für entzündbare Gase oder Gasgemische "
+                 u"(Buchstabe a)"_s,
+                 u"unheated pressure vessel as stated, for flammable gases or gas mixtures (letter a)"_s};
+    else
+        grund = {u"ob beheizt, ist nicht angegeben: für unbeheizte Druckbehälter für entzündbare Gase oder "
+                 u"Gasgemische (Buchstabe a); bei beheizten durch die ZÜS (Buchstabe b)"_s,
+                 u"whether heated is not stated: for unheated pressure vessels for flammable gases or gas "
+                 u"mixtures (letter a); for heated ones by the ZUES (letter b)"_s};
+    st.begruendung.setzen(Begruendung::Teil::betrSichV, u"7.14 äußere Prüfung"_s,
+                          {u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 "_s + fussnoteDe + u": "_s +
+                               frist.de + u", "_s + grund.de,
+                           u"External examination by BetrSichV Annex 2 Section 4 "_s + fussnoteEn + u": "_s +
+                               frist.en + u", "_s + grund.en});
 }
 
 } // namespace
@@ -418,7 +455,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         const SprachText siehe = {u", siehe Anmerkung"_s, u", see note"_s};
         switch (unterpunkt) {
         case 0: // c)
-            st.fristWaep = FristCode::bp24Monate;
+            aeusserePruefung714(st, unterpunkt);
             st.fristWip = 120;
             r.bemerkungWap(siehe);
             r.bemerkungWaep({u" - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s,
@@ -427,7 +464,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                             u" can be omitted under boundary conditions, see note"_s});
             break;
         case 1: // d)
-            st.fristWaep = FristCode::bp24Monate;
+            aeusserePruefung714(st, unterpunkt);
             st.fristWip = 120;
             st.fristWfp = 120;
             r.bemerkungWap(siehe);
@@ -626,6 +663,17 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.newNote(hinweis.de, hinweis.en);
     }
     besondersBegruenden(st, row, unterpunkt, vorher, schrittStelle, entscheidung);
+    return true;
+}
+
+bool beheiztEntscheiden(CalculationState& st) {
+    if (st.besondersNr.trimmed() != u"7.14"_s)
+        return false;
+    const QString unter = st.besondersUnterpunkt.trimmed();
+    const int unterpunkt = unter.startsWith(u"c)"_s) ? 0 : unter.startsWith(u"d)"_s) ? 1 : -1;
+    if (unterpunkt < 0)
+        return false;
+    aeusserePruefung714(st, unterpunkt);
     return true;
 }
 

@@ -481,6 +481,97 @@ private slots:
                  bemerkungen);
     }
 
+    // Rows 90 and 94, footnote 1 to 7.14 c) and 3 to d): "a) bei unbeheizten Druckbehältern für
+    // entzündbare Gase oder Gasgemische durch eine bP, b) bei beheizten Druckbehältern durch eine ZÜS".
+    // The heated answer, given after the rule ran (on the dates screen), decides it again: the code
+    // and the one reasoning step change, nothing else.
+    void beheiztEntscheiden_data() {
+        QTest::addColumn<int>("unterpunkt");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("antwort"); // -1 not answered, 0 no, 1 yes
+        QTest::addColumn<qint64>("fristWaep");
+        QTest::addColumn<QString>("schrittAnfang");
+        const QString c = u"c) Nicht erdgedeckte Druckbehälter"_s;
+        const QString d = u"d) Erdgedeckte Druckbehälter"_s;
+        const QString z90 =
+            u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 Tabelle 12 Zeile 90, Fußnote 1 "
+            u"zu Nr. 7.14 c): "_s;
+        const QString z94 =
+            u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 Tabelle 12 Zeile 94, Fußnote 3 "
+            u"zu Nr. 7.14 d): "_s;
+        QTest::newRow("row 90 footnote 1 b) heated")
+            << 0 << c << 1 << qint64(224) << z90 + u"24 Monate durch die ZÜS"_s;
+        QTest::newRow("row 90 footnote 1 a) unheated")
+            << 0 << c << 0 << qint64(124) << z90 + u"24 Monate durch eine befähigte Person"_s;
+        QTest::newRow("row 90 footnote 1 a) not answered")
+            << 0 << c << -1 << qint64(124) << z90 + u"24 Monate durch eine befähigte Person"_s;
+        QTest::newRow("row 94 footnote 3 b) heated")
+            << 1 << d << 1 << qint64(224) << z94 + u"24 Monate durch die ZÜS"_s;
+        QTest::newRow("row 94 footnote 3 a) unheated")
+            << 1 << d << 0 << qint64(124) << z94 + u"24 Monate durch eine befähigte Person"_s;
+    }
+    void beheiztEntscheiden() {
+        QFETCH(int, unterpunkt);
+        QFETCH(QString, text);
+        QFETCH(int, antwort);
+        QFETCH(qint64, fristWaep);
+        QFETCH(QString, schrittAnfang);
+        CalculationState st = vorbereitet({14, unterpunkt, 2, 2});
+        st.besondersNr = u"7.14 "_s;
+        st.besondersUnterpunkt = text;
+        Besonders::besondereDruckgerateAbschluss(st, 14, unterpunkt);
+        QCOMPARE(st.fristWaep, qint64(124)); // not answered yet
+        const qsizetype schritte = st.begruendung.anzahl(Begruendung::Teil::betrSichV);
+        const CalculationState vorher = st;
+        st.pruefTermine.beheizt = antwort < 0 ? std::nullopt : std::optional<bool>(antwort == 1);
+        QVERIFY(Besonders::beheiztEntscheiden(st));
+        QCOMPARE(st.fristWaep, fristWaep);
+        QCOMPARE(st.begruendung.anzahl(Begruendung::Teil::betrSichV), schritte);
+        QVERIFY2(st.begruendung.texte(0, true).last().startsWith(schrittAnfang),
+                 qPrintable(st.begruendung.texte(0, true).last()));
+        QCOMPARE(st.bemerkungWaep, vorher.bemerkungWaep);
+        QCOMPARE(st.fristWip, vorher.fristWip);
+        QCOMPARE(st.fristWfp, vorher.fristWfp);
+        QCOMPARE(st.prueferDruckgeraet, vorher.prueferDruckgeraet);
+        // Back to unanswered: as before the answer.
+        st.pruefTermine.beheizt.reset();
+        QVERIFY(Besonders::beheiztEntscheiden(st));
+        QCOMPARE(st.fristWaep, qint64(124));
+        QCOMPARE(st.begruendung.texte(0, true), vorher.begruendung.texte(0, true));
+    }
+
+    // Rows 99 and 100: 7.14 f) has its external examination by a bP, heated or not; other items do
+    // not read the answer at all.
+    void beheiztAendertAndereNicht_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("unterpunkt");
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("fristWaep");
+        QTest::newRow("rows 98 to 101 7.14 f) heated")
+            << 14 << 3 << u"7.14 "_s << u"f) Druckbehälter"_s << qint64(124);
+        QTest::newRow("rows 102 to 105 7.14 g) heated")
+            << 14 << 4 << u"7.14 "_s << u"g) Druckbehälter"_s << qint64(224);
+        QTest::newRow("rows 1 and 2 7.1 heated") << 1 << 0 << u"7.1 "_s << QString() << qint64(124);
+    }
+    void beheiztAendertAndereNicht() {
+        QFETCH(int, row);
+        QFETCH(int, unterpunkt);
+        QFETCH(QString, nr);
+        QFETCH(QString, text);
+        QFETCH(qint64, fristWaep);
+        CalculationState st = vorbereitet({row, unterpunkt, 2, 2});
+        st.besondersNr = nr;
+        st.besondersUnterpunkt = text;
+        st.pruefTermine.beheizt = true;
+        Besonders::besondereDruckgerateAbschluss(st, row, unterpunkt);
+        QCOMPARE(st.fristWaep, fristWaep);
+        const QStringList schritte = st.begruendung.texte(0, true);
+        QVERIFY(!Besonders::beheiztEntscheiden(st));
+        QCOMPARE(st.fristWaep, fristWaep);
+        QCOMPARE(st.begruendung.texte(0, true), schritte);
+    }
+
     // An item without remarks clears the ones the general tables had set, and its empty note replaces
     // the note of an earlier item.
     void ohneBemerkungRaeumtAuf() {
