@@ -5,6 +5,7 @@
 #include "questionnaire/classification_rules.h"
 #include "special_equipment/special_catalogue.h"
 #include "special_equipment/special_notes.h"
+#include "special_equipment/tabelle12_zeilen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,10 +60,10 @@ Int feld(const CalculationState& st, int index) {
 
 // The examination data a special item may change, as they stood before and after its rule.
 struct Pruefdaten {
-    Int pA, pD, wap, waep, wip, wfp;
+    Int pA, pAW, pD, wap, waep, wip, wfp;
     explicit Pruefdaten(const CalculationState& st)
-        : pA(st.prueferAnlage), pD(st.prueferDruckgeraet), wap(st.fristWap), waep(st.fristWaep),
-          wip(st.fristWip), wfp(st.fristWfp) {}
+        : pA(st.prueferAnlage), pAW(st.prueferAnlageWiederkehrend), pD(st.prueferDruckgeraet),
+          wap(st.fristWap), waep(st.fristWaep), wip(st.fristWip), wfp(st.fristWfp) {}
 };
 
 // "7.14 Druckbehälter für Gase, Unterpunkt e) …" in both languages.
@@ -72,9 +73,26 @@ BegruendungsSchritt punktName(int row, int unterpunkt) {
                           zeile.nr.trimmed() + u" "_s + zeile.nameEn.trimmed()};
     const QStringList de = unterpunkte(row, 0);
     const QStringList en = unterpunkte(row, 1);
+    QChar buchstabe;
     if (unterpunkt >= 0 && unterpunkt < de.size()) {
         s.de += u", Unterpunkt "_s + de.at(unterpunkt).trimmed();
         s.en += u", sub-item "_s + en.value(unterpunkt).trimmed();
+        const QString text = de.at(unterpunkt).trimmed();
+        if (!text.isEmpty())
+            buchstabe = text.front();
+    }
+    // The rows of the official table the item's examiners and intervals come from.
+    if (const auto z = tabelle12Zeilen(zeile.nr.trimmed(), buchstabe)) {
+        if (z->erste == z->letzte) {
+            s.de += u" (Zeile %1)"_s.arg(z->erste);
+            s.en += u" (row %1)"_s.arg(z->erste);
+        } else if (z->letzte == z->erste + 1) {
+            s.de += u" (Zeilen %1 und %2)"_s.arg(z->erste).arg(z->letzte);
+            s.en += u" (rows %1 and %2)"_s.arg(z->erste).arg(z->letzte);
+        } else {
+            s.de += u" (Zeilen %1 bis %2)"_s.arg(z->erste).arg(z->letzte);
+            s.en += u" (rows %1 to %2)"_s.arg(z->erste).arg(z->letzte);
+        }
     }
     return s;
 }
@@ -100,6 +118,10 @@ void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pr
         en.append(wasEn + u" "_s + Text::frist(alt).en + u" → "_s + Text::frist(neu).en);
     };
     pruefer(u"Prüfung der Druckanlage"_s, u"plant examination"_s, vorher.pA, nachher.pA);
+    // The recurring plant examiner where it does not simply follow the line above.
+    if (!(vorher.pA == vorher.pAW && nachher.pA == nachher.pAW))
+        pruefer(u"wiederkehrende Prüfung der Druckanlage"_s, u"recurring plant examination"_s, vorher.pAW,
+                nachher.pAW);
     pruefer(u"Prüfungen des Druckgeräts"_s, u"examinations of the pressure equipment"_s, vorher.pD,
             nachher.pD);
     frist(u"Frist der Prüfung der Druckanlage"_s, u"interval of the plant examination"_s, vorher.wap,

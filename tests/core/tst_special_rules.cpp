@@ -1,8 +1,10 @@
 #include <QTest>
 
 #include "app/calculation_state.h"
+#include "special_equipment/special_catalogue.h"
 #include "special_equipment/special_notes.h"
 #include "special_equipment/special_rules.h"
+#include "special_equipment/tabelle12_zeilen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -570,6 +572,65 @@ private slots:
         QVERIFY(!Besonders::beheiztEntscheiden(st));
         QCOMPARE(st.fristWaep, fristWaep);
         QCOMPARE(st.begruendung.texte(0, true), schritte);
+    }
+
+    // The rows of the official Table 12 that each item and sub-item covers, as the reference has them.
+    void tabelle12Zeilen_data() {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QChar>("unterpunkt");
+        QTest::addColumn<int>("erste"); // 0: no such row
+        QTest::addColumn<int>("letzte");
+        QTest::newRow("7.1 rows 1 and 2") << u"7.1"_s << QChar() << 1 << 2;
+        QTest::newRow("7.2 without its sub-item rows 3 to 8") << u"7.2"_s << QChar() << 3 << 8;
+        QTest::newRow("7.2 a) rows 4 to 6, the title row 3 apart") << u"7.2"_s << QChar(u'a') << 4 << 6;
+        QTest::newRow("7.3 c) rows 12 to 14") << u"7.3"_s << QChar(u'c') << 12 << 14;
+        QTest::newRow("7.11 d) rows 66 to 69") << u"7.11"_s << QChar(u'd') << 66 << 69;
+        QTest::newRow("7.14 c) rows 87 to 90") << u"7.14"_s << QChar(u'c') << 87 << 90;
+        QTest::newRow("7.14 d) rows 91 to 94") << u"7.14"_s << QChar(u'd') << 91 << 94;
+        QTest::newRow("7.14 e) rows 95 to 97, upper case") << u"7.14"_s << QChar(u'E') << 95 << 97;
+        QTest::newRow("7.27 c) row 171") << u"7.27"_s << QChar(u'c') << 171 << 171;
+        QTest::newRow("7.30 rows 180 to 184") << u"7.30"_s << QChar() << 180 << 184;
+        QTest::newRow("7.14 without a sub-item: none") << u"7.14"_s << QChar() << 0 << 0;
+        QTest::newRow("7.1 has no a)") << u"7.1"_s << QChar(u'a') << 0 << 0;
+        QTest::newRow("7.31 does not exist") << u"7.31"_s << QChar() << 0 << 0;
+    }
+    void tabelle12Zeilen() {
+        QFETCH(QString, nr);
+        QFETCH(QChar, unterpunkt);
+        QFETCH(int, erste);
+        QFETCH(int, letzte);
+        const auto z = ::tabelle12Zeilen(nr, unterpunkt);
+        QCOMPARE(z.has_value(), erste > 0);
+        if (z) {
+            QCOMPARE(z->erste, erste);
+            QCOMPARE(z->letzte, letzte);
+        }
+    }
+
+    // Every item and sub-item of the catalogue names its rows of Table 12 in its reasoning step.
+    void jederSchrittNenntDieZeile() {
+        for (int row = 1; row <= Besonders::letzteZeile; ++row) {
+            const QStringList unter = Besonders::unterpunkte(row, 0);
+            QList<int> indizes;
+            for (int i = 0; i < unter.size(); ++i)
+                indizes.append(i);
+            if (indizes.isEmpty())
+                indizes.append(row); // as the selection passes an item without sub-items
+            for (int u : std::as_const(indizes)) {
+                CalculationState st = vorbereitet({row, u, 2, 2});
+                QVERIFY(Besonders::besondereDruckgerateAbschluss(st, row, u));
+                const QString nr = Besonders::katalog().at(row).nr.trimmed();
+                const QChar buchstabe = unter.isEmpty() ? QChar() : unter.at(u).trimmed().front();
+                const auto z = ::tabelle12Zeilen(nr, buchstabe);
+                QVERIFY2(z, qPrintable(nr + u" "_s + buchstabe));
+                bool genannt = false;
+                for (const QString& schritt : st.begruendung.texte(0, true))
+                    if (schritt.startsWith(u"Besonderes Druckgerät nach BetrSichV"_s))
+                        genannt = schritt.contains(u"(Zeile %1)"_s.arg(z->erste)) ||
+                                  schritt.contains(u"(Zeilen %1 "_s.arg(z->erste));
+                QVERIFY2(genannt, qPrintable(st.begruendung.texte(0, true).join(u"\n"_s)));
+            }
+        }
     }
 
     // An item without remarks clears the ones the general tables had set, and its empty note replaces
