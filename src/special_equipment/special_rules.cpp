@@ -173,10 +173,10 @@ void aeusserePruefung714(CalculationState& st, int unterpunkt) {
                  u"(Buchstabe a)"_s,
                  u"unheated pressure vessel as stated, for flammable gases or gas mixtures (letter a)"_s};
     else
-        grund = {u"ob beheizt, ist nicht angegeben: für unbeheizte Druckbehälter für entzündbare Gase oder "
-                 u"Gasgemische (Buchstabe a); bei beheizten durch die ZÜS (Buchstabe b)"_s,
-                 u"whether heated is not stated: for unheated pressure vessels for flammable gases or gas "
-                 u"mixtures (letter a); for heated ones by the ZUES (letter b)"_s};
+        grund = {u"für unbeheizte Druckbehälter für entzündbare Gase oder Gasgemische (Buchstabe a); nicht "
+                 u"angegeben, ob beheizt: bei einem beheizten durch die ZÜS (Buchstabe b)"_s,
+                 u"for unheated pressure vessels for flammable gases or gas mixtures (letter a); not stated "
+                 u"whether heated: for a heated one by the ZUES (letter b)"_s};
     st.begruendung.setzen(Begruendung::Teil::betrSichV, u"7.14 äußere Prüfung"_s,
                           {u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 "_s + fussnoteDe + u": "_s +
                                frist.de + u", "_s + grund.de,

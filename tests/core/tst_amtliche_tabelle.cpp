@@ -374,10 +374,11 @@ private slots:
             << u"c"_s << u"de"_s << u"no"_s << qint64(124) << bpDe + bemC << zeile90 + unbeheiztDe << u"bP"_s;
         QTest::newRow("row 90 footnote 1 a): 7.14 c) not answered, bP")
             << u"c"_s << u"de"_s << QString() << qint64(124) << bpDe + bemC
-            << zeile90 +
-                   u"24 Monate durch eine befähigte Person, ob beheizt, ist nicht angegeben: für unbeheizte "
-                   u"Druckbehälter für entzündbare Gase oder Gasgemische (Buchstabe a); bei beheizten durch "
-                   u"die ZÜS (Buchstabe b)"_s
+            << zeile90 + u"24 Monate durch eine befähigte Person, für unbeheizte Druckbehälter für "
+                         u"entzündbare Gase "
+                         u"oder Gasgemische (Buchstabe a); nicht angegeben, ob beheizt: bei einem beheizten "
+                         u"durch die "
+                         u"ZÜS (Buchstabe b)"_s
             << QString();
         QTest::newRow("row 94 footnote 3 b): 7.14 d) heated, ZUES")
             << u"d"_s << u"de"_s << u"yes"_s << qint64(224) << zuesDe + bemD << zeile94 + beheiztDe
@@ -391,6 +392,14 @@ private slots:
             << u"External examination by BetrSichV Annex 2 Section 4 Table 12 row 90, footnote 1 to item "
                u"7.14 c): 24 months by the ZUES, heated pressure vessel as stated (letter b)"_s
             << u"ZÜS"_s;
+        QTest::newRow("row 94 footnote 3 a): 7.14 d) not answered, English")
+            << u"d"_s << u"en"_s << QString() << qint64(124)
+            << u"specially qualified person - deadline: max 24 months, heated: ZUES; scope see note"_s
+            << u"External examination by BetrSichV Annex 2 Section 4 Table 12 row 94, footnote 3 to item "
+               u"7.14 d): 24 months by a specially qualified person, for unheated pressure vessels for "
+               u"flammable gases or gas mixtures (letter a); not stated whether heated: for a heated one by "
+               u"the ZUES (letter b)"_s
+            << QString();
         QTest::newRow("row 94 footnote 3 a): 7.14 d) unheated, English")
             << u"d"_s << u"en"_s << u"no"_s << qint64(124)
             << u"specially qualified person - deadline: max 24 months, heated: ZUES; scope see note"_s
