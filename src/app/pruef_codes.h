@@ -19,8 +19,9 @@ constexpr qint64 keine = 0;
 // (repair work, changes requiring examination, …). Used for the internal examination and the
 // strength test.
 constexpr qint64 nurBeiAnlass = 99;
-// External examination every 24 months by a qualified person, whatever prueferDruckgeraet holds;
-// under Table 12, 7.14 c) and d) a heated vessel's goes to the ZÜS, as their remark says.
+// External examination every 24 months by a qualified person, whatever prueferDruckgeraet holds.
+// Table 12, 7.14 c) and d) give it while the vessel is not stated as heated; a heated one's is
+// zues24Monate.
 constexpr qint64 bp24Monate = 124;
 // External examination every 24 months by the ZÜS, whatever prueferDruckgeraet holds.
 constexpr qint64 zues24Monate = 224;

@@ -223,6 +223,10 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
     ListProvider historie;
     QuestionnaireFlow fragen(st, historie);
     fragen.aufbauen();
+    // After the new-calculation reset: the heated answer is the calculation's, as the dates screen
+    // keeps it, so that the rules decide with it (Table 12, 7.14 c) and d)) and every output reads
+    // that one decision.
+    st.pruefTermine.beheizt = a.plan.beheizt;
 
     using Next = QuestionnaireFlow::NextScreen;
     bool fertig = false;
@@ -300,6 +304,7 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
         GeraetAnfrage mitPS = anfrage;
         mitPS.pbText.clear();
         mitPS.plan = Pruefplan::Angaben();
+        mitPS.plan.beheizt = anfrage.plan.beheizt; // the heated vessel stays heated with PS
         const Klassifizierung vergleich = klassifiziere(mitPS, lauf, false);
         if (vergleich.fehler.isEmpty())
             k.ohnePb = ergebnis(vergleich.st);

@@ -216,8 +216,6 @@ Auswertung auswerten(const CalculationState& st, int heute) {
     for (qsizetype i = 0; i < vorgaben.size(); ++i) {
         Art art;
         art.vorgabe = vorgaben[i];
-        if (art.vorgabe.zuesWennBeheizt && ein.beheizt == true)
-            art.vorgabe.pruefer = Pruefplan::Pruefer::zues;
         for (const Pruefplan::Eintrag& e : std::as_const(plan.eintraege))
             if (e.pruefung == art.vorgabe.pruefung)
                 art.eintrag = e;

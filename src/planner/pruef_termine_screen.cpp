@@ -20,6 +20,7 @@
 #include "app/calculation_state.h"
 #include "planner/status_farben.h"
 #include "results/pdf_dateiname.h"
+#include "special_equipment/special_rules.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -66,6 +67,7 @@ QString feldCode(PruefTermine::Feld f) {
 struct Zeilen {
     QGridLayout* gitter;
     bool schmal;
+    QLabel* titel = nullptr;
     int n = 0;
     void zeile(QWidget* label, QWidget* feld) {
         if (schmal) {
@@ -135,7 +137,7 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
         gitter->setColumnStretch(1, 1);
         innen->addLayout(gitter);
         spalte->addWidget(rahmen);
-        return Zeilen{gitter, schmal};
+        return Zeilen{gitter, schmal, titel};
     };
     const auto beschriftung = [&](const QString& t) {
         QLabel* l = Ui::textLabel(t, text);
@@ -222,6 +224,9 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
             e.beheizt = i == 1   ? std::optional<bool>(true)
                         : i == 2 ? std::optional<bool>(false)
                                  : std::nullopt;
+            // Table 12, 7.14 c) and d): the answer decides who examines; the result, its reasoning
+            // and the report read that decision.
+            Besonders::beheiztEntscheiden(m_ctx.state);
             aktualisieren();
         });
         QLabel* meldung = Ui::textLabel(QString(), fontSize(12), true, QColor(0xC6, 0x28, 0x28));
@@ -268,7 +273,7 @@ void PruefTermineScreen::build(QWidget*, QVBoxLayout* layout) {
         hinweis->setTextInteractionFlags(Qt::TextSelectableByMouse);
         hinweis->setVisible(false);
         form.zeile(hinweis);
-        m_ergebnisse.append({p, status, hinweis});
+        m_ergebnisse.append({p, form.titel, status, hinweis});
     }
     if (aus.arten.isEmpty()) {
         QLabel* keine = Ui::textLabel(
@@ -386,6 +391,9 @@ void PruefTermineScreen::aktualisieren() {
         for (const PruefTermine::Art& art : aus.arten) {
             if (art.vorgabe.pruefung != e.pruefung)
                 continue;
+            // The examiner may follow an answer on this screen (heated).
+            if (e.titel)
+                e.titel->setText(PruefTermine::artTitel(art.vorgabe, sp));
             e.status->setText(PruefTermine::standText(art, sp));
             // Coloured as in the register, the text says the same without the colour.
             const quint32 farbe = art.eintrag ? Pruefplan::statusFarbe(art.eintrag->status) : 0;

@@ -39,6 +39,7 @@ private:
     };
     struct Ergebnis {
         Pruefplan::Pruefung pruefung;
+        QPointer<QLabel> titel; // "Äußere Prüfung – ZÜS, max. 24 Monate"
         QPointer<QLabel> status;
         QPointer<QLabel> hinweis; // the planner's notes on it, hidden without any
     };

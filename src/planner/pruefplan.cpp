@@ -227,16 +227,17 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
 
     const bool beheizt = nurBeheizteBemerkung(st.bemerkungWaep);
     // Table 12, 7.14 c) and d), footnotes: every two years, by a qualified person for unheated vessels
-    // for flammable gases, by a ZÜS for heated vessels.
+    // for flammable gases, by a ZÜS for heated vessels. The rules decided the examiner from the heated
+    // answer (fristWaep); the planner still needs the answer given.
     const bool zuesWennBeheizt =
         st.besondersNr.trimmed() == u"7.14"_s &&
         (st.besondersUnterpunkt.startsWith(u"c)"_s) || st.besondersUnterpunkt.startsWith(u"d)"_s));
-    if (st.fristWaep == FristCode::bp24Monate) {
-        liste.append({Pruefung::aeussere, Pruefer::befaehigtePerson, 24, beheizt});
+    if (st.fristWaep == FristCode::bp24Monate || st.fristWaep == FristCode::zues24Monate) {
+        liste.append({Pruefung::aeussere,
+                      st.fristWaep == FristCode::zues24Monate ? Pruefer::zues : Pruefer::befaehigtePerson, 24,
+                      beheizt});
         liste.last().zuesWennBeheizt = zuesWennBeheizt;
-    } else if (st.fristWaep == FristCode::zues24Monate)
-        liste.append({Pruefung::aeussere, Pruefer::zues, 24, beheizt});
-    else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > FristCode::keine)
+    } else if (const auto p = pruefer(st.prueferDruckgeraet); p && st.fristWaep > FristCode::keine)
         liste.append({Pruefung::aeussere, *p, int(st.fristWaep), beheizt});
     if (aeussereBisJahresende(st))
         for (Vorgabe& v : liste)
@@ -474,15 +475,11 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
         const bool datum = je.faellig || a.inBetrieb;
         if (!datum)
             continue;
-        Pruefer pruefer = v.pruefer;
-        if (v.zuesWennBeheizt) {
-            if (!a.beheizt) {
-                plan.fehler =
-                    Meldung(Meldung::Code::beheiztFuerZues, {u"heated"_s, u"yes|no"_s, tabellenName(st)});
-                return plan;
-            }
-            if (*a.beheizt)
-                pruefer = Pruefer::zues;
+        const Pruefer pruefer = v.pruefer;
+        if (v.zuesWennBeheizt && !a.beheizt) {
+            plan.fehler =
+                Meldung(Meldung::Code::beheiztFuerZues, {u"heated"_s, u"yes|no"_s, tabellenName(st)});
+            return plan;
         }
         if (v.nurBeheizt) {
             if (!a.beheizt) {

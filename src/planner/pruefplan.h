@@ -74,7 +74,8 @@ struct Vorgabe {
     int hoechstfrist = 0;    // months; FristCode::bp24Monate and zues24Monate count as 24
     bool nurBeheizt = false; // external examination required only for heated vessels
     // External examination by a qualified person, but by a ZÜS for a heated vessel (Table 12, 7.14 c)
-    // and d)): the planner needs --heated to know the examiner.
+    // and d)): the rules decided pruefer from the heated answer of the calculation; planning it needs
+    // that answer given (--heated).
     bool zuesWennBeheizt = false;
     // On time until the end of the year it falls due instead of two months after (the external
     // examinations of Table 12 items 7.14 c), d), f), g) and 7.15 by their footnotes).

@@ -12,27 +12,42 @@ void Begruendung::schritt(Teil teil, const QString& de, const QString& en) {
 }
 
 void Begruendung::schritt(Teil teil, const BegruendungsSchritt& s) {
-    (teil == Teil::dgrl ? m_dgrl : m_betrSichV).append(s);
+    Liste& l = liste(teil);
+    l.schritte.append(s);
+    l.kennungen.append(QString());
 }
 
 void Begruendung::einfuegen(Teil teil, qsizetype stelle, const QString& de, const QString& en) {
-    QList<BegruendungsSchritt>& liste = teil == Teil::dgrl ? m_dgrl : m_betrSichV;
-    liste.insert(qBound(qsizetype(0), stelle, liste.size()), BegruendungsSchritt{de, en});
+    Liste& l = liste(teil);
+    const qsizetype i = qBound(qsizetype(0), stelle, l.schritte.size());
+    l.schritte.insert(i, BegruendungsSchritt{de, en});
+    l.kennungen.insert(i, QString());
+}
+
+void Begruendung::setzen(Teil teil, const QString& kennung, const BegruendungsSchritt& s) {
+    Liste& l = liste(teil);
+    const qsizetype i = l.kennungen.indexOf(kennung);
+    if (i >= 0) {
+        l.schritte[i] = s;
+        return;
+    }
+    l.schritte.append(s);
+    l.kennungen.append(kennung);
 }
 
 void Begruendung::leeren() {
-    m_dgrl.clear();
-    m_betrSichV.clear();
+    m_dgrl = {};
+    m_betrSichV = {};
 }
 
 qsizetype Begruendung::anzahl(Teil teil) const {
-    return (teil == Teil::dgrl ? m_dgrl : m_betrSichV).size();
+    return liste(teil).schritte.size();
 }
 
 QList<BegruendungsSchritt> Begruendung::schritte(bool mitBetrSichV) const {
-    QList<BegruendungsSchritt> alle = m_dgrl;
+    QList<BegruendungsSchritt> alle = m_dgrl.schritte;
     if (mitBetrSichV)
-        alle += m_betrSichV;
+        alle += m_betrSichV.schritte;
     return alle;
 }
 

@@ -38,6 +38,9 @@ public:
     void schritt(Teil teil, const BegruendungsSchritt& s);
     // Puts a step at a position of its part (at the end when the position is past it).
     void einfuegen(Teil teil, qsizetype stelle, const QString& de, const QString& en);
+    // The step of a decision that a later answer may change (heated, for Table 12 Nr. 7.14 c) and d)):
+    // replaces the step recorded under the same key in its place, or adds it at the end.
+    void setzen(Teil teil, const QString& kennung, const BegruendungsSchritt& s);
     // Removes the steps of both parts.
     void leeren();
     qsizetype anzahl(Teil teil) const;
@@ -48,9 +51,16 @@ public:
     QStringList texte(qint64 sprache, bool mitBetrSichV) const;
 
 private:
+    struct Liste {
+        QList<BegruendungsSchritt> schritte;
+        QStringList kennungen; // beside each step; empty for a step that is never replaced
+    };
+    Liste& liste(Teil teil) { return teil == Teil::dgrl ? m_dgrl : m_betrSichV; }
+    const Liste& liste(Teil teil) const { return teil == Teil::dgrl ? m_dgrl : m_betrSichV; }
+
     bool m_aufzeichnen = true;
-    QList<BegruendungsSchritt> m_dgrl;
-    QList<BegruendungsSchritt> m_betrSichV;
+    Liste m_dgrl;
+    Liste m_betrSichV;
 };
 
 // The comparisons a rule makes, recorded as they are evaluated: each says on which side of a

@@ -17,6 +17,7 @@
 #include "register/register_posten.h"
 #include "results/pdf_report.h"
 #include "results/result_rows.h"
+#include "special_equipment/special_rules.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -40,8 +41,11 @@ ResultScreen::ResultScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, paren
     // A register line's answers edited: its dates come with it, unless the calculation has its own.
     const RegisterAngaben::Vorgabe* v = ctx.nav.registerVorgabe();
     PruefTerminEingaben& t = ctx.state.pruefTermine;
-    if (v && !t.datenEingegeben() && !t.beheizt && !t.ausserBetrieb)
+    if (v && !t.datenEingegeben() && !t.beheizt && !t.ausserBetrieb) {
         t = v->termine;
+        // Its heated answer decides the external examiner of 7.14 c) and d) (Table 12 rows 90, 94).
+        Besonders::beheiztEntscheiden(ctx.state);
+    }
 }
 
 void ResultScreen::_navigateAndClear(Navigator::Ziel target) {
@@ -142,6 +146,16 @@ QWidget* ResultScreen::_buildTabelle(double breite) {
     spalte->addStretch(1);
     scroll->setWidget(flaeche);
     return scroll;
+}
+
+void ResultScreen::showEvent(QShowEvent* event) {
+    const int gebaut = buildCount();
+    Screen::showEvent(event);
+    if (gebaut > 0 && buildCount() == gebaut) {
+        CalculationState kopie = m_ctx.state;
+        if (generateAusgabeDaten(kopie) != m_zeilen)
+            rebuild();
+    }
 }
 
 void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {

@@ -33,6 +33,9 @@ public:
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
+    // Back on top: a screen opened from here may have changed the result (the heated answer on the
+    // dates screen), so the table is built anew when its rows differ.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // One menu entry: the icon above its text, the whole entry tappable.

@@ -5,6 +5,7 @@
 #include "questionnaire/classification_rules.h"
 #include "special_equipment/special_catalogue.h"
 #include "special_equipment/special_notes.h"
+#include "special_equipment/tabelle12_zeilen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,10 +60,10 @@ Int feld(const CalculationState& st, int index) {
 
 // The examination data a special item may change, as they stood before and after its rule.
 struct Pruefdaten {
-    Int pA, pD, wap, waep, wip, wfp;
+    Int pA, pAW, pD, wap, waep, wip, wfp;
     explicit Pruefdaten(const CalculationState& st)
-        : pA(st.prueferAnlage), pD(st.prueferDruckgeraet), wap(st.fristWap), waep(st.fristWaep),
-          wip(st.fristWip), wfp(st.fristWfp) {}
+        : pA(st.prueferAnlage), pAW(st.prueferAnlageWiederkehrend), pD(st.prueferDruckgeraet),
+          wap(st.fristWap), waep(st.fristWaep), wip(st.fristWip), wfp(st.fristWfp) {}
 };
 
 // "7.14 Druckbehälter für Gase, Unterpunkt e) …" in both languages.
@@ -72,9 +73,26 @@ BegruendungsSchritt punktName(int row, int unterpunkt) {
                           zeile.nr.trimmed() + u" "_s + zeile.nameEn.trimmed()};
     const QStringList de = unterpunkte(row, 0);
     const QStringList en = unterpunkte(row, 1);
+    QChar buchstabe;
     if (unterpunkt >= 0 && unterpunkt < de.size()) {
         s.de += u", Unterpunkt "_s + de.at(unterpunkt).trimmed();
         s.en += u", sub-item "_s + en.value(unterpunkt).trimmed();
+        const QString text = de.at(unterpunkt).trimmed();
+        if (!text.isEmpty())
+            buchstabe = text.front();
+    }
+    // The rows of the official table the item's examiners and intervals come from.
+    if (const auto z = tabelle12Zeilen(zeile.nr.trimmed(), buchstabe)) {
+        if (z->erste == z->letzte) {
+            s.de += u" (Zeile %1)"_s.arg(z->erste);
+            s.en += u" (row %1)"_s.arg(z->erste);
+        } else if (z->letzte == z->erste + 1) {
+            s.de += u" (Zeilen %1 und %2)"_s.arg(z->erste).arg(z->letzte);
+            s.en += u" (rows %1 and %2)"_s.arg(z->erste).arg(z->letzte);
+        } else {
+            s.de += u" (Zeilen %1 bis %2)"_s.arg(z->erste).arg(z->letzte);
+            s.en += u" (rows %1 to %2)"_s.arg(z->erste).arg(z->letzte);
+        }
     }
     return s;
 }
@@ -100,12 +118,18 @@ void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pr
         en.append(wasEn + u" "_s + Text::frist(alt).en + u" → "_s + Text::frist(neu).en);
     };
     pruefer(u"Prüfung der Druckanlage"_s, u"plant examination"_s, vorher.pA, nachher.pA);
+    // The recurring plant examiner where it does not simply follow the line above.
+    if (!(vorher.pA == vorher.pAW && nachher.pA == nachher.pAW))
+        pruefer(u"wiederkehrende Prüfung der Druckanlage"_s, u"recurring plant examination"_s, vorher.pAW,
+                nachher.pAW);
     pruefer(u"Prüfungen des Druckgeräts"_s, u"examinations of the pressure equipment"_s, vorher.pD,
             nachher.pD);
     frist(u"Frist der Prüfung der Druckanlage"_s, u"interval of the plant examination"_s, vorher.wap,
           nachher.wap);
-    frist(u"Frist der äußeren Prüfung"_s, u"interval of the external examination"_s, vorher.waep,
-          nachher.waep);
+    // 7.14 c) and d) say it in a step of its own, which the heated answer may change later.
+    if (!(row == 14 && (unterpunkt == 0 || unterpunkt == 1)))
+        frist(u"Frist der äußeren Prüfung"_s, u"interval of the external examination"_s, vorher.waep,
+              nachher.waep);
     frist(u"Frist der inneren Prüfung"_s, u"interval of the internal examination"_s, vorher.wip, nachher.wip);
     frist(u"Frist der Festigkeitsprüfung"_s, u"interval of the strength test"_s, vorher.wfp, nachher.wfp);
     if (de.isEmpty()) {
@@ -123,6 +147,41 @@ void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pr
             u": "_s + de.join(u"; "_s),
         u"Special pressure equipment by BetrSichV Annex 2 Section 4 No. 7 Table 12, "_s + punkt.en + u": "_s +
             en.join(u"; "_s));
+}
+
+// Table 12, 7.14 c) row 90 footnote 1 and d) row 94 footnote 3: external examinations every two
+// years, a) of unheated vessels for flammable gases by a bP, b) of heated vessels by a ZÜS. The
+// heated answer (asked with the dates, --heated, column heated) decides it; until it is given, a)
+// stands with its remark. Its own reasoning step, so that a later answer replaces it.
+void aeusserePruefung714(CalculationState& st, int unterpunkt) {
+    const bool beheizt = st.pruefTermine.beheizt == std::optional<bool>(true);
+    st.fristWaep = beheizt ? FristCode::zues24Monate : FristCode::bp24Monate;
+    if (!st.begruendung.aufzeichnen())
+        return;
+    const bool c = unterpunkt == 0;
+    const QString fussnoteDe = c ? u"Tabelle 12 Zeile 90, Fußnote 1 zu Nr. 7.14 c)"_s
+                                 : u"Tabelle 12 Zeile 94, Fußnote 3 zu Nr. 7.14 d)"_s;
+    const QString fussnoteEn = c ? u"Table 12 row 90, footnote 1 to item 7.14 c)"_s
+                                 : u"Table 12 row 94, footnote 3 to item 7.14 d)"_s;
+    const BegruendungsSchritt frist = BegruendungText::frist(st.fristWaep);
+    BegruendungsSchritt grund;
+    if (beheizt)
+        grund = {u"beheizter Druckbehälter nach Angabe (Buchstabe b)"_s,
+                 u"heated pressure vessel as stated (letter b)"_s};
+    else if (st.pruefTermine.beheizt)
+        grund = {u"unbeheizter Druckbehälter nach Angabe, für entzündbare Gase oder Gasgemische "
+                 u"(Buchstabe a)"_s,
+                 u"unheated pressure vessel as stated, for flammable gases or gas mixtures (letter a)"_s};
+    else
+        grund = {u"für unbeheizte Druckbehälter für entzündbare Gase oder Gasgemische (Buchstabe a); nicht "
+                 u"angegeben, ob beheizt: bei einem beheizten durch die ZÜS (Buchstabe b)"_s,
+                 u"for unheated pressure vessels for flammable gases or gas mixtures (letter a); not stated "
+                 u"whether heated: for a heated one by the ZUES (letter b)"_s};
+    st.begruendung.setzen(Begruendung::Teil::betrSichV, u"7.14 äußere Prüfung"_s,
+                          {u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 "_s + fussnoteDe + u": "_s +
+                               frist.de + u", "_s + grund.de,
+                           u"External examination by BetrSichV Annex 2 Section 4 "_s + fussnoteEn + u": "_s +
+                               frist.en + u", "_s + grund.en});
 }
 
 } // namespace
@@ -280,8 +339,6 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         // Row 26: before commissioning by Tables 8 to 11; without a row there Nr. 6 Satz 1 leaves it to
         // the ZÜS. The plant recurringly by the ZÜS, see below.
         st.prueferAnlage = e.pA == bP ? bP : zues;
-        entscheidung = {u"wiederkehrende Prüfung der Druckanlage durch die ZÜS (Zeile 26)"_s,
-                        u"recurring plant examination by the ZUES (row 26)"_s};
         st.prueferDruckgeraet = bP;
         st.fristWap = 120;
         st.fristWaep = 60;
@@ -431,7 +488,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         const SprachText siehe = {u", siehe Anmerkung"_s, u", see note"_s};
         switch (unterpunkt) {
         case 0: // c)
-            st.fristWaep = FristCode::bp24Monate;
+            aeusserePruefung714(st, unterpunkt);
             st.fristWip = 120;
             r.bemerkungWap(siehe);
             r.bemerkungWaep({u" - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s,
@@ -440,7 +497,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                             u" can be omitted under boundary conditions, see note"_s});
             break;
         case 1: // d)
-            st.fristWaep = FristCode::bp24Monate;
+            aeusserePruefung714(st, unterpunkt);
             st.fristWip = 120;
             st.fristWfp = 120;
             r.bemerkungWap(siehe);
@@ -499,8 +556,6 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         // Row 115: before commissioning by Table 4; without a row there Nr. 6 Satz 1 leaves it to the
         // ZÜS. The plant recurringly by the ZÜS (rows 116 and 117), see below.
         st.prueferAnlage = e.pA == bP ? bP : zues;
-        entscheidung = {u"wiederkehrende Prüfung der Druckanlage durch die ZÜS (Zeilen 116 und 117)"_s,
-                        u"recurring plant examination by the ZUES (rows 116 and 117)"_s};
         st.fristWaep = FristCode::keine;
         st.fristWfp = 120;
         st.bemerkungWfp = u"kann entfallen, siehe Anmerkung"_s;
@@ -665,6 +720,17 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.newNote(hinweis.de, hinweis.en);
     }
     besondersBegruenden(st, row, unterpunkt, vorher, schrittStelle, entscheidung);
+    return true;
+}
+
+bool beheiztEntscheiden(CalculationState& st) {
+    if (st.besondersNr.trimmed() != u"7.14"_s)
+        return false;
+    const QString unter = st.besondersUnterpunkt.trimmed();
+    const int unterpunkt = unter.startsWith(u"c)"_s) ? 0 : unter.startsWith(u"d)"_s) ? 1 : -1;
+    if (unterpunkt < 0)
+        return false;
+    aeusserePruefung714(st, unterpunkt);
     return true;
 }
 

@@ -17,6 +17,12 @@ namespace Besonders {
 bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt,
                                    QString* noteDb14 = nullptr);
 
+// Table 12, 7.14 c) and d): decides the external examination again from the heated answer
+// (pruefTermine.beheizt) after it changed: heated by the ZÜS (FristCode::zues24Monate), otherwise by a
+// bP (FristCode::bp24Monate), and its reasoning step. Returns false, changing nothing, for any other
+// item.
+bool beheiztEntscheiden(CalculationState& st);
+
 // Adds the steam boiler permit note to datanote1 in category IV; otherwise nothing.
 void erlaubnispflichtDampfessel(CalculationState& st);
 

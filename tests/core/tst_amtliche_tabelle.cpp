@@ -3,6 +3,8 @@
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
 #include "planner/pruefplan.h"
+#include "register/datensatz.h"
+#include "register/register_ausgabe.h"
 
 using namespace Qt::StringLiterals;
 
@@ -581,6 +583,126 @@ private slots:
             QCOMPARE(Pruefplan::code(k.pruefplan.at(i).pruefer), u"ZÜS"_s);
             QCOMPARE(k.pruefplan.at(i).hoechstfrist, soll.at(i).second);
         }
+    }
+
+    // Rows 90 and 94, footnote 1 b) to 7.14 c) and 3 b) to d): "bei beheizten Druckbehältern durch eine
+    // ZÜS". Once heated is answered, the rules decide it and every output reads that decision: the
+    // JSON, the result row, the reasoning, the plan and a register line. An unheated or unanswered
+    // vessel keeps the bP of footnote 1 a) / 3 a) ("bei unbeheizten Druckbehältern für entzündbare
+    // Gase oder Gasgemische durch eine bP").
+    void aeussere714InJederAusgabe_data() {
+        QTest::addColumn<QString>("sub");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("beheizt"); // empty: not answered
+        QTest::addColumn<qint64>("fristWaep");
+        QTest::addColumn<QString>("zeile");   // the result row "Äußere Prüfung"
+        QTest::addColumn<QString>("schritt"); // the reasoning's step on it
+        QTest::addColumn<QString>("pruefer"); // the plan's, with a commissioning month
+        const QString zuesDe = u"ZÜS - Frist: max 24 Monate "_s;
+        const QString bpDe = u"befähigte Person - Frist: max 24 Monate "_s;
+        const QString bemC = u" - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s;
+        const QString bemD = u", beheizt: ZÜS; Umfang siehe Anmerkung"_s;
+        const QString zeile90 = u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 Tabelle 12 Zeile 90, "
+                                u"Fußnote 1 zu Nr. 7.14 c): "_s;
+        const QString zeile94 = u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 Tabelle 12 Zeile 94, "
+                                u"Fußnote 3 zu Nr. 7.14 d): "_s;
+        const QString beheiztDe =
+            u"24 Monate durch die ZÜS, beheizter Druckbehälter nach Angabe (Buchstabe b)"_s;
+        const QString unbeheiztDe = u"24 Monate durch eine befähigte Person, unbeheizter Druckbehälter nach "
+                                    u"Angabe, für entzündbare Gase oder Gasgemische (Buchstabe a)"_s;
+        QTest::newRow("row 90 footnote 1 b): 7.14 c) heated, ZUES")
+            << u"c"_s << u"de"_s << u"yes"_s << qint64(224) << zuesDe + bemC << zeile90 + beheiztDe
+            << u"ZÜS"_s;
+        QTest::newRow("row 90 footnote 1 a): 7.14 c) unheated, bP")
+            << u"c"_s << u"de"_s << u"no"_s << qint64(124) << bpDe + bemC << zeile90 + unbeheiztDe << u"bP"_s;
+        QTest::newRow("row 90 footnote 1 a): 7.14 c) not answered, bP")
+            << u"c"_s << u"de"_s << QString() << qint64(124) << bpDe + bemC
+            << zeile90 + u"24 Monate durch eine befähigte Person, für unbeheizte Druckbehälter für "
+                         u"entzündbare Gase "
+                         u"oder Gasgemische (Buchstabe a); nicht angegeben, ob beheizt: bei einem beheizten "
+                         u"durch die "
+                         u"ZÜS (Buchstabe b)"_s
+            << QString();
+        QTest::newRow("row 94 footnote 3 b): 7.14 d) heated, ZUES")
+            << u"d"_s << u"de"_s << u"yes"_s << qint64(224) << zuesDe + bemD << zeile94 + beheiztDe
+            << u"ZÜS"_s;
+        QTest::newRow("row 94 footnote 3 a): 7.14 d) unheated, bP")
+            << u"d"_s << u"de"_s << u"no"_s << qint64(124) << bpDe + bemD << zeile94 + unbeheiztDe << u"bP"_s;
+        QTest::newRow("row 90 footnote 1 b): 7.14 c) heated, English")
+            << u"c"_s << u"en"_s << u"yes"_s << qint64(224)
+            << u"ZUES - deadline: max 24 months  - heated pressure vessel: ZUES, otherwise: specially "
+               u"qualified person"_s
+            << u"External examination by BetrSichV Annex 2 Section 4 Table 12 row 90, footnote 1 to item "
+               u"7.14 c): 24 months by the ZUES, heated pressure vessel as stated (letter b)"_s
+            << u"ZÜS"_s;
+        QTest::newRow("row 94 footnote 3 a): 7.14 d) not answered, English")
+            << u"d"_s << u"en"_s << QString() << qint64(124)
+            << u"specially qualified person - deadline: max 24 months, heated: ZUES; scope see note"_s
+            << u"External examination by BetrSichV Annex 2 Section 4 Table 12 row 94, footnote 3 to item "
+               u"7.14 d): 24 months by a specially qualified person, for unheated pressure vessels for "
+               u"flammable gases or gas mixtures (letter a); not stated whether heated: for a heated one by "
+               u"the ZUES (letter b)"_s
+            << QString();
+        QTest::newRow("row 94 footnote 3 a): 7.14 d) unheated, English")
+            << u"d"_s << u"en"_s << u"no"_s << qint64(124)
+            << u"specially qualified person - deadline: max 24 months, heated: ZUES; scope see note"_s
+            << u"External examination by BetrSichV Annex 2 Section 4 Table 12 row 94, footnote 3 to item "
+               u"7.14 d): 24 months by a specially qualified person, unheated pressure vessel as stated, "
+               u"for flammable gases or gas mixtures (letter a)"_s
+            << u"bP"_s;
+    }
+    void aeussere714InJederAusgabe() {
+        QFETCH(QString, sub);
+        QFETCH(QString, lang);
+        QFETCH(QString, beheizt);
+        QFETCH(qint64, fristWaep);
+        QFETCH(QString, zeile);
+        QFETCH(QString, schritt);
+        QFETCH(QString, pruefer);
+        // Table 3 row 6 (PS·V 1500): ZÜS for everything by the general rules.
+        Optionen o = g1(u"10"_s, u"150"_s, u"7.14"_s, sub);
+        o.append({u"lang"_s, lang});
+        if (!beheizt.isEmpty())
+            o.append({u"heated"_s, beheizt});
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QCOMPARE(k.st.fristWaep, fristWaep);
+        QVERIFY2(Datensatz::json(k).contains(u"\"fristWaep\":%1,"_s.arg(fristWaep)),
+                 qPrintable(Datensatz::json(k)));
+        QCOMPARE(k.ohnePb.fristWaep, fristWaep);
+        const QString label = lang == u"de"_s ? u"Äußere Prüfung"_s : u"outer examination"_s;
+        QString wert;
+        for (const auto& [bezeichnung, w] : Datensatz::zeilenWerte(k))
+            if (bezeichnung == label)
+                wert = w;
+        QCOMPARE(wert, zeile);
+        const QStringList schritte = k.st.begruendung.texte(k.st.sprache, true);
+        QCOMPARE(schritte.count(schritt), 1);
+        // The Table 12 step no longer gives the external interval: the step above says it.
+        for (const QString& s : schritte)
+            QVERIFY2(!s.contains(u"äußeren Prüfung"_s) && !s.contains(u"of the external examination"_s),
+                     qPrintable(s));
+
+        if (pruefer.isEmpty())
+            return;
+        o.append({u"commissioned"_s, u"2026-01"_s});
+        const Klassifizierung geplant = klassifiziere(anfrage(o), juni2026);
+        QVERIFY2(geplant.fehler.isEmpty(), qPrintable(geplant.fehler.befehlszeilenText()));
+        bool gefunden = false;
+        for (const Pruefplan::Eintrag& e : geplant.pruefplan)
+            if (e.pruefung == Pruefplan::Pruefung::aeussere) {
+                gefunden = true;
+                QCOMPARE(Pruefplan::code(e.pruefer), pruefer);
+            }
+        QVERIFY(gefunden);
+
+        // A register line with the column heated: the same code in its output.
+        QByteArray zeilen = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special,sub,heated\n";
+        zeilen += "B-1,vessel,gas,1,1,no,10,150,7.14," + sub.toUtf8() + "," + beheizt.toUtf8() + "\n";
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(zeilen, RegisterAusgabe::Format::json);
+        QCOMPARE(reg.gut, 1);
+        QVERIFY2(reg.ausgabe.contains(u"\"fristWaep\":%1,"_s.arg(fristWaep)), qPrintable(reg.ausgabe));
     }
 
     // Without the answer the planner cannot name the examiner, and says which option it needs.

@@ -683,18 +683,20 @@ private slots:
 
         GeraetAnfrage rohrofen = anfrage(0, 0, 0, u"10"_s, u"150"_s);
         rohrofen.besonders = u"7.1"_s;
-        QTest::newRow("7.1") << rohrofen
-                             << QStringList{praefix +
-                                            u"7.1 Röhrenöfen in verfahrenstechnischen Anlagen: Prüfung der "
-                                            u"Druckanlage ZÜS → befähigte Person; Prüfungen des Druckgeräts "
-                                            u"ZÜS → befähigte Person; Frist der äußeren Prüfung 24 Monate → "
-                                            u"24 Monate durch eine befähigte Person"_s};
+        QTest::newRow("7.1 rows 1 and 2")
+            << rohrofen
+            << QStringList{praefix +
+                           u"7.1 Röhrenöfen in verfahrenstechnischen Anlagen (Zeilen 1 und 2): Prüfung der "
+                           u"Druckanlage ZÜS → befähigte Person; Prüfungen des Druckgeräts "
+                           u"ZÜS → befähigte Person; Frist der äußeren Prüfung 24 Monate → "
+                           u"24 Monate durch eine befähigte Person"_s};
         rohrofen.sprache = 1;
-        QTest::newRow("7.1 en")
+        QTest::newRow("7.1 rows 1 and 2 en")
             << rohrofen
             << QStringList{
                    u"Special pressure equipment by BetrSichV Annex 2 Section 4 No. 7 Table 12, 7.1 Tube "
-                   u"furnaces in process engineering plants: plant examination ZUES → specially qualified "
+                   u"furnaces in process engineering plants (rows 1 and 2): plant examination ZUES → "
+                   u"specially qualified "
                    u"person; examinations of the pressure equipment ZUES → specially qualified person; "
                    u"interval of the external examination 24 months → 24 months by a specially qualified "
                    u"person"_s};
@@ -702,16 +704,16 @@ private slots:
         GeraetAnfrage verdampfer = anfrage(0, 0, 0, u"10"_s, u"150"_s);
         verdampfer.besonders = u"7.14"_s;
         verdampfer.unterpunkt = u"e"_s;
-        // Rows 95 and 96: a qualified person before commissioning and for the parts.
-        QTest::newRow("7.14 e) rows 95-96")
+        // Rows 95 and 96: a qualified person before commissioning, recurringly and for the parts.
+        QTest::newRow("7.14 e) rows 95 to 97")
             << verdampfer
             << QStringList{praefix +
                            u"7.14 Druckbehälter für Gase oder Gasgemische in flüssiger oder gasförmiger "
                            u"Phase, Unterpunkt e) Druckbehälter zum Verdampfen von Gasen oder Gasgemischen, "
                            u"die auf die drucktragende Wandung keine korrodierende Wirkung haben und die "
-                           u"ausschließlich aus Rohranordnungen bestehen: Prüfung der Druckanlage ZÜS → "
-                           u"befähigte Person; Prüfungen des Druckgeräts ZÜS → befähigte Person; Frist der "
-                           u"äußeren Prüfung 24 Monate → keine; Frist der "
+                           u"ausschließlich aus Rohranordnungen bestehen (Zeilen 95 bis 97): Prüfung der "
+                           u"Druckanlage ZÜS → befähigte Person; Prüfungen des Druckgeräts ZÜS → befähigte "
+                           u"Person; Frist der äußeren Prüfung 24 Monate → keine; Frist der "
                            u"inneren Prüfung 60 Monate → nur aus dem Anlass der Bemerkung; Frist der "
                            u"Festigkeitsprüfung 120 Monate → nur aus dem Anlass der Bemerkung"_s};
 
@@ -722,23 +724,26 @@ private slots:
         QTest::newRow("7.16 rows 115-117")
             << zylinder
             << QStringList{praefix +
-                           u"7.16 Rotierende dampfbeheizte Zylinder: Frist der äußeren Prüfung 120 Monate → "
-                           u"keine; wiederkehrende Prüfung der Druckanlage durch die ZÜS (Zeilen 116 und "
-                           u"117)"_s};
+                           u"7.16 Rotierende dampfbeheizte Zylinder (Zeilen 114 bis 118): wiederkehrende "
+                           u"Prüfung der Druckanlage befähigte Person → ZÜS; Frist der äußeren Prüfung 120 "
+                           u"Monate → keine"_s};
         zylinder.sprache = 1;
         QTest::newRow("7.16 rows 115-117 en")
             << zylinder
             << QStringList{u"Special pressure equipment by BetrSichV Annex 2 Section 4 No. 7 Table 12, 7.16 "
-                           u"Rotating steam-heated cylinders: interval of the external examination 120 "
-                           u"months → none; recurring plant examination by the ZUES (rows 116 and 117)"_s};
+                           u"Rotating steam-heated cylinders (rows 114 to 118): recurring plant examination "
+                           u"specially qualified person → ZUES; interval of the external examination 120 "
+                           u"months → none"_s};
 
         // 7.19 above PS·V 500: the ZÜS for both, the internal examination every five years.
         GeraetAnfrage oel = anfrage(0, 0, 0, u"10"_s, u"60"_s);
         oel.besonders = u"7.19"_s;
-        QTest::newRow("7.19")
+        QTest::newRow("7.19 rows 126 to 131, recurring plant examiner")
             << oel
             << QStringList{praefix +
-                           u"7.19 Druckbehälter in Wärmeübertragungsanlagen mit Wärmeträgerölen: "
+                           u"7.19 Druckbehälter in Wärmeübertragungsanlagen mit Wärmeträgerölen (Zeilen 126 "
+                           u"bis 131): "
+                           u"wiederkehrende Prüfung der Druckanlage befähigte Person → ZÜS; "
                            u"Prüfungen des Druckgeräts befähigte Person → ZÜS; Frist der äußeren Prüfung "
                            u"120 Monate → 24 Monate; Frist der inneren Prüfung 120 Monate → 60 Monate"_s};
 
@@ -749,7 +754,7 @@ private slots:
         kessel.volumenText = u"3"_s;
         kessel.besonders = u"7.4"_s;
         kessel.unterpunkt = u"c"_s;
-        QTest::newRow("7.4 c)")
+        QTest::newRow("7.4 c) rows 22 to 24")
             << kessel
             << QStringList{
                    praefix +
@@ -757,7 +762,7 @@ private slots:
                        u"Wasserdampf oder Heißwasser durch Wärmerückgewinnung, Unterpunkt "
                        u"c) Druckanlagen in denen Rauchgase gekühlt werden und der "
                        u"entstehende Wasserdampf oder das entstehende Heißwasser nicht "
-                       u"überwiegend der Verfahrensanlage zugeführt wird: Prüfer und Fristen wie nach den allgemeinen Regeln"_s,
+                       u"überwiegend der Verfahrensanlage zugeführt wird (Zeilen 22 bis 24): Prüfer und Fristen wie nach den allgemeinen Regeln"_s,
                    u"Kategorie IV: die Dampfkesselanlage ist erlaubnispflichtig nach § 18 "
                    u"BetrSichV"_s};
     }

@@ -1,8 +1,10 @@
 #include <QTest>
 
 #include "app/calculation_state.h"
+#include "special_equipment/special_catalogue.h"
 #include "special_equipment/special_notes.h"
 #include "special_equipment/special_rules.h"
+#include "special_equipment/tabelle12_zeilen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -538,6 +540,156 @@ private slots:
         Besonders::besondereDruckgerateAbschluss(st, row, unterpunkt);
         QCOMPARE((QStringList{st.bemerkungWap, st.bemerkungWaep, st.bemerkungWip, st.bemerkungWfp}),
                  bemerkungen);
+    }
+
+    // Rows 90 and 94, footnote 1 to 7.14 c) and 3 to d): "a) bei unbeheizten Druckbehältern für
+    // entzündbare Gase oder Gasgemische durch eine bP, b) bei beheizten Druckbehältern durch eine ZÜS".
+    // The heated answer, given after the rule ran (on the dates screen), decides it again: the code
+    // and the one reasoning step change, nothing else.
+    void beheiztEntscheiden_data() {
+        QTest::addColumn<int>("unterpunkt");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("antwort"); // -1 not answered, 0 no, 1 yes
+        QTest::addColumn<qint64>("fristWaep");
+        QTest::addColumn<QString>("schrittAnfang");
+        const QString c = u"c) Nicht erdgedeckte Druckbehälter"_s;
+        const QString d = u"d) Erdgedeckte Druckbehälter"_s;
+        const QString z90 =
+            u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 Tabelle 12 Zeile 90, Fußnote 1 "
+            u"zu Nr. 7.14 c): "_s;
+        const QString z94 =
+            u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 Tabelle 12 Zeile 94, Fußnote 3 "
+            u"zu Nr. 7.14 d): "_s;
+        QTest::newRow("row 90 footnote 1 b) heated")
+            << 0 << c << 1 << qint64(224) << z90 + u"24 Monate durch die ZÜS"_s;
+        QTest::newRow("row 90 footnote 1 a) unheated")
+            << 0 << c << 0 << qint64(124) << z90 + u"24 Monate durch eine befähigte Person"_s;
+        QTest::newRow("row 90 footnote 1 a) not answered")
+            << 0 << c << -1 << qint64(124) << z90 + u"24 Monate durch eine befähigte Person"_s;
+        QTest::newRow("row 94 footnote 3 b) heated")
+            << 1 << d << 1 << qint64(224) << z94 + u"24 Monate durch die ZÜS"_s;
+        QTest::newRow("row 94 footnote 3 a) unheated")
+            << 1 << d << 0 << qint64(124) << z94 + u"24 Monate durch eine befähigte Person"_s;
+    }
+    void beheiztEntscheiden() {
+        QFETCH(int, unterpunkt);
+        QFETCH(QString, text);
+        QFETCH(int, antwort);
+        QFETCH(qint64, fristWaep);
+        QFETCH(QString, schrittAnfang);
+        CalculationState st = vorbereitet({14, unterpunkt, 2, 2});
+        st.besondersNr = u"7.14 "_s;
+        st.besondersUnterpunkt = text;
+        Besonders::besondereDruckgerateAbschluss(st, 14, unterpunkt);
+        QCOMPARE(st.fristWaep, qint64(124)); // not answered yet
+        const qsizetype schritte = st.begruendung.anzahl(Begruendung::Teil::betrSichV);
+        const CalculationState vorher = st;
+        st.pruefTermine.beheizt = antwort < 0 ? std::nullopt : std::optional<bool>(antwort == 1);
+        QVERIFY(Besonders::beheiztEntscheiden(st));
+        QCOMPARE(st.fristWaep, fristWaep);
+        QCOMPARE(st.begruendung.anzahl(Begruendung::Teil::betrSichV), schritte);
+        QVERIFY2(st.begruendung.texte(0, true).last().startsWith(schrittAnfang),
+                 qPrintable(st.begruendung.texte(0, true).last()));
+        QCOMPARE(st.bemerkungWaep, vorher.bemerkungWaep);
+        QCOMPARE(st.fristWip, vorher.fristWip);
+        QCOMPARE(st.fristWfp, vorher.fristWfp);
+        QCOMPARE(st.prueferDruckgeraet, vorher.prueferDruckgeraet);
+        // Back to unanswered: as before the answer.
+        st.pruefTermine.beheizt.reset();
+        QVERIFY(Besonders::beheiztEntscheiden(st));
+        QCOMPARE(st.fristWaep, qint64(124));
+        QCOMPARE(st.begruendung.texte(0, true), vorher.begruendung.texte(0, true));
+    }
+
+    // Rows 99 and 100: 7.14 f) has its external examination by a bP, heated or not; other items do
+    // not read the answer at all.
+    void beheiztAendertAndereNicht_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("unterpunkt");
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("fristWaep");
+        QTest::newRow("rows 98 to 101 7.14 f) heated")
+            << 14 << 3 << u"7.14 "_s << u"f) Druckbehälter"_s << qint64(124);
+        QTest::newRow("rows 102 to 105 7.14 g) heated")
+            << 14 << 4 << u"7.14 "_s << u"g) Druckbehälter"_s << qint64(224);
+        QTest::newRow("rows 1 and 2 7.1 heated") << 1 << 0 << u"7.1 "_s << QString() << qint64(124);
+    }
+    void beheiztAendertAndereNicht() {
+        QFETCH(int, row);
+        QFETCH(int, unterpunkt);
+        QFETCH(QString, nr);
+        QFETCH(QString, text);
+        QFETCH(qint64, fristWaep);
+        CalculationState st = vorbereitet({row, unterpunkt, 2, 2});
+        st.besondersNr = nr;
+        st.besondersUnterpunkt = text;
+        st.pruefTermine.beheizt = true;
+        Besonders::besondereDruckgerateAbschluss(st, row, unterpunkt);
+        QCOMPARE(st.fristWaep, fristWaep);
+        const QStringList schritte = st.begruendung.texte(0, true);
+        QVERIFY(!Besonders::beheiztEntscheiden(st));
+        QCOMPARE(st.fristWaep, fristWaep);
+        QCOMPARE(st.begruendung.texte(0, true), schritte);
+    }
+
+    // The rows of the official Table 12 that each item and sub-item covers, as the reference has them.
+    void tabelle12Zeilen_data() {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QChar>("unterpunkt");
+        QTest::addColumn<int>("erste"); // 0: no such row
+        QTest::addColumn<int>("letzte");
+        QTest::newRow("7.1 rows 1 and 2") << u"7.1"_s << QChar() << 1 << 2;
+        QTest::newRow("7.2 without its sub-item rows 3 to 8") << u"7.2"_s << QChar() << 3 << 8;
+        QTest::newRow("7.2 a) rows 4 to 6, the title row 3 apart") << u"7.2"_s << QChar(u'a') << 4 << 6;
+        QTest::newRow("7.3 c) rows 12 to 14") << u"7.3"_s << QChar(u'c') << 12 << 14;
+        QTest::newRow("7.11 d) rows 66 to 69") << u"7.11"_s << QChar(u'd') << 66 << 69;
+        QTest::newRow("7.14 c) rows 87 to 90") << u"7.14"_s << QChar(u'c') << 87 << 90;
+        QTest::newRow("7.14 d) rows 91 to 94") << u"7.14"_s << QChar(u'd') << 91 << 94;
+        QTest::newRow("7.14 e) rows 95 to 97, upper case") << u"7.14"_s << QChar(u'E') << 95 << 97;
+        QTest::newRow("7.27 c) row 171") << u"7.27"_s << QChar(u'c') << 171 << 171;
+        QTest::newRow("7.30 rows 180 to 184") << u"7.30"_s << QChar() << 180 << 184;
+        QTest::newRow("7.14 without a sub-item: none") << u"7.14"_s << QChar() << 0 << 0;
+        QTest::newRow("7.1 has no a)") << u"7.1"_s << QChar(u'a') << 0 << 0;
+        QTest::newRow("7.31 does not exist") << u"7.31"_s << QChar() << 0 << 0;
+    }
+    void tabelle12Zeilen() {
+        QFETCH(QString, nr);
+        QFETCH(QChar, unterpunkt);
+        QFETCH(int, erste);
+        QFETCH(int, letzte);
+        const auto z = ::tabelle12Zeilen(nr, unterpunkt);
+        QCOMPARE(z.has_value(), erste > 0);
+        if (z) {
+            QCOMPARE(z->erste, erste);
+            QCOMPARE(z->letzte, letzte);
+        }
+    }
+
+    // Every item and sub-item of the catalogue names its rows of Table 12 in its reasoning step.
+    void jederSchrittNenntDieZeile() {
+        for (int row = 1; row <= Besonders::letzteZeile; ++row) {
+            const QStringList unter = Besonders::unterpunkte(row, 0);
+            QList<int> indizes;
+            for (int i = 0; i < unter.size(); ++i)
+                indizes.append(i);
+            if (indizes.isEmpty())
+                indizes.append(row); // as the selection passes an item without sub-items
+            for (int u : std::as_const(indizes)) {
+                CalculationState st = vorbereitet({row, u, 2, 2});
+                QVERIFY(Besonders::besondereDruckgerateAbschluss(st, row, u));
+                const QString nr = Besonders::katalog().at(row).nr.trimmed();
+                const QChar buchstabe = unter.isEmpty() ? QChar() : unter.at(u).trimmed().front();
+                const auto z = ::tabelle12Zeilen(nr, buchstabe);
+                QVERIFY2(z, qPrintable(nr + u" "_s + buchstabe));
+                bool genannt = false;
+                for (const QString& schritt : st.begruendung.texte(0, true))
+                    if (schritt.startsWith(u"Besonderes Druckgerät nach BetrSichV"_s))
+                        genannt = schritt.contains(u"(Zeile %1)"_s.arg(z->erste)) ||
+                                  schritt.contains(u"(Zeilen %1 "_s.arg(z->erste));
+                QVERIFY2(genannt, qPrintable(st.begruendung.texte(0, true).join(u"\n"_s)));
+            }
+        }
     }
 
     // An item without remarks clears the ones the general tables had set, and its empty note replaces

@@ -24,6 +24,7 @@
 #include "results/pdf_writer.h"
 #include "results/result_rows.h"
 #include "results/result_screen.h"
+#include "special_equipment/special_rules.h"
 #include "test_support.h"
 #include "ui/widgets.h"
 
@@ -353,6 +354,89 @@ private slots:
         QVERIFY(s);
         QCOMPARE(finde<QLineEdit>(s, u"inBetriebFeld"_s)->text(), QString());
         QCOMPARE(text(s, u"status_anlage"_s), u"keine Angaben"_s);
+    }
+
+    // Table 12 rows 90 and 94, footnote 1 b) to 7.14 c) and 3 b) to d): "bei beheizten
+    // Druckbehältern durch eine ZÜS". Answered on this screen, heated decides the external examiner at
+    // once: the block's heading while the screen stays open, the result row and the reasoning on the
+    // way back; not heated or not stated, a bP as footnote 1 a) / 3 a) has it.
+    void beheiztNenntDieZuesSofort_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<int>("unterpunkt");
+        QTest::addColumn<QString>("unterpunktText");
+        QTest::addColumn<QString>("titelBp");
+        QTest::addColumn<QString>("titelZues");
+        QTest::addColumn<QString>("zeileBp");
+        QTest::addColumn<QString>("zeileZues");
+        QTest::addColumn<QString>("schrittZues");
+        const QString c = u"c) Nicht erdgedeckte Druckbehälter für Gase oder Gasgemische, die auf die "
+                          u"drucktragende Wandung keine korrodierende Wirkung haben  "_s;
+        const QString d = u"d) Erdgedeckte Druckbehälter für Gase oder Gasgemische"_s;
+        QTest::newRow("row 90 footnote 1: 7.14 c), German")
+            << qint64(0) << 0 << c << u"Äußere Prüfung – befähigte Person, max. 24 Monate"_s
+            << u"Äußere Prüfung – ZÜS, max. 24 Monate"_s
+            << u"befähigte Person - Frist: max 24 Monate  - beheizter Druckbehälter: ZÜS, sonst: befähigte "
+               u"Person"_s
+            << u"ZÜS - Frist: max 24 Monate  - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s
+            << u"Äußere Prüfung nach BetrSichV Anhang 2 Abschnitt 4 Tabelle 12 Zeile 90, Fußnote 1 zu Nr. "
+               u"7.14 c): 24 Monate durch die ZÜS, beheizter Druckbehälter nach Angabe (Buchstabe b)"_s;
+        QTest::newRow("row 94 footnote 3: 7.14 d), English")
+            << qint64(1) << 1 << d << u"outer examination – specially qualified person, max. 24 months"_s
+            << u"outer examination – ZUES, max. 24 months"_s
+            << u"specially qualified person - deadline: max 24 months, heated: ZUES; scope see note"_s
+            << u"ZUES - deadline: max 24 months , heated: ZUES; scope see note"_s
+            << u"External examination by BetrSichV Annex 2 Section 4 Table 12 row 94, footnote 3 to item "
+               u"7.14 d): 24 months by the ZUES, heated pressure vessel as stated (letter b)"_s;
+    }
+    void beheiztNenntDieZuesSofort() {
+        QFETCH(qint64, sprache);
+        QFETCH(int, unterpunkt);
+        QFETCH(QString, unterpunktText);
+        QFETCH(QString, titelBp);
+        QFETCH(QString, titelZues);
+        QFETCH(QString, zeileBp);
+        QFETCH(QString, zeileZues);
+        QFETCH(QString, schrittZues);
+        TestApp t;
+        behaelter(t.state);
+        t.state.sprache = sprache;
+        t.state.besondersNr = u"7.14 "_s;
+        t.state.besondersUnterpunkt = unterpunktText;
+        Besonders::besondereDruckgerateAbschluss(t.state, 14, unterpunkt);
+        const QString label = sprache == 0 ? u"Äußere Prüfung"_s : u"outer examination"_s;
+        const auto aeussereZeile = [&label](const ResultScreen* r) {
+            for (const AusgabeZeile& z : r->zeilen())
+                if (z.bezeichnung == label)
+                    return z.wert;
+            return QString();
+        };
+        ResultScreen* r = ergebnisOeffnen(t);
+        QCOMPARE(aeussereZeile(r), zeileBp);
+        auto* s = termineOeffnen(t);
+        QVERIFY(s);
+        QCOMPARE(text(s, u"block_aeussereTitel"_s), titelBp);
+        auto* beheizt = finde<QComboBox>(s, u"beheiztFeld"_s);
+        QVERIFY(beheizt);
+
+        beheizt->setCurrentIndex(1); // heated
+        TestApp::verarbeiten();
+        QCOMPARE(text(s, u"block_aeussereTitel"_s), titelZues);
+        QCOMPARE(t.state.fristWaep, qint64(224));
+        QVERIFY(t.state.begruendung.texte(sprache, true).contains(schrittZues));
+        druecken(finde<QToolButton>(s, u"zurueckButton"_s));
+        QCOMPARE(t.top(), r);
+        QCOMPARE(aeussereZeile(r), zeileZues);
+
+        s = termineOeffnen(t);
+        QVERIFY(s);
+        QCOMPARE(text(s, u"block_aeussereTitel"_s), titelZues);
+        finde<QComboBox>(s, u"beheiztFeld"_s)->setCurrentIndex(2); // not heated
+        TestApp::verarbeiten();
+        QCOMPARE(text(s, u"block_aeussereTitel"_s), titelBp);
+        QCOMPARE(t.state.fristWaep, qint64(124));
+        QVERIFY(!t.state.begruendung.texte(sprache, true).contains(schrittZues));
+        druecken(finde<QToolButton>(s, u"zurueckButton"_s));
+        QCOMPARE(aeussereZeile(r), zeileBp);
     }
 
     void newCalculationFromTheDatesScreen() {

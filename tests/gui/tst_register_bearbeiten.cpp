@@ -313,6 +313,33 @@ private slots:
         QVERIFY(r->sitzung()->vorgabe()); // still editing: the dates can be shortened on the dates screen
     }
 
+    // Table 12 row 90, footnote 1 b) to 7.14 c): "bei beheizten Druckbehältern durch eine ZÜS". A heated
+    // line whose answers are edited in the window keeps its answer, and the result names the ZÜS as the
+    // register does.
+    void beheizt714BeimBearbeiten() {
+        const QByteArray datei = "id;kind;state;group;betrsichv-group;unstable;ps;volume;special;sub;heated;"
+                                 "commissioned\r\n"
+                                 "B-1;vessel;gas;1;1;no;10;150;7.14;c;yes;2026-01\r\n";
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, datei);
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        QVERIFY(r->angabenBearbeiten(0));
+        TestApp::verarbeiten();
+        const Strasse strasse = strasseGehen(t);
+        QVERIFY2(strasse.fehler.isEmpty(), qPrintable(strasse.fehler));
+        auto* ergebnis = t.topAs<ResultScreen>();
+        QVERIFY(ergebnis);
+        QCOMPARE(t.state.fristWaep, qint64(224));
+        QString aeussere;
+        for (const AusgabeZeile& z : ergebnis->zeilen())
+            if (z.bezeichnung == u"Äußere Prüfung"_s)
+                aeussere = z.wert;
+        QCOMPARE(aeussere,
+                 u"ZÜS - Frist: max 24 Monate  - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s);
+    }
+
     // Every classified line of the example registers, its answers edited without a change: the
     // road offers the line's answer on every question and screen, and taking them all changes no
     // cell and nothing to undo.
