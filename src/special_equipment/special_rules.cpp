@@ -437,6 +437,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             break;
         case 2: // e)
             st.prueferDruckgeraet = bP;
+            // Row 96: the plant every 10 years, also where P_B is below every row of Table 3 or 4.
+            st.fristWap = 120;
             st.fristWaep = FristCode::keine;
             st.fristWip = FristCode::nurBeiAnlass;
             st.fristWfp = FristCode::nurBeiAnlass;
@@ -482,15 +484,23 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         break;
     case 16: // 7.16 rotating steam-heated cylinders; the remark exists in German only
         st.prueferAnlage = zues;
+        // Rows 116 and 117: the plant by a ZÜS every 10 years; internal by a ZÜS every 5 years, by a
+        // qualified person every 10; strength test every 10. Written out, since with P_B below every
+        // row of Table 4 the general tables leave no interval.
+        st.fristWap = 120;
         st.fristWaep = FristCode::keine;
+        st.fristWip = pD == zues ? 60 : pD == bP ? 120 : FristCode::keine;
         st.fristWfp = 120;
         st.bemerkungWfp = u"kann entfallen, siehe Anmerkung"_s;
         break;
     case 17: // 7.17 stone hardening kettles
         st.prueferAnlage = zues;
         st.prueferDruckgeraet = zues;
+        // Row 120: the plant every 10 years, internal every 2, strength test every 10, whatever P_B.
+        st.fristWap = 120;
         st.fristWaep = FristCode::keine;
         st.fristWip = 24;
+        st.fristWfp = 120;
         r.bemerkungWip({u"\nPrüfung 6/12 Monaten nach Instandsetzung, siehe Anmerkung"_s,
                         u"\nExamination 6/12 nonths after repair, see note"_s});
         break;
@@ -506,16 +516,19 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         // up to it (10 years each).
         st.prueferAnlage = e.psv > 100 ? zues : bP;
         st.prueferDruckgeraet = e.psv > 500 ? zues : bP;
+        // Rows 129 and 130: the plant every 10 years, also with P_B below every row of the general table.
+        st.fristWap = 120;
         st.fristWaep = e.psv > 500 ? 24 : 120;
         st.fristWip = e.psv > 500 ? 60 : 120;
         st.fristWfp = 120;
         r.bemerkungWaep(nurBeheizteDruckgeraete);
         break;
     case 20: // 7.20 experimental autoclaves
-        if (e.psv > 100) {
-            st.prueferDruckgeraet = zues;
-            st.fristWip = 60;
-        }
+        // Rows 134 and 135: the parts by a ZÜS above PS·V 100 (internal 5, strength 10 years), by a
+        // qualified person up to it (10 years each); the row names them, whatever the general table.
+        st.prueferDruckgeraet = e.psv > 100 ? zues : bP;
+        st.fristWip = e.psv > 100 ? 60 : 120;
+        st.fristWfp = 120;
         st.fristWap = FristCode::keine;
         st.fristWaep = FristCode::keine;
         r.bemerkungWaep({u"Prüfung durch bP vor jeder Verwendung"_s,

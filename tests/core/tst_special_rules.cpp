@@ -227,8 +227,8 @@ private slots:
               u", beheizt: ZÜS; Umfang siehe Anmerkung"_s,
               {},
               u" ,kann entfallen, siehe Anmerkung"_s});
-        fall("7.14 e) forces pD 1", {14, 2, 2, 2},
-             {2, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        fall("7.14 e) Zeile 95-96 forces pD 1", {14, 2, 2, 2},
+             {2, 1, 120, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
         // 7.14 f), rows 99 and 100: external by a qualified person every 2 years, no ZÜS for heated ones.
         fall("7.14 f)", {14, 3, 2, 2},
              {2,
@@ -255,14 +255,15 @@ private slots:
               u"nur bei entzündbaren Gasen oder Gasgemischen"_s,
               nurInstandsetzung,
               nurInstandsetzung});
-        fall("7.16", {16, 0, 1, 1}, {2, 1, W, 0, I, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
-        fall("7.17", {17, 0, 1, 1},
+        fall("7.16 Zeile 116-117", {16, 0, 1, 1},
+             {2, 1, 120, 0, 120, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
+        fall("7.17 Zeile 120", {17, 0, 1, 1},
              {2,
               2,
-              W,
+              120,
               0,
               24,
-              F,
+              120,
               {},
               {},
               u"\nPrüfung 6/12 Monaten nach Instandsetzung, siehe Anmerkung"_s,
@@ -272,14 +273,19 @@ private slots:
         // 7.19, rows 127 to 130: before commissioning ZÜS above PS·V 100, else bP; recurring ZÜS above
         // PS·V 500 (external 2, internal 5, strength 10 years), else bP (10 years each).
         const QString nurBeheizt = u" ,nur beheizte Druckgeräte"_s;
-        fall("7.19 PSV 100", {19, 0, 2, 2, 1.0, 100.0}, {1, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
-        fall("7.19 PSV 100.01", {19, 0, 1, 1, 1.0, 100.01}, {2, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
-        fall("7.19 PSV 500", {19, 0, 1, 1, 1.0, 500.0}, {2, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
-        fall("7.19 PSV 500.01", {19, 0, 1, 1, 1.0, 500.01}, {2, 2, W, 24, 60, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 Zeile 130 PSV 100", {19, 0, 2, 2, 1.0, 100.0},
+             {1, 1, 120, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 Zeile 129-130 PSV 100.01", {19, 0, 1, 1, 1.0, 100.01},
+             {2, 1, 120, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 Zeile 129-130 PSV 500", {19, 0, 1, 1, 1.0, 500.0},
+             {2, 1, 120, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 Zeile 129 PSV 500.01", {19, 0, 1, 1, 1.0, 500.01},
+             {2, 2, 120, 24, 60, 120, {}, nurBeheizt, {}, {}});
         const QString vorJederVerwendung = u"Prüfung durch bP vor jeder Verwendung"_s;
-        fall("7.20 PSV 100", {20, 0, 1, 1, 1.0, 100.0}, {1, 1, 0, 0, I, F, {}, vorJederVerwendung, {}, {}});
-        fall("7.20 PSV 100.01", {20, 0, 1, 1, 1.0, 100.01},
-             {1, 2, 0, 0, 60, F, {}, vorJederVerwendung, {}, {}});
+        fall("7.20 Zeile 135 PSV 100", {20, 0, 1, 1, 1.0, 100.0},
+             {1, 1, 0, 0, 120, 120, {}, vorJederVerwendung, {}, {}});
+        fall("7.20 Zeile 134 PSV 100.01", {20, 0, 1, 1, 1.0, 100.01},
+             {1, 2, 0, 0, 60, 120, {}, vorJederVerwendung, {}, {}});
         fall("7.21", {21, 0, 2, 2},
              {2, 2, W, 0, 0, 120, {}, {}, {}, u" nur nach Ausbau der Heizplatten, siehe Anmerkung"_s});
         // 7.22, row 143: parts by a ZÜS for V ≤ 1 and PS > 1000 or V > 1 and PS·V > 200, else by a
