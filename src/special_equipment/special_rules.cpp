@@ -24,6 +24,10 @@ const SprachText nurInstandsetzung = {u"nur bei Instandsetzungsarbeiten     "_s,
 const SprachText sieheAnmerkungen = {u"siehe Anmerkungen       "_s, u"see notes"_s};
 const SprachText koennenEntfallen = {u"können entfallen, siehe Anmerkungen"_s,
                                      u"can be omitted, see notes"_s};
+// Rows whose examination before commissioning may be omitted (7.20 footnote 1, 7.23 row 148, 7.29 a)
+// row 177): the plant row names its examiner and says so.
+const SprachText pruefungKannEntfallen = {u" - kann entfallen, siehe Anmerkung"_s,
+                                          u" - may be omitted, see note"_s};
 const SprachText nurBeheizteDruckgeraete = {u" ,nur beheizte Druckgeräte"_s,
                                             u" ,heated pressure equipment only"_s};
 
@@ -295,6 +299,9 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             st.fristWip = 120;
             st.fristWfp = 120;
         } else if (unterpunkt == 1) {
+            // b), row 36: the examinations under Nr. 4 by Table 3 or 4; every examination under Nr. 5
+            // entfällt, so there is no Nr. 5 examiner either.
+            st.prueferDruckgeraet = keiner;
             st.fristWap = FristCode::keine;
             st.fristWaep = FristCode::keine;
             st.fristWip = FristCode::keine;
@@ -531,6 +538,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         st.fristWfp = 120;
         st.fristWap = FristCode::keine;
         st.fristWaep = FristCode::keine;
+        r.bemerkungWap(pruefungKannEntfallen);
         r.bemerkungWaep({u"Prüfung durch bP vor jeder Verwendung"_s,
                          u"Check by specially qualified person before each use"_s});
         break;
@@ -553,6 +561,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         r.bemerkungWfp(koennenEntfallen);
         break;
     case 23: // 7.23 plate heat exchangers
+        r.bemerkungWap(pruefungKannEntfallen);
         st.fristWap = FristCode::keine;
         st.fristWaep = FristCode::keine;
         st.fristWip = FristCode::keine;
@@ -599,6 +608,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         break;
     case 29: // 7.29 transportable pressure equipment
         if (unterpunkt == 0) {
+            r.bemerkungWap(pruefungKannEntfallen);
             st.fristWap = FristCode::keine;
             st.fristWip = FristCode::keine;
             st.fristWfp = FristCode::keine;

@@ -210,6 +210,59 @@ private slots:
         QCOMPARE(gefunden, zeile);
     }
 
+    // Table 12 rows that waive the recurring plant examination ("entfällt") keep the examination before
+    // commissioning and after changes requiring examination with the Nr. 4 examiner of Tables 3 and 4;
+    // the plant row names it, and the plan holds no recurring plant examination.
+    void anlagenzeileNurVorInbetriebnahme_data() {
+        QTest::addColumn<Optionen>("optionen");
+        QTest::addColumn<qint64>("nr4");
+        QTest::addColumn<qint64>("nr5");
+        QTest::addColumn<QString>("zeile");
+        const QString zues = u"ZÜS vor Inbetriebnahme und nach prüfpflichtigen Änderungen\n"
+                             u"wiederkehrende Prüfung der Druckanlage: entfällt "_s;
+        const QString bp = u"befähigte Person vor Inbetriebnahme und nach prüfpflichtigen Änderungen\n"
+                           u"wiederkehrende Prüfung der Druckanlage: entfällt "_s;
+        // Table 4 row 5 (PS 16, V 500): ZÜS; Table 4 row 1 (PS 1, V 150): bP.
+        QTest::newRow("7.7 b) Zeile 36: Nr. 4 Tab. 4 ZÜS, Nr. 5 entfällt")
+            << g2(u"16"_s, u"500"_s, u"7.7"_s, u"b"_s) << qint64(2) << qint64(0) << zues;
+        QTest::newRow("7.7 b) Zeile 36: Nr. 4 Tab. 4 bP, Nr. 5 entfällt")
+            << g2(u"1"_s, u"150"_s, u"7.7"_s, u"b"_s) << qint64(1) << qint64(0) << bp;
+        QTest::newRow("7.13 a) Zeile 76-77: Nr. 4 Tab. 4 ZÜS")
+            << g2(u"16"_s, u"500"_s, u"7.13"_s, u"a"_s) << qint64(2) << qint64(2) << zues;
+        QTest::newRow("7.13 a) Zeile 76-78: Nr. 4 Tab. 4 bP")
+            << g2(u"1"_s, u"150"_s, u"7.13"_s, u"a"_s) << qint64(1) << qint64(1) << bp;
+        QTest::newRow("7.13 b) Zeile 80-81: Nr. 4 Tab. 4 ZÜS")
+            << g2(u"16"_s, u"500"_s, u"7.13"_s, u"b"_s) << qint64(2) << qint64(2) << zues;
+        QTest::newRow("7.24 b) Zeile 154-155: PS 16 > 1, ZÜS")
+            << g2(u"16"_s, u"500"_s, u"7.24"_s, u"b"_s) << qint64(2) << qint64(2) << zues;
+        QTest::newRow("7.10 Zeile 49-50: Nr. 4 Tab. 4 ZÜS, Fußnote 1")
+            << g2(u"16"_s, u"500"_s, u"7.10"_s) << qint64(2) << qint64(2)
+            << zues + u"- erstmalige Prüfung entfällt bei Baugruppen nach 2014/68/EU"_s;
+    }
+    void anlagenzeileNurVorInbetriebnahme() {
+        QFETCH(Optionen, optionen);
+        QFETCH(qint64, nr4);
+        QFETCH(qint64, nr5);
+        QFETCH(QString, zeile);
+        optionen.append({u"commissioned"_s, u"2026-05"_s});
+        const Klassifizierung k = klassifiziere(anfrage(optionen), juni2026, false);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QCOMPARE(k.st.prueferAnlage, nr4);
+        QCOMPARE(k.st.prueferDruckgeraet, nr5);
+        QCOMPARE(k.st.fristWap, qint64(0));
+        QString gefunden;
+        for (const AusgabeZeile& z : k.zeilen)
+            if (z.bezeichnung == u"Anlagenprüfung"_s)
+                gefunden = z.wert;
+        QCOMPARE(gefunden, u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen "
+                           u"auf dieses Druckgerät: \n"_s +
+                               zeile);
+        for (const auto& termin : k.pruefplan)
+            QVERIFY(termin.pruefung != Pruefplan::Pruefung::anlage);
+        if (nr5 == 0)
+            QVERIFY(k.pruefplan.isEmpty());
+    }
+
     // The BetrSichV table follows the BetrSichV fluid group; the category and chart the directive's.
     void tabelleNachBetrSichVGruppe_data() {
         QTest::addColumn<QString>("gruppe");

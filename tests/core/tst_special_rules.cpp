@@ -19,6 +19,7 @@ const QString bemerkungVorher = u" nur beheizte Druckbehälter"_s;
 const QString nurInstandsetzung = u"nur bei Instandsetzungsarbeiten     "_s;
 const QString sieheAnmerkungen = u"siehe Anmerkungen       "_s;
 const QString koennenEntfallen = u"können entfallen, siehe Anmerkungen"_s;
+const QString kannEntfallen = u" - kann entfallen, siehe Anmerkung"_s;
 
 struct Ausgang {
     qint64 pA, pD, wap, waep, wip, wfp;
@@ -127,7 +128,7 @@ private slots:
         fall("7.6 a)", {6, 0, 1, 1}, {2, 2, 0, 60, 60, 60, {}, {}, {}, {}});
         fall("7.6 b)", {6, 1, 1, 1}, {2, 2, 0, 30, 30, 60, {}, {}, {}, {}});
         fall("7.7 a)", {7, 0, 2, 1}, {2, 1, 120, 0, 120, 120, {}, {}, {}, {}});
-        fall("7.7 b)", {7, 1, 2, 1}, {2, 1, 0, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.7 b) Zeile 36: Nr. 5 entfällt", {7, 1, 2, 1}, {2, 0, 0, 0, 0, 0, {}, {}, {}, {}});
         // 7.8 a), footnote 1: the strength test only after changes or when the internal one is not enough.
         fall("7.8 a)", {8, 0, 2, 2},
              {2,
@@ -283,9 +284,9 @@ private slots:
              {2, 2, 120, 24, 60, 120, {}, nurBeheizt, {}, {}});
         const QString vorJederVerwendung = u"Prüfung durch bP vor jeder Verwendung"_s;
         fall("7.20 Zeile 135 PSV 100", {20, 0, 1, 1, 1.0, 100.0},
-             {1, 1, 0, 0, 120, 120, {}, vorJederVerwendung, {}, {}});
+             {1, 1, 0, 0, 120, 120, kannEntfallen, vorJederVerwendung, {}, {}});
         fall("7.20 Zeile 134 PSV 100.01", {20, 0, 1, 1, 1.0, 100.01},
-             {1, 2, 0, 0, 60, 120, {}, vorJederVerwendung, {}, {}});
+             {1, 2, 0, 0, 60, 120, kannEntfallen, vorJederVerwendung, {}, {}});
         fall("7.21", {21, 0, 2, 2},
              {2, 2, W, 0, 0, 120, {}, {}, {}, u" nur nach Ausbau der Heizplatten, siehe Anmerkung"_s});
         // 7.22, row 143: parts by a ZÜS for V ≤ 1 and PS > 1000 or V > 1 and PS·V > 200, else by a
@@ -298,7 +299,7 @@ private slots:
              {1, 1, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
         fall("7.22 V 1 PS 1000.01", {22, 0, 1, 1, 1000.01, 1.0},
              {1, 2, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
-        fall("7.23", {23, 0, 2, 2}, {2, 2, 0, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.23 Zeile 148", {23, 0, 2, 2}, {2, 2, 0, 0, 0, 0, kannEntfallen, {}, {}, {}});
         fall("7.24 a)", {24, 0, 2, 2}, {2, 2, W, 0, I, F, {}, {}, koennenEntfallen, koennenEntfallen});
         // 7.24 b) at PS 1 and 1.01 bar.
         fall("7.24 b) PS 1", {24, 1, 2, 2, 1.0, 50}, {2, 1, 0, 60, 0, 0, {}, {}, {}, {}});
@@ -334,7 +335,7 @@ private slots:
         fall("7.28 pD 0", {28, 0, 1, 0}, {1, 0, W, 0, I, F, {}, {}, {}, {}});
         fall("7.28 pD 1", {28, 0, 1, 1}, {1, 1, W, 24, I, F, {}, {}, {}, {}});
         fall("7.28 pD 2", {28, 0, 2, 2}, {2, 2, W, 24, I, F, {}, {}, {}, {}});
-        fall("7.29 a)", {29, 0, 2, 2}, {2, 2, 0, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.29 a) Zeile 177", {29, 0, 2, 2}, {2, 2, 0, 0, 0, 0, kannEntfallen, {}, {}, {}});
         fall("7.29 b)", {29, 1, 2, 2}, {2, 2, W, 0, I, F, {}, {}, {}, {}});
         fall("7.30 pD 0", {30, 0, 1, 0}, {1, 0, W, 0, I, 120, {}, nurBeheizt, {}, {}});
         fall("7.30 pD 1", {30, 0, 1, 1}, {1, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
