@@ -190,8 +190,33 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     case 2: { // 7.2 refrigeration and heat pump systems
         // a), fluid group 1 under BetrSichV (No. 2.3 b): the plant every 5 years when a ZÜS examines it
         // recurringly, every 10 years when a qualified person does; the recurring plant examiner is the
-        // Nr. 5 examiner. Without the BetrSichV answer the directive's group stands in.
-        const Int gruppe = (e.fluidBetrSich == 0 || e.fluidBetrSich == 1) ? e.fluidBetrSich : e.fluidDgrl;
+        // Nr. 5 examiner. Rows 4 to 8 name the tables of each group: a) Tables 3, 5, 8 and 10, b) Tables
+        // 4, 6, 9 and 11. Piping asks no BetrSichV group, so its table stands for it; only without
+        // either does the directive's group stand in.
+        const Int tabelle = st.tabelleBetrSichV;
+        Int gruppe = e.fluidDgrl;
+        if (e.fluidBetrSich == 0 || e.fluidBetrSich == 1)
+            gruppe = e.fluidBetrSich;
+        else if (tabelle == 3 || tabelle == 5 || tabelle == 8 || tabelle == 10)
+            gruppe = 0;
+        else if (tabelle == 4 || tabelle == 6 || tabelle == 9 || tabelle == 11)
+            gruppe = 1;
+        if (gruppe != e.fluidBetrSich && gruppe != e.fluidDgrl) {
+            const QString nr = QString::number(tabelle);
+            entscheidung = gruppe == 0
+                               ? BegruendungsSchritt{u"Tabelle "_s + nr +
+                                                         u" gehört zu Buchstabe a (Fluidgruppe 1 nach Nr. "_s
+                                                         u"2.3 Buchstabe b, Zeilen 4 bis 6)"_s,
+                                                     u"Table "_s + nr +
+                                                         u" belongs to letter a (fluid group 1 under No. "_s
+                                                         u"2.3 letter b, rows 4 to 6)"_s}
+                               : BegruendungsSchritt{u"Tabelle "_s + nr +
+                                                         u" gehört zu Buchstabe b (alle anderen Fluide, "_s
+                                                         u"Zeilen 7 und 8)"_s,
+                                                     u"Table "_s + nr +
+                                                         u" belongs to letter b (all other fluids, rows "_s
+                                                         u"7 and 8)"_s};
+        }
         if (gruppe == 0)
             st.fristWap = e.pAW == bP ? 120 : 60;
         st.fristWaep = FristCode::keine;

@@ -123,6 +123,23 @@ private slots:
         // examiner: Table 3 row 4 gives bP for Nr. 5 (PS 10, V 50).
         QTest::newRow("7.2 a) bP") << g1(u"10"_s, u"50"_s, u"7.2"_s) << Erwartet{2, 1, 120, 0, 99, 99};
         QTest::newRow("7.2 a) ZUES") << g1(u"10"_s, u"500"_s, u"7.2"_s) << Erwartet{2, 2, 60, 0, 99, 99};
+        // Piping asks no BetrSichV fluid group: a) and b) by the tables rows 4 to 8 name (a: 3, 5, 8, 10;
+        // b: 4, 6, 9, 11), whatever the directive's group.
+        QTest::newRow("7.2 a) Zeile 5, Tab. 8, DGRL-Fluidgruppe 2: wenn ZÜS 5 Jahre")
+            << Optionen{{u"kind"_s, u"piping"_s},  {u"state"_s, u"gas"_s}, {u"group"_s, u"2"_s},
+                        {u"gas-hazard"_s, u"0"_s}, {u"ps"_s, u"40"_s},     {u"dn"_s, u"100"_s},
+                        {u"special"_s, u"7.2"_s}}
+            << Erwartet{2, 2, 60, 0, 0, 99};
+        QTest::newRow("7.2 b) Zeile 8, Tab. 9, DGRL-Fluidgruppe 1: 10 Jahre")
+            << Optionen{{u"kind"_s, u"piping"_s}, {u"state"_s, u"gas"_s},    {u"group"_s, u"1"_s},
+                        {u"unstable"_s, u"no"_s}, {u"gas-hazard"_s, u"1"_s}, {u"ps"_s, u"40"_s},
+                        {u"dn"_s, u"100"_s},      {u"special"_s, u"7.2"_s}}
+            << Erwartet{2, 2, 120, 0, 0, 99};
+        QTest::newRow("7.2 b) Zeile 8, Tab. 11, DGRL-Fluidgruppe 1: 10 Jahre")
+            << Optionen{{u"kind"_s, u"piping"_s},     {u"state"_s, u"liquid"_s}, {u"group"_s, u"1"_s},
+                        {u"liquid-hazard"_s, u"1"_s}, {u"ps"_s, u"40"_s},        {u"dn"_s, u"250"_s},
+                        {u"special"_s, u"7.2"_s}}
+            << Erwartet{2, 2, 120, 0, 0, 99};
         // 7.4 a), rows 16 to 18: the examiners of Table 4 (row 2: V > 200, 0.5 < PS ≤ 1: bP/bP), not
         // those of Table 2; no external examination, internal and strength by a qualified person 10 years.
         QTest::newRow("7.4 a) Table 4 row 2") << Optionen{{u"kind"_s, u"overheating"_s},
@@ -261,6 +278,29 @@ private slots:
             QVERIFY(termin.pruefung != Pruefplan::Pruefung::anlage);
         if (nr5 == 0)
             QVERIFY(k.pruefplan.isEmpty());
+    }
+
+    // 7.2 piping: the reasoning names the table that decided between a) and b), in both languages.
+    void kaelteanlageRohrleitungBegruendung_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("schritt");
+        QTest::newRow("de, Zeile 4-6")
+            << u"de"_s
+            << u"Tabelle 8 gehört zu Buchstabe a (Fluidgruppe 1 nach Nr. 2.3 Buchstabe b, Zeilen 4 bis 6)"_s;
+        QTest::newRow("en, Zeile 4-6")
+            << u"en"_s
+            << u"Table 8 belongs to letter a (fluid group 1 under No. 2.3 letter b, rows 4 to 6)"_s;
+    }
+    void kaelteanlageRohrleitungBegruendung() {
+        QFETCH(QString, lang);
+        QFETCH(QString, schritt);
+        const Optionen o = {{u"kind"_s, u"piping"_s},  {u"state"_s, u"gas"_s}, {u"group"_s, u"2"_s},
+                            {u"gas-hazard"_s, u"0"_s}, {u"ps"_s, u"40"_s},     {u"dn"_s, u"100"_s},
+                            {u"special"_s, u"7.2"_s},  {u"lang"_s, lang}};
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, true);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        const QStringList liste = k.st.begruendung.texte(k.st.sprache, true);
+        QVERIFY2(!liste.isEmpty() && liste.last().endsWith(schritt), qPrintable(liste.join(u'\n')));
     }
 
     // The BetrSichV table follows the BetrSichV fluid group; the category and chart the directive's.

@@ -95,8 +95,9 @@ private slots:
              {2, 2, 60, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
         fall("7.2 vessel BetrSichV group 2, PED group 1", {2, 0, 2, 2, 10, 50, 0, 0, 1},
              {2, 2, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
-        fall("7.2 vessel group unanswered", {2, 0, 1, 1, 10, 50, 0, 99, 99},
-             {1, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        // Neither group answered: the table stands for it (rows 4 to 6 name Table 3 for a).
+        fall("7.2 a) Zeile 6 vessel group unanswered, Table 3", {2, 0, 1, 1, 10, 50, 0, 99, 99},
+             {1, 1, 120, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
         fall("7.2 piping group 1", {2, 0, 2, 1, 10, 50, 2, 0},
              {2, 1, 120, 0, 0, 99, {}, {}, {}, nurInstandsetzung});
         fall("7.2 overheating group 1", {2, 0, 1, 1, 10, 50, 1, 0},
