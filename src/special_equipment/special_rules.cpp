@@ -658,12 +658,27 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
 
     // The recurring plant examination: Table 12's "ZÜS/bP" plant cells are read as the Nr. 5 examiner
     // of the parts, as in Tables 2 to 11. Rows that name the plant's own examiner: 7.5, 7.16, 7.17 and
-    // 7.27 c) a ZÜS; 7.22 the Nr. 5 examiner of Table 4.
+    // 7.27 c) a ZÜS. 7.22 refers the plant to Table 4, but row 143 gives the parts their own examiner:
+    // by Nr. 6 Satz 3 a qualified person examines the plant recurringly only where one may examine all
+    // of its parts, so the plant goes to the ZÜS where either Table 4 or the parts' row names it.
     st.prueferAnlageWiederkehrend = st.prueferDruckgeraet;
     if (row == 5 || row == 16 || row == 17 || (row == 27 && unterpunkt == 2))
         st.prueferAnlageWiederkehrend = zues;
-    else if (row == 22)
-        st.prueferAnlageWiederkehrend = e.pAW;
+    if (row == 22) {
+        if (e.pAW == zues)
+            st.prueferAnlageWiederkehrend = zues;
+        if (st.prueferAnlageWiederkehrend != e.pAW) {
+            namespace Text = BegruendungText;
+            const Int neu = st.prueferAnlageWiederkehrend;
+            entscheidung = {u"wiederkehrende Prüfung der Druckanlage "_s + Text::pruefer(e.pAW).de +
+                                u" → "_s + Text::pruefer(neu).de +
+                                u": Prüfer der Anlagenteile nach Zeile 143: "_s +
+                                Text::pruefer(st.prueferDruckgeraet).de + u" (Nr. 6 Satz 3)"_s,
+                            u"recurring plant examination "_s + Text::pruefer(e.pAW).en + u" → "_s +
+                                Text::pruefer(neu).en + u": examiner of the parts by row 143: "_s +
+                                Text::pruefer(st.prueferDruckgeraet).en + u" (No. 6 sentence 3)"_s};
+        }
+    }
 
     // The item's note; 7.3 sets its own above.
     if (row != 3)

@@ -162,7 +162,7 @@ private slots:
 
     // Tables 3 and 4 name the examiner of the Nr. 4 examinations and of the Nr. 5 ones; the recurring
     // plant examination goes to the Nr. 5 examiner. Table 12 rows that name the plant's own examiner
-    // (7.5: ZÜS) keep it; 7.22 follows Table 4.
+    // (7.5: ZÜS) keep it.
     void anlagenpruefungWiederkehrend_data() {
         QTest::addColumn<Optionen>("optionen");
         QTest::addColumn<qint64>("nr4");
@@ -175,7 +175,11 @@ private slots:
         QTest::newRow("Table 4 row 1")
             << g2(u"1"_s, u"150"_s, u"none"_s) << qint64(1) << qint64(1) << u"bP"_s;
         QTest::newRow("7.19 PSV 300") << g2(u"3"_s, u"100"_s, u"7.19"_s) << qint64(2) << qint64(1) << u"bP"_s;
-        QTest::newRow("7.22 PSV 600") << g2(u"2"_s, u"300"_s, u"7.22"_s) << qint64(2) << qint64(1) << u"bP"_s;
+        // 7.22, row 143: the parts by a ZÜS above PS·V 200 (V > 1), so by Nr. 6 Satz 3 the plant too.
+        QTest::newRow("7.22 Zeile 143-144 PSV 600: Anlagenteile ZÜS, Nr. 6 Satz 3")
+            << g2(u"2"_s, u"300"_s, u"7.22"_s) << qint64(2) << qint64(2) << u"ZÜS"_s;
+        QTest::newRow("7.22 Zeile 143/145 PSV 200: Anlagenteile bP")
+            << g2(u"2"_s, u"100"_s, u"7.22"_s) << qint64(1) << qint64(1) << u"bP"_s;
         QTest::newRow("7.5 piping") << rohr(u"7.5"_s, QString()) << qint64(2) << qint64(2) << u"ZÜS"_s;
     }
     void anlagenpruefungWiederkehrend() {
@@ -301,6 +305,44 @@ private slots:
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QStringList liste = k.st.begruendung.texte(k.st.sprache, true);
         QVERIFY2(!liste.isEmpty() && liste.last().endsWith(schritt), qPrintable(liste.join(u'\n')));
+    }
+
+    // 7.22 (PS 2, V 300): the reasoning says why the plant goes to the ZÜS, and the plant row names one
+    // examiner for both.
+    void weinpresseAnlagenpruefer_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("de, Zeile 143")
+            << u"de"_s
+            << u"wiederkehrende Prüfung der Druckanlage befähigte Person → ZÜS: Prüfer der Anlagenteile nach "
+               u"Zeile 143: ZÜS (Nr. 6 Satz 3)"_s
+            << u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen auf dieses "
+               u"Druckgerät: \nZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend "
+               u"Frist: max. 60 Monate "_s;
+        QTest::newRow("en, Zeile 143")
+            << u"en"_s
+            << u"recurring plant examination specially qualified person → ZUES: examiner of the parts by row "
+               u"143: ZUES (No. 6 sentence 3)"_s
+            << u"The pressure device with the highest classification in the system is relevant - related to "
+               u"this pressure device: \nZUES\ndeadline: before initial operation and changes that require "
+               u"examination, as well as recurring  max 60 months "_s;
+    }
+    void weinpresseAnlagenpruefer() {
+        QFETCH(QString, lang);
+        QFETCH(QString, schritt);
+        QFETCH(QString, zeile);
+        Optionen o = g2(u"2"_s, u"300"_s, u"7.22"_s);
+        o.append({u"lang"_s, lang});
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, true);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        const QStringList liste = k.st.begruendung.texte(k.st.sprache, true);
+        QVERIFY2(!liste.isEmpty() && liste.last().endsWith(schritt), qPrintable(liste.join(u'\n')));
+        QString gefunden;
+        for (const AusgabeZeile& z : k.zeilen)
+            if (z.bezeichnung == (lang == u"de"_s ? u"Anlagenprüfung"_s : u"plant examination"_s))
+                gefunden = z.wert;
+        QCOMPARE(gefunden, zeile);
     }
 
     // The BetrSichV table follows the BetrSichV fluid group; the category and chart the directive's.
