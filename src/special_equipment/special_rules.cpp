@@ -61,6 +61,20 @@ Int feld(const CalculationState& st, int index) {
     return index < st.listenFeld.size() ? st.listenFeld.at(index) : CalculationState::nichtBeantwortet;
 }
 
+// Fluid group 2 under BetrSichV, as answered; piping asks no BetrSichV group, so the table it was
+// assigned to stands for it (Tables 4, 6, 9 and 11 are those of fluid group 2). Flammable gases
+// (H220, H221) are fluid group 1 by Nr. 2.3 b) bb), so fluid group 2 holds none.
+bool fluidgruppe2BetrSichV(const CalculationState& st, Int fluidBetrSich) {
+    if (fluidBetrSich == 0 || fluidBetrSich == 1)
+        return fluidBetrSich == 1;
+    const Int t = st.tabelleBetrSichV;
+    return t == 4 || t == 6 || t == 9 || t == 11;
+}
+
+const SprachText keineEntzuendbarenGase = {
+    u" entfällt (Fluidgruppe 2 nach BetrSichV: keine entzündbaren Gase)"_s,
+    u" not required (fluid group 2 under BetrSichV: no flammable gases)"_s};
+
 // The examination data a special item may change, as they stood before and after its rule.
 struct Pruefdaten {
     Int pA, pD, wap, waep, wip, wfp;
@@ -503,6 +517,31 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         default:
             break;
         }
+        // c) footnote 1 a) and g) footnote 1: unheated vessels are examined externally only for
+        // flammable gases, of which fluid group 2 under BetrSichV holds none. For c) the heated vessel
+        // remains, every two years by a ZÜS (footnote 1 b).
+        if (fluidgruppe2BetrSichV(st, e.fluidBetrSich) && unterpunkt == 0) {
+            st.fristWaep = FristCode::zues24Monate;
+            r.bemerkungWaep({u" - nur beheizte Druckbehälter: ZÜS; unbeheizt entfällt (Fluidgruppe 2 nach "_s
+                             u"BetrSichV: keine entzündbaren Gase)"_s,
+                             u" - only heated pressure vessels: ZUES; unheated not required (fluid group 2 "_s
+                             u"under BetrSichV: no flammable gases)"_s});
+            entscheidung = {
+                u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe "_s
+                u"b Doppelbuchstabe bb): äußere Prüfung nur bei beheizten Druckbehältern, durch die "_s
+                u"ZÜS (Fußnote 1 zu 7.14 c))"_s,
+                u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double "_s
+                u"letter bb): external examination only for heated pressure vessels, by the ZUES "_s
+                u"(footnote 1 to 7.14 c))"_s};
+        } else if (fluidgruppe2BetrSichV(st, e.fluidBetrSich) && unterpunkt == 4) {
+            st.fristWaep = FristCode::keine;
+            r.bemerkungWaep(keineEntzuendbarenGase);
+            entscheidung = {
+                u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe "_s
+                u"b Doppelbuchstabe bb): keine äußere Prüfung (Fußnote 1 zu 7.14 g))"_s,
+                u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double "_s
+                u"letter bb): no external examination (footnote 1 to 7.14 g))"_s};
+        }
         break;
     }
     case 15: // 7.15 cold liquefied gases
@@ -513,6 +552,17 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                          u"only for flammable gases or gas mixtures"_s});
         r.bemerkungWip(nurInstandsetzung);
         r.bemerkungWfp(nurInstandsetzung);
+        // Footnote 1: the external examination only for flammable gases, of which fluid group 2 under
+        // BetrSichV holds none.
+        if (fluidgruppe2BetrSichV(st, e.fluidBetrSich)) {
+            st.fristWaep = FristCode::keine;
+            r.bemerkungWaep(keineEntzuendbarenGase);
+            entscheidung = {
+                u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe "_s
+                u"b Doppelbuchstabe bb): keine äußere Prüfung (Fußnote 1 zu 7.15)"_s,
+                u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double "_s
+                u"letter bb): no external examination (footnote 1 to 7.15)"_s};
+        }
         break;
     case 16: // 7.16 rotating steam-heated cylinders; the remark exists in German only
         st.prueferAnlage = zues;

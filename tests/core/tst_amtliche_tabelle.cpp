@@ -345,6 +345,104 @@ private slots:
         QCOMPARE(gefunden, zeile);
     }
 
+    // 7.14 c) footnote 1, 7.14 g) footnote 1 and 7.15 footnote 1: unheated vessels are examined
+    // externally only for flammable gases; fluid group 2 under BetrSichV holds none (Nr. 2.3 b bb).
+    // 7.14 c) footnote 1 b): heated vessels every two years by a ZÜS, whatever the gas.
+    void aeussereNurEntzuendbareGase_data() {
+        QTest::addColumn<Optionen>("optionen");
+        QTest::addColumn<qint64>("waep");
+        QTest::addColumn<QString>("bemerkung");
+        QTest::addColumn<QString>("planPruefer"); // empty: no external examination planned
+        const QString c2De = u" - nur beheizte Druckbehälter: ZÜS; unbeheizt entfällt (Fluidgruppe 2 nach "_s
+                             u"BetrSichV: keine entzündbaren Gase)"_s;
+        const QString entfaelltDe = u" entfällt (Fluidgruppe 2 nach BetrSichV: keine entzündbaren Gase)"_s;
+        const auto mit = [](Optionen o, const QString& beheizt, const QString& lang = u"de"_s) {
+            o.append({u"heated"_s, beheizt});
+            o.append({u"lang"_s, lang});
+            return o;
+        };
+        QTest::newRow("7.14 c) Zeile 88-90 Fußnote 1 a), BetrSichV-Gruppe 2, unbeheizt: entfällt")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s) << qint64(224) << c2De << QString();
+        QTest::newRow("7.14 c) Zeile 88-90 Fußnote 1 b), BetrSichV-Gruppe 2, beheizt: ZÜS 2 Jahre")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"yes"_s) << qint64(224) << c2De << u"ZÜS"_s;
+        QTest::newRow("7.14 c) Zeile 88-90, BetrSichV-Gruppe 2, englisch")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s, u"en"_s) << qint64(224)
+            << u" - only heated pressure vessels: ZUES; unheated not required (fluid group 2 under "_s
+               u"BetrSichV: no flammable gases)"_s
+            << QString();
+        QTest::newRow("7.14 c) Zeile 88-90 Fußnote 1 a), BetrSichV-Gruppe 1, unbeheizt: bP 2 Jahre")
+            << mit(g1(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s) << qint64(124)
+            << u" - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s << u"bP"_s;
+        QTest::newRow("7.14 g) Zeile 105 Fußnote 1, BetrSichV-Gruppe 2: entfällt")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"g"_s), u"no"_s) << qint64(0) << entfaelltDe
+            << QString();
+        QTest::newRow("7.14 g) Zeile 105, BetrSichV-Gruppe 2, englisch")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"g"_s), u"no"_s, u"en"_s) << qint64(0)
+            << u" not required (fluid group 2 under BetrSichV: no flammable gases)"_s << QString();
+        QTest::newRow("7.14 g) Zeile 105 Fußnote 1, BetrSichV-Gruppe 1: ZÜS 2 Jahre")
+            << mit(g1(u"10"_s, u"150"_s, u"7.14"_s, u"g"_s), u"no"_s) << qint64(224)
+            << u"nur bei entzündbaren Gasen"_s << u"ZÜS"_s;
+        QTest::newRow("7.15 Zeile 113 Fußnote 1, BetrSichV-Gruppe 2: entfällt")
+            << mit(g2(u"10"_s, u"150"_s, u"7.15"_s), u"no"_s) << qint64(0) << entfaelltDe << QString();
+        QTest::newRow("7.15 Zeile 113 Fußnote 1, BetrSichV-Gruppe 1: bP 2 Jahre")
+            << mit(g1(u"10"_s, u"150"_s, u"7.15"_s), u"no"_s) << qint64(124)
+            << u"nur bei entzündbaren Gasen oder Gasgemischen"_s << u"bP"_s;
+    }
+    void aeussereNurEntzuendbareGase() {
+        QFETCH(Optionen, optionen);
+        QFETCH(qint64, waep);
+        QFETCH(QString, bemerkung);
+        QFETCH(QString, planPruefer);
+        optionen.append({u"commissioned"_s, u"2026-05"_s});
+        const Klassifizierung k = klassifiziere(anfrage(optionen), juni2026, false);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QCOMPARE(k.st.fristWaep, waep);
+        QCOMPARE(k.st.bemerkungWaep, bemerkung);
+        QString geplant;
+        for (const auto& termin : k.pruefplan)
+            if (termin.pruefung == Pruefplan::Pruefung::aeussere)
+                geplant = Pruefplan::code(termin.pruefer);
+        QCOMPARE(geplant, planPruefer);
+    }
+
+    // The reasoning says why, with the footnote.
+    void aeussereNurEntzuendbareGaseBegruendung_data() {
+        QTest::addColumn<QString>("besonders");
+        QTest::addColumn<QString>("sub");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("schritt");
+        QTest::newRow("7.14 c) Zeile 90 Fußnote 1")
+            << u"7.14"_s << u"c"_s << u"de"_s
+            << u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe b "_s
+               u"Doppelbuchstabe bb): äußere Prüfung nur bei beheizten Druckbehältern, durch die ZÜS "_s
+               u"(Fußnote 1 zu 7.14 c))"_s;
+        QTest::newRow("7.14 c) Zeile 90 Fußnote 1, englisch")
+            << u"7.14"_s << u"c"_s << u"en"_s
+            << u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double letter "_s
+               u"bb): external examination only for heated pressure vessels, by the ZUES (footnote 1 to "_s
+               u"7.14 c))"_s;
+        QTest::newRow("7.14 g) Zeile 105 Fußnote 1")
+            << u"7.14"_s << u"g"_s << u"de"_s
+            << u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe b "_s
+               u"Doppelbuchstabe bb): keine äußere Prüfung (Fußnote 1 zu 7.14 g))"_s;
+        QTest::newRow("7.15 Zeile 113 Fußnote 1, englisch")
+            << u"7.15"_s << QString() << u"en"_s
+            << u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double letter "_s
+               u"bb): no external examination (footnote 1 to 7.15)"_s;
+    }
+    void aeussereNurEntzuendbareGaseBegruendung() {
+        QFETCH(QString, besonders);
+        QFETCH(QString, sub);
+        QFETCH(QString, lang);
+        QFETCH(QString, schritt);
+        Optionen o = g2(u"10"_s, u"150"_s, besonders, sub);
+        o.append({u"lang"_s, lang});
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, true);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        const QStringList liste = k.st.begruendung.texte(k.st.sprache, true);
+        QVERIFY2(!liste.isEmpty() && liste.last().endsWith(schritt), qPrintable(liste.join(u'\n')));
+    }
+
     // The BetrSichV table follows the BetrSichV fluid group; the category and chart the directive's.
     void tabelleNachBetrSichVGruppe_data() {
         QTest::addColumn<QString>("gruppe");
@@ -444,13 +542,15 @@ private slots:
     }
 
     // 7.14 c) and d), footnotes 1 and 3: the external examination every two years, by a qualified
-    // person for an unheated vessel, by a ZÜS for a heated one.
+    // person for an unheated vessel for flammable gases, by a ZÜS for a heated one (no examiner: none
+    // planned).
     void aeussere714NachBeheizung_data() {
         QTest::addColumn<QString>("sub");
         QTest::addColumn<QString>("beheizt");
         QTest::addColumn<QString>("pruefer");
         QTest::newRow("c) heated") << u"c"_s << u"yes"_s << u"ZÜS"_s;
-        QTest::newRow("c) unheated") << u"c"_s << u"no"_s << u"bP"_s;
+        QTest::newRow("c) Zeile 90 Fußnote 1 a) unheated, BetrSichV group 2: no flammable gas")
+            << u"c"_s << u"no"_s << QString();
         QTest::newRow("d) heated") << u"d"_s << u"yes"_s << u"ZÜS"_s;
         QTest::newRow("d) unheated") << u"d"_s << u"no"_s << u"bP"_s;
     }
@@ -472,7 +572,7 @@ private slots:
             QCOMPARE(e.hoechstfrist, 24);
             QCOMPARE(e.naechsteFaelligkeit, Pruefplan::monat(2028, 1));
         }
-        QVERIFY(gefunden);
+        QCOMPARE(gefunden, !pruefer.isEmpty());
     }
 
     // Without the answer the planner cannot name the examiner, and says which option it needs.

@@ -257,6 +257,28 @@ private slots:
               u"nur bei entzündbaren Gasen oder Gasgemischen"_s,
               nurInstandsetzung,
               nurInstandsetzung});
+        // Fluid group 2 under BetrSichV holds no flammable gas (Nr. 2.3 b bb): the external examination
+        // that the footnotes require for flammable gases only is not planned; 7.14 c) keeps the heated
+        // vessel, by a ZÜS (footnote 1 b).
+        const QString keineEntzuendbaren =
+            u" entfällt (Fluidgruppe 2 nach BetrSichV: keine entzündbaren Gase)"_s;
+        fall(
+            "7.14 c) Zeile 90 Fußnote 1, BetrSichV-Gruppe 2", {14, 0, 2, 2, 10, 50, 0, 1, 1},
+            {2,
+             2,
+             W,
+             224,
+             120,
+             F,
+             siehe,
+             u" - nur beheizte Druckbehälter: ZÜS; unbeheizt entfällt (Fluidgruppe 2 nach BetrSichV: keine "_s
+             u"entzündbaren Gase)"_s,
+             {},
+             u" kann unter Randbedingungen entallen, siehe Anmerkung"_s});
+        fall("7.14 g) Zeile 105 Fußnote 1, BetrSichV-Gruppe 2", {14, 4, 2, 2, 10, 50, 0, 1, 1},
+             {2, 2, W, 0, I, F, {}, keineEntzuendbaren, {}, {}});
+        fall("7.15 Zeile 113 Fußnote 1, BetrSichV-Gruppe 2", {15, 0, 2, 1, 10, 50, 0, 1, 1},
+             {2, 1, W, 0, 99, 99, {}, keineEntzuendbaren, nurInstandsetzung, nurInstandsetzung});
         fall("7.16 Zeile 116-117", {16, 0, 1, 1},
              {2, 1, 120, 0, 120, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
         fall("7.17 Zeile 120", {17, 0, 1, 1},
