@@ -51,7 +51,21 @@ QString anlagenpruefung(const CalculationState& st) {
     const bool deutsch = st.sprache == 0;
     QString pruefer;
     const qint64 wiederkehrend = st.prueferAnlageWiederkehrend;
-    if (st.prueferAnlage == PrueferCode::keiner || st.fristWap == FristCode::keine) {
+    const bool vorInbetriebnahme =
+        st.prueferAnlage == PrueferCode::befaehigtePerson || st.prueferAnlage == PrueferCode::zues;
+    if (vorInbetriebnahme && st.fristWap == FristCode::keine) {
+        // A Table 12 row that waives only the recurring plant examination keeps the examination before
+        // commissioning and after changes requiring examination (Nr. 4) with its examiner.
+        const QString wer = st.prueferAnlage == PrueferCode::zues
+                                ? (deutsch ? u"ZÜS"_s : u"ZUES"_s)
+                                : (deutsch ? u"befähigte Person"_s : u"specially qualified person"_s);
+        if (deutsch)
+            pruefer = wer % u" vor Inbetriebnahme und nach prüfpflichtigen Änderungen\n"_s %
+                      u"wiederkehrende Prüfung der Druckanlage: entfällt "_s % st.bemerkungWap;
+        else
+            pruefer = wer % u" before initial operation and after changes that require examination\n"_s %
+                      u"recurring examination of the pressure system: not applicable "_s % st.bemerkungWap;
+    } else if (st.prueferAnlage == PrueferCode::keiner || st.fristWap == FristCode::keine) {
         pruefer = u"-- "_s % st.bemerkungWap;
     } else if ((wiederkehrend == PrueferCode::befaehigtePerson || wiederkehrend == PrueferCode::zues) &&
                wiederkehrend != st.prueferAnlage) {

@@ -25,6 +25,10 @@ const SprachText nurInstandsetzung = {u"nur bei Instandsetzungsarbeiten     "_s,
 const SprachText sieheAnmerkungen = {u"siehe Anmerkungen       "_s, u"see notes"_s};
 const SprachText koennenEntfallen = {u"können entfallen, siehe Anmerkungen"_s,
                                      u"can be omitted, see notes"_s};
+// Rows whose examination before commissioning may be omitted (7.20 footnote 1, 7.23 row 148, 7.29 a)
+// row 177): the plant row names its examiner and says so.
+const SprachText pruefungKannEntfallen = {u" - kann entfallen, siehe Anmerkung"_s,
+                                          u" - may be omitted, see note"_s};
 const SprachText nurBeheizteDruckgeraete = {u" ,nur beheizte Druckgeräte"_s,
                                             u" ,heated pressure equipment only"_s};
 
@@ -57,6 +61,20 @@ private:
 Int feld(const CalculationState& st, int index) {
     return index < st.listenFeld.size() ? st.listenFeld.at(index) : CalculationState::nichtBeantwortet;
 }
+
+// Fluid group 2 under BetrSichV, as answered; piping asks no BetrSichV group, so the table it was
+// assigned to stands for it (Tables 4, 6, 9 and 11 are those of fluid group 2). Flammable gases
+// (H220, H221) are fluid group 1 by Nr. 2.3 b) bb), so fluid group 2 holds none.
+bool fluidgruppe2BetrSichV(const CalculationState& st, Int fluidBetrSich) {
+    if (fluidBetrSich == 0 || fluidBetrSich == 1)
+        return fluidBetrSich == 1;
+    const Int t = st.tabelleBetrSichV;
+    return t == 4 || t == 6 || t == 9 || t == 11;
+}
+
+const SprachText keineEntzuendbarenGase = {
+    u" entfällt (Fluidgruppe 2 nach BetrSichV: keine entzündbaren Gase)"_s,
+    u" not required (fluid group 2 under BetrSichV: no flammable gases)"_s};
 
 // The examination data a special item may change, as they stood before and after its rule.
 struct Pruefdaten {
@@ -155,7 +173,10 @@ void besondersBegruenden(CalculationState& st, int row, int unterpunkt, const Pr
 // stands with its remark. Its own reasoning step, so that a later answer replaces it.
 void aeusserePruefung714(CalculationState& st, int unterpunkt) {
     const bool beheizt = st.pruefTermine.beheizt == std::optional<bool>(true);
-    st.fristWaep = beheizt ? FristCode::zues24Monate : FristCode::bp24Monate;
+    // c): fluid group 2 under BetrSichV holds no flammable gas, so a) cannot apply and only b), the
+    // heated vessel by a ZÜS, remains (its remark says so; the planner plans it for heated ones only).
+    const bool nurB = unterpunkt == 0 && fluidgruppe2BetrSichV(st, feld(st, 4));
+    st.fristWaep = beheizt || nurB ? FristCode::zues24Monate : FristCode::bp24Monate;
     if (!st.begruendung.aufzeichnen())
         return;
     const bool c = unterpunkt == 0;
@@ -168,6 +189,11 @@ void aeusserePruefung714(CalculationState& st, int unterpunkt) {
     if (beheizt)
         grund = {u"beheizter Druckbehälter nach Angabe (Buchstabe b)"_s,
                  u"heated pressure vessel as stated (letter b)"_s};
+    else if (nurB)
+        grund = {u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe b "_s
+                 u"Doppelbuchstabe bb): nur bei beheizten Druckbehältern (Buchstabe b)"_s,
+                 u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double letter "_s
+                 u"bb): only for heated pressure vessels (letter b)"_s};
     else if (st.pruefTermine.beheizt)
         grund = {u"unbeheizter Druckbehälter nach Angabe, für entzündbare Gase oder Gasgemische "
                  u"(Buchstabe a)"_s,
@@ -245,8 +271,33 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
     case 2: { // 7.2 refrigeration and heat pump systems
         // a), fluid group 1 under BetrSichV (No. 2.3 b): the plant every 5 years when a ZÜS examines it
         // recurringly, every 10 years when a qualified person does; the recurring plant examiner is the
-        // Nr. 5 examiner. Without the BetrSichV answer the directive's group stands in.
-        const Int gruppe = (e.fluidBetrSich == 0 || e.fluidBetrSich == 1) ? e.fluidBetrSich : e.fluidDgrl;
+        // Nr. 5 examiner. Rows 4 to 8 name the tables of each group: a) Tables 3, 5, 8 and 10, b) Tables
+        // 4, 6, 9 and 11. Piping asks no BetrSichV group, so its table stands for it; only without
+        // either does the directive's group stand in.
+        const Int tabelle = st.tabelleBetrSichV;
+        Int gruppe = e.fluidDgrl;
+        if (e.fluidBetrSich == 0 || e.fluidBetrSich == 1)
+            gruppe = e.fluidBetrSich;
+        else if (tabelle == 3 || tabelle == 5 || tabelle == 8 || tabelle == 10)
+            gruppe = 0;
+        else if (tabelle == 4 || tabelle == 6 || tabelle == 9 || tabelle == 11)
+            gruppe = 1;
+        if (gruppe != e.fluidBetrSich && gruppe != e.fluidDgrl) {
+            const QString nr = QString::number(tabelle);
+            entscheidung = gruppe == 0
+                               ? BegruendungsSchritt{u"Tabelle "_s + nr +
+                                                         u" gehört zu Buchstabe a (Fluidgruppe 1 nach Nr. "_s
+                                                         u"2.3 Buchstabe b, Zeilen 4 bis 6)"_s,
+                                                     u"Table "_s + nr +
+                                                         u" belongs to letter a (fluid group 1 under No. "_s
+                                                         u"2.3 letter b, rows 4 to 6)"_s}
+                               : BegruendungsSchritt{u"Tabelle "_s + nr +
+                                                         u" gehört zu Buchstabe b (alle anderen Fluide, "_s
+                                                         u"Zeilen 7 und 8)"_s,
+                                                     u"Table "_s + nr +
+                                                         u" belongs to letter b (all other fluids, rows "_s
+                                                         u"7 and 8)"_s};
+        }
         if (gruppe == 0)
             st.fristWap = e.pAW == bP ? 120 : 60;
         st.fristWaep = FristCode::keine;
@@ -362,6 +413,9 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             st.fristWip = 120;
             st.fristWfp = 120;
         } else if (unterpunkt == 1) {
+            // b), row 36: the examinations under Nr. 4 by Table 3 or 4; every examination under Nr. 5
+            // entfällt, so there is no Nr. 5 examiner either.
+            st.prueferDruckgeraet = keiner;
             st.fristWap = FristCode::keine;
             st.fristWaep = FristCode::keine;
             st.fristWip = FristCode::keine;
@@ -509,6 +563,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
             // Rows 95 and 96: a qualified person before commissioning and for the parts.
             st.prueferAnlage = bP;
             st.prueferDruckgeraet = bP;
+            // Row 96: the plant every 10 years, also where P_B is below every row of Table 3 or 4.
+            st.fristWap = 120;
             st.fristWaep = FristCode::keine;
             st.fristWip = FristCode::nurBeiAnlass;
             st.fristWfp = FristCode::nurBeiAnlass;
@@ -541,6 +597,23 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         default:
             break;
         }
+        // c) footnote 1 a) and g) footnote 1: unheated vessels are examined externally only for
+        // flammable gases, of which fluid group 2 under BetrSichV holds none. For c) the heated vessel
+        // remains, every two years by a ZÜS (footnote 1 b), which aeusserePruefung714 decides.
+        if (fluidgruppe2BetrSichV(st, e.fluidBetrSich) && unterpunkt == 0) {
+            r.bemerkungWaep({u" - nur beheizte Druckbehälter: ZÜS; unbeheizt entfällt (Fluidgruppe 2 nach "_s
+                             u"BetrSichV: keine entzündbaren Gase)"_s,
+                             u" - only heated pressure vessels: ZUES; unheated not required (fluid group 2 "_s
+                             u"under BetrSichV: no flammable gases)"_s});
+        } else if (fluidgruppe2BetrSichV(st, e.fluidBetrSich) && unterpunkt == 4) {
+            st.fristWaep = FristCode::keine;
+            r.bemerkungWaep(keineEntzuendbarenGase);
+            entscheidung = {
+                u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe "_s
+                u"b Doppelbuchstabe bb): keine äußere Prüfung (Fußnote 1 zu 7.14 g))"_s,
+                u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double "_s
+                u"letter bb): no external examination (footnote 1 to 7.14 g))"_s};
+        }
         break;
     }
     case 15: // 7.15 cold liquefied gases
@@ -551,20 +624,39 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                          u"only for flammable gases or gas mixtures"_s});
         r.bemerkungWip(nurInstandsetzung);
         r.bemerkungWfp(nurInstandsetzung);
+        // Footnote 1: the external examination only for flammable gases, of which fluid group 2 under
+        // BetrSichV holds none.
+        if (fluidgruppe2BetrSichV(st, e.fluidBetrSich)) {
+            st.fristWaep = FristCode::keine;
+            r.bemerkungWaep(keineEntzuendbarenGase);
+            entscheidung = {
+                u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe "_s
+                u"b Doppelbuchstabe bb): keine äußere Prüfung (Fußnote 1 zu 7.15)"_s,
+                u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double "_s
+                u"letter bb): no external examination (footnote 1 to 7.15)"_s};
+        }
         break;
     case 16: // 7.16 rotating steam-heated cylinders; the remark exists in German only
         // Row 115: before commissioning by Table 4; without a row there Nr. 6 Satz 1 leaves it to the
         // ZÜS. The plant recurringly by the ZÜS (rows 116 and 117), see below.
         st.prueferAnlage = e.pA == bP ? bP : zues;
+        // Rows 116 and 117: the plant by a ZÜS every 10 years; internal by a ZÜS every 5 years, by a
+        // qualified person every 10; strength test every 10. Written out, since with P_B below every
+        // row of Table 4 the general tables leave no interval.
+        st.fristWap = 120;
         st.fristWaep = FristCode::keine;
+        st.fristWip = pD == zues ? 60 : pD == bP ? 120 : FristCode::keine;
         st.fristWfp = 120;
         st.bemerkungWfp = u"kann entfallen, siehe Anmerkung"_s;
         break;
     case 17: // 7.17 stone hardening kettles
         st.prueferAnlage = zues;
         st.prueferDruckgeraet = zues;
+        // Row 120: the plant every 10 years, internal every 2, strength test every 10, whatever P_B.
+        st.fristWap = 120;
         st.fristWaep = FristCode::keine;
         st.fristWip = 24;
+        st.fristWfp = 120;
         r.bemerkungWip({u"\nPrüfung 6/12 Monaten nach Instandsetzung, siehe Anmerkung"_s,
                         u"\nExamination 6/12 nonths after repair, see note"_s});
         break;
@@ -580,18 +672,22 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         // up to it (10 years each).
         st.prueferAnlage = e.psv > 100 ? zues : bP;
         st.prueferDruckgeraet = e.psv > 500 ? zues : bP;
+        // Rows 129 and 130: the plant every 10 years, also with P_B below every row of the general table.
+        st.fristWap = 120;
         st.fristWaep = e.psv > 500 ? 24 : 120;
         st.fristWip = e.psv > 500 ? 60 : 120;
         st.fristWfp = 120;
         r.bemerkungWaep(nurBeheizteDruckgeraete);
         break;
     case 20: // 7.20 experimental autoclaves
-        if (e.psv > 100) {
-            st.prueferDruckgeraet = zues;
-            st.fristWip = 60;
-        }
+        // Rows 134 and 135: the parts by a ZÜS above PS·V 100 (internal 5, strength 10 years), by a
+        // qualified person up to it (10 years each); the row names them, whatever the general table.
+        st.prueferDruckgeraet = e.psv > 100 ? zues : bP;
+        st.fristWip = e.psv > 100 ? 60 : 120;
+        st.fristWfp = 120;
         st.fristWap = FristCode::keine;
         st.fristWaep = FristCode::keine;
+        r.bemerkungWap(pruefungKannEntfallen);
         r.bemerkungWaep({u"Prüfung durch bP vor jeder Verwendung"_s,
                          u"Check by specially qualified person before each use"_s});
         break;
@@ -614,6 +710,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         r.bemerkungWfp(koennenEntfallen);
         break;
     case 23: // 7.23 plate heat exchangers
+        r.bemerkungWap(pruefungKannEntfallen);
         st.fristWap = FristCode::keine;
         st.fristWaep = FristCode::keine;
         st.fristWip = FristCode::keine;
@@ -680,6 +777,7 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         break;
     case 29: // 7.29 transportable pressure equipment
         if (unterpunkt == 0) {
+            r.bemerkungWap(pruefungKannEntfallen);
             st.fristWap = FristCode::keine;
             st.fristWip = FristCode::keine;
             st.fristWfp = FristCode::keine;
@@ -704,12 +802,27 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
 
     // The recurring plant examination: Table 12's "ZÜS/bP" plant cells are read as the Nr. 5 examiner
     // of the parts, as in Tables 2 to 11. Rows that name the plant's own examiner: 7.5, 7.16, 7.17 and
-    // 7.27 c) a ZÜS; 7.22 the Nr. 5 examiner of Table 4.
+    // 7.27 c) a ZÜS. 7.22 refers the plant to Table 4, but row 143 gives the parts their own examiner:
+    // by Nr. 6 Satz 3 a qualified person examines the plant recurringly only where one may examine all
+    // of its parts, so the plant goes to the ZÜS where either Table 4 or the parts' row names it.
     st.prueferAnlageWiederkehrend = st.prueferDruckgeraet;
     if (row == 5 || row == 16 || row == 17 || (row == 27 && unterpunkt == 2))
         st.prueferAnlageWiederkehrend = zues;
-    else if (row == 22)
-        st.prueferAnlageWiederkehrend = e.pAW;
+    if (row == 22) {
+        if (e.pAW == zues)
+            st.prueferAnlageWiederkehrend = zues;
+        if (st.prueferAnlageWiederkehrend != e.pAW) {
+            namespace Text = BegruendungText;
+            const Int neu = st.prueferAnlageWiederkehrend;
+            entscheidung = {u"wiederkehrende Prüfung der Druckanlage "_s + Text::pruefer(e.pAW).de +
+                                u" → "_s + Text::pruefer(neu).de +
+                                u": Prüfer der Anlagenteile nach Zeile 143: "_s +
+                                Text::pruefer(st.prueferDruckgeraet).de + u" (Nr. 6 Satz 3)"_s,
+                            u"recurring plant examination "_s + Text::pruefer(e.pAW).en + u" → "_s +
+                                Text::pruefer(neu).en + u": examiner of the parts by row 143: "_s +
+                                Text::pruefer(st.prueferDruckgeraet).en + u" (No. 6 sentence 3)"_s};
+        }
+    }
 
     // The item's note; 7.3 sets its own above.
     if (row != 3)

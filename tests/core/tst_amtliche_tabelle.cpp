@@ -199,6 +199,23 @@ private slots:
         // examiner: Table 3 row 4 gives bP for Nr. 5 (PS 10, V 50).
         QTest::newRow("7.2 a) bP") << g1(u"10"_s, u"50"_s, u"7.2"_s) << Erwartet{2, 1, 120, 0, 99, 99};
         QTest::newRow("7.2 a) ZUES") << g1(u"10"_s, u"500"_s, u"7.2"_s) << Erwartet{2, 2, 60, 0, 99, 99};
+        // Piping asks no BetrSichV fluid group: a) and b) by the tables rows 4 to 8 name (a: 3, 5, 8, 10;
+        // b: 4, 6, 9, 11), whatever the directive's group.
+        QTest::newRow("7.2 a) Zeile 5, Tab. 8, DGRL-Fluidgruppe 2: wenn ZÜS 5 Jahre")
+            << Optionen{{u"kind"_s, u"piping"_s},  {u"state"_s, u"gas"_s}, {u"group"_s, u"2"_s},
+                        {u"gas-hazard"_s, u"0"_s}, {u"ps"_s, u"40"_s},     {u"dn"_s, u"100"_s},
+                        {u"special"_s, u"7.2"_s}}
+            << Erwartet{2, 2, 60, 0, 0, 99};
+        QTest::newRow("7.2 b) Zeile 8, Tab. 9, DGRL-Fluidgruppe 1: 10 Jahre")
+            << Optionen{{u"kind"_s, u"piping"_s}, {u"state"_s, u"gas"_s},    {u"group"_s, u"1"_s},
+                        {u"unstable"_s, u"no"_s}, {u"gas-hazard"_s, u"1"_s}, {u"ps"_s, u"40"_s},
+                        {u"dn"_s, u"100"_s},      {u"special"_s, u"7.2"_s}}
+            << Erwartet{2, 2, 120, 0, 0, 99};
+        QTest::newRow("7.2 b) Zeile 8, Tab. 11, DGRL-Fluidgruppe 1: 10 Jahre")
+            << Optionen{{u"kind"_s, u"piping"_s},     {u"state"_s, u"liquid"_s}, {u"group"_s, u"1"_s},
+                        {u"liquid-hazard"_s, u"1"_s}, {u"ps"_s, u"40"_s},        {u"dn"_s, u"250"_s},
+                        {u"special"_s, u"7.2"_s}}
+            << Erwartet{2, 2, 120, 0, 0, 99};
         // 7.4 a), rows 16 to 18: the examiners of Table 4 (row 2: V > 200, 0.5 < PS ≤ 1: bP/bP), not
         // those of Table 2; no external examination, internal and strength by a qualified person 10 years.
         QTest::newRow("7.4 a) Table 4 row 2") << Optionen{{u"kind"_s, u"overheating"_s},
@@ -221,7 +238,7 @@ private slots:
 
     // Tables 3 and 4 name the examiner of the Nr. 4 examinations and of the Nr. 5 ones; the recurring
     // plant examination goes to the Nr. 5 examiner. Table 12 rows that name the plant's own examiner
-    // (7.5: ZÜS) keep it; 7.22 follows Table 4.
+    // (7.5: ZÜS) keep it.
     void anlagenpruefungWiederkehrend_data() {
         QTest::addColumn<Optionen>("optionen");
         QTest::addColumn<qint64>("nr4");
@@ -234,7 +251,11 @@ private slots:
         QTest::newRow("Table 4 row 1")
             << g2(u"1"_s, u"150"_s, u"none"_s) << qint64(1) << qint64(1) << u"bP"_s;
         QTest::newRow("7.19 PSV 300") << g2(u"3"_s, u"100"_s, u"7.19"_s) << qint64(2) << qint64(1) << u"bP"_s;
-        QTest::newRow("7.22 PSV 600") << g2(u"2"_s, u"300"_s, u"7.22"_s) << qint64(2) << qint64(1) << u"bP"_s;
+        // 7.22, row 143: the parts by a ZÜS above PS·V 200 (V > 1), so by Nr. 6 Satz 3 the plant too.
+        QTest::newRow("7.22 Zeile 143-144 PSV 600: Anlagenteile ZÜS, Nr. 6 Satz 3")
+            << g2(u"2"_s, u"300"_s, u"7.22"_s) << qint64(2) << qint64(2) << u"ZÜS"_s;
+        QTest::newRow("7.22 Zeile 143/145 PSV 200: Anlagenteile bP")
+            << g2(u"2"_s, u"100"_s, u"7.22"_s) << qint64(1) << qint64(1) << u"bP"_s;
         QTest::newRow("7.5 piping") << rohr(u"7.5"_s, QString()) << qint64(2) << qint64(2) << u"ZÜS"_s;
         // 7.5, row 26, and 7.16, row 115: before commissioning by Tables 8 to 11 and Table 4 (here their
         // row 1: bP), the plant recurringly by the ZÜS (rows 26 and 116 to 117).
@@ -296,6 +317,218 @@ private slots:
             if (z.bezeichnung == (lang == u"de"_s ? u"Anlagenprüfung"_s : u"plant examination"_s))
                 gefunden = z.wert;
         QCOMPARE(gefunden, zeile);
+    }
+
+    // Table 12 rows that waive the recurring plant examination ("entfällt") keep the examination before
+    // commissioning and after changes requiring examination with the Nr. 4 examiner of Tables 3 and 4;
+    // the plant row names it, and the plan holds no recurring plant examination.
+    void anlagenzeileNurVorInbetriebnahme_data() {
+        QTest::addColumn<Optionen>("optionen");
+        QTest::addColumn<qint64>("nr4");
+        QTest::addColumn<qint64>("nr5");
+        QTest::addColumn<QString>("zeile");
+        const QString zues = u"ZÜS vor Inbetriebnahme und nach prüfpflichtigen Änderungen\n"
+                             u"wiederkehrende Prüfung der Druckanlage: entfällt "_s;
+        const QString bp = u"befähigte Person vor Inbetriebnahme und nach prüfpflichtigen Änderungen\n"
+                           u"wiederkehrende Prüfung der Druckanlage: entfällt "_s;
+        // Table 4 row 5 (PS 16, V 500): ZÜS; Table 4 row 1 (PS 1, V 150): bP.
+        QTest::newRow("7.7 b) Zeile 36: Nr. 4 Tab. 4 ZÜS, Nr. 5 entfällt")
+            << g2(u"16"_s, u"500"_s, u"7.7"_s, u"b"_s) << qint64(2) << qint64(0) << zues;
+        QTest::newRow("7.7 b) Zeile 36: Nr. 4 Tab. 4 bP, Nr. 5 entfällt")
+            << g2(u"1"_s, u"150"_s, u"7.7"_s, u"b"_s) << qint64(1) << qint64(0) << bp;
+        QTest::newRow("7.13 a) Zeile 76-77: Nr. 4 Tab. 4 ZÜS")
+            << g2(u"16"_s, u"500"_s, u"7.13"_s, u"a"_s) << qint64(2) << qint64(2) << zues;
+        QTest::newRow("7.13 a) Zeile 76-78: Nr. 4 Tab. 4 bP")
+            << g2(u"1"_s, u"150"_s, u"7.13"_s, u"a"_s) << qint64(1) << qint64(1) << bp;
+        QTest::newRow("7.13 b) Zeile 80-81: Nr. 4 Tab. 4 ZÜS")
+            << g2(u"16"_s, u"500"_s, u"7.13"_s, u"b"_s) << qint64(2) << qint64(2) << zues;
+        QTest::newRow("7.24 b) Zeile 154-155: PS 16 > 1, ZÜS")
+            << g2(u"16"_s, u"500"_s, u"7.24"_s, u"b"_s) << qint64(2) << qint64(2) << zues;
+        QTest::newRow("7.10 Zeile 49-50: Nr. 4 Tab. 4 ZÜS, Fußnote 1")
+            << g2(u"16"_s, u"500"_s, u"7.10"_s) << qint64(2) << qint64(2)
+            << zues + u"- erstmalige Prüfung entfällt bei Baugruppen nach 2014/68/EU"_s;
+    }
+    void anlagenzeileNurVorInbetriebnahme() {
+        QFETCH(Optionen, optionen);
+        QFETCH(qint64, nr4);
+        QFETCH(qint64, nr5);
+        QFETCH(QString, zeile);
+        optionen.append({u"commissioned"_s, u"2026-05"_s});
+        const Klassifizierung k = klassifiziere(anfrage(optionen), juni2026, false);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QCOMPARE(k.st.prueferAnlage, nr4);
+        QCOMPARE(k.st.prueferDruckgeraet, nr5);
+        QCOMPARE(k.st.fristWap, qint64(0));
+        QString gefunden;
+        for (const AusgabeZeile& z : k.zeilen)
+            if (z.bezeichnung == u"Anlagenprüfung"_s)
+                gefunden = z.wert;
+        QCOMPARE(gefunden, u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen "
+                           u"auf dieses Druckgerät: \n"_s +
+                               zeile);
+        for (const auto& termin : k.pruefplan)
+            QVERIFY(termin.pruefung != Pruefplan::Pruefung::anlage);
+        if (nr5 == 0)
+            QVERIFY(k.pruefplan.isEmpty());
+    }
+
+    // 7.2 piping: the reasoning names the table that decided between a) and b), in both languages.
+    void kaelteanlageRohrleitungBegruendung_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("schritt");
+        QTest::newRow("de, Zeile 4-6")
+            << u"de"_s
+            << u"Tabelle 8 gehört zu Buchstabe a (Fluidgruppe 1 nach Nr. 2.3 Buchstabe b, Zeilen 4 bis 6)"_s;
+        QTest::newRow("en, Zeile 4-6")
+            << u"en"_s
+            << u"Table 8 belongs to letter a (fluid group 1 under No. 2.3 letter b, rows 4 to 6)"_s;
+    }
+    void kaelteanlageRohrleitungBegruendung() {
+        QFETCH(QString, lang);
+        QFETCH(QString, schritt);
+        const Optionen o = {{u"kind"_s, u"piping"_s},  {u"state"_s, u"gas"_s}, {u"group"_s, u"2"_s},
+                            {u"gas-hazard"_s, u"0"_s}, {u"ps"_s, u"40"_s},     {u"dn"_s, u"100"_s},
+                            {u"special"_s, u"7.2"_s},  {u"lang"_s, lang}};
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, true);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        const QStringList liste = k.st.begruendung.texte(k.st.sprache, true);
+        QVERIFY2(!liste.isEmpty() && liste.last().endsWith(schritt), qPrintable(liste.join(u'\n')));
+    }
+
+    // 7.22 (PS 2, V 300): the reasoning says why the plant goes to the ZÜS, and the plant row names one
+    // examiner for both.
+    void weinpresseAnlagenpruefer_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("de, Zeile 143")
+            << u"de"_s
+            << u"wiederkehrende Prüfung der Druckanlage befähigte Person → ZÜS: Prüfer der Anlagenteile nach "
+               u"Zeile 143: ZÜS (Nr. 6 Satz 3)"_s
+            << u"Relevant ist das Druckgerät mit der höchsten Einstufung in der Anlage - bezogen auf dieses "
+               u"Druckgerät: \nZÜS\nvor Inbetriebnahme und prüfpflichtigen Änderungen sowie wiederkehrend "
+               u"Frist: max. 60 Monate "_s;
+        QTest::newRow("en, Zeile 143")
+            << u"en"_s
+            << u"recurring plant examination specially qualified person → ZUES: examiner of the parts by row "
+               u"143: ZUES (No. 6 sentence 3)"_s
+            << u"The pressure device with the highest classification in the system is relevant - related to "
+               u"this pressure device: \nZUES\ndeadline: before initial operation and changes that require "
+               u"examination, as well as recurring  max 60 months "_s;
+    }
+    void weinpresseAnlagenpruefer() {
+        QFETCH(QString, lang);
+        QFETCH(QString, schritt);
+        QFETCH(QString, zeile);
+        Optionen o = g2(u"2"_s, u"300"_s, u"7.22"_s);
+        o.append({u"lang"_s, lang});
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, true);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        const QStringList liste = k.st.begruendung.texte(k.st.sprache, true);
+        QVERIFY2(!liste.isEmpty() && liste.last().endsWith(schritt), qPrintable(liste.join(u'\n')));
+        QString gefunden;
+        for (const AusgabeZeile& z : k.zeilen)
+            if (z.bezeichnung == (lang == u"de"_s ? u"Anlagenprüfung"_s : u"plant examination"_s))
+                gefunden = z.wert;
+        QCOMPARE(gefunden, zeile);
+    }
+
+    // 7.14 c) footnote 1, 7.14 g) footnote 1 and 7.15 footnote 1: unheated vessels are examined
+    // externally only for flammable gases; fluid group 2 under BetrSichV holds none (Nr. 2.3 b bb).
+    // 7.14 c) footnote 1 b): heated vessels every two years by a ZÜS, whatever the gas.
+    void aeussereNurEntzuendbareGase_data() {
+        QTest::addColumn<Optionen>("optionen");
+        QTest::addColumn<qint64>("waep");
+        QTest::addColumn<QString>("bemerkung");
+        QTest::addColumn<QString>("planPruefer"); // empty: no external examination planned
+        const QString c2De = u" - nur beheizte Druckbehälter: ZÜS; unbeheizt entfällt (Fluidgruppe 2 nach "_s
+                             u"BetrSichV: keine entzündbaren Gase)"_s;
+        const QString entfaelltDe = u" entfällt (Fluidgruppe 2 nach BetrSichV: keine entzündbaren Gase)"_s;
+        const auto mit = [](Optionen o, const QString& beheizt, const QString& lang = u"de"_s) {
+            o.append({u"heated"_s, beheizt});
+            o.append({u"lang"_s, lang});
+            return o;
+        };
+        QTest::newRow("7.14 c) Zeile 88-90 Fußnote 1 a), BetrSichV-Gruppe 2, unbeheizt: entfällt")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s) << qint64(224) << c2De << QString();
+        QTest::newRow("7.14 c) Zeile 88-90 Fußnote 1 b), BetrSichV-Gruppe 2, beheizt: ZÜS 2 Jahre")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"yes"_s) << qint64(224) << c2De << u"ZÜS"_s;
+        QTest::newRow("7.14 c) Zeile 88-90, BetrSichV-Gruppe 2, englisch")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s, u"en"_s) << qint64(224)
+            << u" - only heated pressure vessels: ZUES; unheated not required (fluid group 2 under "_s
+               u"BetrSichV: no flammable gases)"_s
+            << QString();
+        QTest::newRow("7.14 c) Zeile 88-90 Fußnote 1 a), BetrSichV-Gruppe 1, unbeheizt: bP 2 Jahre")
+            << mit(g1(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s) << qint64(124)
+            << u" - beheizter Druckbehälter: ZÜS, sonst: befähigte Person"_s << u"bP"_s;
+        QTest::newRow("7.14 g) Zeile 105 Fußnote 1, BetrSichV-Gruppe 2: entfällt")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"g"_s), u"no"_s) << qint64(0) << entfaelltDe
+            << QString();
+        QTest::newRow("7.14 g) Zeile 105, BetrSichV-Gruppe 2, englisch")
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"g"_s), u"no"_s, u"en"_s) << qint64(0)
+            << u" not required (fluid group 2 under BetrSichV: no flammable gases)"_s << QString();
+        QTest::newRow("7.14 g) Zeile 105 Fußnote 1, BetrSichV-Gruppe 1: ZÜS 2 Jahre")
+            << mit(g1(u"10"_s, u"150"_s, u"7.14"_s, u"g"_s), u"no"_s) << qint64(224)
+            << u"nur bei entzündbaren Gasen"_s << u"ZÜS"_s;
+        QTest::newRow("7.15 Zeile 113 Fußnote 1, BetrSichV-Gruppe 2: entfällt")
+            << mit(g2(u"10"_s, u"150"_s, u"7.15"_s), u"no"_s) << qint64(0) << entfaelltDe << QString();
+        QTest::newRow("7.15 Zeile 113 Fußnote 1, BetrSichV-Gruppe 1: bP 2 Jahre")
+            << mit(g1(u"10"_s, u"150"_s, u"7.15"_s), u"no"_s) << qint64(124)
+            << u"nur bei entzündbaren Gasen oder Gasgemischen"_s << u"bP"_s;
+    }
+    void aeussereNurEntzuendbareGase() {
+        QFETCH(Optionen, optionen);
+        QFETCH(qint64, waep);
+        QFETCH(QString, bemerkung);
+        QFETCH(QString, planPruefer);
+        optionen.append({u"commissioned"_s, u"2026-05"_s});
+        const Klassifizierung k = klassifiziere(anfrage(optionen), juni2026, false);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QCOMPARE(k.st.fristWaep, waep);
+        QCOMPARE(k.st.bemerkungWaep, bemerkung);
+        QString geplant;
+        for (const auto& termin : k.pruefplan)
+            if (termin.pruefung == Pruefplan::Pruefung::aeussere)
+                geplant = Pruefplan::code(termin.pruefer);
+        QCOMPARE(geplant, planPruefer);
+    }
+
+    // The reasoning says why, with the footnote.
+    void aeussereNurEntzuendbareGaseBegruendung_data() {
+        QTest::addColumn<QString>("besonders");
+        QTest::addColumn<QString>("sub");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("schritt");
+        QTest::newRow("7.14 c) Zeile 90 Fußnote 1")
+            << u"7.14"_s << u"c"_s << u"de"_s
+            << u"Tabelle 12 Zeile 90, Fußnote 1 zu Nr. 7.14 c): 24 Monate durch die ZÜS, Fluidgruppe 2 nach "_s
+               u"BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe b Doppelbuchstabe bb): nur bei "_s
+               u"beheizten Druckbehältern (Buchstabe b)"_s;
+        QTest::newRow("7.14 c) Zeile 90 Fußnote 1, englisch")
+            << u"7.14"_s << u"c"_s << u"en"_s
+            << u"Table 12 row 90, footnote 1 to item 7.14 c): 24 months by the ZUES, fluid group 2 under "_s
+               u"BetrSichV holds no flammable gases (No. 2.3 letter b double letter bb): only for heated "_s
+               u"pressure vessels (letter b)"_s;
+        QTest::newRow("7.14 g) Zeile 105 Fußnote 1")
+            << u"7.14"_s << u"g"_s << u"de"_s
+            << u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe b "_s
+               u"Doppelbuchstabe bb): keine äußere Prüfung (Fußnote 1 zu 7.14 g))"_s;
+        QTest::newRow("7.15 Zeile 113 Fußnote 1, englisch")
+            << u"7.15"_s << QString() << u"en"_s
+            << u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double letter "_s
+               u"bb): no external examination (footnote 1 to 7.15)"_s;
+    }
+    void aeussereNurEntzuendbareGaseBegruendung() {
+        QFETCH(QString, besonders);
+        QFETCH(QString, sub);
+        QFETCH(QString, lang);
+        QFETCH(QString, schritt);
+        Optionen o = g2(u"10"_s, u"150"_s, besonders, sub);
+        o.append({u"lang"_s, lang});
+        const Klassifizierung k = klassifiziere(anfrage(o), juni2026, true);
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        const QStringList liste = k.st.begruendung.texte(k.st.sprache, true);
+        QVERIFY2(!liste.isEmpty() && liste.last().endsWith(schritt), qPrintable(liste.join(u'\n')));
     }
 
     // The BetrSichV table follows the BetrSichV fluid group; the category and chart the directive's.
@@ -480,13 +713,15 @@ private slots:
     }
 
     // 7.14 c) and d), footnotes 1 and 3: the external examination every two years, by a qualified
-    // person for an unheated vessel, by a ZÜS for a heated one.
+    // person for an unheated vessel for flammable gases, by a ZÜS for a heated one (no examiner: none
+    // planned).
     void aeussere714NachBeheizung_data() {
         QTest::addColumn<QString>("sub");
         QTest::addColumn<QString>("beheizt");
         QTest::addColumn<QString>("pruefer");
         QTest::newRow("c) heated") << u"c"_s << u"yes"_s << u"ZÜS"_s;
-        QTest::newRow("c) unheated") << u"c"_s << u"no"_s << u"bP"_s;
+        QTest::newRow("c) Zeile 90 Fußnote 1 a) unheated, BetrSichV group 2: no flammable gas")
+            << u"c"_s << u"no"_s << QString();
         QTest::newRow("d) heated") << u"d"_s << u"yes"_s << u"ZÜS"_s;
         QTest::newRow("d) unheated") << u"d"_s << u"no"_s << u"bP"_s;
     }
@@ -508,7 +743,7 @@ private slots:
             QCOMPARE(e.hoechstfrist, 24);
             QCOMPARE(e.naechsteFaelligkeit, Pruefplan::monat(2028, 1));
         }
-        QVERIFY(gefunden);
+        QCOMPARE(gefunden, !pruefer.isEmpty());
     }
 
     // 7.28, rows 173 to 175: the plan and the result table name the external examiner of the row.

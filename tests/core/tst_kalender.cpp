@@ -142,7 +142,8 @@ private slots:
 
     // The last line says until when the examination is on time: the end of the due year for the
     // external examination of Table 12 item 7.14 c) (its footnote 1), and before the equipment runs
-    // again for one out of service at its due month (§ 14 (5) Satz 5).
+    // again for one out of service at its due month (§ 14 (5) Satz 5). The unheated vessel holds a gas of
+    // BetrSichV fluid group 1: footnote 1 a) requires the examination only for flammable gases.
     void fristgerechtBis_data() {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<bool>("ausserBetrieb");
@@ -169,7 +170,7 @@ private slots:
         const Klassifizierung k =
             klassifiziere(behaelter({{u"lang"_s, lang},
                                      {u"group"_s, u"2"_s},
-                                     {u"betrsichv-group"_s, u"2"_s},
+                                     {u"betrsichv-group"_s, u"1"_s},
                                      {u"ps"_s, u"16"_s},
                                      {u"volume"_s, u"5000"_s},
                                      {u"special"_s, u"7.14"_s},

@@ -479,17 +479,22 @@ private slots:
 
     // Table 12 footnotes to 7.14 c), d), f), g) and 7.15: the external examination counts as on time
     // until the end of the year it falls due; other items keep § 14 (5)'s two months. The external
-    // examination due 03/2028, not performed, as of 07/2028.
+    // examination due 03/2028, not performed, as of 07/2028. The gas is of BetrSichV fluid group 1: the
+    // footnotes to c), g) and 7.15 require the external examination of unheated vessels only for
+    // flammable gases, which fluid group 2 does not hold.
     void jahresendeAusDerKlassifizierung_data() {
         QTest::addColumn<QString>("besonders");
         QTest::addColumn<QString>("unterpunkt");
         QTest::addColumn<Status>("status");
         QTest::addColumn<QString>("letzterFristgerechter");
-        QTest::newRow("7.14 c)") << u"7.14"_s << u"c"_s << Status::nachfrist << u"2028-12"_s;
+        QTest::newRow("7.14 c) Zeile 90 Fußnote 1")
+            << u"7.14"_s << u"c"_s << Status::nachfrist << u"2028-12"_s;
         QTest::newRow("7.14 d)") << u"7.14"_s << u"d"_s << Status::nachfrist << u"2028-12"_s;
         QTest::newRow("7.14 f)") << u"7.14"_s << u"f"_s << Status::nachfrist << u"2028-12"_s;
-        QTest::newRow("7.14 g)") << u"7.14"_s << u"g"_s << Status::nachfrist << u"2028-12"_s;
-        QTest::newRow("7.15") << u"7.15"_s << QString() << Status::nachfrist << u"2028-12"_s;
+        QTest::newRow("7.14 g) Zeile 105 Fußnote 1")
+            << u"7.14"_s << u"g"_s << Status::nachfrist << u"2028-12"_s;
+        QTest::newRow("7.15 Zeile 113 Fußnote 1")
+            << u"7.15"_s << QString() << Status::nachfrist << u"2028-12"_s;
         QTest::newRow("7.14 h)") << u"7.14"_s << u"h"_s << Status::ueberfaellig << u"2028-05"_s;
     }
     void jahresendeAusDerKlassifizierung() {
@@ -501,7 +506,7 @@ private slots:
         a.art = 0;
         a.zustand = 0;
         a.gruppe = 1;
-        a.betrSichVGruppe = 1;
+        a.betrSichVGruppe = 0;
         a.psText = u"16"_s;
         a.volumenText = u"5000"_s;
         a.besonders = besonders;

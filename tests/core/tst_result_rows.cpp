@@ -396,7 +396,24 @@ private slots:
         QTest::addColumn<qint64>("sprache");
         QTest::addColumn<QString>("ende");
         QTest::newRow("none") << qint64(0) << qint64(120) << qint64(0) << u"Druckgerät: \n-- (B)"_s;
-        QTest::newRow("no interval") << qint64(2) << qint64(0) << qint64(0) << u"Druckgerät: \n-- (B)"_s;
+        // Table 12 rows 36, 50, 77, 81 and 155: the recurring plant examination entfällt, the examination
+        // under Nr. 4 keeps its examiner.
+        QTest::newRow("ZÜS, Anlage wiederkehrend entfällt (Tab. 12 Zeile 36, 77, 81, 155)")
+            << qint64(2) << qint64(0) << qint64(0)
+            << u"Druckgerät: \nZÜS vor Inbetriebnahme und nach prüfpflichtigen Änderungen\n"
+               u"wiederkehrende Prüfung der Druckanlage: entfällt (B)"_s;
+        QTest::newRow("bP, Anlage wiederkehrend entfällt (Tab. 12 Zeile 155: sonst bP)")
+            << qint64(1) << qint64(0) << qint64(0)
+            << u"Druckgerät: \nbefähigte Person vor Inbetriebnahme und nach prüfpflichtigen Änderungen\n"
+               u"wiederkehrende Prüfung der Druckanlage: entfällt (B)"_s;
+        QTest::newRow("ZÜS en, Anlage wiederkehrend entfällt (Tab. 12 Zeile 36, 77, 81, 155)")
+            << qint64(2) << qint64(0) << qint64(1)
+            << u"device: \nZUES before initial operation and after changes that require examination\n"
+               u"recurring examination of the pressure system: not applicable (B)"_s;
+        QTest::newRow("bP en, Anlage wiederkehrend entfällt (Tab. 12 Zeile 155: sonst bP)")
+            << qint64(1) << qint64(0) << qint64(1)
+            << u"device: \nspecially qualified person before initial operation and after changes that "
+               u"require examination\nrecurring examination of the pressure system: not applicable (B)"_s;
         QTest::newRow("bP") << qint64(1) << qint64(60) << qint64(0)
                             << u"wiederkehrend \nFrist: max 60 Monate (B)"_s;
         QTest::newRow("ZÜS") << qint64(2) << qint64(24) << qint64(0)

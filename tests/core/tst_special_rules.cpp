@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "app/calculation_state.h"
+#include "app/pruef_codes.h"
 #include "special_equipment/special_catalogue.h"
 #include "special_equipment/special_notes.h"
 #include "special_equipment/special_rules.h"
@@ -21,6 +22,7 @@ const QString bemerkungVorher = u" nur beheizte Druckbehälter"_s;
 const QString nurInstandsetzung = u"nur bei Instandsetzungsarbeiten     "_s;
 const QString sieheAnmerkungen = u"siehe Anmerkungen       "_s;
 const QString koennenEntfallen = u"können entfallen, siehe Anmerkungen"_s;
+const QString kannEntfallen = u" - kann entfallen, siehe Anmerkung"_s;
 
 struct Ausgang {
     qint64 pA, pD, wap, waep, wip, wfp;
@@ -96,8 +98,9 @@ private slots:
              {2, 2, 60, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
         fall("7.2 vessel BetrSichV group 2, PED group 1", {2, 0, 2, 2, 10, 50, 0, 0, 1},
              {2, 2, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
-        fall("7.2 vessel group unanswered", {2, 0, 1, 1, 10, 50, 0, 99, 99},
-             {1, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+        // Neither group answered: the table stands for it (rows 4 to 6 name Table 3 for a).
+        fall("7.2 a) Zeile 6 vessel group unanswered, Table 3", {2, 0, 1, 1, 10, 50, 0, 99, 99},
+             {1, 1, 120, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
         fall("7.2 piping group 1", {2, 0, 2, 1, 10, 50, 2, 0},
              {2, 1, 120, 0, 0, 99, {}, {}, {}, nurInstandsetzung});
         fall("7.2 overheating group 1", {2, 0, 1, 1, 10, 50, 1, 0},
@@ -142,7 +145,7 @@ private slots:
         fall("7.6 a)", {6, 0, 1, 1}, {2, 2, 0, 60, 60, 60, {}, {}, {}, {}});
         fall("7.6 b)", {6, 1, 1, 1}, {2, 2, 0, 30, 30, 60, {}, {}, {}, {}});
         fall("7.7 a)", {7, 0, 2, 1}, {2, 1, 120, 0, 120, 120, {}, {}, {}, {}});
-        fall("7.7 b)", {7, 1, 2, 1}, {2, 1, 0, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.7 b) Zeile 36: Nr. 5 entfällt", {7, 1, 2, 1}, {2, 0, 0, 0, 0, 0, {}, {}, {}, {}});
         // 7.8 a), footnote 1: the strength test only after changes or when the internal one is not enough.
         fall("7.8 a)", {8, 0, 2, 2},
              {2,
@@ -255,9 +258,10 @@ private slots:
               u", beheizt: ZÜS; Umfang siehe Anmerkung"_s,
               {},
               u" ,kann entfallen, siehe Anmerkung"_s});
-        // 7.14 e), rows 95 and 96: "bP" before commissioning and for the internal and strength tests.
+        // 7.14 e), rows 95 and 96: "bP" before commissioning and for the internal and strength tests; row 96
+        // the plant every 10 years.
         fall("7.14 e) rows 95-96 pA 1 pD 1", {14, 2, 2, 2},
-             {1, 1, W, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
+             {1, 1, 120, 0, 99, 99, {}, {}, nurInstandsetzung, nurInstandsetzung});
         // 7.14 f), rows 99 and 100: external by a qualified person every 2 years, no ZÜS for heated ones.
         fall("7.14 f)", {14, 3, 2, 2},
              {2,
@@ -284,21 +288,43 @@ private slots:
               u"nur bei entzündbaren Gasen oder Gasgemischen"_s,
               nurInstandsetzung,
               nurInstandsetzung});
-        // 7.16, rows 115 to 117: before commissioning by Table 4; without a row there Nr. 6 Satz 1 leaves
-        // it to the ZÜS.
-        fall("7.16 row 115 pA 1", {16, 0, 1, 1},
-             {1, 1, W, 0, I, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
-        fall("7.16 row 115 pA 2", {16, 0, 2, 2},
-             {2, 2, W, 0, I, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
-        fall("7.16 row 115 pA 0", {16, 0, 0, 0},
-             {2, 0, W, 0, I, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
-        fall("7.17", {17, 0, 1, 1},
+        // 7.16, row 115: before commissioning by Table 4; without a row there Nr. 6 Satz 1 leaves it to
+        // the ZÜS. Rows 116 and 117: the plant every 10 years, internal by a ZÜS every 5, by a bP every 10.
+        fall("7.16 row 115 pA 1, rows 116-117", {16, 0, 1, 1},
+             {1, 1, 120, 0, 120, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
+        fall("7.16 row 115 pA 2, rows 116-117", {16, 0, 2, 2},
+             {2, 2, 120, 0, 60, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
+        fall("7.16 row 115 pA 0, rows 116-117", {16, 0, 0, 0},
+             {2, 0, 120, 0, 0, 120, {}, {}, {}, u"kann entfallen, siehe Anmerkung"_s});
+        // Fluid group 2 under BetrSichV holds no flammable gas (Nr. 2.3 b bb): the external examination
+        // that the footnotes require for flammable gases only is not planned; 7.14 c) keeps the heated
+        // vessel, by a ZÜS (footnote 1 b).
+        const QString keineEntzuendbaren =
+            u" entfällt (Fluidgruppe 2 nach BetrSichV: keine entzündbaren Gase)"_s;
+        fall(
+            "7.14 c) Zeile 90 Fußnote 1, BetrSichV-Gruppe 2", {14, 0, 2, 2, 10, 50, 0, 1, 1},
+            {2,
+             2,
+             W,
+             224,
+             120,
+             F,
+             siehe,
+             u" - nur beheizte Druckbehälter: ZÜS; unbeheizt entfällt (Fluidgruppe 2 nach BetrSichV: keine "_s
+             u"entzündbaren Gase)"_s,
+             {},
+             u" kann unter Randbedingungen entallen, siehe Anmerkung"_s});
+        fall("7.14 g) Zeile 105 Fußnote 1, BetrSichV-Gruppe 2", {14, 4, 2, 2, 10, 50, 0, 1, 1},
+             {2, 2, W, 0, I, F, {}, keineEntzuendbaren, {}, {}});
+        fall("7.15 Zeile 113 Fußnote 1, BetrSichV-Gruppe 2", {15, 0, 2, 1, 10, 50, 0, 1, 1},
+             {2, 1, W, 0, 99, 99, {}, keineEntzuendbaren, nurInstandsetzung, nurInstandsetzung});
+        fall("7.17 Zeile 120", {17, 0, 1, 1},
              {2,
               2,
-              W,
+              120,
               0,
               24,
-              F,
+              120,
               {},
               {},
               u"\nPrüfung 6/12 Monaten nach Instandsetzung, siehe Anmerkung"_s,
@@ -308,14 +334,19 @@ private slots:
         // 7.19, rows 127 to 130: before commissioning ZÜS above PS·V 100, else bP; recurring ZÜS above
         // PS·V 500 (external 2, internal 5, strength 10 years), else bP (10 years each).
         const QString nurBeheizt = u" ,nur beheizte Druckgeräte"_s;
-        fall("7.19 PSV 100", {19, 0, 2, 2, 1.0, 100.0}, {1, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
-        fall("7.19 PSV 100.01", {19, 0, 1, 1, 1.0, 100.01}, {2, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
-        fall("7.19 PSV 500", {19, 0, 1, 1, 1.0, 500.0}, {2, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
-        fall("7.19 PSV 500.01", {19, 0, 1, 1, 1.0, 500.01}, {2, 2, W, 24, 60, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 Zeile 130 PSV 100", {19, 0, 2, 2, 1.0, 100.0},
+             {1, 1, 120, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 Zeile 129-130 PSV 100.01", {19, 0, 1, 1, 1.0, 100.01},
+             {2, 1, 120, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 Zeile 129-130 PSV 500", {19, 0, 1, 1, 1.0, 500.0},
+             {2, 1, 120, 120, 120, 120, {}, nurBeheizt, {}, {}});
+        fall("7.19 Zeile 129 PSV 500.01", {19, 0, 1, 1, 1.0, 500.01},
+             {2, 2, 120, 24, 60, 120, {}, nurBeheizt, {}, {}});
         const QString vorJederVerwendung = u"Prüfung durch bP vor jeder Verwendung"_s;
-        fall("7.20 PSV 100", {20, 0, 1, 1, 1.0, 100.0}, {1, 1, 0, 0, I, F, {}, vorJederVerwendung, {}, {}});
-        fall("7.20 PSV 100.01", {20, 0, 1, 1, 1.0, 100.01},
-             {1, 2, 0, 0, 60, F, {}, vorJederVerwendung, {}, {}});
+        fall("7.20 Zeile 135 PSV 100", {20, 0, 1, 1, 1.0, 100.0},
+             {1, 1, 0, 0, 120, 120, kannEntfallen, vorJederVerwendung, {}, {}});
+        fall("7.20 Zeile 134 PSV 100.01", {20, 0, 1, 1, 1.0, 100.01},
+             {1, 2, 0, 0, 60, 120, kannEntfallen, vorJederVerwendung, {}, {}});
         fall("7.21", {21, 0, 2, 2},
              {2, 2, W, 0, 0, 120, {}, {}, {}, u" nur nach Ausbau der Heizplatten, siehe Anmerkung"_s});
         // 7.22, row 143: parts by a ZÜS for V ≤ 1 and PS > 1000 or V > 1 and PS·V > 200, else by a
@@ -328,7 +359,7 @@ private slots:
              {1, 1, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
         fall("7.22 V 1 PS 1000.01", {22, 0, 1, 1, 1000.01, 1.0},
              {1, 2, 60, 0, 99, 99, {}, {}, koennenEntfallen, koennenEntfallen});
-        fall("7.23", {23, 0, 2, 2}, {2, 2, 0, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.23 Zeile 148", {23, 0, 2, 2}, {2, 2, 0, 0, 0, 0, kannEntfallen, {}, {}, {}});
         fall("7.24 a)", {24, 0, 2, 2}, {2, 2, W, 0, I, F, {}, {}, koennenEntfallen, koennenEntfallen});
         // 7.24 b), rows 154 and 155, at PS 1 and 1.01 bar: "bei PS > 1 Bar: ZÜS, sonst bP" for the
         // examinations under Nr. 4 and under Nr. 5 alike.
@@ -389,7 +420,7 @@ private slots:
              {1, 1, W, 224, I, F, {}, {}, {}, {}});
         fall("7.28 row 175 V 1 PS 1000 pD 1", {28, 0, 1, 1, 1000.0, 1.0},
              {1, 1, W, 24, I, F, {}, {}, {}, {}});
-        fall("7.29 a)", {29, 0, 2, 2}, {2, 2, 0, 0, 0, 0, {}, {}, {}, {}});
+        fall("7.29 a) Zeile 177", {29, 0, 2, 2}, {2, 2, 0, 0, 0, 0, kannEntfallen, {}, {}, {}});
         fall("7.29 b)", {29, 1, 2, 2}, {2, 2, W, 0, I, F, {}, {}, {}, {}});
         fall("7.30 pD 0", {30, 0, 1, 0}, {1, 0, W, 0, I, 120, {}, nurBeheizt, {}, {}});
         fall("7.30 pD 1", {30, 0, 1, 1}, {1, 1, W, 120, 120, 120, {}, nurBeheizt, {}, {}});
@@ -599,6 +630,30 @@ private slots:
         QVERIFY(Besonders::beheiztEntscheiden(st));
         QCOMPARE(st.fristWaep, qint64(124));
         QCOMPARE(st.begruendung.texte(0, true), vorher.begruendung.texte(0, true));
+    }
+
+    // Row 90, footnote 1: fluid group 2 under BetrSichV holds no flammable gas, so a) never applies
+    // and the answer given later on the dates screen can only leave b), the ZÜS: "bei beheizten
+    // Druckbehältern durch eine ZÜS".
+    void beheiztEntscheidenFluidgruppe2_data() {
+        QTest::addColumn<int>("antwort"); // -1 not answered, 0 no, 1 yes
+        QTest::newRow("row 90 footnote 1 b) group 2 heated") << 1;
+        QTest::newRow("row 90 footnote 1 group 2 unheated") << 0;
+        QTest::newRow("row 90 footnote 1 group 2 not answered") << -1;
+    }
+    void beheiztEntscheidenFluidgruppe2() {
+        QFETCH(int, antwort);
+        CalculationState st = vorbereitet({14, 0, 2, 2, 10, 50, 0, 1, 1});
+        st.besondersNr = u"7.14 "_s;
+        st.besondersUnterpunkt = u"c) Nicht erdgedeckte Druckbehälter"_s;
+        Besonders::besondereDruckgerateAbschluss(st, 14, 0);
+        QCOMPARE(st.fristWaep, FristCode::zues24Monate);
+        const QString bemerkung = st.bemerkungWaep;
+        st.pruefTermine.beheizt = antwort < 0 ? std::nullopt : std::optional<bool>(antwort == 1);
+        QVERIFY(Besonders::beheiztEntscheiden(st));
+        QCOMPARE(st.fristWaep, FristCode::zues24Monate);
+        QCOMPARE(st.bemerkungWaep, bemerkung);
+        QVERIFY(bemerkung.contains(u"nur beheizte Druckbehälter: ZÜS"_s));
     }
 
     // Rows 99 and 100: 7.14 f) has its external examination by a bP, heated or not; other items do
