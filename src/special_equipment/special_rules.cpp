@@ -76,6 +76,18 @@ const SprachText keineEntzuendbarenGase = {
     u" entfällt (Fluidgruppe 2 nach BetrSichV: keine entzündbaren Gase)"_s,
     u" not required (fluid group 2 under BetrSichV: no flammable gases)"_s};
 
+// Footnote 1 to 7.14 g) and to 7.15 require the external examination for flammable gases only; fluid
+// group 2 under BetrSichV holds none, so there is none. The reasoning step names the footnote.
+BegruendungsSchritt keineAeussereOhneEntzuendbareGase(CalculationState& st, const QString& punkt) {
+    st.fristWaep = FristCode::keine;
+    return {u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe b "_s
+            u"Doppelbuchstabe bb): keine äußere Prüfung (Fußnote 1 zu "_s +
+                punkt + u")"_s,
+            u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double letter bb): "_s
+            u"no external examination (footnote 1 to "_s +
+                punkt + u")"_s};
+}
+
 // The examination data a special item may change, as they stood before and after its rule.
 struct Pruefdaten {
     Int pA, pAW, pD, wap, waep, wip, wfp;
@@ -606,13 +618,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
                              u" - only heated pressure vessels: ZUES; unheated not required (fluid group 2 "_s
                              u"under BetrSichV: no flammable gases)"_s});
         } else if (fluidgruppe2BetrSichV(st, e.fluidBetrSich) && unterpunkt == 4) {
-            st.fristWaep = FristCode::keine;
             r.bemerkungWaep(keineEntzuendbarenGase);
-            entscheidung = {
-                u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe "_s
-                u"b Doppelbuchstabe bb): keine äußere Prüfung (Fußnote 1 zu 7.14 g))"_s,
-                u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double "_s
-                u"letter bb): no external examination (footnote 1 to 7.14 g))"_s};
+            entscheidung = keineAeussereOhneEntzuendbareGase(st, u"7.14 g)"_s);
         }
         break;
     }
@@ -627,13 +634,8 @@ bool besondereDruckgerateAbschluss(CalculationState& st, int row, int unterpunkt
         // Footnote 1: the external examination only for flammable gases, of which fluid group 2 under
         // BetrSichV holds none.
         if (fluidgruppe2BetrSichV(st, e.fluidBetrSich)) {
-            st.fristWaep = FristCode::keine;
             r.bemerkungWaep(keineEntzuendbarenGase);
-            entscheidung = {
-                u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe "_s
-                u"b Doppelbuchstabe bb): keine äußere Prüfung (Fußnote 1 zu 7.15)"_s,
-                u"fluid group 2 under BetrSichV holds no flammable gases (No. 2.3 letter b double "_s
-                u"letter bb): no external examination (footnote 1 to 7.15)"_s};
+            entscheidung = keineAeussereOhneEntzuendbareGase(st, u"7.15"_s);
         }
         break;
     case 16: // 7.16 rotating steam-heated cylinders; the remark exists in German only

@@ -87,6 +87,16 @@ struct Erwartet {
 
 const Pruefplan::Lauf juni2026{Pruefplan::monat(2026, 6), 3};
 
+// The value of the last result row with this label (German or English, as the calculation's
+// language), empty without one.
+QString zeilenWert(const Klassifizierung& k, const QString& de, const QString& en) {
+    QString wert;
+    for (const AusgabeZeile& z : k.zeilen)
+        if (z.bezeichnung == (k.st.sprache == 0 ? de : en))
+            wert = z.wert;
+    return wert;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Optionen)
@@ -312,11 +322,7 @@ private slots:
         o.append({u"lang"_s, lang});
         const Klassifizierung k = klassifiziere(anfrage(o), juni2026, false);
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
-        QString gefunden;
-        for (const AusgabeZeile& z : k.zeilen)
-            if (z.bezeichnung == (lang == u"de"_s ? u"Anlagenprüfung"_s : u"plant examination"_s))
-                gefunden = z.wert;
-        QCOMPARE(gefunden, zeile);
+        QCOMPARE(zeilenWert(k, u"Anlagenprüfung"_s, u"plant examination"_s), zeile);
     }
 
     // Table 12 rows that waive the recurring plant examination ("entfällt") keep the examination before
@@ -426,11 +432,7 @@ private slots:
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         const QStringList liste = k.st.begruendung.texte(k.st.sprache, true);
         QVERIFY2(!liste.isEmpty() && liste.last().endsWith(schritt), qPrintable(liste.join(u'\n')));
-        QString gefunden;
-        for (const AusgabeZeile& z : k.zeilen)
-            if (z.bezeichnung == (lang == u"de"_s ? u"Anlagenprüfung"_s : u"plant examination"_s))
-                gefunden = z.wert;
-        QCOMPARE(gefunden, zeile);
+        QCOMPARE(zeilenWert(k, u"Anlagenprüfung"_s, u"plant examination"_s), zeile);
     }
 
     // 7.14 c) footnote 1, 7.14 g) footnote 1 and 7.15 footnote 1: unheated vessels are examined
@@ -780,11 +782,7 @@ private slots:
             QCOMPARE(e.hoechstfrist, 24);
         }
         QVERIFY(geplant);
-        QString gefunden;
-        for (const AusgabeZeile& z : k.zeilen)
-            if (z.bezeichnung == (lang == u"de"_s ? u"Äußere Prüfung"_s : u"outer examination"_s))
-                gefunden = z.wert;
-        QCOMPARE(gefunden, zeile);
+        QCOMPARE(zeilenWert(k, u"Äußere Prüfung"_s, u"outer examination"_s), zeile);
     }
 
     // Nr. 6 Satz 1 for a vessel Table 6 has no row for (diesel at 80 °C, PS 20 bar, V 100 l): the result

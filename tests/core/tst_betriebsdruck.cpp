@@ -213,6 +213,26 @@ private slots:
         QTest::newRow("7.28 Zeile 174, ohne P_B: PS·V 1500") << schnell << u""_s << 2 << 2 << 24 << 60 << 120;
         QTest::newRow("7.28 Zeile 175 (ZÜS -> bP): P_B·V 195")
             << schnell << u"1.3"_s << 1 << 1 << 24 << 120 << 120;
+        // P_B below every row of Table 4 (P_B·V 30 for V 3): the parts keep the examiners and intervals
+        // their own row names (Nr. 7 Satz 2 with Nr. 2.4); without a row the Nr. 4 examiner is the ZÜS
+        // (Nr. 6 Satz 1).
+        const QString g2 = u"kind=vessel state=gas group=2 betrsichv-group=2 ps=20 volume=3 "_s;
+        QTest::newRow("7.19 Zeile 130 Sp. 8-13: bP 10/10/10 Jahre, P_B·V 30")
+            << g2 + u"special=7.19"_s << u"10"_s << 1 << 1 << 120 << 120 << 120;
+        QTest::newRow("7.17 Zeile 120: äußere entfällt, innere ZÜS 2 Jahre, Festigkeit ZÜS 10 Jahre")
+            << g2 + u"special=7.17"_s << u"10"_s << 2 << 2 << 0 << 24 << 120;
+        QTest::newRow("7.24 b) Zeile 155 Sp. 8-9: P_B 1, bP 5 Jahre")
+            << g2 + u"special=7.24 sub=b"_s << u"1"_s << 1 << 1 << 60 << 0 << 0;
+        QTest::newRow("7.24 b) Zeile 155 Sp. 8-9: P_B 1.01 > 1, ZÜS 5 Jahre")
+            << g2 + u"special=7.24 sub=b"_s << u"1.01"_s << 2 << 2 << 60 << 0 << 0;
+        const QString autoklav2 =
+            u"kind=vessel state=gas group=1 betrsichv-group=2 unstable=no special=7.20 ps=16 volume=12.5 "_s;
+        QTest::newRow("7.20 Zeile 135: P_B·V 20 <= 100, bP 10/10 Jahre")
+            << autoklav2 << u"1.6"_s << 2 << 1 << 0 << 120 << 120;
+        QTest::newRow("7.20 Zeile 135: P_B·V 100, bP 10/10 Jahre")
+            << autoklav2 << u"8"_s << 1 << 1 << 0 << 120 << 120;
+        QTest::newRow("7.20 Zeile 134: P_B·V 100.125 > 100, ZÜS 5/10 Jahre")
+            << autoklav2 << u"8.01"_s << 1 << 2 << 0 << 60 << 120;
     }
 
     void tabelle12() {
@@ -261,49 +281,6 @@ private slots:
         QCOMPARE(k.st.tabelleBetrSichV, 4);
         QCOMPARE(k.st.prueferAnlageWiederkehrend, pAW);
         QCOMPARE(k.st.fristWap, wap);
-    }
-
-    // The same for the parts where the row names their examiners itself.
-    void tabelle12TeileUnterJederZeile_data() {
-        QTest::addColumn<QString>("angaben");
-        QTest::addColumn<QString>("pb");
-        QTest::addColumn<int>("pD");
-        QTest::addColumn<int>("waep");
-        QTest::addColumn<int>("wip");
-        QTest::addColumn<int>("wfp");
-
-        const QString g2 = u"kind=vessel state=gas group=2 betrsichv-group=2 ps=20 volume=3 "_s;
-        QTest::newRow("7.19 Zeile 130 Sp. 8-13: bP 10/10/10 Jahre, P_B·V 30")
-            << g2 + u"special=7.19"_s << u"10"_s << 1 << 120 << 120 << 120;
-        QTest::newRow("7.17 Zeile 120: äußere entfällt, innere ZÜS 2 Jahre, Festigkeit ZÜS 10 Jahre")
-            << g2 + u"special=7.17"_s << u"10"_s << 2 << 0 << 24 << 120;
-        QTest::newRow("7.24 b) Zeile 155 Sp. 8-9: P_B 1, bP 5 Jahre")
-            << g2 + u"special=7.24 sub=b"_s << u"1"_s << 1 << 60 << 0 << 0;
-        QTest::newRow("7.24 b) Zeile 155 Sp. 8-9: P_B 1.01 > 1, ZÜS 5 Jahre")
-            << g2 + u"special=7.24 sub=b"_s << u"1.01"_s << 2 << 60 << 0 << 0;
-        const QString autoklav =
-            u"kind=vessel state=gas group=1 betrsichv-group=2 unstable=no special=7.20 ps=16 volume=12.5 "_s;
-        QTest::newRow("7.20 Zeile 135: P_B·V 20 <= 100, bP 10/10 Jahre")
-            << autoklav << u"1.6"_s << 1 << 0 << 120 << 120;
-        QTest::newRow("7.20 Zeile 135: P_B·V 100, bP 10/10 Jahre")
-            << autoklav << u"8"_s << 1 << 0 << 120 << 120;
-        QTest::newRow("7.20 Zeile 134: P_B·V 100.125 > 100, ZÜS 5/10 Jahre")
-            << autoklav << u"8.01"_s << 2 << 0 << 60 << 120;
-    }
-
-    void tabelle12TeileUnterJederZeile() {
-        QFETCH(QString, angaben);
-        QFETCH(QString, pb);
-        QFETCH(int, pD);
-        QFETCH(int, waep);
-        QFETCH(int, wip);
-        QFETCH(int, wfp);
-        const Klassifizierung k = klassifiziere(anfrage(angaben, pb));
-        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
-        QCOMPARE(k.st.prueferDruckgeraet, pD);
-        QCOMPARE(k.st.fristWaep, waep);
-        QCOMPARE(k.st.fristWip, wip);
-        QCOMPARE(k.st.fristWfp, wfp);
     }
 
     // The § 18 (1) permit of a steam boiler plant of category IV follows PS, whatever P_B.
