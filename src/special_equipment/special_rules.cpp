@@ -188,7 +188,11 @@ void aeusserePruefung714(CalculationState& st, int unterpunkt) {
     // c): fluid group 2 under BetrSichV holds no flammable gas, so a) cannot apply and only b), the
     // heated vessel by a ZÜS, remains (its remark says so; the planner plans it for heated ones only).
     const bool nurB = unterpunkt == 0 && fluidgruppe2BetrSichV(st, feld(st, 4));
-    st.fristWaep = beheizt || nurB ? FristCode::zues24Monate : FristCode::bp24Monate;
+    const bool unbeheizt = st.pruefTermine.beheizt == std::optional<bool>(false);
+    if (nurB && unbeheizt)
+        st.fristWaep = FristCode::keine;
+    else
+        st.fristWaep = beheizt || nurB ? FristCode::zues24Monate : FristCode::bp24Monate;
     if (!st.begruendung.aufzeichnen())
         return;
     const bool c = unterpunkt == 0;
@@ -201,6 +205,11 @@ void aeusserePruefung714(CalculationState& st, int unterpunkt) {
     if (beheizt)
         grund = {u"beheizter Druckbehälter nach Angabe (Buchstabe b)"_s,
                  u"heated pressure vessel as stated (letter b)"_s};
+    else if (nurB && unbeheizt)
+        grund = {u"unbeheizter Druckbehälter nach Angabe; Fluidgruppe 2 nach BetrSichV umfasst keine "_s
+                 u"entzündbaren Gase (Nr. 2.3 Buchstabe b Doppelbuchstabe bb), Buchstabe a trifft nicht zu"_s,
+                 u"unheated pressure vessel as stated; fluid group 2 under BetrSichV holds no flammable "_s
+                 u"gases (No. 2.3 letter b double letter bb), letter a does not apply"_s};
     else if (nurB)
         grund = {u"Fluidgruppe 2 nach BetrSichV umfasst keine entzündbaren Gase (Nr. 2.3 Buchstabe b "_s
                  u"Doppelbuchstabe bb): nur bei beheizten Druckbehältern (Buchstabe b)"_s,

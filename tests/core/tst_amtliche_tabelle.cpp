@@ -452,11 +452,11 @@ private slots:
             return o;
         };
         QTest::newRow("7.14 c) Zeile 88-90 Fußnote 1 a), BetrSichV-Gruppe 2, unbeheizt: entfällt")
-            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s) << qint64(224) << c2De << QString();
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s) << qint64(0) << c2De << QString();
         QTest::newRow("7.14 c) Zeile 88-90 Fußnote 1 b), BetrSichV-Gruppe 2, beheizt: ZÜS 2 Jahre")
             << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"yes"_s) << qint64(224) << c2De << u"ZÜS"_s;
         QTest::newRow("7.14 c) Zeile 88-90, BetrSichV-Gruppe 2, englisch")
-            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s, u"en"_s) << qint64(224)
+            << mit(g2(u"10"_s, u"150"_s, u"7.14"_s, u"c"_s), u"no"_s, u"en"_s) << qint64(0)
             << u" - only heated pressure vessels: ZUES; unheated not required (fluid group 2 under "_s
                u"BetrSichV: no flammable gases)"_s
             << QString();

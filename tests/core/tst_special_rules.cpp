@@ -637,12 +637,15 @@ private slots:
     // Druckbehältern durch eine ZÜS".
     void beheiztEntscheidenFluidgruppe2_data() {
         QTest::addColumn<int>("antwort"); // -1 not answered, 0 no, 1 yes
-        QTest::newRow("row 90 footnote 1 b) group 2 heated") << 1;
-        QTest::newRow("row 90 footnote 1 group 2 unheated") << 0;
-        QTest::newRow("row 90 footnote 1 group 2 not answered") << -1;
+        QTest::addColumn<qint64>("fristWaep");
+        QTest::newRow("row 90 footnote 1 b) group 2 heated") << 1 << FristCode::zues24Monate;
+        // a) is for flammable gases only: an unheated vessel of fluid group 2 has no external examination.
+        QTest::newRow("row 90 footnote 1 a) group 2 unheated") << 0 << FristCode::keine;
+        QTest::newRow("row 90 footnote 1 group 2 not answered") << -1 << FristCode::zues24Monate;
     }
     void beheiztEntscheidenFluidgruppe2() {
         QFETCH(int, antwort);
+        QFETCH(qint64, fristWaep);
         CalculationState st = vorbereitet({14, 0, 2, 2, 10, 50, 0, 1, 1});
         st.besondersNr = u"7.14 "_s;
         st.besondersUnterpunkt = u"c) Nicht erdgedeckte Druckbehälter"_s;
@@ -651,7 +654,7 @@ private slots:
         const QString bemerkung = st.bemerkungWaep;
         st.pruefTermine.beheizt = antwort < 0 ? std::nullopt : std::optional<bool>(antwort == 1);
         QVERIFY(Besonders::beheiztEntscheiden(st));
-        QCOMPARE(st.fristWaep, FristCode::zues24Monate);
+        QCOMPARE(st.fristWaep, fristWaep);
         QCOMPARE(st.bemerkungWaep, bemerkung);
         QVERIFY(bemerkung.contains(u"nur beheizte Druckbehälter: ZÜS"_s));
     }
