@@ -100,6 +100,38 @@ QByteArray zeile(const QByteArray& nummer, const char* text) {
     return "<row r=\"" + nummer + "\"><c t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>";
 }
 
+// A workbook of one sheet whose workbook part carries the given workbookPr element (the date
+// system Excel and LibreOffice note there), its sheet XML as given.
+QByteArray mappeMitEigenschaften(const QByteArray& eigenschaften, const QByteArray& zeilen) {
+    QTemporaryDir ordner;
+    const QByteArray pfad = QFile::encodeName(ordner.filePath(u"register.xlsx"_s));
+    const QList<std::pair<const char*, QByteArray>> teile = {
+        {"_rels/.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+         "relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml",
+         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">" +
+             eigenschaften +
+             "<sheets><sheet name=\"Tabelle1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+         "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml",
+         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+             zeilen + "</sheetData></worksheet>"}};
+    zip_t* zip = zip_open(pfad.constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, inhalt] : teile)
+        zip_file_add(zip, name, zip_source_buffer(zip, inhalt.constData(), zip_uint64_t(inhalt.size()), 0),
+                     ZIP_FL_ENC_UTF_8);
+    if (zip_close(zip) != 0)
+        return {};
+    QFile f(QString::fromLocal8Bit(pfad));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 struct Gelesen {
     QList<QStringList> saetze;
     QList<int> zeilen;
@@ -354,6 +386,45 @@ private slots:
         const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(puffer, spalten, empfaenger);
         QVERIFY2(stand.fehler.isEmpty(), qPrintable(stand.fehler.registerText()));
         QCOMPARE(felder, (QStringList{u"vessel"_s, text}));
+    }
+
+    // A date in a month column as the workbook holds it: an ISO 8601 date cell (t="d") with or
+    // without its time of day reads as its day; a serial counts from the workbook's date system,
+    // which Excel writes date1904="1" and other programs date1904="true" (both the 1904 system).
+    void datesOfTheWorkbook_data() {
+        QTest::addColumn<QByteArray>("eigenschaften");
+        QTest::addColumn<QByteArray>("zelle");
+        QTest::addColumn<QString>("text");
+        const QByteArray serial = "<c r=\"B2\"><v>46460</v></c>";
+        QTest::newRow("t=\"d\" with a time of day")
+            << QByteArray() << QByteArray("<c r=\"B2\" t=\"d\"><v>2031-03-15T10:00:00</v></c>")
+            << u"2031-03-15"_s;
+        QTest::newRow("t=\"d\" without a time of day")
+            << QByteArray() << QByteArray("<c r=\"B2\" t=\"d\"><v>2031-03-15</v></c>") << u"2031-03-15"_s;
+        QTest::newRow("serial, no workbookPr: 1900 system") << QByteArray() << serial << u"2027-03-14"_s;
+        QTest::newRow("serial, date1904=\"0\"")
+            << QByteArray("<workbookPr date1904=\"0\"/>") << serial << u"2027-03-14"_s;
+        QTest::newRow("serial, date1904=\"false\"")
+            << QByteArray("<workbookPr date1904=\"false\"/>") << serial << u"2027-03-14"_s;
+        QTest::newRow("serial, date1904=\"1\"")
+            << QByteArray("<workbookPr date1904=\"1\"/>") << serial << u"2031-03-15"_s;
+        QTest::newRow("serial, date1904=\"true\"")
+            << QByteArray("<workbookPr date1904=\"true\"/>") << serial << u"2031-03-15"_s;
+    }
+    void datesOfTheWorkbook() {
+        QFETCH(QByteArray, eigenschaften);
+        QFETCH(QByteArray, zelle);
+        QFETCH(QString, text);
+        const QByteArray m = mappeMitEigenschaften(
+            eigenschaften, "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>kind</t></is></c>"
+                           "<c r=\"B1\" t=\"inlineStr\"><is><t>due-plant</t></is></c></row>"
+                           "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>vessel</t></is></c>" +
+                               zelle + "</row>");
+        QVERIFY(!m.isEmpty());
+        const Gelesen g = lies(m, [](qsizetype s) { return s == 1; });
+        QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+        QCOMPARE(g.saetze.size(), 2);
+        QCOMPARE(g.saetze.at(1), (QStringList{u"vessel"_s, text}));
     }
 
     // Row numbers a damaged sheet has: refused at the row after the last one read, which the
