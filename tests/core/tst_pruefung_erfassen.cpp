@@ -99,6 +99,17 @@ private slots:
                    "B-102 Ammonia separator,vessel,gas,1,1,,,no,,16,50,,none,,2018-09,,no,2023-09,2023-09,,,"
                    ",,2026-09,2026-11,36,2028-09,,")
             << ym(2029, 9);
+        // Steam boiler, external examination due 12/2026 performed in 12/2026, the current month: the
+        // latest month that can be recorded; the next one 12 months on.
+        QTest::newRow("performed in the current month")
+            << u"D-201 Steam boiler"_s << u"external"_s << ym(2026, 12) << 0
+            << QByteArray(
+                   "D-201 Steam boiler,overheating,,,,,,,,12,800,,none,,2022-01,,,2025-01,2024-12,,2026-12,,,"
+                   "2024-01,2024-01,,,,")
+            << QByteArray(
+                   "D-201 Steam boiler,overheating,,,,,,,,12,800,,none,,2022-01,,,2025-01,2024-12,,2026-12,"
+                   "2026-12,,2024-01,2024-01,,,,")
+            << ym(2027, 12);
     }
     void zweiZellenUndNeuerPlan() {
         QFETCH(QString, id);
@@ -439,6 +450,50 @@ private slots:
         for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
             d->zuruecknehmen(*it);
         QCOMPARE(d->bytes(), datei);
+    }
+
+    // A month on the dates screen that is the month the line's cell already holds, in whatever form
+    // ("05.2019" for a cell "15.05.2019"), leaves the cell as it is, byte for byte; another month is
+    // written in the cell's form.
+    void termineImSelbenMonat_data() {
+        QTest::addColumn<int>("feld"); // 0 commissioned, 1 due-external
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("zelle"); // the cell afterwards
+        QTest::addColumn<int>("geaendert");
+        QTest::newRow("commissioned, same month as month") << 0 << u"05.2019"_s << u"15.05.2019"_s << 0;
+        QTest::newRow("commissioned, same month, other day") << 0 << u"2019-05-31"_s << u"15.05.2019"_s << 0;
+        QTest::newRow("commissioned, next month") << 0 << u"06.2019"_s << u"01.06.2019"_s << 1;
+        QTest::newRow("due-external, same month as month") << 1 << u"2026-12"_s << u"15.12.2026"_s << 0;
+        QTest::newRow("due-external, next month") << 1 << u"01.2027"_s << u"01.01.2027"_s << 1;
+    }
+    void termineImSelbenMonat() {
+        QFETCH(int, feld);
+        QFETCH(QString, eingabe);
+        QFETCH(QString, zelle);
+        QFETCH(int, geaendert);
+        const QByteArray datei = "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned;"
+                                 "due-external;interval-external\r\n"
+                                 "B-1;vessel;gas;1;1;10;50;none;yes;15.05.2019;15.12.2026;60\r\n";
+        auto d = RegisterDokument::lesen(datei);
+        QVERIFY(d);
+        const auto zellen =
+            zellenDerKalkulation({u"kind=vessel"_s, u"state=gas"_s, u"group=1"_s, u"betrsichv-group=1"_s,
+                                  u"unstable=no"_s, u"ps=10"_s, u"volume=50"_s, u"special=none"_s});
+        PruefungErfassen::Termine termine;
+        termine.bisher.inBetrieb = u"15.05.2019"_s;
+        termine.bisher.beheizt = true;
+        termine.bisher.je[1].faellig = u"15.12.2026"_s;
+        termine.bisher.je[1].intervall = u"60"_s;
+        termine.neu = termine.bisher;
+        QString& neu = feld == 0 ? termine.neu.inBetrieb : termine.neu.je[1].faellig;
+        const QString alt = neu;
+        neu = eingabe;
+        const auto e = PruefungErfassen::angabenErsetzen(*d, 1, zellen, {dezember2026, 3}, nullptr, termine);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
+        QCOMPARE(e.geaendert, geaendert);
+        QByteArray erwartet = datei;
+        erwartet.replace(";" + alt.toLatin1() + ";", ";" + zelle.toLatin1() + ";");
+        QCOMPARE(d->bytes(), erwartet);
     }
 
     void verweigert_data() {
