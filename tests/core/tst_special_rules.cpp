@@ -130,6 +130,12 @@ private slots:
              {2, 2, 120, 0, 60, 120, {}, {}, {}, {}});
         fall("7.4 a) Table 4 row 1, row 18: PS·V 50.5", {4, 0, 2, 2, 1.01, 50.0},
              {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        // Row 1 of Table 4 ends at "PS ⋅ V ≤ 200", row 3 begins above it ("200 < PS ⋅ V ≤ 1 000"): at
+        // 200 a qualified person examines everything (row 18); just above, the ZÜS before commissioning.
+        fall("7.4 a) Table 4 row 1, row 18: PS·V 200", {4, 0, 2, 2, 2.0, 100.0},
+             {1, 1, 120, 0, 120, 120, {}, {}, {}, {}});
+        fall("7.4 a) Table 4 row 3, row 18: PS·V 201", {4, 0, 2, 2, 2.01, 100.0},
+             {2, 1, 120, 0, 120, 120, {}, {}, {}, {}});
         fall("7.4 b) Table 4 no row, Nr. 6 Satz 1, row 20: PS·V 40", {4, 1, 1, 1, 10.0, 4.0},
              {2, 2, 120, 24, 60, 120, {}, {}, {}, {}});
         fall("7.4 b) Table 4 row 2", {4, 1, 2, 2, 0.6, 1500.0}, {1, 1, 120, 120, 120, 120, {}, {}, {}, {}});
@@ -455,6 +461,25 @@ private slots:
         // The rules never touch the classification.
         QCOMPARE(st.kategorie, 3);
         QCOMPARE(st.tabelleBetrSichV, 3);
+    }
+
+    // The recurring examination of the plant: rows 116 and 117 of 7.16 name a ZÜS for it, whoever
+    // examines the cylinder itself; 7.4 a) reads Table 4's plant cell "ZÜS/bP" (rows 17 and 18) as the
+    // examiner of the parts.
+    void wiederkehrendeAnlagenpruefung_data() {
+        QTest::addColumn<Eingang>("eingang");
+        QTest::addColumn<qint64>("pruefer");
+        QTest::newRow("7.16 rows 116-117, bP vessel: ZÜS") << Eingang{16, 0, 1, 1} << qint64(2);
+        QTest::newRow("7.16 rows 116-117, ZÜS vessel: ZÜS") << Eingang{16, 0, 2, 2} << qint64(2);
+        QTest::newRow("7.4 a) row 18, Table 4 row 1: bP") << Eingang{4, 0, 2, 2, 2.0, 100.0} << qint64(1);
+        QTest::newRow("7.4 a) row 17, Table 4 row 5: ZÜS") << Eingang{4, 0, 1, 1, 10.0, 500.0} << qint64(2);
+    }
+    void wiederkehrendeAnlagenpruefung() {
+        QFETCH(Eingang, eingang);
+        QFETCH(qint64, pruefer);
+        CalculationState st = vorbereitet(eingang);
+        QVERIFY(Besonders::besondereDruckgerateAbschluss(st, eingang.row, eingang.unterpunkt));
+        QCOMPARE(st.prueferAnlageWiederkehrend, pruefer);
     }
 
     // Every rule replaces the note with its own, in the stored language, judged by the pD it started with.
