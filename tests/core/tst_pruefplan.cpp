@@ -680,6 +680,47 @@ private slots:
                                                                   : u"Table 12 item 7.30 footnote 2"_s));
     }
 
+    // No. 5.9 sentence 2 extends the strength test to 15 years for the items that No. 6 Tables 2 to 9
+    // let a qualified person examine: from the steam boilers of Table 2 to Table 9; not for Table 10
+    // (piping for liquids), which the sentence does not name.
+    void verlaengerungTabellen_data() {
+        QTest::addColumn<qint64>("tabelle");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("Nr. 5.9 Satz 2, Tabelle 2 (steam boiler): bP strength 150") << qint64(2) << QString();
+        QTest::newRow("Nr. 5.9 Satz 2, Tabelle 3: bP strength 150") << qint64(3) << QString();
+        QTest::newRow("Nr. 5.9 Satz 2, Tabelle 9: bP strength 150") << qint64(9) << QString();
+        QTest::newRow("Nr. 5.9 Satz 2, Tabelle 10: bP strength 150")
+            << qint64(10)
+            << u"--interval-strength: 150 months is longer than the maximum of 120 months (BetrSichV Annex 2 "
+               u"Section 4 No. 5.9); the risk assessment may only shorten it"_s;
+    }
+    void verlaengerungTabellen() {
+        QFETCH(qint64, tabelle);
+        QFETCH(QString, fehler);
+        CalculationState st = behaelter(120, 120, 120, 120);
+        st.tabelleBetrSichV = tabelle;
+        st.prueferAnlage = 1;
+        st.prueferDruckgeraet = 1;
+        st.prueferAnlageWiederkehrend = 1;
+        Angaben a;
+        a.inBetrieb = ym(2026, 1);
+        Angaben::Je& je = a.je[size_t(Pruefung::festigkeit)];
+        je.faellig = ym(2031, 1);
+        je.intervall = 150;
+        const Plan plan = plane(st, a, Lauf{ym(2030, 3), 3});
+        QCOMPARE(plan.fehler.befehlszeilenText(), fehler);
+        if (!fehler.isEmpty())
+            return;
+        const Eintrag* e = nullptr;
+        for (const Eintrag& x : plan.eintraege)
+            if (x.pruefung == Pruefung::festigkeit)
+                e = &x;
+        QVERIFY(e);
+        QCOMPARE(e->intervallMonate, 150);
+        QVERIFY(e->hinweise.value(0).de.contains(u"Nr. 5.9 Satz 2 und 3"_s));
+        QVERIFY(e->hinweise.value(0).en.contains(u"No. 5.9 sentences 2 and 3"_s));
+    }
+
     // A performed month before the commissioning or more than an interval before its due month is
     // planned but marked; a first examination counted from the commissioning says it is assumed.
     void hinweise_data() {
