@@ -60,6 +60,11 @@ private slots:
         // Water: a liquid up to 111.7 °C, steam above.
         QTest::newRow("water 100 °C") << u"wasser"_s << 100.0 << 1 << 1 << 1 << 3 << 2 << false;
         QTest::newRow("water 120 °C") << u"wasser"_s << 120.0 << 0 << 1 << 1 << 3 << 2 << false;
+        // At 111.7 °C itself the vapour pressure is 1.513 bar, not more than 0.5 bar above 1.013 bar: a
+        // liquid; just above it a gas.
+        QTest::newRow("water at 111.7 °C, the temperature of 1.513 bar")
+            << u"wasser"_s << 111.7 << 1 << 1 << 1 << 3 << 2 << false;
+        QTest::newRow("water at 111.8 °C") << u"wasser"_s << 111.8 << 0 << 1 << 1 << 3 << 2 << false;
         // Acetic acid, H226 with a flash point of 39 °C: group 1 under both only with TS above it.
         QTest::newRow("acetic acid 30 °C") << u"essigsaeure"_s << 30.0 << 1 << 1 << 1 << 1 << 1 << false;
         QTest::newRow("acetic acid 60 °C") << u"essigsaeure"_s << 60.0 << 1 << 0 << 0 << 0 << 0 << false;
@@ -137,6 +142,17 @@ private slots:
         // last sentence of Article 13(1)(a), BetrSichV group 2.
         QTest::newRow("thermal oil above its flash point") << QStringList{} << 220.0 << 250.0 << 0 << 1 << 3;
         QTest::newRow("thermal oil below its flash point") << QStringList{} << 220.0 << 200.0 << 1 << 1 << 3;
+        // Article 13(1)(a), last sentence: "above" the flash point; TS equal to it is fluid group 2.
+        QTest::newRow("thermal oil at its flash point") << QStringList{} << 220.0 << 220.0 << 1 << 1 << 3;
+        QTest::newRow("thermal oil just above its flash point")
+            << QStringList{} << 220.0 << 220.5 << 0 << 1 << 3;
+        // No. 2.3 b cc and the sentence after gg: H226 is BetrSichV group 1 with a flash point of "höchstens
+        // 55 Grad Celsius" and TS above it; heated "höchstens bis zum Flammpunkt, aber begrenzt auf einen
+        // Flammpunkt von 55 Grad Celsius", its piping is in Table 9. 55 °C itself is within, 55.5 °C not.
+        QTest::newRow("H226 at 55 °C, TS 60 °C") << QStringList{u"H226"_s} << 55.0 << 60.0 << 0 << 0 << 0;
+        QTest::newRow("H226 at 55.5 °C, TS 60 °C") << QStringList{u"H226"_s} << 55.5 << 60.0 << 0 << 1 << 3;
+        QTest::newRow("H226 at 55 °C, TS 50 °C") << QStringList{u"H226"_s} << 55.0 << 50.0 << 1 << 1 << 1;
+        QTest::newRow("H226 at 55.5 °C, TS 50 °C") << QStringList{u"H226"_s} << 55.5 << 50.0 << 1 << 1 << 3;
         // H226 with a flash point of 58 °C and TS 70 °C: directive group 1, BetrSichV group 2.
         QTest::newRow("H226 above 55 °C") << QStringList{u"H226"_s} << 58.0 << 70.0 << 0 << 1 << 3;
         QTest::newRow("H226 at 40 °C, TS 50 °C") << QStringList{u"H226"_s} << 40.0 << 50.0 << 0 << 0 << 0;
