@@ -56,6 +56,15 @@ private slots:
                                                {u"ps"_s, u"12.5"_s},
                                                {u"volume"_s, u"800"_s},
                                                {u"special"_s, u"none"_s}};
+        // Two decimals, as many as the sizing screen takes, stay both.
+        QTest::newRow("overheating, two decimals") << Zellen{{u"kind"_s, u"overheating"_s},
+                                                             {u"ps"_s, u"12,25"_s},
+                                                             {u"volume"_s, u"800,75"_s},
+                                                             {u"special"_s, u"none"_s}}
+                                                   << Zellen{{u"kind"_s, u"overheating"_s},
+                                                             {u"ps"_s, u"12.25"_s},
+                                                             {u"volume"_s, u"800.75"_s},
+                                                             {u"special"_s, u"none"_s}};
         // Without BetrSichV no BetrSichV group and no special equipment are asked.
         QTest::newRow("without BetrSichV")
             << Zellen{{u"no-betrsichv"_s, u"yes"_s}, {u"kind"_s, u"vessel"_s}, {u"state"_s, u"liquid"_s},
