@@ -681,8 +681,8 @@ private slots:
     }
 
     // No. 5.9 sentence 2 extends the strength test to 15 years for the items that No. 6 Tables 2 to 9
-    // let a qualified person examine: from the steam boilers of Table 2 to Table 9; not for Table 10
-    // (piping for liquids), which the sentence does not name.
+    // let a qualified person examine: from the steam boilers of Table 2 to Table 9. Table 10 (piping
+    // for liquids, recurringly the ZÜS's) is outside the sentence: a qualified person's ten years stand.
     void verlaengerungTabellen_data() {
         QTest::addColumn<qint64>("tabelle");
         QTest::addColumn<QString>("fehler");
