@@ -27,8 +27,9 @@ QString zellName(const QString& blatt, qsizetype spalte, int zeile) {
 
 namespace {
 
-// The last row of an Excel sheet.
+// The last row and the number of columns of an Excel sheet.
 constexpr int letzteZeile = 1048576;
+constexpr qsizetype spaltenAnzahl = 16384;
 
 // The relationship id attribute ("r:id") of an element, whatever the prefix is bound to (the
 // transitional and the strict namespaces differ).
@@ -57,18 +58,18 @@ QString zielPfad(const QString& ordner, QStringView ziel) {
 
 // The text of an <si> or <is> element: its <t> and those of its rich-text runs, without phonetic
 // runs and without what a damaged file nests deeper.
-QString zeichenketteLesen(QXmlStreamReader& xml) {
+QString zeichenketteLesen(TeilXml& teil) {
     // Ends at the end of its own element, however deep elements nest inside it: stopping at the
     // first end tag of the same name left the rest to the sheet's reading, which then took a nested
     // row's end for the end of a row it never started.
+    QXmlStreamReader& xml = teil.xml();
     QString text;
     int tiefe = 0;
     int phonetisch = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
+    while (teil.weiter()) {
         if (xml.isStartElement()) {
             if (xml.name() == u"t" && phonetisch == 0 && tiefe <= 1) {
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text += teil.elementText();
                 continue; // read up to its end
             }
             if (xml.name() == u"rPh")
@@ -94,20 +95,23 @@ qsizetype spalteVon(QStringView ref) {
         if (c < u'A' || c > u'Z')
             return -1;
         spalte = spalte * 26 + (c - u'A' + 1);
-        if (spalte > 16384)
+        if (spalte > spaltenAnzahl)
             return -1;
     }
     return i == 0 ? -1 : spalte - 1;
 }
 
 // A number cell as the text a register field takes: Excel stores the shortest text that reads back
-// as the same double, so "12.5" stays "12.5"; only an exponent form is written out.
+// as the same double, so "12.5" stays "12.5"; only an exponent form is written out. Not from 1e21
+// on, where this program itself writes an exponent: "1E+308" stays as it is and is refused where a
+// number is asked for, as the same text in a CSV register is; written out, its 309 digits would
+// pass the sizing field's check and overflow PS·V into "Infinity".
 QString zahlText(const QString& v) {
     if (!v.contains(u'E') && !v.contains(u'e'))
         return v;
     bool ok = false;
     const double d = v.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
+    if (!ok || !std::isfinite(d) || std::fabs(d) >= 1e21)
         return v;
     return QString::number(d, 'f', QLocale::FloatingPointShortest);
 }
@@ -152,13 +156,15 @@ leseSaetze(const QByteArray& inhalt,
     // The workbook part: where the package's relationships say, else where Excel puts it.
     QString mappePfad = u"xl/workbook.xml"_s;
     if (const auto rels = paket.teil(u"_rels/.rels"_s, fehler)) {
-        QXmlStreamReader xml(*rels);
-        while (!xml.atEnd()) {
-            xml.readNext();
+        TeilXml teil(*rels, u"_rels/.rels"_s);
+        const QXmlStreamReader& xml = teil.xml();
+        while (teil.weiter()) {
             if (xml.isStartElement() && xml.name() == u"Relationship" &&
                 xml.attributes().value(u"Type"_s).endsWith(u"/officeDocument"))
                 mappePfad = zielPfad(QString(), xml.attributes().value(u"Target"_s));
         }
+        if (!teil.verweigerung().isEmpty())
+            return {teil.verweigerung(), 0};
     }
     if (!fehler.isEmpty())
         return {fehler, 0};
@@ -171,9 +177,9 @@ leseSaetze(const QByteArray& inhalt,
     QString blattId;
     bool system1904 = false;
     {
-        QXmlStreamReader xml(*mappe);
-        while (!xml.atEnd()) {
-            xml.readNext();
+        TeilXml teil(*mappe, mappePfad);
+        const QXmlStreamReader& xml = teil.xml();
+        while (teil.weiter()) {
             if (!xml.isStartElement())
                 continue;
             if (xml.name() == u"workbookPr") {
@@ -184,6 +190,8 @@ leseSaetze(const QByteArray& inhalt,
                 blattId = beziehungsId(xml.attributes()).toString();
             }
         }
+        if (!teil.verweigerung().isEmpty())
+            return {teil.verweigerung(), 0};
         if (xml.hasError() || blattId.isEmpty())
             return {u"the workbook names no worksheet"_s, 0};
     }
@@ -197,9 +205,9 @@ leseSaetze(const QByteArray& inhalt,
     QString blattPfad;
     QString textePfad;
     if (const auto rels = paket.teil(relsPfad, fehler)) {
-        QXmlStreamReader xml(*rels);
-        while (!xml.atEnd()) {
-            xml.readNext();
+        TeilXml teil(*rels, relsPfad);
+        const QXmlStreamReader& xml = teil.xml();
+        while (teil.weiter()) {
             if (!xml.isStartElement() || xml.name() != u"Relationship")
                 continue;
             const QXmlStreamAttributes a = xml.attributes();
@@ -208,6 +216,8 @@ leseSaetze(const QByteArray& inhalt,
             else if (a.value(u"Type"_s).endsWith(u"/sharedStrings"))
                 textePfad = zielPfad(ordner, a.value(u"Target"_s));
         }
+        if (!teil.verweigerung().isEmpty())
+            return {teil.verweigerung(), 0};
     }
     if (!fehler.isEmpty())
         return {fehler, 0};
@@ -220,12 +230,14 @@ leseSaetze(const QByteArray& inhalt,
         if (!fehler.isEmpty())
             return {fehler, 0};
         if (teil) {
-            QXmlStreamReader xml(*teil);
-            while (!xml.atEnd()) {
-                xml.readNext();
+            TeilXml leser(*teil, textePfad);
+            const QXmlStreamReader& xml = leser.xml();
+            while (leser.weiter()) {
                 if (xml.isStartElement() && xml.name() == u"si")
-                    texte.append(zeichenketteLesen(xml));
+                    texte.append(zeichenketteLesen(leser));
             }
+            if (!leser.verweigerung().isEmpty())
+                return {leser.verweigerung(), 0};
             if (xml.hasError())
                 return {u"the shared strings of the workbook are damaged"_s, 0};
         }
@@ -237,7 +249,8 @@ leseSaetze(const QByteArray& inhalt,
     if (!blattXml)
         return {u"the worksheet '%1' is missing from the workbook"_s.arg(blatt), 0};
 
-    QXmlStreamReader xml(*blattXml);
+    TeilXml teil(*blattXml, blattPfad);
+    const QXmlStreamReader& xml = teil.xml();
     QStringList zeile;
     QList<QStringView> felder;
     int zeilenNr = 0;
@@ -276,8 +289,7 @@ leseSaetze(const QByteArray& inhalt,
         return QString();
     };
     bool weiter = true;
-    while (weiter && !xml.atEnd()) {
-        xml.readNext();
+    while (weiter && teil.weiter()) {
         if (xml.isStartElement()) {
             const QStringView name = xml.name();
             if (name == u"row") {
@@ -292,6 +304,12 @@ leseSaetze(const QByteArray& inhalt,
                                 .arg(r)
                                 .arg(zeilenNr),
                             zeilenNr + 1};
+                // A row without its number follows the previous one, and stops at the last row as
+                // a numbered row does.
+                if (!ok && zeilenNr >= letzteZeile)
+                    return {
+                        u"%1: a row follows row %2, the last row of a sheet"_s.arg(blatt).arg(letzteZeile),
+                        zeilenNr + 1};
                 zeilenNr = ok ? r : zeilenNr + 1;
                 zeile.clear();
                 spalte = -1;
@@ -303,15 +321,22 @@ leseSaetze(const QByteArray& inhalt,
                     return {u"%1: the cell '%2' is not a valid cell of row %3"_s.arg(blatt, ref.toString())
                                 .arg(zeilenNr),
                             zeilenNr};
+                // A cell without its reference follows the previous one, up to the last column as
+                // a referenced cell.
+                if (s >= spaltenAnzahl)
+                    return {u"%1: row %2 has more cells than the %3 columns of a sheet"_s.arg(blatt)
+                                .arg(zeilenNr)
+                                .arg(spaltenAnzahl),
+                            zeilenNr};
                 spalte = s;
                 typ = a.value(u"t"_s).toString();
                 wert.clear();
                 inline_.clear();
                 hatInline = false;
             } else if (name == u"v") {
-                wert = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                wert = teil.elementText();
             } else if (name == u"is") {
-                inline_ = zeichenketteLesen(xml);
+                inline_ = zeichenketteLesen(teil);
                 hatInline = true;
             }
         } else if (xml.isEndElement()) {
@@ -337,6 +362,8 @@ leseSaetze(const QByteArray& inhalt,
             }
         }
     }
+    if (!teil.verweigerung().isEmpty())
+        return {teil.verweigerung(), zeilenNr};
     if (xml.hasError())
         return {
             u"%1: the sheet is damaged after row %2 (%3)"_s.arg(blatt).arg(zeilenNr).arg(xml.errorString()),

@@ -67,6 +67,51 @@ std::optional<QByteArray> Paket::teil(const QString& name, QString& fehler) {
     return bytes;
 }
 
+bool TeilXml::weiter() {
+    if (m_xml.atEnd())
+        return false;
+    switch (m_xml.readNext()) {
+    case QXmlStreamReader::StartElement:
+        if (++m_tiefe > tiefsteEbene) {
+            verweigern(u"the part %1 of the workbook nests its elements more than %2 levels deep, as no "
+                       u"workbook does; the file is damaged"_s.arg(m_name)
+                           .arg(tiefsteEbene));
+            return false;
+        }
+        break;
+    case QXmlStreamReader::EndElement:
+        --m_tiefe;
+        break;
+    case QXmlStreamReader::DTD:
+        verweigern(u"the part %1 of the workbook has a document type declaration (<!DOCTYPE>), which "
+                   u"Excel and LibreOffice never write; the workbook is refused, as its entities could "
+                   u"fill the memory or read other files"_s.arg(m_name));
+        return false;
+    case QXmlStreamReader::Invalid:
+        return false;
+    default:
+        break;
+    }
+    return true;
+}
+
+QString TeilXml::elementText() {
+    QString text;
+    const int aussen = m_tiefe - 1;
+    while (weiter()) {
+        if (m_xml.isCharacters() || m_xml.isEntityReference())
+            text += m_xml.text();
+        else if (m_xml.isEndElement() && m_tiefe == aussen)
+            break;
+    }
+    return text;
+}
+
+void TeilXml::verweigern(const QString& grund) {
+    m_verweigerung = grund;
+    m_xml.raiseError(grund);
+}
+
 QStringList Paket::namen() const {
     QStringList namen;
     const zip_int64_t anzahl = zip_get_num_entries(m_zip, 0);

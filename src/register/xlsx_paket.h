@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include <zip.h>
 
@@ -27,6 +28,38 @@ public:
 private:
     QByteArray m_bytes;
     zip_t* m_zip = nullptr;
+};
+
+// The XML of one part, read token by token as a part from outside has to be. A document type
+// declaration is refused: spreadsheet programs write none, and its entities could expand a few
+// kilobytes into gigabytes or name files outside the workbook. So is nesting deeper than any
+// workbook needs, which only a damaged or hostile file has. A refusal ends the reading as an XML
+// error does.
+class TeilXml {
+public:
+    // The deepest nesting of elements a part may have; a sheet's rich text needs seven levels.
+    static constexpr int tiefsteEbene = 64;
+
+    TeilXml(const QByteArray& bytes, const QString& name) : m_xml(bytes), m_name(name) {}
+    // Reads the next token; false at the end of the part, at an XML error and at a refusal.
+    bool weiter();
+    QXmlStreamReader& xml() { return m_xml; }
+    // The elements open after the current token (a start element counts itself, an end element not).
+    int tiefe() const { return m_tiefe; }
+    // The text of the element whose start is the current token, with that of the elements inside
+    // it, read up to its end. Not QXmlStreamReader::readElementText(IncludeChildElements), which
+    // calls itself once per level of nesting.
+    QString elementText();
+    // Why the part was refused, naming it; empty when it was not.
+    const QString& verweigerung() const { return m_verweigerung; }
+
+private:
+    void verweigern(const QString& grund);
+
+    QXmlStreamReader m_xml;
+    QString m_name;
+    int m_tiefe = 0;
+    QString m_verweigerung;
 };
 
 } // namespace Xlsx

@@ -20,13 +20,12 @@ namespace {
 
 // The cell formats of styles.xml that change how a cell looks beyond its number format: another
 // font, fill or border than the first (default) format, or an alignment Kesvano does not write.
-QList<bool> auffaelligeFormate(const QByteArray& stile) {
+QList<bool> auffaelligeFormate(TeilXml& teil) {
     QList<bool> auffaellig;
-    QXmlStreamReader xml(stile);
+    const QXmlStreamReader& xml = teil.xml();
     bool inXfs = false;
     QString s0, f0, r0;
-    while (!xml.atEnd()) {
-        xml.readNext();
+    while (teil.weiter()) {
         if (xml.isStartElement() && xml.name() == u"cellXfs") {
             inXfs = true;
         } else if (xml.isEndElement() && xml.name() == u"cellXfs") {
@@ -43,8 +42,7 @@ QList<bool> auffaelligeFormate(const QByteArray& stile) {
             }
             bool anders = s != s0 || f != f0 || r != r0;
             // An <alignment> (wrapping, indent, rotation) inside the format.
-            while (!xml.atEnd()) {
-                xml.readNext();
+            while (teil.weiter()) {
                 if (xml.isStartElement() && xml.name() == u"alignment") {
                     const QXmlStreamAttributes b = xml.attributes();
                     // Kesvano writes wrapped text aligned to the top and left itself.
@@ -77,10 +75,13 @@ Inhalt untersuche(const QByteArray& inhalt) {
     if (!mappe)
         return ergebnis;
     ergebnis.lesbar = true;
+    // A part refused as the reader refuses it (a document type declaration, nesting too deep) makes
+    // the workbook one Kesvano cannot read, so it is never written over.
+    bool verweigert = false;
     {
-        QXmlStreamReader xml(*mappe);
-        while (!xml.atEnd()) {
-            xml.readNext();
+        TeilXml teil(*mappe, u"xl/workbook.xml"_s);
+        const QXmlStreamReader& xml = teil.xml();
+        while (teil.weiter()) {
             if (!xml.isStartElement())
                 continue;
             if (xml.name() == u"sheet")
@@ -91,24 +92,28 @@ Inhalt untersuche(const QByteArray& inhalt) {
             else if (xml.name() == u"externalReference" || xml.name() == u"pivotCache")
                 ergebnis.weiteres = true;
         }
+        verweigert = verweigert || !teil.verweigerung().isEmpty();
     }
     if (const auto custom = paket.teil(u"docProps/custom.xml"_s, fehler)) {
-        QXmlStreamReader xml(*custom);
-        while (!xml.atEnd()) {
-            xml.readNext();
+        TeilXml teil(*custom, u"docProps/custom.xml"_s);
+        const QXmlStreamReader& xml = teil.xml();
+        while (teil.weiter()) {
             if (xml.isStartElement() && xml.name() == u"property" &&
                 xml.attributes().value(u"name"_s) == u"Kesvano") {
-                while (!xml.atEnd() && !(xml.isEndElement() && xml.name() == u"property")) {
-                    xml.readNext();
+                while (!(xml.isEndElement() && xml.name() == u"property") && teil.weiter()) {
                     if (xml.isCharacters())
                         ergebnis.kennung += xml.text();
                 }
             }
         }
+        verweigert = verweigert || !teil.verweigerung().isEmpty();
     }
     QList<bool> auffaellig;
-    if (const auto stile = paket.teil(u"xl/styles.xml"_s, fehler))
-        auffaellig = auffaelligeFormate(*stile);
+    if (const auto stile = paket.teil(u"xl/styles.xml"_s, fehler)) {
+        TeilXml teil(*stile, u"xl/styles.xml"_s);
+        auffaellig = auffaelligeFormate(teil);
+        verweigert = verweigert || !teil.verweigerung().isEmpty();
+    }
     const auto formatiert = [&](QStringView s) {
         bool ok = false;
         const int n = s.toInt(&ok);
@@ -127,10 +132,10 @@ Inhalt untersuche(const QByteArray& inhalt) {
         const auto blatt = paket.teil(name, fehler);
         if (!blatt)
             continue;
-        QXmlStreamReader xml(*blatt);
+        TeilXml teil(*blatt, name);
+        const QXmlStreamReader& xml = teil.xml();
         int zeile = 0;
-        while (!xml.atEnd()) {
-            xml.readNext();
+        while (teil.weiter()) {
             if (!xml.isStartElement())
                 continue;
             const QStringView n = xml.name();
@@ -160,7 +165,10 @@ Inhalt untersuche(const QByteArray& inhalt) {
                 ergebnis.weiteres = true;
             }
         }
+        verweigert = verweigert || !teil.verweigerung().isEmpty();
     }
+    if (verweigert)
+        ergebnis.lesbar = false;
     return ergebnis;
 }
 

@@ -14,7 +14,7 @@ bool istOleDatei(const QByteArray& inhalt);
 // What a workbook holds besides the cell values of its first sheet: what is lost when Kesvano
 // writes the workbook anew from those values.
 struct Inhalt {
-    bool lesbar = false; // an .xlsx package with a workbook part
+    bool lesbar = false; // an .xlsx package with a workbook part, no part of it refused as the reader does
     int blaetter = 0;
     bool formeln = false;
     bool verbundeneZellen = false;

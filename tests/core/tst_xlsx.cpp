@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -6,10 +7,12 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "register/csv.h"
 #include "register/register_ausgabe.h"
+#include "register/register_dokument.h"
 #include "register/register_leser.h"
 #include "register/xlsx.h"
 
@@ -65,11 +68,18 @@ QByteArray zipOhneMappe() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A workbook of one sheet, its sheet XML as given (the rows' numbers as a damaged file has them).
-QByteArray mappeMitBlatt(const QByteArray& zeilen) {
+// A workbook of one sheet made by hand, its sheet XML as given (as a damaged or hostile file has
+// it), with shared strings and further parts when they are given.
+QByteArray mappeAusTeilen(const QByteArray& blattTeil, const QByteArray& texteXml = {},
+                          const QList<std::pair<const char*, QByteArray>>& weitere = {}) {
     QTemporaryDir ordner;
     const QByteArray pfad = QFile::encodeName(ordner.filePath(u"register.xlsx"_s));
-    const QList<std::pair<const char*, QByteArray>> teile = {
+    const QByteArray texteBeziehung =
+        texteXml.isEmpty()
+            ? QByteArray()
+            : "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/"
+              "officeDocument/2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+    QList<std::pair<const char*, QByteArray>> teile = {
         {"_rels/.rels",
          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
@@ -81,10 +91,19 @@ QByteArray mappeMitBlatt(const QByteArray& zeilen) {
         {"xl/_rels/workbook.xml.rels",
          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-         "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-        {"xl/worksheets/sheet1.xml",
-         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
-             zeilen + "</sheetData></worksheet>"}};
+         "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>" +
+             texteBeziehung + "</Relationships>"},
+        {"xl/worksheets/sheet1.xml", blattTeil}};
+    if (!texteXml.isEmpty())
+        teile.append({"xl/sharedStrings.xml", texteXml});
+    // A further part of a name given above takes its place.
+    for (const auto& [name, inhalt] : weitere) {
+        const auto gleich = [&](const auto& t) { return qstrcmp(t.first, name) == 0; };
+        if (const auto stelle = std::find_if(teile.begin(), teile.end(), gleich); stelle != teile.end())
+            stelle->second = inhalt;
+        else
+            teile.append({name, inhalt});
+    }
     zip_t* zip = zip_open(pfad.constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     for (const auto& [name, inhalt] : teile)
         zip_file_add(zip, name, zip_source_buffer(zip, inhalt.constData(), zip_uint64_t(inhalt.size()), 0),
@@ -93,6 +112,18 @@ QByteArray mappeMitBlatt(const QByteArray& zeilen) {
         return {};
     QFile f(QString::fromLocal8Bit(pfad));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The XML of a sheet of these rows, after the prolog given.
+QByteArray blattXml(const QByteArray& zeilen, const QByteArray& prolog = {}) {
+    return prolog +
+           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+           zeilen + "</sheetData></worksheet>";
+}
+
+// A workbook of one sheet of these rows (their numbers as a damaged file has them).
+QByteArray mappeMitBlatt(const QByteArray& zeilen) {
+    return mappeAusTeilen(blattXml(zeilen));
 }
 
 // A row of one inline string.
@@ -156,6 +187,58 @@ Gelesen lies(const QByteArray& inhalt, const std::function<bool(qsizetype)>& dat
 }
 
 const Pruefplan::Lauf maerz2026{2026 * 12 + 2, 3};
+
+// A header row of the columns a vessel needs, and a row of such a vessel with the PS given.
+const QByteArray kopfZeile = zeile("1", "kind").replace("</c></row>", "</c>") +
+                             "<c t=\"inlineStr\"><is><t>state</t></is></c>"
+                             "<c t=\"inlineStr\"><is><t>group</t></is></c>"
+                             "<c t=\"inlineStr\"><is><t>ps</t></is></c>"
+                             "<c t=\"inlineStr\"><is><t>volume</t></is></c>"
+                             "<c t=\"inlineStr\"><is><t>betrsichv-group</t></is></c>"
+                             "<c t=\"inlineStr\"><is><t>special</t></is></c></row>";
+
+// Elements nested n levels deep around a text.
+QByteArray verschachtelt(int n, const QByteArray& innen = "1") {
+    QByteArray xml;
+    xml.reserve(qsizetype(n) * 7 + innen.size());
+    for (int i = 0; i < n; ++i)
+        xml += "<x>";
+    xml += innen;
+    for (int i = 0; i < n; ++i)
+        xml += "</x>";
+    return xml;
+}
+
+// A document type declaration with one internal entity of 4000 characters, and its name referenced
+// a million times: 4 MB of XML that would expand to 8 GB of text.
+QByteArray mitEntitaet(const QByteArray& wurzel) {
+    return "<?xml version=\"1.0\"?><!DOCTYPE " + wurzel + " [<!ENTITY a \"" + QByteArray(4000, 'x') + "\">]>";
+}
+QByteArray entitaetsBezuege() {
+    return QByteArray("&a;").repeated(1000000);
+}
+
+const QByteArray texteKopf = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+
+// How a hostile workbook ends: the reader's error, the one error of the register as the command
+// line's batch reads it, and the error of the window's and record's editing reader.
+struct Verweigert {
+    QString leser;
+    int zeile = -1;
+    QStringList register_;
+    QString dokument;
+    bool gelesenAlsDokument = false;
+};
+Verweigert verweigert(const QByteArray& inhalt) {
+    Verweigert v;
+    const Gelesen g = lies(inhalt);
+    v.leser = g.fehler;
+    v.zeile = g.fehlerZeile;
+    v.register_ =
+        registerTexte(RegisterAusgabe::register_(inhalt, RegisterAusgabe::Format::csv, maerz2026).fehler);
+    v.gelesenAlsDokument = RegisterDokument::lesen(inhalt, &v.dokument).has_value();
+    return v;
+}
 
 // The same register as CSV and as a workbook (see roundTrip).
 const QByteArray registerCsv =
@@ -494,6 +577,217 @@ private slots:
             QCOMPARE(registerTexte(reg.fehler), QStringList{fehler});
             QVERIFY(reg.ausgabe.isEmpty());
         }
+    }
+
+    // A cell's text holding 100 000 nested elements (1.6 KB packed) once overflowed the stack
+    // reading it; every part is refused past 64 levels, naming the part, at once and in little
+    // memory.
+    void deepNestingIsRefused_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("teil");
+        QTest::addColumn<int>("zeile");
+        const QByteArray tief = verschachtelt(100000);
+        QTest::newRow("a number's <v>")
+            << mappeMitBlatt(kopfZeile + "<row r=\"2\"><c><v>" + tief + "</v></c></row>")
+            << u"xl/worksheets/sheet1.xml"_s << 2;
+        QTest::newRow("an inline string's <t>")
+            << mappeMitBlatt(kopfZeile + "<row r=\"2\"><c t=\"inlineStr\"><is><t>" + tief +
+                             "</t></is></c></row>")
+            << u"xl/worksheets/sheet1.xml"_s << 2;
+        QTest::newRow("a shared string")
+            << mappeAusTeilen(blattXml(kopfZeile + "<row r=\"2\"><c t=\"s\"><v>0</v></c></row>"),
+                              texteKopf + "<si><t>" + tief + "</t></si></sst>")
+            << u"xl/sharedStrings.xml"_s << 0;
+        QTest::newRow("between the rows")
+            << mappeMitBlatt(kopfZeile + tief) << u"xl/worksheets/sheet1.xml"_s << 1;
+    }
+    void deepNestingIsRefused() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, teil);
+        QFETCH(int, zeile);
+        QVERIFY(inhalt.size() < 8 * 1024);
+        QElapsedTimer uhr;
+        uhr.start();
+        const Verweigert v = verweigert(inhalt);
+        const QString text =
+            u"the part %1 of the workbook nests its elements more than 64 levels deep, as no "
+            u"workbook does; the file is damaged"_s.arg(teil);
+        QCOMPARE(v.leser, text);
+        QCOMPARE(v.zeile, zeile);
+        const QString mitZeile = zeile > 0 ? u"line %1: "_s.arg(zeile) + text : text;
+        QCOMPARE(v.register_, QStringList{mitZeile});
+        QVERIFY(!v.gelesenAlsDokument);
+        QCOMPARE(v.dokument, mitZeile);
+        QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
+    }
+
+    // Up to 64 levels a cell's text is read with that of the elements inside it, as before; the
+    // worksheet, sheetData, row, c and v are five of them.
+    void nestingUpTo64LevelsIsRead() {
+        const Gelesen g = lies(
+            mappeMitBlatt(kopfZeile + "<row r=\"2\"><c><v>1" + verschachtelt(59, "2") + "3</v></c></row>"));
+        QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+        QCOMPARE(g.saetze.value(1), QStringList{u"123"_s});
+        const Gelesen tiefer =
+            lies(mappeMitBlatt(kopfZeile + "<row r=\"2\"><c><v>" + verschachtelt(60) + "</v></c></row>"));
+        QVERIFY(tiefer.fehler.startsWith(u"the part xl/worksheets/sheet1.xml of the workbook nests"_s));
+    }
+
+    // An entity of 4000 characters referenced a million times (a 4.7 KB workbook) once took
+    // gigabytes; a part with a document type declaration is refused before anything is expanded,
+    // and so an external entity is too.
+    void documentTypeDeclarationIsRefused_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("teil");
+        QTest::addColumn<bool>("klein");
+        QTest::newRow("in the sheet")
+            << mappeAusTeilen(blattXml(kopfZeile + "<row r=\"2\"><c t=\"inlineStr\"><is><t>" +
+                                           entitaetsBezuege() + "</t></is></c></row>",
+                                       mitEntitaet("worksheet")))
+            << u"xl/worksheets/sheet1.xml"_s << true;
+        QTest::newRow("in the shared strings")
+            << mappeAusTeilen(blattXml(kopfZeile + "<row r=\"2\"><c t=\"s\"><v>0</v></c></row>"),
+                              mitEntitaet("sst") + texteKopf + "<si><t>" + entitaetsBezuege() +
+                                  "</t></si></sst>")
+            << u"xl/sharedStrings.xml"_s << true;
+        QTest::newRow("an external entity")
+            << mappeAusTeilen(
+                   blattXml(kopfZeile + "<row r=\"2\"><c t=\"inlineStr\"><is><t>&e;</t></is></c></row>",
+                            "<!DOCTYPE worksheet [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"))
+            << u"xl/worksheets/sheet1.xml"_s << true;
+        QTest::newRow("without entities, in the workbook part")
+            << mappeAusTeilen(
+                   blattXml(kopfZeile), {},
+                   {{"xl/workbook.xml",
+                     "<!DOCTYPE workbook><workbook "
+                     "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                     "<sheets><sheet name=\"Tabelle1\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
+                     "</workbook>"}})
+            << u"xl/workbook.xml"_s << false;
+    }
+    void documentTypeDeclarationIsRefused() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, teil);
+        QFETCH(bool, klein);
+        if (klein)
+            QVERIFY(inhalt.size() < 8 * 1024);
+        QElapsedTimer uhr;
+        uhr.start();
+        const Verweigert v = verweigert(inhalt);
+        const QString text =
+            u"the part %1 of the workbook has a document type declaration (<!DOCTYPE>), which "
+            u"Excel and LibreOffice never write; the workbook is refused, as its entities could "
+            u"fill the memory or read other files"_s.arg(teil);
+        QCOMPARE(v.leser, text);
+        QCOMPARE(v.zeile, 0);
+        QCOMPARE(v.register_, QStringList{text});
+        QVERIFY(!v.gelesenAlsDokument);
+        QCOMPARE(v.dokument, text);
+        QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
+    }
+
+    // The parts only the inspection reads before a workbook is written over: one it refuses makes
+    // the workbook one that is not written over.
+    void inspectionRefusesWhatTheReaderRefuses() {
+        const QByteArray gut = mappeAusTeilen(blattXml(kopfZeile));
+        QVERIFY(Xlsx::untersuche(gut).lesbar);
+        const QByteArray stile =
+            mitEntitaet("styleSheet") +
+            "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><cellXfs><xf "
+            "fontId=\"&a;\"/></cellXfs></styleSheet>";
+        QVERIFY(
+            !Xlsx::untersuche(mappeAusTeilen(blattXml(kopfZeile), {}, {{"xl/styles.xml", stile}})).lesbar);
+        const QByteArray tief = "<Properties>" + verschachtelt(100000) + "</Properties>";
+        QVERIFY(!Xlsx::untersuche(mappeAusTeilen(blattXml(kopfZeile), {}, {{"docProps/custom.xml", tief}}))
+                     .lesbar);
+        QVERIFY(!Xlsx::untersuche(mappeAusTeilen(blattXml(kopfZeile + verschachtelt(100000)))).lesbar);
+    }
+
+    // Cells and rows without their reference follow the previous ones, and end where a sheet ends
+    // as referenced ones do: at column XFD and row 1048576.
+    void unaddressedCellsAndRowsEndWithTheSheet_data() {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QList<int>>("gelesen");
+        QTest::addColumn<int>("spalten");
+        QTest::addColumn<QString>("fehler");
+        QTest::addColumn<int>("fehlerZeile");
+        const QByteArray wert = "<c t=\"inlineStr\"><is><t>x</t></is></c>";
+        QTest::newRow("16384 cells") << "<row r=\"1\">" + QByteArray("<c/>").repeated(16383) + wert + "</row>"
+                                     << QList<int>{1} << 16384 << QString() << 0;
+        QTest::newRow("a cell after XFD")
+            << zeile("1", "a") + "<row r=\"2\">" + QByteArray("<c/>").repeated(16384) + wert + "</row>"
+            << QList<int>{1} << 1 << u"Tabelle1: row 2 has more cells than the 16384 columns of a sheet"_s
+            << 2;
+        QTest::newRow("a cell after XFD1, referenced")
+            << "<row r=\"1\"><c r=\"XFD1\"/>" + wert + "</row>" << QList<int>{} << 0
+            << u"Tabelle1: row 1 has more cells than the 16384 columns of a sheet"_s << 1;
+        QTest::newRow("the last row without its number")
+            << zeile("1048575", "a") + "<row>" + wert + "</row>" << QList<int>{1048575, 1048576} << 1
+            << QString() << 0;
+        QTest::newRow("a row after the last one")
+            << zeile("1048576", "a") + "<row>" + wert + "</row>" << QList<int>{1048576} << 1
+            << u"Tabelle1: a row follows row 1048576, the last row of a sheet"_s << 1048577;
+    }
+    void unaddressedCellsAndRowsEndWithTheSheet() {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QList<int>, gelesen);
+        QFETCH(int, spalten);
+        QFETCH(QString, fehler);
+        QFETCH(int, fehlerZeile);
+        const Gelesen g = lies(mappeMitBlatt(zeilen));
+        QCOMPARE(g.zeilen, gelesen);
+        if (!g.saetze.isEmpty())
+            QCOMPARE(g.saetze.first().size(), spalten);
+        QCOMPARE(g.fehler, fehler);
+        QCOMPARE(g.fehlerZeile, fehlerZeile);
+    }
+
+    // A number cell of 1e21 or more keeps Excel's exponent form, so that where a number is asked
+    // for it is refused as the same text in a CSV register is (1e308 once gave "Infinity" as
+    // PS·V); smaller ones are read as before.
+    void hugeNumbersAreRefusedAsInCsv_data() {
+        QTest::addColumn<QByteArray>("v");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1E+308") << "1E+308"_ba << u"1E+308"_s;
+        QTest::newRow("1E+21") << "1E+21"_ba << u"1E+21"_s;
+        QTest::newRow("-1E+300") << "-1E+300"_ba << u"-1E+300"_s;
+        QTest::newRow("1E+20") << "1E+20"_ba << u"100000000000000000000"_s;
+        QTest::newRow("9.99E+20") << "9.99E+20"_ba << u"999000000000000000000"_s;
+        QTest::newRow("1.25E+1") << "1.25E+1"_ba << u"12.5"_s;
+        QTest::newRow("5E-2") << "5E-2"_ba << u"0.05"_s;
+        QTest::newRow("12.5") << "12.5"_ba << u"12.5"_s;
+    }
+    void hugeNumbersAreRefusedAsInCsv() {
+        QFETCH(QByteArray, v);
+        QFETCH(QString, text);
+        const QByteArray m = mappeMitBlatt(kopfZeile +
+                                           "<row r=\"2\"><c t=\"inlineStr\"><is><t>vessel</t></is></c>"
+                                           "<c t=\"inlineStr\"><is><t>gas</t></is></c><c><v>1</v></c><c><v>" +
+                                           v +
+                                           "</v></c><c><v>50</v></c><c><v>1</v></c>"
+                                           "<c t=\"inlineStr\"><is><t>none</t></is></c></row>");
+        const Gelesen g = lies(m);
+        QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+        QCOMPARE(g.saetze.value(1).value(3), text);
+        // Through the register: the same message as the CSV register with the cell's text.
+        const RegisterAusgabe::Register ausMappe =
+            RegisterAusgabe::register_(m, RegisterAusgabe::Format::csv, maerz2026);
+        const RegisterAusgabe::Register ausCsv =
+            RegisterAusgabe::register_("kind,state,group,ps,volume,betrsichv-group,special\nvessel,gas,1," +
+                                           text.toLatin1() + ",50,1,none\n",
+                                       RegisterAusgabe::Format::csv, maerz2026);
+        QCOMPARE(ausMappe.gut, ausCsv.gut);
+        QCOMPARE(ausMappe.fehler.size(), ausCsv.fehler.size());
+        if (!ausCsv.fehler.isEmpty())
+            QCOMPARE(ausMappe.fehler[0].registerText(),
+                     u"line 2: Tabelle1!D2: "_s + ausCsv.fehler[0].registerText().mid(u"line 2: "_s.size()));
+        QVERIFY(!QString::fromUtf8(ausMappe.bytes()).contains(u"Infinity"_s));
+        if (text.contains(u'E'))
+            QCOMPARE(registerTexte(ausMappe.fehler),
+                     QStringList{
+                         u"line 2: Tabelle1!D2: column 'ps': '%1' is not a number the sizing field accepts "
+                         u"(digits, one decimal point or comma, at most two decimals, no sign)"_s.arg(text)});
     }
 
     void cellNames_data() {
