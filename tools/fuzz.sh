@@ -9,6 +9,7 @@
 # Extra arguments go to CMake (e.g. -DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+wurzel="$PWD"
 lang=0
 laeufe=1000000
 sekunden=30
@@ -39,10 +40,21 @@ fi
 for ziel in "${ziele[@]}"; do
   # New inputs go into the build tree; the seeds in the repository stay as they are.
   mkdir -p "build-fuzz/corpus/$ziel"
+  # Each target runs in an empty working folder of its own, so that its check that nothing was
+  # written sees only what the target itself might leave there (not a build folder or a stray file
+  # of the checkout); every path it is given is absolute.
+  arbeit="$wurzel/build-fuzz/arbeit/$ziel"
+  rm -rf "$arbeit"
+  mkdir -p "$arbeit"
   echo "== $ziel: ${grenze[*]}"
-  "${vorne[@]}" "build-fuzz/fuzz/$ziel" "${grenze[@]}" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/findings/$ziel-" "build-fuzz/corpus/$ziel" "fuzz/corpus/$ziel" \
+  ( cd "$arbeit" && "${vorne[@]}" "$wurzel/build-fuzz/fuzz/$ziel" "${grenze[@]}" -timeout=30 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$wurzel/build-fuzz/findings/$ziel-" \
+      "$wurzel/build-fuzz/corpus/$ziel" "$wurzel/fuzz/corpus/$ziel" ) \
     2> "build-fuzz/$ziel.log" || { tail -n 60 "build-fuzz/$ziel.log"; exit 1; }
+  # Whatever a target wrote into its working folder is a finding as well.
+  if [[ -n "$(ls -A "$arbeit")" ]]; then
+    echo "$ziel wrote into its working folder:"; ls -la "$arbeit"; exit 1
+  fi
   stats=$(grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "build-fuzz/$ziel.log" || true)
   echo "$stats"
   if (( lang )); then
