@@ -21,8 +21,8 @@ elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   sekunden="$1"
   shift
 fi
-ziele=(fuzz_register fuzz_xlsx fuzz_xlsx_blatt fuzz_xlsx_texte fuzz_classify_args fuzz_sizing_number
-       fuzz_month fuzz_report_layout fuzz_report)
+ziele=(fuzz_register fuzz_register_dokument fuzz_xlsx fuzz_xlsx_blatt fuzz_xlsx_texte fuzz_xlsx_pruefung
+       fuzz_cli_args fuzz_fluid_liste fuzz_sizing_number fuzz_month fuzz_report_layout fuzz_report)
 cmake -S . -B build-fuzz -G Ninja -DKESVANO_FUZZ=ON -DKESVANO_BUILD_TESTS=OFF "$@"
 cmake --build build-fuzz -j"$(nproc)" --target "${ziele[@]}"
 mkdir -p build-fuzz/findings
