@@ -5,7 +5,7 @@
 #   bash tools/fuzz.sh [SECONDS]        each target for SECONDS (default 30), as CI runs them
 #   bash tools/fuzz.sh --long [RUNS]    each target for RUNS executions (default 1000000), at low
 #                                       priority, before a release; the counts and rates go to
-#                                       build-fuzz/long-run.txt
+#                                       build-fuzz/long-run.txt (all of them: about 7 1/2 hours)
 # Extra arguments go to CMake (e.g. -DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +27,11 @@ cmake -S . -B build-fuzz -G Ninja -DKESVANO_FUZZ=ON -DKESVANO_BUILD_TESTS=OFF "$
 cmake --build build-fuzz -j"$(nproc)" --target "${ziele[@]}"
 mkdir -p build-fuzz/findings
 export UBSAN_OPTIONS=print_stacktrace=1
+# ASan holds back up to 256 MB of freed memory to catch a use after free; with it fuzz_register
+# grew 2.2 KB per input and a long run would pass the 2 GiB limit before 10^6 inputs. A quarantine
+# of 16 MB still catches a use soon after the free and keeps the run's memory within its limit
+# (fuzz_register: 148 MB at 10^5 inputs instead of 411 MB, 1.4 GB at 10^6).
+export ASAN_OPTIONS="quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 if (( lang )); then
   # -runs counts every execution, the seeds' first pass included; one target at a time and niced,
   # so that the machine stays usable. The rate is libFuzzer's own average over the whole run.
@@ -60,6 +65,6 @@ for ziel in "${ziele[@]}"; do
   if (( lang )); then
     einheiten=$(sed -n 's/^stat::number_of_executed_units: *//p' <<< "$stats")
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' <<< "$stats")
-    printf '%-20s %10s executions %8s/s\n' "$ziel" "$einheiten" "$rate" | tee -a build-fuzz/long-run.txt
+    printf '%-24s %10s executions %8s/s\n' "$ziel" "$einheiten" "$rate" | tee -a build-fuzz/long-run.txt
   fi
 done
