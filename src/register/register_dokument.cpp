@@ -96,11 +96,13 @@ std::optional<QList<Feld>> felderLesen(const QString& text, QChar trenner) {
     return felder;
 }
 
-// The record's text when it is UTF-8 without NUL bytes.
+// The record's text when it is UTF-8 without NUL bytes. A U+FEFF at the start of a line is text
+// there, as the reader reads it (only the file's first one is its byte order mark).
 std::optional<QString> satzText(const QByteArray& roh) {
     if (roh.contains('\0'))
         return std::nullopt;
-    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder dekoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = dekoder.decode(roh);
     if (dekoder.hasError())
         return std::nullopt;

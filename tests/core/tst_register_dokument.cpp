@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("blanks and tabs") << QByteArray("id , ps\n  B-1 ,\t10 \n");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("only BOM") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("U+FEFF starting a line") << QByteArray("id,ps\n\xEF\xBB\xBF"
+                                                              "B-1,10\n");
+        QTest::newRow("U+FEFF after the BOM") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFid,ps\nB-1,10\n");
     }
     void unveraendertGespeichert() {
         QFETCH(QByteArray, datei);
