@@ -27,6 +27,19 @@ namespace {
 
 const Pruefplan::Lauf lauf{Pruefplan::monat(2026, 12), 3};
 
+// Help or a usage error ends the reading: never both, and an error says something.
+template <typename Aufruf> bool endetMitHilfeOderFehler(const Aufruf& a) {
+    if (a.hilfe) {
+        PRUEFE(a.fehler.isEmpty());
+        return true;
+    }
+    if (!a.fehler.isEmpty()) {
+        PRUEFE(!a.fehler.trimmed().isEmpty());
+        return true;
+    }
+    return false;
+}
+
 void pruefeJson(const QString& ausgabe) {
     QJsonParseError problem;
     const QJsonDocument doc = QJsonDocument::fromJson(ausgabe.toUtf8(), &problem);
@@ -41,14 +54,8 @@ bool imLauf(const Pruefplan::Lauf& l) {
 
 void classify(const QStringList& argumente) {
     const CliAufruf::Classify aufruf = CliAufruf::classify(argumente, lauf);
-    if (aufruf.hilfe) {
-        PRUEFE(aufruf.fehler.isEmpty());
+    if (endetMitHilfeOderFehler(aufruf))
         return;
-    }
-    if (!aufruf.fehler.isEmpty()) {
-        PRUEFE(!aufruf.fehler.trimmed().isEmpty());
-        return;
-    }
     PRUEFE(aufruf.format == u"text"_s || aufruf.format == u"json"_s || aufruf.format == u"csv"_s);
     PRUEFE(aufruf.breite >= 100 && aufruf.breite <= 10000 && aufruf.hoehe >= 100 && aufruf.hoehe <= 10000);
     PRUEFE(aufruf.erinnerungTage >= 0 && aufruf.erinnerungTage <= 3650);
@@ -73,14 +80,8 @@ void classify(const QStringList& argumente) {
 
 void batch(const QStringList& argumente) {
     const BatchAufruf::Aufruf a = BatchAufruf::lies(argumente, lauf, 4);
-    if (a.hilfe) {
-        PRUEFE(a.fehler.isEmpty());
+    if (endetMitHilfeOderFehler(a))
         return;
-    }
-    if (!a.fehler.isEmpty()) {
-        PRUEFE(!a.fehler.trimmed().isEmpty());
-        return;
-    }
     PRUEFE(!a.eingabe.isEmpty() && argumente.contains(a.eingabe));
     PRUEFE(a.jobs >= 1 && a.jobs <= 256);
     PRUEFE(a.erinnerungTage >= 0 && a.erinnerungTage <= 3650);
@@ -90,14 +91,8 @@ void batch(const QStringList& argumente) {
 
 void record(const QStringList& argumente) {
     const ErfassenAufruf::Aufruf a = ErfassenAufruf::lies(argumente);
-    if (a.hilfe) {
-        PRUEFE(a.fehler.isEmpty());
+    if (endetMitHilfeOderFehler(a))
         return;
-    }
-    if (!a.fehler.isEmpty()) {
-        PRUEFE(!a.fehler.trimmed().isEmpty());
-        return;
-    }
     PRUEFE(!a.registerPfad.isEmpty() && argumente.contains(a.registerPfad));
     PRUEFE(!a.id.trimmed().isEmpty());
     const int jahr = Pruefplan::jahrVon(a.durchgefuehrt);
@@ -110,14 +105,8 @@ void record(const QStringList& argumente) {
 
 void volume(const QStringList& argumente) {
     const VolumenAufruf::Aufruf a = VolumenAufruf::lies(argumente);
-    if (a.hilfe) {
-        PRUEFE(a.fehler.isEmpty());
+    if (endetMitHilfeOderFehler(a))
         return;
-    }
-    if (!a.fehler.isEmpty()) {
-        PRUEFE(!a.fehler.trimmed().isEmpty());
-        return;
-    }
     PRUEFE(a.format == u"text"_s || a.format == u"json"_s);
     PRUEFE(a.sprache == 0 || a.sprache == 1);
     const VolumenAufruf::Ergebnis e = VolumenAufruf::fuehreAus(a);
@@ -132,14 +121,8 @@ void volume(const QStringList& argumente) {
 
 void fluid(const QStringList& argumente) {
     const FluidAufruf::Aufruf a = FluidAufruf::lies(argumente);
-    if (a.hilfe) {
-        PRUEFE(a.fehler.isEmpty());
+    if (endetMitHilfeOderFehler(a))
         return;
-    }
-    if (!a.fehler.isEmpty()) {
-        PRUEFE(!a.fehler.trimmed().isEmpty());
-        return;
-    }
     PRUEFE(!a.anfrage.isEmpty());
     PRUEFE(a.format == u"text"_s || a.format == u"json"_s);
     PRUEFE(a.sprache == 0 || a.sprache == 1);

@@ -30,6 +30,12 @@ GeraetAnfrage g2Behaelter(const QList<QPair<QString, QString>>& angaben) {
 
 } // namespace
 
+// One column of the CSV record of the classification.
+QString csvSpalte(const Klassifizierung& k, const QString& spalte) {
+    const CsvDatei csv = leseCsv(Datensatz::csv(k).toUtf8());
+    return csv.datensaetze.value(1).felder.value(csv.datensaetze.value(0).felder.indexOf(spalte));
+}
+
 class TestPruefplanAusgabe : public QObject {
     Q_OBJECT
 private slots:
@@ -190,10 +196,7 @@ private slots:
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QVERIFY2(CliAusgabe::text(k).endsWith(zeile), qPrintable(CliAusgabe::text(k)));
         QVERIFY(Datensatz::json(k).contains(u"\"status\":\"vorWiederinbetriebnahme\""_s));
-        const CsvDatei csv = leseCsv(Datensatz::csv(k).toUtf8());
-        const QStringList kopf = csv.datensaetze[0].felder;
-        QCOMPARE(csv.datensaetze[1].felder.value(kopf.indexOf(u"statusInnere"_s)),
-                 u"vorWiederinbetriebnahme"_s);
+        QCOMPARE(csvSpalte(k, u"statusInnere"_s), u"vorWiederinbetriebnahme"_s);
     }
 
     // § 14 (5) Satz 5 also when the due month is counted from the commissioning: a vessel for a gas of
@@ -226,10 +229,7 @@ private slots:
                      u"\"naechsteFaelligkeit\":\"2028-05\",\"status\":\"vorWiederinbetriebnahme\","
                      u"\"monateBisFaellig\":-3,"_s),
                  qPrintable(Datensatz::json(k)));
-        const CsvDatei csv = leseCsv(Datensatz::csv(k).toUtf8());
-        const QStringList kopf = csv.datensaetze[0].felder;
-        QCOMPARE(csv.datensaetze[1].felder.value(kopf.indexOf(u"statusAeussere"_s)),
-                 u"vorWiederinbetriebnahme"_s);
+        QCOMPARE(csvSpalte(k, u"statusAeussere"_s), u"vorWiederinbetriebnahme"_s);
     }
 
     void angabeFehler_data() {
