@@ -30,6 +30,7 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
+#include "app/zuletzt.h"
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
@@ -148,7 +149,15 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
             w->setObjectName(name + u"Button"_s);
         return a;
     };
-    knopf(MaterialIcon::fileOpen, u"oeffnen"_s, [this] { oeffnenFragen(); });
+    QAction* oeffnenAktion = knopf(MaterialIcon::fileOpen, u"oeffnen"_s, [this] { oeffnenFragen(); });
+    // The registers opened last, under the open button's arrow.
+    m_zuletztMenue = new QMenu(this);
+    m_zuletztMenue->setObjectName(u"zuletztMenue"_s);
+    connect(m_zuletztMenue, &QMenu::aboutToShow, this, [this] { zuletztMenueFuellen(); });
+    if (auto* b = qobject_cast<QToolButton*>(m_werkzeuge->widgetForAction(oeffnenAktion))) {
+        b->setMenu(m_zuletztMenue);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     QAction* sichern = knopf(iconSpeichern, u"speichern"_s, [this] { speichern(); });
     sichern->setShortcut(QKeySequence::Save);
     knopf(iconSpeichern, u"speichernUnter"_s, [this] { speichernUnterFragen(); });
@@ -287,13 +296,16 @@ bool RegisterScreen::laedt() const {
 }
 
 bool RegisterScreen::oeffnenFragen() {
+    Zuletzt zuletzt;
     const QString pfad = m_ctx.desktop.fileToOpen(
         this, m_ctx.state.textSprache(u"Anlagenregister öffnen"_s, u"Open equipment register"_s),
         m_ctx.state.textSprache(
             u"Register (*.csv *.xlsx);;CSV-Dateien (*.csv);;Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)"_s,
-            u"Registers (*.csv *.xlsx);;CSV files (*.csv);;Excel workbooks (*.xlsx);;All files (*)"_s));
+            u"Registers (*.csv *.xlsx);;CSV files (*.csv);;Excel workbooks (*.xlsx);;All files (*)"_s),
+        zuletzt.ordner(Zuletzt::registerOeffnenDialog(), QString()));
     if (pfad.isEmpty())
         return false;
+    zuletzt.ordnerMerken(Zuletzt::registerOeffnenDialog(), pfad);
     oeffnen(pfad);
     return true;
 }
@@ -306,6 +318,7 @@ void RegisterScreen::oeffnen(const QString& pfad) {
         melden(pfad, grund);
         return;
     }
+    Zuletzt().registerGeoeffnet(pfad);
     ++m_ladung;
     m_dateiFehler.clear();
     m_modell->setzen({}, int(st.sprache), m_sitzung->lauf());
@@ -358,6 +371,50 @@ void RegisterScreen::geladen() {
 void RegisterScreen::statusSetzen(const QString& text) {
     m_status = text;
     texteSetzen();
+}
+
+void RegisterScreen::zuletztMenueFuellen() {
+    const CalculationState& st = m_ctx.state;
+    m_zuletztMenue->clear();
+    const QStringList liste = Zuletzt().registerListe();
+    m_zuletztMenue->setTitle(st.textSprache(u"Zuletzt geöffnet"_s, u"Recent registers"_s));
+    if (liste.isEmpty()) {
+        QAction* leer = m_zuletztMenue->addAction(
+            st.textSprache(u"Keine zuletzt geöffneten Register"_s, u"No recent registers"_s));
+        leer->setEnabled(false);
+    }
+    for (int i = 0; i < liste.size(); ++i) {
+        const QString pfad = liste.at(i);
+        // "&1 lager.csv": the number is the entry's key; a "&" of the name is no key.
+        QAction* a = m_zuletztMenue->addAction(
+            u"&%1 %2"_s.arg(i + 1).arg(QFileInfo(pfad).fileName().replace(u"&"_s, u"&&"_s)));
+        a->setObjectName(u"zuletzt%1"_s.arg(i));
+        a->setToolTip(QDir::toNativeSeparators(pfad));
+        a->setStatusTip(QDir::toNativeSeparators(pfad));
+        connect(a, &QAction::triggered, this, [this, pfad] { zuletztOeffnen(pfad); });
+    }
+    m_zuletztMenue->setToolTipsVisible(true);
+    m_zuletztMenue->addSeparator();
+    QAction* leeren = m_zuletztMenue->addAction(st.textSprache(u"Liste leeren"_s, u"Clear list"_s));
+    leeren->setObjectName(u"zuletztLeeren"_s);
+    leeren->setEnabled(!liste.isEmpty());
+    connect(leeren, &QAction::triggered, this, [this] {
+        Zuletzt().registerLeeren();
+        zuletztMenueFuellen();
+    });
+}
+
+void RegisterScreen::zuletztOeffnen(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) {
+        Zuletzt().registerEntfernen(pfad);
+        zuletztMenueFuellen();
+        statusSetzen(m_ctx.state
+                         .textSprache(u"„%1“ gibt es nicht mehr; aus der Liste entfernt."_s,
+                                      u"“%1” no longer exists; removed from the list."_s)
+                         .arg(QDir::toNativeSeparators(pfad)));
+        return;
+    }
+    oeffnen(pfad);
 }
 
 void RegisterScreen::texteSetzen() {
@@ -490,7 +547,7 @@ void RegisterScreen::postenOeffnen(int modellZeile) {
 }
 
 QString RegisterScreen::vorschlag(const QString& endung) const {
-    const QString ordner = m_ctx.desktop.documentsFolder();
+    const QString ordner = Zuletzt().ordner(Zuletzt::exportDialog(), m_ctx.desktop.documentsFolder());
     const QString name = QFileInfo(m_sitzung->pfad()).completeBaseName() + u"-kesvano."_s + endung;
     return ordner.isEmpty() ? name : ordner + u"/"_s + name;
 }
@@ -501,8 +558,10 @@ void RegisterScreen::exportFragen(RegisterExport::Art art) {
     const QString ziel =
         m_ctx.desktop.fileToSave(this, st.textSprache(u"Register exportieren"_s, u"Export register"_s),
                                  vorschlag(endung), u"*."_s + endung);
-    if (!ziel.isEmpty())
-        exportStarten(art, ziel);
+    if (ziel.isEmpty())
+        return;
+    Zuletzt().ordnerMerken(Zuletzt::exportDialog(), ziel);
+    exportStarten(art, ziel);
 }
 
 bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel) {
@@ -730,13 +789,18 @@ void RegisterScreen::speichernUnterFragen() {
         return;
     const CalculationState& st = m_ctx.state;
     const QString endung = dokument->format() == RegisterDokument::Format::xlsx ? u"xlsx"_s : u"csv"_s;
-    const QString vorschlag = QFileInfo(pfad).absolutePath() + u"/"_s + QFileInfo(pfad).completeBaseName() +
-                              st.textSprache(u"-neu."_s, u"-new."_s) + endung;
+    // In the folder a register was last saved to, else beside this one.
+    Zuletzt zuletzt;
+    const QString vorschlag =
+        zuletzt.ordner(Zuletzt::registerSpeichernDialog(), QFileInfo(pfad).absolutePath()) + u"/"_s +
+        QFileInfo(pfad).completeBaseName() + st.textSprache(u"-neu."_s, u"-new."_s) + endung;
     const QString ziel =
         m_ctx.desktop.fileToSave(this, st.textSprache(u"Speichern unter"_s, u"Save as"_s), vorschlag,
                                  st.textSprache(u"Register (*.csv *.xlsx)"_s, u"Registers (*.csv *.xlsx)"_s));
-    if (!ziel.isEmpty())
-        speichernUnter(ziel);
+    if (ziel.isEmpty())
+        return;
+    zuletzt.ordnerMerken(Zuletzt::registerSpeichernDialog(), ziel);
+    speichernUnter(ziel);
 }
 
 bool RegisterScreen::speichernUnter(const QString& ziel) {

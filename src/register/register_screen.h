@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QProgressBar;
 class QTableView;
 class QTimer;
@@ -105,6 +106,9 @@ private:
     void statusSetzen(const QString& text);
     void texteSetzen();
     void titelSetzen();
+    // The menu of the open button: the registers opened last and "Liste leeren".
+    void zuletztMenueFuellen();
+    void zuletztOeffnen(const QString& pfad);
     QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe);
 
     RegisterSitzung* m_sitzung;
@@ -132,6 +136,7 @@ private:
     // Kept across builds, so the table keeps its scroll position, selection and sorting.
     QWidget* m_kopf;
     QToolBar* m_werkzeuge;
+    QMenu* m_zuletztMenue = nullptr;
     QLineEdit* m_stichtag;
     QLabel* m_stichtagLabel;
     QComboBox* m_filterWahl;
