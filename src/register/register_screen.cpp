@@ -31,10 +31,12 @@
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/zuletzt.h"
+#include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
 #include "register/register_dialoge.h"
+#include "register/register_dokument.h"
 #include "register/register_export.h"
 #include "register/register_lader.h"
 #include "register/register_modell.h"
@@ -100,6 +102,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                             return;
                         // The rows are all shown: the session edits them from now on.
                         m_sitzung->zeilenGeladen(m_modell->posten());
+                        eigeneSpaltenSuchen();
                         spaltenBreitenSetzen();
                         m_status.clear();
                         geladen();
@@ -217,8 +220,29 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     connect(m_stichtag, &QLineEdit::textChanged, this, [this](const QString& t) { stichtagGeaendert(t); });
     m_filterWahl = new QComboBox(this);
     m_filterWahl->setObjectName(u"filterWahl"_s);
-    connect(m_filterWahl, &QComboBox::currentIndexChanged, this,
-            [this](int i) { m_filter->artSetzen(RegisterFilter::Art(qBound(0, i, 2))); });
+    connect(m_filterWahl, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_filter->artSetzen(RegisterFilter::Art(qBound(0, i, 2)));
+        texteSetzen();
+    });
+
+    m_suche = new QLineEdit(this);
+    m_suche->setObjectName(u"suche"_s);
+    m_suche->setClearButtonEnabled(true);
+    connect(m_suche, &QLineEdit::textChanged, this, [this](const QString& t) {
+        eigeneSpaltenSuchen();
+        m_filter->sucheSetzen(t);
+        texteSetzen();
+    });
+    m_filter->suchZellenSetzen([this](int zeile) { return suchZellen(zeile); });
+    auto* suchen = new QAction(this);
+    suchen->setObjectName(u"suchen"_s);
+    suchen->setShortcut(QKeySequence::Find);
+    suchen->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(suchen, &QAction::triggered, this, [this] {
+        m_suche->setFocus(Qt::ShortcutFocusReason);
+        m_suche->selectAll();
+    });
+    addAction(suchen);
 
     m_ladeZeile = new QWidget(this);
     m_ladeZeile->setObjectName(u"ladeZeile"_s);
@@ -321,6 +345,10 @@ void RegisterScreen::oeffnen(const QString& pfad) {
     Zuletzt().registerGeoeffnet(pfad);
     ++m_ladung;
     m_dateiFehler.clear();
+    // Another register: nothing of the last one's search is left.
+    m_suche->clear();
+    m_eigeneSpalten.clear();
+    m_satzVonZeile.clear();
     m_modell->setzen({}, int(st.sprache), m_sitzung->lauf());
     titelSetzen();
     m_lader->starte(m_sitzung->daten(), int(st.sprache), m_sitzung->lauf());
@@ -402,6 +430,45 @@ void RegisterScreen::zuletztMenueFuellen() {
         Zuletzt().registerLeeren();
         zuletztMenueFuellen();
     });
+}
+
+QStringList RegisterScreen::suchZellen(int modellZeile) const {
+    QStringList zellen;
+    if (modellZeile < 0 || modellZeile >= m_modell->posten().size())
+        return zellen;
+    const RegisterPosten& p = m_modell->posten().at(modellZeile);
+    zellen << p.anfrage.id << p.anfrage.fluid;
+    const RegisterDokument* dokument = m_sitzung->dokument();
+    if (!dokument || m_eigeneSpalten.isEmpty())
+        return zellen;
+    const auto passt = [&](int i) {
+        return i >= 0 && i < dokument->satzAnzahl() && dokument->zeileVon(i) == p.zeile;
+    };
+    int index = m_satzVonZeile.value(p.zeile, -1);
+    if (!passt(index)) {
+        m_satzVonZeile.clear();
+        for (int i = 1; i < dokument->satzAnzahl(); ++i)
+            m_satzVonZeile.insert(dokument->zeileVon(i), i);
+        index = m_satzVonZeile.value(p.zeile, -1);
+    }
+    if (!passt(index) || !dokument->lesbar(index))
+        return zellen;
+    const QStringList werte = dokument->zellen(index);
+    for (int s : m_eigeneSpalten)
+        if (s < werte.size())
+            zellen.append(werte.at(s));
+    return zellen;
+}
+
+void RegisterScreen::eigeneSpaltenSuchen() {
+    m_eigeneSpalten.clear();
+    const RegisterDokument* dokument = m_sitzung->dokument();
+    if (!dokument)
+        return;
+    const QStringList namen = dokument->spalten();
+    for (int s = 0; s < namen.size(); ++s)
+        if (angabeArt(RegisterDokument::spaltenSchluessel(namen.at(s))) == AngabeArt::unbekannt)
+            m_eigeneSpalten.append(s);
 }
 
 void RegisterScreen::zuletztOeffnen(const QString& pfad) {
@@ -505,7 +572,17 @@ void RegisterScreen::texteSetzen() {
                                            int(m_modell->posten().size()), m_modell->fehlerAnzahl(),
                                            int(m_dateiFehler.size()), m_lader->windows1252());
     }
+    // What a filter or a search leaves of the register.
+    if (!pfad.isEmpty() && !laedt() && m_filter->eingeschraenkt())
+        text += u" – "_s + st.textSprache(u"%1 von %2 Posten"_s, u"%1 of %2 items"_s)
+                               .arg(m_filter->rowCount())
+                               .arg(m_modell->rowCount());
     m_statusZeile->setText(text);
+    m_suche->setPlaceholderText(st.textSprache(u"Suchen: Kennung, Fluid, eigene Spalten (Strg+F)"_s,
+                                               u"Find: id, fluid, own columns (Ctrl+F)"_s));
+    m_suche->setToolTip(m_suche->placeholderText());
+    Ui::benennen(m_suche, st.textSprache(u"Im Register suchen"_s, u"Find in the register"_s),
+                 m_suche->placeholderText());
 }
 
 void RegisterScreen::stichtagGeaendert(const QString& text) {
@@ -670,6 +747,10 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     zeile->addSpacing(12);
     zeile->addWidget(m_filterWahl, 1);
     layout->addLayout(zeile);
+    auto* suchZeile = new QHBoxLayout;
+    suchZeile->setContentsMargins(8, 0, 8, 4);
+    suchZeile->addWidget(m_suche, 1);
+    layout->addLayout(suchZeile);
     layout->addWidget(m_ladeZeile);
     auto* statusRand = new QHBoxLayout;
     statusRand->setContentsMargins(8, 2, 8, 2);
@@ -683,6 +764,7 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     const QFont schrift = Ui::schrift(fontSize(14));
     m_stichtagLabel->setFont(schrift);
     m_statusZeile->setFont(schrift);
+    m_suche->setFont(schrift);
     texteSetzen();
     m_ladeZeile->setVisible(laedt() || m_export->laeuft());
     m_fehlerListe->setVisible(m_fehlerListe->count() > 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -109,6 +111,10 @@ private:
     // The menu of the open button: the registers opened last and "Liste leeren".
     void zuletztMenueFuellen();
     void zuletztOeffnen(const QString& pfad);
+    // The cells of a row that the search looks at: the id, the fluid and every column of the file that
+    // Kesvano does not read.
+    QStringList suchZellen(int modellZeile) const;
+    void eigeneSpaltenSuchen();
     QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe);
 
     RegisterSitzung* m_sitzung;
@@ -137,6 +143,11 @@ private:
     QWidget* m_kopf;
     QToolBar* m_werkzeuge;
     QMenu* m_zuletztMenue = nullptr;
+    QLineEdit* m_suche = nullptr; // find in the register: id, fluid and the register's own columns
+    // For the search: the file's columns that Kesvano does not read, and the record of each file line
+    // (checked on every use, so that an edit that moved the records is noticed).
+    QList<int> m_eigeneSpalten;
+    mutable QHash<int, int> m_satzVonZeile;
     QLineEdit* m_stichtag;
     QLabel* m_stichtagLabel;
     QComboBox* m_filterWahl;
