@@ -2,11 +2,16 @@
 // serving a 5 ms timer between the start of the load and the table showing every row. The window
 // must stay responsive, so no gap may be long.
 //
-//   bench_register_window FILE [--width W] [--sort COLUMN]
+//   bench_register_window FILE [--width W] [--sort COLUMN] [--resort COLUMN] [--accessible]
+//
+// --resort sorts the loaded table by the column (descending) and prints how long that took;
+// --accessible makes the accessibility bridge active first, as a screen reader does, and has the
+// table's cells asked for as a screen reader asks for them.
 //
 // Prints the longest gap in wall time and, beside it, the UI thread's CPU time in that gap (the
 // machine may be shared, so wall time alone can hide who was busy), the load's total time and the
 // rows shown.
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -40,6 +45,24 @@ double processCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// A screen reader reads the table: its interface, its rows and every cell (a bridge that walks the
+// whole tree asks for each).
+void zellenErfragen(QTableView* tabelle) {
+    QAccessibleInterface* t = QAccessible::queryAccessibleInterface(tabelle);
+    if (!t)
+        return;
+    const int kinder = t->childCount();
+    for (int i = 0; i < kinder && i < 2000; ++i)
+        if (QAccessibleInterface* k = t->child(i))
+            (void)k->text(QAccessible::Name);
+    if (QAccessibleTableInterface* ti = t->tableInterface()) {
+        for (int r = 0; r < ti->rowCount(); ++r)
+            for (int c = 0; c < ti->columnCount(); ++c)
+                if (QAccessibleInterface* zelle = ti->cellAt(r, c))
+                    (void)zelle->text(QAccessible::Name);
+    }
+}
+
 struct Umgebung {
     CalculationState state;
     ListProvider historie;
@@ -61,13 +84,21 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_register_window FILE [--width W] [--sort COLUMN]\n");
+        std::fprintf(stderr,
+                     "usage: bench_register_window FILE [--width W] [--sort COLUMN] [--resort COLUMN] "
+                     "[--accessible]\n");
         return 2;
     }
     const int breite = args.indexOf(QStringLiteral("--width")) > 0
                            ? args.value(args.indexOf(QStringLiteral("--width")) + 1).toInt()
                            : 1200;
 
+    const bool zugaenglich = args.contains(QStringLiteral("--accessible"));
+    if (zugaenglich) {
+        // What a screen reader's bridge does: accessibility events are sent and handled.
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+        QAccessible::setActive(true);
+    }
     Umgebung u;
     RegisterScreen screen(u.ctx);
     screen.resize(breite, 900);
@@ -121,5 +152,24 @@ int main(int argc, char** argv) {
     std::printf("longest gap of the 5 ms timer: %.1f ms wall (UI thread CPU in it: %.1f ms)\n",
                 groessteLuecke, cpuInLuecke);
     std::printf("most UI thread CPU between two ticks: %.1f ms; ticks: %d\n", groessteCpuLuecke, takte);
+
+    if (args.indexOf(QStringLiteral("--resort")) > 0) {
+        const int spalte = args.value(args.indexOf(QStringLiteral("--resort")) + 1).toInt();
+        if (zugaenglich) {
+            QElapsedTimer frageUhr;
+            frageUhr.start();
+            zellenErfragen(screen.tabelle());
+            std::printf("screen reader asked for every cell: %.0f ms\n",
+                        double(frageUhr.nsecsElapsed()) / 1e6);
+        }
+        QElapsedTimer sortUhr;
+        const double sortCpu = threadCpuMs();
+        sortUhr.start();
+        screen.tabelle()->sortByColumn(spalte, Qt::DescendingOrder);
+        QCoreApplication::processEvents();
+        std::printf("sort by column %d: %.0f ms wall, %.0f ms CPU on the UI thread%s\n", spalte,
+                    double(sortUhr.nsecsElapsed()) / 1e6, threadCpuMs() - sortCpu,
+                    zugaenglich ? " (accessibility active)" : "");
+    }
     return 0;
 }

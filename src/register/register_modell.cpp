@@ -366,6 +366,12 @@ void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
 }
 
 void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
+    const bool zuruecksetzen = persistentIndexList().size() > vieleIndizes;
+    if (zuruecksetzen) {
+        emit zuruecksetzenBeginnt();
+        beginResetModel();
+        endResetModel();
+    }
     if (m_modell && spalte >= 0 && spalte < RegisterModell::anzahl) {
         const QList<RegisterPosten>& posten = m_modell->posten();
         const bool text = spalte == RegisterModell::id || spalte == RegisterModell::meldung;
@@ -385,6 +391,8 @@ void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
     m_schluesselSpalte = -1;
     m_zahlen.clear();
     m_texte.clear();
+    if (zuruecksetzen)
+        emit sortiertNachZuruecksetzen();
 }
 
 bool RegisterFilter::lessThan(const QModelIndex& links, const QModelIndex& rechts) const {

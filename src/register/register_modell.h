@@ -101,6 +101,17 @@ public:
     // Whether the rows shown are fewer than the register's by a filter or a search.
     bool eingeschraenkt() const { return m_art != Art::alle || !m_suche.isEmpty(); }
 
+    // More persistent indexes than this (a screen reader's cells of the table: one per cell it was
+    // asked about) and a sort starts from a reset: moving each of them with the rows takes minutes
+    // for a large register, resetting them takes no time.
+    static constexpr qsizetype vieleIndizes = 2000;
+
+signals:
+    // Around a sort that starts from a reset: before it, so that the view can keep its current row
+    // and selection (as source rows), and after the rows are sorted, to put them back.
+    void zuruecksetzenBeginnt();
+    void sortiertNachZuruecksetzen();
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     // The same order as the sort values of Qt::UserRole give, compared directly.

@@ -266,6 +266,34 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_tabelle = new QTableView(this);
     m_tabelle->setObjectName(u"registerTabelle"_s);
     m_tabelle->setModel(m_filter);
+    // A sort that starts from a reset (a screen reader asked for many cells) keeps the current line and
+    // the selection.
+    connect(m_filter, &RegisterFilter::zuruecksetzenBeginnt, this, [this] {
+        m_vorDemSortieren.clear();
+        const QModelIndex aktuell = m_filter->mapToSource(m_tabelle->currentIndex());
+        m_aktuellVorDemSortieren =
+            aktuell.isValid() ? QPoint(aktuell.column(), aktuell.row()) : QPoint(-1, -1);
+        if (QItemSelectionModel* a = m_tabelle->selectionModel())
+            for (const QModelIndex& i : a->selectedRows())
+                m_vorDemSortieren.append(m_filter->mapToSource(i).row());
+    });
+    connect(m_filter, &RegisterFilter::sortiertNachZuruecksetzen, this, [this] {
+        QItemSelectionModel* a = m_tabelle->selectionModel();
+        if (!a)
+            return;
+        QItemSelection auswahl;
+        for (int zeile : std::as_const(m_vorDemSortieren)) {
+            const QModelIndex i = m_filter->mapFromSource(m_modell->index(zeile, 0));
+            if (i.isValid())
+                auswahl.select(i, i);
+        }
+        a->select(auswahl, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QModelIndex aktuell = m_filter->mapFromSource(
+            m_modell->index(m_aktuellVorDemSortieren.y(), m_aktuellVorDemSortieren.x()));
+        if (aktuell.isValid())
+            a->setCurrentIndex(aktuell, QItemSelectionModel::NoUpdate);
+        m_vorDemSortieren.clear();
+    });
     m_tabelle->setSortingEnabled(true);
     m_tabelle->sortByColumn(RegisterModell::zeile, Qt::AscendingOrder);
     m_tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -148,6 +149,9 @@ private:
     // (checked on every use, so that an edit that moved the records is noticed).
     QList<int> m_eigeneSpalten;
     mutable QHash<int, int> m_satzVonZeile;
+    // The selected lines and the current cell (column, line) as source rows while a sort resets the rows.
+    QList<int> m_vorDemSortieren;
+    QPoint m_aktuellVorDemSortieren{-1, -1};
     QLineEdit* m_stichtag;
     QLabel* m_stichtagLabel;
     QComboBox* m_filterWahl;
