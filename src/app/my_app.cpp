@@ -64,7 +64,7 @@ bool MyApp::registerAblegen(const QList<QUrl>& urls) {
 }
 
 void MyApp::closeEvent(QCloseEvent* event) {
-    if (!m_nav.registerSchliessenErlaubt()) {
+    if (!m_nav.registerSchliessenErlaubt() || !m_nav.beendenErlaubt()) {
         event->ignore();
         return;
     }

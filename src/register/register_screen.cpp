@@ -41,6 +41,7 @@
 #include "register/register_lader.h"
 #include "register/register_modell.h"
 #include "register/register_sitzung.h"
+#include "results/pdf_report.h"
 #include "results/pdf_writer.h"
 #include "results/result_rows.h"
 #include "ui/desktop_services.h"
@@ -706,8 +707,8 @@ void RegisterScreen::exportFertig(RegisterExport::Art art, const QString& ziel, 
         melden(ziel, grund);
     } else {
         m_status = st.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel));
-        if (art == RegisterExport::Art::pdf)
-            m_ctx.desktop.openFile(ziel);
+        if (art == RegisterExport::Art::pdf && !m_ctx.desktop.openFile(ziel))
+            PdfReport::oeffnenFehlgeschlagen(m_ctx, ziel);
     }
     geladen();
 }

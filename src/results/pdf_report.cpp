@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QUrl>
 #include <QtDebug>
 
 #include "app/atomic_file.h"
@@ -45,6 +47,18 @@ void melden(AppContext& ctx, Schritt schritt, const QString& pfad, const QString
     auto* box = new QMessageBox(QMessageBox::Warning, st.textSprache(u"PDF-Datei"_s, u"PDF file"_s), text,
                                 QMessageBox::Ok, &ctx.stack);
     box->setObjectName(QString::fromLatin1(meldungsName));
+    // Saved, but no viewer took it: the report is there, in its folder.
+    if (schritt == Schritt::oeffnen) {
+        QPushButton* ordner =
+            box->addButton(st.textSprache(u"Ordner öffnen"_s, u"Open folder"_s), QMessageBox::ActionRole);
+        ordner->setObjectName(QString::fromLatin1(ordnerOeffnenName));
+        const QString ordnerPfad = QFileInfo(pfad).absolutePath();
+        DesktopServices* desktop = &ctx.desktop;
+        QObject::connect(ordner, &QPushButton::clicked, box, [desktop, ordnerPfad] {
+            if (!desktop->openUrl(QUrl::fromLocalFile(ordnerPfad)))
+                qWarning().noquote() << u"Ordner konnte nicht geöffnet werden: "_s + ordnerPfad;
+        });
+    }
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open(); // window-modal but returns at once: the result screen stays as it was
 }
@@ -61,7 +75,26 @@ QString berichtsKennung(AppContext& ctx) {
            ctx.nav.registerId();
 }
 
+// The calculation with the examination dates as typed: the reports that hold them.
+QString terminKennung(AppContext& ctx) {
+    const PruefTerminEingaben& t = ctx.state.pruefTermine;
+    QStringList teile{berichtsKennung(ctx), t.inBetrieb.trimmed(), t.stichtag.trimmed(),
+                      t.beheizt ? (*t.beheizt ? u"1"_s : u"0"_s) : u"-"_s, t.ausserBetrieb ? u"1"_s : u"0"_s};
+    for (const PruefTerminEingaben::Je& j : t.je)
+        teile << j.faellig.trimmed() << j.durchgefuehrt.trimmed() << j.intervall.trimmed();
+    return teile.join(u'\x1f');
+}
+
+QSet<QString>& berichteMitTerminen() {
+    static QSet<QString> kennungen;
+    return kennungen;
+}
+
 } // namespace
+
+bool termineImBericht(AppContext& ctx) {
+    return berichteMitTerminen().contains(terminKennung(ctx));
+}
 
 bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& dateiName) {
     const CalculationState& st = ctx.state;
@@ -98,14 +131,19 @@ bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& 
         return false;
     }
     geschriebeneBerichte().insert(pfad, berichtsKennung(ctx));
+    berichteMitTerminen().insert(terminKennung(ctx));
 
     if (!ctx.desktop.openFile(pfad)) {
-        melden(ctx, Schritt::oeffnen, pfad,
-               st.textSprache(u"Keine Anwendung konnte die Datei öffnen."_s,
-                              u"No application could open the file."_s));
+        oeffnenFehlgeschlagen(ctx, pfad);
         return false;
     }
     return true;
+}
+
+void oeffnenFehlgeschlagen(AppContext& ctx, const QString& pfad) {
+    melden(ctx, Schritt::oeffnen, pfad,
+           ctx.state.textSprache(u"Keine Anwendung konnte die Datei öffnen."_s,
+                                 u"No application could open the file."_s));
 }
 
 bool createPdf(AppContext& ctx, const QString& projektName, const QString& dateiName,

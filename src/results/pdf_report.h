@@ -26,9 +26,19 @@ bool createPdf(AppContext& ctx, const QString& projektName, const QString& datei
 // one is completely written, then opens it. True when both steps succeeded.
 bool saveAndLaunchFile(AppContext& ctx, const QByteArray& bytes, const QString& dateiName);
 
+// The message that a saved PDF file could not be opened (no viewer installed): it names the file's path
+// and offers to open its folder.
+void oeffnenFehlgeschlagen(AppContext& ctx, const QString& pfad);
+
+// Whether a report this run wrote holds the examination dates of the calculation in ctx.state as they
+// stand now (the same calculation, the same dates).
+bool termineImBericht(AppContext& ctx);
+
 // The object name of the message box that reports a failure (for finding it in tests).
 inline constexpr const char* meldungsName = "pdfFehlerMeldung";
 // The object name of the question whether to replace another report.
 inline constexpr const char* ersetzenName = "pdfErsetzenFrage";
+// The object name of the button that opens the report's folder when no viewer opened the report.
+inline constexpr const char* ordnerOeffnenName = "ordnerOeffnenButton";
 
 } // namespace PdfReport

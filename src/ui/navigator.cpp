@@ -1,5 +1,8 @@
 #include "ui/navigator.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+
 #include "app/calculation_state.h"
 #include "app/datenschutz_screen.h"
 #include "app/list_provider.h"
@@ -12,6 +15,7 @@
 #include "reasoning/begruendung_screen.h"
 #include "register/register_screen.h"
 #include "register/register_sitzung.h"
+#include "results/pdf_report.h"
 #include "results/pdfdatei.h"
 #include "results/result_rows.h"
 #include "results/result_screen.h"
@@ -221,8 +225,45 @@ QString Navigator::registerName() const {
 
 void Navigator::beenden() {
     // Closing an item opened from a register must not throw the register away.
-    if (!zurueckZumRegister())
+    if (!zurueckZumRegister() && beendenErlaubt())
         m_ctx.desktop.quit(0);
+}
+
+bool Navigator::beendenErlaubt() {
+    const CalculationState& st = m_ctx.state;
+    QString text;
+    // A question on screen: the questionnaire, or the sizing screen that its first answer opened.
+    const ScreenStack& stapel = m_ctx.stack;
+    const auto* fragen = qobject_cast<const AuswahlListe*>(stapel.top());
+    if (!fragen && qobject_cast<const SizeInput*>(stapel.top()) && stapel.count() >= 2)
+        fragen = qobject_cast<const AuswahlListe*>(stapel.widget(stapel.count() - 2));
+    if (fragen && fragen->flow().kannZurueck()) {
+        text = st.textSprache(u"Die gegebenen Antworten gehen verloren."_s,
+                              u"The answers given will be lost."_s);
+    } else if (!registerAufStapel(m_ctx.stack) && st.pruefTermine.datenEingegeben() &&
+               !PdfReport::termineImBericht(m_ctx)) {
+        // An item of a register keeps its dates in the register; a calculation of its own only in a
+        // report.
+        text = st.textSprache(u"Die eingegebenen Prüftermine stehen in keinem Bericht und gehen verloren."_s,
+                              u"The examination dates entered are in no report and will be lost."_s);
+    }
+    if (text.isEmpty())
+        return true;
+    text += u"\n\n"_s + st.textSprache(u"Kesvano trotzdem beenden?"_s, u"Quit Kesvano anyway?"_s);
+    if (m_beendenFrage)
+        return m_beendenFrage(text);
+    QMessageBox box(QMessageBox::Question, u"Kesvano"_s, text, QMessageBox::NoButton, m_ctx.stack.window());
+    box.setObjectName(u"beendenFrage"_s);
+    QPushButton* beenden =
+        box.addButton(st.textSprache(u"Beenden"_s, u"Quit"_s), QMessageBox::DestructiveRole);
+    beenden->setObjectName(u"beendenButton"_s);
+    QPushButton* bleiben =
+        box.addButton(st.textSprache(u"Abbrechen"_s, u"Cancel"_s), QMessageBox::RejectRole);
+    bleiben->setObjectName(u"bleibenButton"_s);
+    box.setDefaultButton(bleiben);
+    box.setEscapeButton(bleiben);
+    box.exec();
+    return box.clickedButton() == beenden;
 }
 
 void Navigator::oeffnen(QuestionnaireFlow::NextScreen ziel) {

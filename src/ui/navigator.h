@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "classify/register_angaben.h"
@@ -46,6 +47,12 @@ public:
     // Before the stack goes (replaced, or the window closed): a register on it with unsaved changes
     // asks to save, discard or cancel. True when the stack may go.
     bool registerSchliessenErlaubt();
+    // Before the program ends: a question on screen with answers given, or examination dates entered
+    // that no report holds, asks whether to quit and lose them. True when it may end.
+    bool beendenErlaubt();
+    // What asks that question (tests answer it themselves): the text, the answer whether to quit.
+    using BeendenFrage = std::function<bool(const QString& text)>;
+    void beendenFrageSetzen(BeendenFrage frage) { m_beendenFrage = std::move(frage); }
     // Closes the top screen (never the last one).
     void schliessen();
     // Puts the target in place of the given screen when it is on top; otherwise the target becomes
@@ -106,4 +113,5 @@ public:
 
 private:
     AppContext& m_ctx;
+    BeendenFrage m_beendenFrage;
 };

@@ -74,9 +74,17 @@ private slots:
                 // A button may open a menu that runs its own loop (the toolbar's overflow arrow);
                 // a user closes it again, and so does the walk.
                 QTimer schliesser;
-                QObject::connect(&schliesser, &QTimer::timeout, [] {
+                // The question whether to quit and lose the answers runs its own loop as well; the
+                // walk answers it either way.
+                const bool beenden = zufall.bounded(2) == 0;
+                QObject::connect(&schliesser, &QTimer::timeout, [beenden] {
                     if (QWidget* popup = QApplication::activePopupWidget())
                         popup->close();
+                    if (QWidget* frage = QApplication::activeModalWidget();
+                        frage && frage->objectName() == u"beendenFrage"_s)
+                        if (auto* k = frage->findChild<QAbstractButton*>(beenden ? u"beendenButton"_s
+                                                                                 : u"bleibenButton"_s))
+                            k->click();
                 });
                 schliesser.start(20);
                 knopf->click();
