@@ -37,6 +37,19 @@ QLabel* meldungsZeile(QDialog* d, const QString& name) {
     return meldung;
 }
 
+// A message shown (or hidden) under the form changes the height the dialog needs: a dialog that
+// is already open does not grow by itself, and the message's lines would be cut off.
+void hoeheAnpassen(QDialog* d) {
+    QLayout* l = d->layout();
+    if (!l)
+        return;
+    l->activate();
+    const int noetig =
+        l->hasHeightForWidth() ? l->totalHeightForWidth(d->width()) : l->totalSizeHint().height();
+    if (d->height() < noetig)
+        d->resize(d->width(), noetig);
+}
+
 } // namespace
 
 PruefungErfassenDialog::PruefungErfassenDialog(int sprache, const QString& posten,
@@ -148,6 +161,7 @@ bool PruefungErfassenDialog::pruefen() {
                                   u"This item has no recurring examination."_s));
     m_meldung->setText(gruende.join(u"\n"_s));
     m_meldung->setVisible(!gruende.isEmpty());
+    hoeheAnpassen(this);
     return gruende.isEmpty();
 }
 
@@ -236,7 +250,9 @@ bool TermineBearbeitenDialog::pruefen() {
 }
 
 void TermineBearbeitenDialog::accept() {
-    if (pruefen())
+    const bool gut = pruefen();
+    hoeheAnpassen(this);
+    if (gut)
         QDialog::accept();
 }
 
@@ -269,6 +285,7 @@ void PostenHinzufuegenDialog::accept() {
     m_id->setStyleSheet(grund.isEmpty() ? QString() : amber);
     m_meldung->setText(grund);
     m_meldung->setVisible(!grund.isEmpty());
+    hoeheAnpassen(this);
     if (grund.isEmpty())
         QDialog::accept();
 }
