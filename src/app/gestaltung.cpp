@@ -4,7 +4,8 @@ namespace Ui {
 
 QFont schrift(double groesse, bool fett, int gewicht) {
     QFont f;
-    f.setPixelSize(qMax(1, qRound(groesse)));
+    // Never below the smallest readable size, whatever the window's width scales it to.
+    f.setPixelSize(qMax(kleinsteSchrift, qRound(groesse)));
     if (gewicht > 0)
         f.setWeight(static_cast<QFont::Weight>(gewicht));
     else

@@ -18,7 +18,10 @@ const QColor dunkelgrau = QColor(0x61, 0x61, 0x61);
 const QColor hellgrau = QColor(0xE0, 0xE0, 0xE0);
 const QColor rot = QColor(0xF4, 0x43, 0x36);
 
-// A font with the size in logical pixels.
+// The smallest text the program draws, in logical pixels: smaller is not readable.
+constexpr int kleinsteSchrift = 9;
+
+// A font with the size in logical pixels, at least kleinsteSchrift.
 QFont schrift(double groesse, bool fett = false, int gewicht = -1);
 
 } // namespace Ui

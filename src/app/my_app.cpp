@@ -1,13 +1,17 @@
 #include "app/my_app.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 
+#include "app/font_size.h"
 #include "ui/screen_stack.h"
 
 using namespace Qt::StringLiterals;
@@ -19,7 +23,25 @@ MyApp::MyApp(CalculationState& state, ListProvider& historie, DesktopServices& d
     setCentralWidget(m_stack);
     setAcceptDrops(true);
     resize(anfangsGroesse());
+    // Every window the program opens is polished once before it is first laid out and shown.
+    qApp->installEventFilter(this);
     m_nav.oeffnen(Navigator::Ziel::start);
+}
+
+bool MyApp::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::Polish && objekt->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(objekt);
+        bool unserer = false;
+        for (const QWidget* p = w->parentWidget(); p && !unserer; p = p->parentWidget())
+            unserer = p == this;
+        if (unserer && w->isWindow() && !w->testAttribute(Qt::WA_SetFont) &&
+            (qobject_cast<QDialog*>(w) || qobject_cast<QMenu*>(w))) {
+            QFont f = w->font();
+            f.setPixelSize(qMax(12, qRound(getFontSize(width(), 14))));
+            w->setFont(f);
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 QSize MyApp::anfangsGroesse() {

@@ -36,6 +36,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // A register with unsaved changes asks to save, discard or cancel first.
     void closeEvent(QCloseEvent* event) override;
+    // Dialogs, message boxes and menus of the window that set no font of their own take the size of
+    // the window's body text (getFontSize of 14, at least 12 px), so that a dialog does not stand
+    // beside the window in a much smaller font.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     ScreenStack* m_stack;

@@ -260,7 +260,10 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
 
     // Three shares for the picture, two for each entry. As many entries stand in the bar as fit with
     // their longest word readable; the others, and a "more" entry for them, go into a menu.
-    const QFont lesbar = Ui::schrift(mindestSchrift);
+    // Counted with the labels' own size up to 10 px: a label is shrunk to fit its share at most to that
+    // (at 650 px "examination dates" went down to 9 px), the entries that do not fit go into the menu.
+    const double leistenSchrift = qMin(qMax(fontSize(11), mindestSchrift), 10.0);
+    const QFont lesbar = Ui::schrift(leistenSchrift);
     const QFontMetrics masse(lesbar);
     // The longest piece a label cannot break: it wraps at blanks and after a hyphen before a letter.
     static const QRegularExpression umbruch(u"\\s+|(?<=-)(?=[^0-9])"_s);
@@ -328,9 +331,9 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     // the entries were counted with.
     for (QLabel* text : std::as_const(m_menueTexte)) {
         Ui::laengstesWortPasst(text, eintragsBreite - 2);
-        if (text->font().pixelSize() < mindestSchrift) {
+        if (text->font().pixelSize() < qRound(leistenSchrift)) {
             QFont f = text->font();
-            f.setPixelSize(int(mindestSchrift));
+            f.setPixelSize(qRound(leistenSchrift));
             text->setFont(f);
         }
     }

@@ -140,14 +140,14 @@ void laengstesWortPasst(QLabel* label, int breite) {
     QFont f = label->font();
     const QString text = label->text();
     const QList<QStringView> woerter = woerterZumUmbrechen(text);
-    for (int versuch = 0; versuch < 20 && f.pixelSize() > 6; ++versuch) {
+    for (int versuch = 0; versuch < 20 && f.pixelSize() > kleinsteSchrift; ++versuch) {
         const QFontMetrics fm(f);
         int laengstes = 0;
         for (const QStringView wort : woerter)
             laengstes = qMax(laengstes, fm.horizontalAdvance(wort.toString()));
         if (laengstes <= breite)
             break;
-        f.setPixelSize(qMax(6, f.pixelSize() * breite / laengstes));
+        f.setPixelSize(qMax(kleinsteSchrift, f.pixelSize() * breite / laengstes));
     }
     label->setFont(f);
 }

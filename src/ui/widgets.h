@@ -27,7 +27,7 @@ QLabel* textLabel(const QString& text, double groesse, bool fett = false, const 
 QPixmap resourcenBild(const QString& pfad);
 
 // Shrinks the label's font until its longest word fits the width, so that a long German compound
-// is never cut off in a narrow window.
+// is never cut off in a narrow window; never below Ui::kleinsteSchrift.
 void laengstesWortPasst(QLabel* label, int breite);
 
 // While a register line's answers are edited: the note under the option that is the line's answer
