@@ -63,6 +63,34 @@ double modulGroesse(double nominalGroesse) {
     return std::clamp(nominalGroesse * 0.6, 9.0, 11.0);
 }
 
+// The reasoning: its heading with room above it (the rows before may end in a block of notes), then
+// each step with its number in a narrow column just before its text, which takes the rest of the
+// width.
+constexpr double begruendungAbstand = 10;
+constexpr double nummerBreite = 22;
+constexpr double schrittGroesse = 10;
+
+double begruendungSetzen(PdfLayout::SeitenFluss& fluss, const CalculationState& st, double h) {
+    using namespace PdfLayout;
+    const QList<AusgabeZeile> zeilen = begruendungsZeilen(st);
+    if (zeilen.isEmpty())
+        return h;
+    fluss.vor(std::min(begruendungAbstand, std::max(0.0, fluss.unten() - fluss.y())));
+    h = zeilenSetzen(fluss, {zeilen.first()}, h);
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const AusgabeZeile& z = zeilen.at(i);
+        if (fluss.y() + h > seitenUmbruchAb)
+            fluss.neueSeite();
+        const QList<Zelle> zellen{
+            {PdfText::Art::zeilenLabel, z.bezeichnung, 0, nummerBreite, schrittGroesse},
+            {PdfText::Art::zeilenWert, z.wert, nummerBreite + 2, druckBreite, schrittGroesse},
+        };
+        // As high as its lines are: the wider text needs fewer lines than the table's estimate.
+        h = fluss.zeile(zellen, fluss.hoeheFuer(zellen, anfangsHoehe));
+    }
+    return h;
+}
+
 } // namespace
 
 QString programm() {
@@ -201,7 +229,7 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
             absatzSetzen(fluss, hinweis, 8.5, 2);
         h = anfangsHoehe;
     }
-    h = zeilenSetzen(fluss, begruendungsZeilen(st), h);
+    h = begruendungSetzen(fluss, st, h);
 
     if (st.diagrammNr >= 1 && st.diagrammNr <= 9) {
         Tabelleneigenschaften e;
