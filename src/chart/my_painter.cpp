@@ -11,6 +11,7 @@
 
 #include "app/calculation_state.h"
 #include "app/gestaltung.h"
+#include "chart/bereichs_raster.h"
 
 MyPainter::MyPainter(const Tabelleneigenschaften& eigenschaften, QList<Koordinaten> labels,
                      QList<QList<PointInDiagramm>> polygons, const CalculationState& st)
@@ -84,10 +85,11 @@ void textZeichnen(QPainter& canvas, const QString& text, const QFont& schrift, Q
     canvas.drawText(QPointF(obenLinks.x(), obenLinks.y() + QFontMetricsF(schrift).ascent()), text);
 }
 
-// The font of the size, one pixel smaller at a time while the text is wider than the room.
+// The font of the size, one pixel smaller at a time while the text is wider than the room, but not
+// below the smallest readable size.
 QFont passendeSchrift(const QString& text, double groesse, double raum) {
     QFont schrift = Ui::schrift(groesse);
-    while (schrift.pixelSize() > 6 && QFontMetricsF(schrift).horizontalAdvance(text) > raum)
+    while (schrift.pixelSize() > Ui::kleinsteSchrift && QFontMetricsF(schrift).horizontalAdvance(text) > raum)
         schrift.setPixelSize(schrift.pixelSize() - 1);
     return schrift;
 }
@@ -106,17 +108,44 @@ QList<MyPainter::Beschriftung> MyPainter::achsenBeschriftungen() const {
     using Art = Beschriftung::Art;
     QList<Beschriftung> liste;
 
-    // x axis: centred under the tick, its top 15 pixels below the axis.
+    // x axis: centred under the tick, its top 15 pixels below the axis. A number too wide for the
+    // room at the edge takes a smaller font (not below 9 pixels), then moves inwards; numbers that
+    // would run into each other (a narrow window, a wide font) all take a smaller font, and where even
+    // the smallest one does not part them, every other number is left out, so that none lies on its
+    // neighbour.
+    constexpr double luecke = 4.0;
+    const QList<double> werte = tickWerte();
+    QList<Beschriftung> xZahlen;
+    for (int px = qMax(qRound(m_state.fontSize18), Ui::kleinsteSchrift); px >= Ui::kleinsteSchrift; --px) {
+        xZahlen.clear();
+        for (double v : werte) {
+            const QPointF p = diagrammA(v, 0.1);
+            const QString text = tickText(v);
+            const QFont schrift = passendeSchrift(text, px, 2 * std::min(p.x() - links, rechts - p.x()));
+            const double w = QFontMetricsF(schrift).horizontalAdvance(text);
+            const double x = std::max(links, std::min(p.x() - w / 2, rechts - w));
+            xZahlen.append({Art::xZahl, text, schrift, QPointF(x, p.y() + 15)});
+        }
+        bool frei = true;
+        for (qsizetype i = 1; i < xZahlen.size() && frei; ++i)
+            frei = xZahlen.at(i - 1).rechteck().right() + luecke <= xZahlen.at(i).rechteck().left();
+        if (frei)
+            break;
+        if (px == Ui::kleinsteSchrift) {
+            // Every other number, from the first, and the last where it keeps its distance.
+            QList<Beschriftung> jedeZweite;
+            for (qsizetype i = 0; i < xZahlen.size(); i += 2)
+                jedeZweite.append(xZahlen.at(i));
+            if (xZahlen.size() % 2 == 0 &&
+                jedeZweite.last().rechteck().right() + luecke <= xZahlen.last().rechteck().left())
+                jedeZweite.append(xZahlen.last());
+            xZahlen = jedeZweite;
+        }
+    }
     double zahlenUnten = -unendlich;
-    for (double v : tickWerte()) {
-        const QPointF p = diagrammA(v, 0.1);
-        const QString text = tickText(v);
-        const QFont schrift =
-            passendeSchrift(text, m_state.fontSize18, 2 * std::min(p.x() - links, rechts - p.x()));
-        const QFontMetricsF masse(schrift);
-        liste.append(
-            {Art::xZahl, text, schrift, QPointF(p.x() - masse.horizontalAdvance(text) / 2, p.y() + 15)});
-        zahlenUnten = std::max(zahlenUnten, p.y() + 15 + masse.height());
+    for (const Beschriftung& b : std::as_const(xZahlen)) {
+        liste.append(b);
+        zahlenUnten = std::max(zahlenUnten, b.rechteck().bottom());
     }
     // y axis: ending 10 pixels left of the axis, centred on the tick.
     for (double v : tickWerte()) {
@@ -125,14 +154,20 @@ QList<MyPainter::Beschriftung> MyPainter::achsenBeschriftungen() const {
         const QFont schrift = passendeSchrift(text, m_state.fontSize18, p.x() - 10 - links);
         const QFontMetricsF masse(schrift);
         liste.append({Art::yZahl, text, schrift,
-                      QPointF(p.x() - 10 - masse.horizontalAdvance(text), p.y() - masse.height() / 2)});
+                      QPointF(std::max(links, p.x() - 10 - masse.horizontalAdvance(text)),
+                              p.y() - masse.height() / 2)});
     }
     liste.append({Art::yTitel, e.yAxisTitle, Ui::schrift(m_state.fontSize16), QPointF(0, 0)});
 
     // The x-axis title starts at the middle of the canvas, 5 pixels above its bottom edge; where
     // the bottom margin is too small for that to clear the numbers, it goes just below them.
-    Beschriftung xTitel{Art::xTitel, e.xAxisTitle, Ui::schrift(m_state.fontSize16),
+    // A title that would run past the room's right edge ("DN (mm)" in a narrow window) moves left,
+    // and takes a smaller font where the room is narrower than it.
+    Beschriftung xTitel{Art::xTitel, e.xAxisTitle,
+                        passendeSchrift(e.xAxisTitle, m_state.fontSize16, rechts - links),
                         QPointF(e.width / 2, e.height - 5)};
+    xTitel.obenLinks.setX(
+        std::max(links, std::min(xTitel.obenLinks.x(), rechts - xTitel.rechteck().width())));
     const QRectF titelRechteck = xTitel.rechteck();
     for (const Beschriftung& b : std::as_const(liste)) {
         if (b.art == Art::xZahl && b.rechteck().intersects(titelRechteck)) {
@@ -158,71 +193,6 @@ void MyPainter::_drawAxisLabels(QPainter& canvas) const {
     for (const Beschriftung& b : achsenBeschriftungen())
         textZeichnen(canvas, b.text, b.schrift, b.obenLinks);
 }
-
-namespace {
-
-// Which region shows at each cell of a grid over the chart (cells of zelle pixels), and per region
-// the summed cell counts, so that whether a rectangle lies wholly in one region is one lookup.
-class BereichsRaster {
-public:
-    BereichsRaster(const Tabelleneigenschaften& e, const DiagramDataDTO& daten, double zelle)
-        : m_zelle(zelle), m_spalten(std::max(1, int(std::ceil(e.width / zelle)))),
-          m_zeilen(std::max(1, int(std::ceil(e.height / zelle)))) {
-        const double innenBreite = e.width - e.marginLeft - e.marginRight;
-        const double innenHoehe = e.height - e.marginTop - e.marginBottom;
-        const double lx = std::log(e.xMin), ly = std::log(e.yMin);
-        const double sx = std::log(e.xMax) - lx, sy = std::log(e.yMax) - ly;
-        m_summen.assign(Bereich::anzahl, std::vector<int>(std::size_t(m_spalten + 1) * (m_zeilen + 1), 0));
-        for (int r = 0; r < m_zeilen; ++r) {
-            for (int c = 0; c < m_spalten; ++c) {
-                const double px = (c + 0.5) * zelle;
-                const double py = (r + 0.5) * zelle;
-                int bereich = -1;
-                if (innenBreite > 0 && innenHoehe > 0 && px >= e.marginLeft &&
-                    px <= e.width - e.marginRight && py >= e.marginTop && py <= e.height - e.marginBottom) {
-                    const double x = std::exp(lx + (px - e.marginLeft) / innenBreite * sx);
-                    const double y = std::exp(ly + (e.height - e.marginBottom - py) / innenHoehe * sy);
-                    bereich = sichtbarerBereich(daten, x, y);
-                }
-                for (int b = 0; b < Bereich::anzahl; ++b)
-                    summe(b, r + 1, c + 1) =
-                        (bereich == b ? 1 : 0) + summe(b, r, c + 1) + summe(b, r + 1, c) - summe(b, r, c);
-            }
-        }
-    }
-
-    // Whether every cell the rectangle touches shows the region.
-    bool ganzIn(const QRectF& rechteck, int bereich) const {
-        if (bereich < 0 || bereich >= Bereich::anzahl)
-            return false;
-        const int c0 = int(std::floor(rechteck.left() / m_zelle));
-        const int r0 = int(std::floor(rechteck.top() / m_zelle));
-        const int c1 = int(std::ceil(rechteck.right() / m_zelle));
-        const int r1 = int(std::ceil(rechteck.bottom() / m_zelle));
-        if (c0 < 0 || r0 < 0 || c1 > m_spalten || r1 > m_zeilen || c1 <= c0 || r1 <= r0)
-            return false;
-        const int anzahl =
-            summe(bereich, r1, c1) - summe(bereich, r0, c1) - summe(bereich, r1, c0) + summe(bereich, r0, c0);
-        return anzahl == (r1 - r0) * (c1 - c0);
-    }
-
-    double zelle() const { return m_zelle; }
-    int spalten() const { return m_spalten; }
-    int zeilen() const { return m_zeilen; }
-
-private:
-    int& summe(int b, int r, int c) { return m_summen[std::size_t(b)][std::size_t(r) * (m_spalten + 1) + c]; }
-    int summe(int b, int r, int c) const {
-        return m_summen[std::size_t(b)][std::size_t(r) * (m_spalten + 1) + c];
-    }
-
-    double m_zelle;
-    int m_spalten;
-    int m_zeilen;
-    std::vector<std::vector<int>> m_summen;
-};
-
-} // namespace
 
 QList<MyPainter::BereichsText> MyPainter::bereichsBeschriftungen() const {
     const Tabelleneigenschaften& e = eigenschaften;

@@ -1,5 +1,6 @@
 list(APPEND KESVANO_CORE_SOURCES
   chart/chart_data.cpp
+  chart/bereichs_raster.cpp
   chart/module_texts.cpp
 )
 list(APPEND KESVANO_RENDER_SOURCES

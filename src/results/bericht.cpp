@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "app/app_info.h"
 #include "app/calculation_state.h"
 #include "app/sprach_text.h"
+#include "chart/bereichs_raster.h"
 #include "chart/chart_data.h"
 #include "chart/module_texts.h"
 #include "planner/pruef_termine.h"
@@ -58,6 +61,20 @@ constexpr double titelGroesse = 9;
 constexpr double labelFaktor = 0.5;
 constexpr double diagrammHoehe = 330;
 
+// The width of a text on one line in Helvetica of the size: the narrowest width the writer keeps it
+// on one line; without a writer an estimate on the wide side.
+double textBreite(const PdfLayout::ZeilenUmbruch& umbruch, const QString& text, double groesse) {
+    const double geschaetzt = 0.6 * groesse * double(text.size()) + groesse;
+    if (!umbruch || umbruch(text, groesse, geschaetzt).size() > 1)
+        return geschaetzt;
+    double unten = 0, oben = geschaetzt;
+    for (int i = 0; i < 14; ++i) {
+        const double mitte = (unten + oben) / 2;
+        (umbruch(text, groesse, mitte).size() <= 1 ? oben : unten) = mitte;
+    }
+    return oben;
+}
+
 // Font size of a module line, from its nominal size on the screen.
 double modulGroesse(double nominalGroesse) {
     return std::clamp(nominalGroesse * 0.6, 9.0, 11.0);
@@ -105,7 +122,8 @@ QString haftungsausschluss(qint64 sprache) {
                       u"No guarantee is given for the correctness of the information obtained."_s);
 }
 
-QRectF diagrammZeichnen(PdfSeite& seite, const QRectF& bereich, const CalculationState& st) {
+QRectF diagrammZeichnen(PdfSeite& seite, const QRectF& bereich, const CalculationState& st,
+                        const PdfLayout::ZeilenUmbruch& umbruch) {
     if (st.diagrammNr < 1 || st.diagrammNr > 9)
         return {};
     const DiagramDataDTO daten = DiagrammDataFactory::getData(st.diagrammNr, nominal(st));
@@ -184,10 +202,49 @@ QRectF diagrammZeichnen(PdfSeite& seite, const QRectF& bereich, const Calculatio
          PdfText::Ausrichtung::links);
     text(e.xAxisTitle, ursprung.x() + e.width / 2, ursprung.y() + e.height - titelGroesse * 1.4,
          ursprung.x() + e.width, titelGroesse, PdfText::Ausrichtung::links);
+    // The region labels inside their regions (the "I" of a narrow band on no boundary line, "nicht im
+    // Anwendungsbereich" below the 0.5 bar line), as the screen places them.
+    const BereichsRaster raster(e, daten, 1.5);
     for (const Koordinaten& label : daten.labels) {
-        const QPointF a = p(label.x, label.y);
-        text(label.text, a.x() - 120, a.y(), a.x() + 120, label.fontSize * labelFaktor,
-             PdfText::Ausrichtung::mitte);
+        const QPointF anker = diagrammA(e, label.x, label.y);
+        const double start = label.fontSize * labelFaktor;
+        const auto rechteck = [&](double groesse, QPointF mitteOben) {
+            const double w = textBreite(umbruch, label.text, groesse);
+            return QRectF(mitteOben.x() - w / 2, mitteOben.y(), w, std::ceil(groesse * 1.3));
+        };
+        const auto passt = [&](const QRectF& r) {
+            return label.bereich < 0 || raster.ganzIn(r.adjusted(-1.5, -1.5, 1.5, 1.5), label.bereich);
+        };
+        std::optional<std::pair<QRectF, double>> platz;
+        // First smaller at its own place (down to two thirds of its size), then the nearest place in
+        // its region that holds it, at the largest size for which there is one.
+        for (double g = start; g >= start * 2 / 3 && !platz; g -= 0.5)
+            if (const QRectF r = rechteck(g, anker); passt(r))
+                platz = {r, g};
+        for (double g = start; g >= std::min(start, 7.0) && !platz; g -= 0.5) {
+            const QRectF form = rechteck(g, anker);
+            double bester = std::numeric_limits<double>::infinity();
+            for (int zeile = 0; zeile < raster.zeilen(); ++zeile) {
+                for (int spalte = 0; spalte < raster.spalten(); ++spalte) {
+                    const QPointF mitteOben((spalte + 0.5) * raster.zelle(), zeile * raster.zelle());
+                    const QPointF d = mitteOben - anker;
+                    const double abstand = d.x() * d.x() + d.y() * d.y();
+                    if (abstand >= bester)
+                        continue;
+                    const QRectF kandidat =
+                        form.translated(mitteOben - QPointF(form.center().x(), form.top()));
+                    if (passt(kandidat)) {
+                        bester = abstand;
+                        platz = {kandidat, g};
+                    }
+                }
+            }
+        }
+        const auto [r, g] = platz.value_or(std::pair{rechteck(start, anker), start});
+        const QRectF aufSeite = r.translated(ursprung);
+        seite.texte.append(PdfText{PdfText::Art::diagramm, label.text, aufSeite.left() - 2, aufSeite.top(),
+                                   aufSeite.right() + 2, aufSeite.top() + std::ceil(g * 1.3), g,
+                                   PdfText::Ausrichtung::mitte});
     }
     return rahmen;
 }
@@ -241,7 +298,8 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
             fluss.neueSeite();
         zeilenSetzen(fluss, {ueberschrift(sprachText(sp, u"DGRL-Diagramm"_s, u"PED chart"_s))}, 0);
         absatzSetzen(fluss, e.title + u": "_s + e.subtitle.trimmed(), 10, 4);
-        diagrammZeichnen(fluss.seite(), QRectF(0, fluss.y(), druckBreite, diagrammHoehe), st);
+        diagrammZeichnen(fluss.seite(), QRectF(0, fluss.y(), druckBreite, diagrammHoehe), st,
+                         fluss.umbruch());
         fluss.vor(std::min(diagrammHoehe + 6, fluss.unten() - fluss.y()));
         for (const QString& t : texte)
             absatzSetzen(fluss, t, 9, 3);

@@ -38,8 +38,11 @@ QString haftungsausschluss(qint64 sprache);
 // The chart of st's table with the point of the equipment, drawn into the rectangle bereich of the
 // page (the canvas of the chart: axes, numbers and titles inside it), from the chart data the
 // painter draws. Nothing is drawn for a chart number outside 1 to 9. Returns the rectangle of the
-// plotting area (the frame), for callers that place texts around it.
-QRectF diagrammZeichnen(PdfSeite& seite, const QRectF& bereich, const CalculationState& st);
+// plotting area (the frame), for callers that place texts around it. Each region's label goes where
+// it lies wholly inside its region (at its own place, a little smaller, or at the nearest place that
+// holds it), measured with the writer's line breaker when one is given.
+QRectF diagrammZeichnen(PdfSeite& seite, const QRectF& bereich, const CalculationState& st,
+                        const PdfLayout::ZeilenUmbruch& umbruch = {});
 
 // The chart's point colour (material blue 500) and the dot's radius in points.
 inline constexpr quint32 punktFarbe = 0x2196F3;
