@@ -181,6 +181,7 @@ RegisterPosten RegisterSitzung::postenVon(int index) const {
     z.anfrage = p.anfrage;
     z.fehler = p.fehler;
     z.k = p.fehler.isEmpty() ? &p.k : nullptr;
+    z.eigene = p.eigene;
     return RegisterPosten::aus(z);
 }
 

@@ -136,10 +136,10 @@ private slots:
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/fehlt/aus.csv"_s} << register_ << 2
             << u"cannot write %D/fehlt/aus.csv"_s << QString() << QStringList{};
         // The output of a run that fails as a whole is not made at all.
-        QTest::newRow("-o with an unknown column")
+        QTest::newRow("-o with a column named twice")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.csv"_s}
-            << QByteArray("id,kind,colour\n1,vessel,red\n") << 1 << u"line 1: unknown column 'colour'"_s
-            << QString() << QStringList{};
+            << QByteArray("id,kind,Art\n1,vessel,vessel\n") << 1
+            << u"line 1: column 'kind' is named twice (columns 2 and 3)"_s << QString() << QStringList{};
         QTest::newRow("-o with an empty register")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.json"_s, u"--format"_s, u"json"_s}
             << QByteArray() << 1 << u"line 1: the register is empty"_s << QString() << QStringList{};
