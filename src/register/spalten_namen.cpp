@@ -175,7 +175,7 @@ QString schluessel(QStringView kopfZelle) {
     return deutsch != deutscheSpalten().cend() ? *deutsch : name;
 }
 
-Aehnlich aehnlich(QStringView kopfZelle, bool nurEnglisch) {
+Aehnlich aehnlich(QStringView kopfZelle, bool nurOptionen) {
     // A long text is nobody's column name mistyped; it is not compared at all.
     if (kopfZelle.size() > 64)
         return {};
@@ -195,8 +195,9 @@ Aehnlich aehnlich(QStringView kopfZelle, bool nurEnglisch) {
         }
     };
     for (const QString& n : englischeNamen())
-        vergleichen(n, n);
-    if (!nurEnglisch)
+        if (!nurOptionen || !PruefungErfassen::istVermerkSpalte(n))
+            vergleichen(n, n);
+    if (!nurOptionen)
         for (const Deutsch& d : deutscheNamen())
             vergleichen(d.deutsch, d.spalte);
     return bestes;
