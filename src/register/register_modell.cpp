@@ -258,6 +258,8 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return anzeige(p, s);
+    case Qt::EditRole: // the cell as the file holds it, line breaks and all
+        return s >= anzahl ? QVariant(p.eigene.value(s - anzahl)) : anzeige(p, s);
     case Qt::UserRole:
         return sortWert(p, s);
     case Qt::ToolTipRole:
@@ -301,6 +303,22 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
     default:
         return QVariant();
     }
+}
+
+Qt::ItemFlags RegisterModell::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    return index.isValid() && index.column() >= anzahl && m_eigeneZelle ? f | Qt::ItemIsEditable : f;
+}
+
+bool RegisterModell::setData(const QModelIndex& index, const QVariant& wert, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.column() < anzahl || !m_eigeneZelle ||
+        index.row() >= m_posten.size() || index.column() >= columnCount())
+        return false;
+    const QString text = wert.toString();
+    if (text == m_posten.at(index.row()).eigene.value(index.column() - anzahl))
+        return false;
+    // The session changes the file and hands the row back read anew (postenErsetzen).
+    return m_eigeneZelle(index.row(), m_eigeneSpalten.at(index.column() - anzahl), text).isEmpty();
 }
 
 QVariant RegisterModell::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSortFilterProxyModel>
 
+#include <functional>
+
 #include "planner/pruefplan.h"
 #include "register/register_posten.h"
 
@@ -63,6 +65,14 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The register's own columns can be edited in the table; the change goes to whoever set the
+    // editor (the register's session, with undo), and the row follows once it is made.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& wert, int role = Qt::EditRole) override;
+    void
+    eigeneZelleBearbeiten(std::function<QString(int zeile, const QString& spalte, const QString& wert)> f) {
+        m_eigeneZelle = std::move(f);
+    }
 
     static QColor statusFarbe(Pruefplan::Status s);
 
@@ -79,6 +89,7 @@ private:
 
     QList<RegisterPosten> m_posten;
     QStringList m_eigeneSpalten;
+    std::function<QString(int, const QString&, const QString&)> m_eigeneZelle;
     int m_sprache = 0;
     Pruefplan::Lauf m_lauf;
 };

@@ -249,7 +249,15 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 kontext.addAction(loeschen);
                 kontext.exec(m_tabelle->viewport()->mapToGlobal(p));
             });
-    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the register's own columns are editable (the model says which): a double click or F2
+    // there edits the cell; anywhere else a double click opens the item.
+    m_tabelle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_modell->eigeneZelleBearbeiten([this](int zeile, const QString& spalte, const QString& wert) {
+        const QString grund = m_sitzung->eigeneZelleSetzen(zeile, spalte, wert);
+        if (!grund.isEmpty())
+            statusSetzen(grund);
+        return grund;
+    });
     m_tabelle->setAlternatingRowColors(true);
     m_tabelle->verticalHeader()->hide();
     m_tabelle->verticalHeader()->setDefaultSectionSize(24);
