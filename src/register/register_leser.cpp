@@ -27,8 +27,13 @@ Meldung anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, 
     if (felder.size() > namen.size())
         return Meldung(Meldung::Code::zuVieleFelder,
                        {QString::number(felder.size()), QString::number(namen.size())});
-    if (!spalten.aehnlich.isEmpty())
+    // A header that resembles a known column stops the line; its id still names it.
+    if (!spalten.aehnlich.isEmpty()) {
+        for (qsizetype s = 0; s < felder.size(); ++s)
+            if (spalten.arten.at(s) == AngabeArt::id)
+                setzeAngabe(anfrage, AngabeArt::id, namen.at(s), felder.at(s));
         return spalten.aehnlich;
+    }
     for (qsizetype s = 0; s < felder.size(); ++s) {
         // The operator's own columns and notes of an examination (certificate, examiner) answer no
         // question.

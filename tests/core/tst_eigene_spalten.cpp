@@ -242,6 +242,8 @@ private slots:
         const RegisterAusgabe::Register reg = RegisterAusgabe::register_(kopf + "\n", Format::csv, kLauf);
         QCOMPARE(reg.gut, gut);
         QCOMPARE(registerTexte(reg.fehler), meldung);
+        // A line that refuses is still named by its id.
+        QCOMPARE(csvSaetze(reg.ausgabe).value(1).value(1), u"B-1"_s);
         // A header that is reported is not among the ignored ones.
         const QStringList argumente = reg.ignoriert.argumente();
         for (const QString& m : meldung)
