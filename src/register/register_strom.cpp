@@ -538,7 +538,9 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
 // with and without BetrSichV rows share one header.
 void RegisterStrom::csvAusgeben(bool bom) {
     QStringList kopfSpalten = {u"line"_s, u"id"_s};
-    kopfSpalten += m_lauf.eigeneSpalten;
+    // The own columns' headers are register text: guarded against formulas like the cells.
+    for (const QString& name : std::as_const(m_lauf.eigeneSpalten))
+        kopfSpalten.append(m_kopf.schutz && alsFormelGelesen(name) ? u"'"_s + name : name);
     kopfSpalten.append(u"error"_s);
     kopfSpalten += Datensatz::rohSpalten();
     kopfSpalten += m_zeilenSpalten.namen();

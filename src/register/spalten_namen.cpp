@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "classify/anfrage.h"
 #include "planner/pruefplan.h"

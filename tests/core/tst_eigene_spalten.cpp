@@ -108,6 +108,21 @@ private slots:
         QVERIFY(ohne.ignoriert.isEmpty());
     }
 
+    // A header a spreadsheet would run as a formula is guarded in the CSV output as the cells are;
+    // a workbook holds it as text.
+    void formelImKopf() {
+        const QByteArray eingabe = "id,kind,state,group,betrsichv-group,ps,volume,special,=HYPERLINK(\"x\")\n"
+                                   "B-1,vessel,gas,2,2,10,500,none,@A1\n";
+        const RegisterAusgabe::Register reg = RegisterAusgabe::register_(eingabe, Format::csv, kLauf);
+        const QList<QStringList> saetze = csvSaetze(reg.ausgabe);
+        QCOMPARE(saetze.at(0).value(2), u"'=HYPERLINK(\"x\")"_s);
+        QCOMPARE(saetze.at(1).value(2), u"'@A1"_s);
+        const QList<QStringList> zeilen =
+            mappenZeilen(RegisterAusgabe::register_(eingabe, Format::xlsx, kLauf).arbeitsmappe);
+        QCOMPARE(zeilen.at(0).value(2), u"=HYPERLINK(\"x\")"_s);
+        QCOMPARE(zeilen.at(1).value(2), u"@A1"_s);
+    }
+
     // JSON: an object of the own columns per line, named as in the header, right after the id; the
     // other members are those of the register without them.
     void jsonAusgabe() {
