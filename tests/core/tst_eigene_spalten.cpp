@@ -245,6 +245,11 @@ private slots:
             << "id,kind,state,group,betrsichv-group,Drck,volume,special,intervall-plant" + zeile + ",12" << 0
             << fehlt(u"ps"_s, u"column 'Drck' is not one of Kesvano's: did you mean 'Druck' (ps)?; column "
                               u"'intervall-plant' is not one of Kesvano's: did you mean 'interval-plant'?"_s);
+        // The notes of an examination answer no question: a header like them is the operator's own.
+        QTest::newRow("Examiner Plant, like a note's column")
+            << "id,kind,state,group,betrsichv-group,ps,volume,special,Examiner Plant,Pruefer Anlagen" +
+                   zeile + ",K. Schmidt,K. Schmidt"
+            << 1 << QStringList();
         // Beside the column it resembles, a header is the operator's own.
         QTest::newRow("Volumn beside volume")
             << "id,kind,state,group,betrsichv-group,ps,volume,special,Volumn" + zeile + ",5" << 1
