@@ -58,6 +58,7 @@ Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
     spalten.kopf.clear();
     spalten.eigene.clear();
     spalten.aehnlich = Meldung();
+    spalten.aehnlicheSpalten.clear();
     for (const QStringView n : felder) {
         spalten.namen.append(spaltenName(n));
         spalten.arten.append(angabeArt(spalten.namen.last()));
@@ -84,8 +85,10 @@ Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
             continue;
         spalten.eigene.append(s);
         const SpaltenNamen::Aehnlich a = SpaltenNamen::aehnlich(spalten.kopf.at(s));
-        if (!a.isEmpty() && !spalteVon.contains(a.spalte))
+        if (!a.isEmpty() && !spalteVon.contains(a.spalte)) {
             aehnlich << textImFehler(spalten.kopf.at(s)) << a.name << a.spalte;
+            spalten.aehnlicheSpalten.append(s);
+        }
     }
     if (!aehnlich.isEmpty())
         spalten.aehnlich = Meldung(Meldung::Code::spalteAehnlich, aehnlich);
@@ -100,13 +103,9 @@ QStringList eigeneSpalten(const Spalten& spalten) {
 }
 
 QStringList ignorierteSpalten(const Spalten& spalten) {
-    QStringList aehnlich;
-    const QStringList& a = spalten.aehnlich.argumente();
-    for (qsizetype i = 0; i < a.size(); i += 3)
-        aehnlich.append(a.at(i));
     QStringList namen;
     for (const qsizetype s : spalten.eigene)
-        if (!aehnlich.contains(textImFehler(spalten.kopf.at(s))))
+        if (!spalten.aehnlicheSpalten.contains(s))
             namen.append(spalten.kopf.at(s));
     return namen;
 }

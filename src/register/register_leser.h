@@ -32,9 +32,10 @@ struct Spalten {
     // The unknown headers that resemble a known column the header lacks: every line refuses with
     // this message (Meldung::Code::spalteAehnlich), so that no answer is silently left out.
     Meldung aehnlich;
-    QChar trenner = QLatin1Char(','); // the separator of a CSV register
-    bool mappe = false;               // read from a workbook: errors name the cell
-    QString blatt;                    // the workbook's sheet
+    QList<qsizetype> aehnlicheSpalten; // those columns
+    QChar trenner = QLatin1Char(',');  // the separator of a CSV register
+    bool mappe = false;                // read from a workbook: errors name the cell
+    QString blatt;                     // the workbook's sheet
 };
 
 // Reads the header into the columns. Returns why it cannot be used (a column without a name or
