@@ -200,6 +200,11 @@ Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pa
         a.fehler = Meldung(Meldung::Code::kopfUnlesbar);
         return a;
     }
+    if (d.letzteZeileOffen()) {
+        a.fehler =
+            Meldung(Meldung::Code::letzteZeileOffen, {QString::number(d.zeileVon(d.satzAnzahl() - 1))});
+        return a;
+    }
     if (const QList<int> schon = d.mitId(name); !schon.isEmpty()) {
         a.fehler = Meldung(Meldung::Code::idVergeben,
                            {textImFehler(name), QString::number(d.zeileVon(schon.first()))});

@@ -239,12 +239,18 @@ void RegisterSitzung::schritteAbgleichen(const QList<RegisterDokument::Schritt>&
     emit zeilenAbgeglichen(zeilen);
 }
 
-void RegisterSitzung::aenderungAufnehmen(const QString& text,
-                                         const QList<RegisterDokument::Schritt>& schritte) {
+QString RegisterSitzung::aenderungAufnehmen(const QString& text,
+                                            const QList<RegisterDokument::Schritt>& schritte) {
     if (schritte.isEmpty())
-        return;
+        return QString();
+    // A change after which the saved file would be read otherwise is not made.
+    if (const Meldung lesart = m_dokument->andereLesart(); !lesart.isEmpty()) {
+        zuruecknehmen(schritte);
+        return meldungImFenster(lesart, sprache());
+    }
     schritteAbgleichen(schritte, true);
     m_undo->push(new RegisterAenderung(this, text, schritte));
+    return QString();
 }
 
 void RegisterSitzung::zuruecknehmen(const QList<RegisterDokument::Schritt>& schritte) {
@@ -302,8 +308,12 @@ RegisterSitzung::Erfassung RegisterSitzung::erfassen(const QList<int>& saetze, P
         }
         erfassung.ergebnisse.append(std::move(e));
     }
-    aenderungAufnehmen(text(u"Prüfung erfasst %1"_s, u"examination recorded %1"_s).arg(namenListe(saetze)),
-                       schritte);
+    if (QString fehler = aenderungAufnehmen(
+            text(u"Prüfung erfasst %1"_s, u"examination recorded %1"_s).arg(namenListe(saetze)), schritte);
+        !fehler.isEmpty()) {
+        erfassung.fehler = std::move(fehler);
+        erfassung.ergebnisse.clear();
+    }
     return erfassung;
 }
 
@@ -339,9 +349,8 @@ QString RegisterSitzung::termineSetzen(int zeile, const QList<std::pair<QString,
         zuruecknehmen(schritte);
         return p.fehler.registerText();
     }
-    aenderungAufnehmen(text(u"Termine geändert %1"_s, u"dates changed %1"_s).arg(postenName(zeile)),
-                       schritte);
-    return QString();
+    return aenderungAufnehmen(text(u"Termine geändert %1"_s, u"dates changed %1"_s).arg(postenName(zeile)),
+                              schritte);
 }
 
 QString RegisterSitzung::postenHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen) {
@@ -360,7 +369,10 @@ QString RegisterSitzung::postenHinzufuegen(const QString& id, const RegisterAnga
         PruefungErfassen::anhaengen(*m_dokument, name, zellen, m_lauf, &schritte);
     if (!a.fehler.isEmpty())
         return meldungImFenster(a.fehler, sprache());
-    aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte);
+    if (const QString fehler =
+            aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte);
+        !fehler.isEmpty())
+        return fehler;
     emit status(text(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
                      u"%1 added as line %2 (not saved yet)."_s)
                     .arg(name)
@@ -406,7 +418,10 @@ QString RegisterSitzung::angabenUebernehmen(const RegisterAngaben::Zellen& zelle
             text(u"Die Angaben von %1 sind unverändert."_s, u"The answers of %1 are unchanged."_s).arg(name));
         return QString();
     }
-    aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
+    if (const QString fehler =
+            aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
+        !fehler.isEmpty())
+        return fehler;
     emit status(text(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
                      u"Answers of %1 updated in the register (not saved yet)."_s)
                     .arg(name));
@@ -427,8 +442,7 @@ QString RegisterSitzung::zeilenLoeschen(const QList<int>& zeilen) {
     QList<RegisterDokument::Schritt> schritte;
     for (const int i : std::as_const(saetze)) // from the end, so the indexes before stay
         m_dokument->satzEntfernen(i, &schritte);
-    aenderungAufnehmen(text(u"Zeilen gelöscht %1"_s, u"lines deleted %1"_s).arg(namen), schritte);
-    return QString();
+    return aenderungAufnehmen(text(u"Zeilen gelöscht %1"_s, u"lines deleted %1"_s).arg(namen), schritte);
 }
 
 // --- saving ---
