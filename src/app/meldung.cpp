@@ -76,6 +76,8 @@ QString Meldung::verlangteAngabe() const {
         return m_argumente.value(0);
     case Code::fristNachErster:
         return m_argumente.value(4);
+    case Code::spalteAehnlich:
+        return m_argumente.value(2);
     default:
         return QString();
     }
@@ -259,6 +261,36 @@ QString Meldung::text(int sprache, Kontext kontext) const {
             .arg(a(0), a(1), a(2));
     case Code::registerLeer:
         return t(u"das Register ist leer"_s, u"the register is empty"_s);
+    case Code::spalteAehnlich: {
+        QStringList teile;
+        for (qsizetype i = 0; i + 2 < m_argumente.size(); i += 3) {
+            const QString& kopf = m_argumente.at(i);
+            const QString& name = m_argumente.at(i + 1);
+            const QString& spalte = m_argumente.at(i + 2);
+            if (optionen) {
+                teile.append(t(u"unbekannte Option --%1: meinten Sie --%2?"_s,
+                               u"unknown option --%1: did you mean --%2?"_s)
+                                 .arg(kopf, spalte));
+                continue;
+            }
+            // A German name is named with the column it stands for.
+            const QString gemeint = name == spalte ? (de ? u"„"_s + name + u"“"_s : u"'"_s + name + u"'"_s)
+                                    : de           ? u"„%1“ (%2)"_s.arg(name, spalte)
+                                                   : u"'%1' (%2)"_s.arg(name, spalte);
+            teile.append(t(u"Spalte „%1“ kennt Kesvano nicht: meinten Sie %2?"_s,
+                           u"column '%1' is not one of Kesvano's: did you mean %2?"_s)
+                             .arg(kopf, gemeint));
+        }
+        return teile.join(u"; "_s);
+    }
+    case Code::eigeneSpalten: {
+        QStringList namen;
+        for (const QString& name : m_argumente)
+            namen.append(de ? u"„"_s + name + u"“"_s : u"'"_s + name + u"'"_s);
+        return t(u"Spalten, die Kesvano nicht auswertet (sie bleiben, wie sie sind): %1"_s,
+                 u"columns Kesvano does not use, kept as they are: %1"_s)
+            .arg(namen.join(u", "_s));
+    }
 
     case Code::zeileUnlesbar:
         return u"the line cannot be read"_s;

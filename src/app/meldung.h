@@ -79,6 +79,10 @@ public:
         spalteOhneName,     // {column number}: column 2 has no name
         spalteDoppelt,      // {name, first, second}: column 'ps' is named twice (columns 3 and 5)
         registerLeer,       // {}: the register is empty
+        spalteAehnlich,     // {header, name, column}, repeated: column 'Volumn' is not one of Kesvano's:
+                            // did you mean 'volume'? (the command line: unknown option --volumn: did
+                            // you mean --volume?)
+        eigeneSpalten,      // {header, …}: columns Kesvano does not use, kept as they are: 'Standort'
 
         // Editing a register:
         zeileUnlesbar,          // {}: the line cannot be read

@@ -13,6 +13,7 @@
 #include "planner/pruef_termine.h"
 #include "register/csv.h"
 #include "register/register_leser.h"
+#include "register/spalten_namen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -181,6 +182,7 @@ RegisterPosten RegisterSitzung::postenVon(int index) const {
     z.anfrage = p.anfrage;
     z.fehler = p.fehler;
     z.k = p.fehler.isEmpty() ? &p.k : nullptr;
+    z.eigene = p.eigene;
     return RegisterPosten::aus(z);
 }
 
@@ -443,6 +445,26 @@ QString RegisterSitzung::zeilenLoeschen(const QList<int>& zeilen) {
     for (const int i : std::as_const(saetze)) // from the end, so the indexes before stay
         m_dokument->satzEntfernen(i, &schritte);
     return aenderungAufnehmen(text(u"Zeilen gelöscht %1"_s, u"lines deleted %1"_s).arg(namen), schritte);
+}
+
+QString RegisterSitzung::eigeneZelleSetzen(int zeile, const QString& spalte, const QString& wert) {
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
+        return grund;
+    if (zeile < 0 || zeile >= m_zeilen.size())
+        return QString();
+    const int s = m_dokument->spalte(spalte);
+    if (s < 0 || SpaltenNamen::bekannt(RegisterDokument::spaltenSchluessel(spalte)))
+        return text(u"„%1“ ist keine eigene Spalte des Registers."_s,
+                    u"'%1' is not one of the register's own columns."_s)
+            .arg(spalte);
+    const int index = m_zeilen.at(zeile).satz;
+    QList<RegisterDokument::Schritt> schritte;
+    if (!m_dokument->zelleSetzen(index, s, wert, &schritte))
+        return text(u"Die Zeile ist nicht lesbar und kann nicht geändert werden."_s,
+                    u"The line cannot be read and cannot be changed."_s);
+    aenderungAufnehmen(text(u"„%1“ geändert %2"_s, u"'%1' changed %2"_s).arg(spalte, postenName(zeile)),
+                       schritte);
+    return QString();
 }
 
 // --- saving ---

@@ -130,6 +130,10 @@ public:
     QString angabenUebernehmen(const RegisterAngaben::Zellen& zellen, const PruefTerminEingaben& termine);
     // Removes the rows' lines from the register.
     QString zeilenLoeschen(const QList<int>& zeilen);
+    // Sets the row's cell of one of the register's own columns (named by its header), which no
+    // question reads; Kesvano's columns are changed only through their dialogs, which check them.
+    // The reason when it was refused (nothing changed then).
+    QString eigeneZelleSetzen(int zeile, const QString& spalte, const QString& wert);
 
     // --- saving (atomic: on any failure the file is untouched) ---
     struct Speicherung {

@@ -135,10 +135,10 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     const Klassifizierung k = fehler.isEmpty()
                                   ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
                                   : Klassifizierung();
-    if (fehler.isEmpty()) {
+    if (fehler.isEmpty())
         fehler = k.fehler;
-        e.fehlendeSpalte = RegisterLeser::fehlendeSpalte(kopf.spalten, fehler);
-    }
+    // Also a header that resembles the column: every line refuses for it, which is said once.
+    e.fehlendeSpalte = RegisterLeser::fehlendeSpalte(kopf.spalten, fehler);
     if (fehler.isEmpty() && optionen.mitTerminen)
         e.termine = kalenderTermine(k, anfrage.id, satz.nr);
     e.sprache = k.st.sprache;
@@ -146,6 +146,14 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     if (optionen.format == Format::json) {
         JsonText json;
         json.beginObjekt().feld(u"line"_s, qint64(satz.nr)).feld(u"id"_s, anfrage.id);
+        if (optionen.eigeneSpalten && !kopf.spalten.eigene.isEmpty()) {
+            // The operator's own columns, named as in the header, so that a result reads beside its line.
+            json.schluessel(u"eigeneSpalten"_s).beginObjekt();
+            const QStringList werte = RegisterLeser::eigeneWerte(kopf.spalten, satz.felder);
+            for (qsizetype i = 0; i < werte.size(); ++i)
+                json.feld(kopf.spalten.kopf.at(kopf.spalten.eigene.at(i)), werte.at(i));
+            json.endeObjekt();
+        }
         if (!fehler.isEmpty())
             json.feld(u"error"_s, fehler.registerText());
         else
@@ -166,6 +174,11 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     JsonText::zahlAnhaengen(text, satz.nr);
     text.anhaengen(t);
     textFeld(text, anfrage.id);
+    if (optionen.eigeneSpalten)
+        for (const QString& wert : RegisterLeser::eigeneWerte(kopf.spalten, satz.felder)) {
+            text.anhaengen(t);
+            textFeld(text, wert);
+        }
     text.anhaengen(t);
     textFeld(text, fehler.registerText());
     if (fehler.isEmpty()) {
@@ -359,6 +372,9 @@ RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
 // The header was read: the output can begin.
 bool RegisterStrom::kopfGelesen() {
     m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
+    m_lauf.ignoriert = RegisterLeser::ignorierteSpaltenMeldung(m_kopf.spalten);
+    if (m_optionen.eigeneSpalten)
+        m_lauf.eigeneSpalten = RegisterLeser::eigeneSpalten(m_kopf.spalten);
     if (m_alsJson) {
         m_jsonPuffer.append('[');
     } else if (!m_lager.oeffnen()) {
@@ -521,7 +537,9 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
 // CSV: the raw results, then one column per result row label in the order first met, so lines
 // with and without BetrSichV rows share one header.
 void RegisterStrom::csvAusgeben(bool bom) {
-    QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
+    QStringList kopfSpalten = {u"line"_s, u"id"_s};
+    kopfSpalten += m_lauf.eigeneSpalten;
+    kopfSpalten.append(u"error"_s);
     kopfSpalten += Datensatz::rohSpalten();
     kopfSpalten += m_zeilenSpalten.namen();
     kopfSpalten += Datensatz::pruefplanSpalten();

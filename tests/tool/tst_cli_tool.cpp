@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "register/csv.h"
+
 #include <xlsxwriter.h>
 
 #include "classify/anfrage.h"
@@ -136,10 +138,10 @@ private slots:
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/fehlt/aus.csv"_s} << register_ << 2
             << u"cannot write %D/fehlt/aus.csv"_s << QString() << QStringList{};
         // The output of a run that fails as a whole is not made at all.
-        QTest::newRow("-o with an unknown column")
+        QTest::newRow("-o with a column named twice")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.csv"_s}
-            << QByteArray("id,kind,colour\n1,vessel,red\n") << 1 << u"line 1: unknown column 'colour'"_s
-            << QString() << QStringList{};
+            << QByteArray("id,kind,Art\n1,vessel,vessel\n") << 1
+            << u"line 1: column 'kind' is named twice (columns 2 and 3)"_s << QString() << QStringList{};
         QTest::newRow("-o with an empty register")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.json"_s, u"--format"_s, u"json"_s}
             << QByteArray() << 1 << u"line 1: the register is empty"_s << QString() << QStringList{};
@@ -290,6 +292,85 @@ private slots:
                             "interval-internal;done-internal\r\n"
                             "\"B-7\";vessel;gas;1;1;\"16,0\";50;none;no;09.2026;36;11.2026\r\n"
                             "B-9;vessel;gas;1;1;16;50;none;no;;\r\n"));
+    }
+
+    // The operator's own columns: batch classifies as without them, names them once on standard
+    // error, however many lines, and writes them after the id, or not with --keep-columns no; record
+    // names them once too and keeps them byte for byte.
+    void eigeneSpalten() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.csv"_s);
+        QFile f(ein);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind,state,group,betrsichv-group,ps,volume,special,Standort,Hersteller\n"
+                "B-1,vessel,gas,2,2,10,500,none,Halle 1,ACME\n"
+                "B-2,vessel,gas,2,2,16,500,none,\"Halle 2, Tor 3\",\n");
+        f.close();
+        const QString gemeldet =
+            ein + u": columns Kesvano does not use, kept as they are: 'Standort', 'Hersteller'\n"_s;
+        const Lauf mit = starte({u"batch"_s, ein});
+        QCOMPARE(mit.code, 0);
+        QCOMPARE(mit.fehler, gemeldet);
+        const CsvDatei aus = leseCsv(mit.aus.toUtf8());
+        QCOMPARE(aus.datensaetze.size(), 3);
+        QCOMPARE(
+            aus.datensaetze.at(0).felder.mid(0, 6),
+            (QStringList{u"line"_s, u"id"_s, u"Standort"_s, u"Hersteller"_s, u"error"_s, u"kategorie"_s}));
+        QCOMPARE(aus.datensaetze.at(1).felder.mid(0, 6),
+                 (QStringList{u"2"_s, u"B-1"_s, u"Halle 1"_s, u"ACME"_s, QString(), u"4"_s}));
+        QCOMPARE(aus.datensaetze.at(2).felder.mid(0, 6),
+                 (QStringList{u"3"_s, u"B-2"_s, u"Halle 2, Tor 3"_s, QString(), QString(), u"4"_s}));
+        const Lauf ohne = starte({u"batch"_s, ein, u"--keep-columns"_s, u"no"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(ohne.code, 0);
+        QCOMPARE(ohne.fehler, gemeldet);
+        QVERIFY(ohne.aus.startsWith(u"[{\"line\":2,\"id\":\"B-1\",\"kategorie\":4,"_s));
+        const Lauf json = starte({u"batch"_s, ein, u"--format=json"_s});
+        QVERIFY2(json.aus.startsWith(u"[{\"line\":2,\"id\":\"B-1\",\"eigeneSpalten\":{\"Standort\":\"Halle "
+                                     u"1\",\"Hersteller\":\"ACME\"},"
+                                     u"\"kategorie\":4,"_s),
+                 qPrintable(json.aus));
+        const Lauf falsch = starte({u"batch"_s, ein, u"--keep-columns"_s, u"maybe"_s});
+        QCOMPARE(falsch.code, 2);
+        QVERIFY(falsch.fehler.contains(u"--keep-columns: 'maybe' is not one of yes, no"_s));
+
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind,state,group,betrsichv-group,ps,volume,special,Standort,heated,due-external\n"
+                "B-1,vessel,gas,2,2,10,500,none,Halle 1,yes,2026-12\n");
+        f.close();
+        const Lauf erfasst = starte(
+            {u"record"_s, ein, u"--id"_s, u"B-1"_s, u"--exam"_s, u"external"_s, u"--done"_s, u"2026-11"_s});
+        QCOMPARE(erfasst.code, 0);
+        QCOMPARE(erfasst.fehler, ein + u": columns Kesvano does not use, kept as they are: 'Standort'\n"_s);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(),
+                 QByteArray("id,kind,state,group,betrsichv-group,ps,volume,special,Standort,heated,"
+                            "due-external,done-external\n"
+                            "B-1,vessel,gas,2,2,10,500,none,Halle 1,yes,2026-12,2026-11\n"));
+    }
+
+    // The issue's own register: a mistyped column is reported with the one it most likely is, and
+    // stops the lines; an option mistyped on the command line likewise.
+    void aehnlicheNamen() {
+        const Lauf l =
+            starte({u"batch"_s, u"-"_s}, "id,kind,state,group,betrsichv-group,ps,volumen,special,Standort\n"
+                                         "B-1,vessel,gas,2,2,10,500,none,Halle 1\n"
+                                         "B-2,vessel,gas,2,2,10,500,none,Halle 2\n");
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler, u"-: columns Kesvano does not use, kept as they are: 'Standort'\n"_s);
+        const Lauf tippfehler =
+            starte({u"batch"_s, u"-"_s}, "id,kind,state,group,betrsichv-group,ps,volumn,special,Standort\n"
+                                         "B-1,vessel,gas,2,2,10,500,none,Halle 1\n"
+                                         "B-2,vessel,gas,2,2,10,500,none,Halle 2\n");
+        QCOMPARE(tippfehler.code, 1);
+        QCOMPARE(
+            tippfehler.fehler,
+            u"-: line 2: the register has no column 'volume' (reported once for every line that needs it): "
+            u"column 'volumn' is not one of Kesvano's: did you mean 'volume'?\n"
+            u"-: columns Kesvano does not use, kept as they are: 'Standort'\n"_s);
+        const Lauf option = starte({u"classify"_s, u"--kind=vessel"_s, u"--volumn=5"_s});
+        QCOMPARE(option.code, 2);
+        QVERIFY2(option.fehler.contains(u"unknown option --volumn: did you mean --volume?"_s),
+                 qPrintable(option.fehler));
     }
 
     // A register kept as a workbook: read, classified and written as a workbook; a file named .xlsx
