@@ -462,9 +462,8 @@ QString RegisterSitzung::eigeneZelleSetzen(int zeile, const QString& spalte, con
     if (!m_dokument->zelleSetzen(index, s, wert, &schritte))
         return text(u"Die Zeile ist nicht lesbar und kann nicht geändert werden."_s,
                     u"The line cannot be read and cannot be changed."_s);
-    aenderungAufnehmen(text(u"„%1“ geändert %2"_s, u"'%1' changed %2"_s).arg(spalte, postenName(zeile)),
-                       schritte);
-    return QString();
+    return aenderungAufnehmen(
+        text(u"„%1“ geändert %2"_s, u"'%1' changed %2"_s).arg(spalte, postenName(zeile)), schritte);
 }
 
 // --- saving ---
