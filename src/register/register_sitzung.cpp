@@ -388,12 +388,18 @@ bool RegisterSitzung::angabenBearbeiten(int zeile) {
     const int index = m_zeilen.at(zeile).satz;
     if (index < 0 || !m_dokument->lesbar(index))
         return false;
-    // A line that does not classify can be mended here too: what it holds is marked.
-    const PruefungErfassen::Posten p = PruefungErfassen::lesen(*m_dokument, index, m_lauf);
+    // A line that does not classify can be mended here too: what it holds is marked, refused
+    // cells with their reasons.
+    // Each cell on its own: a refused one neither hides the answers after it nor disappears.
+    GeraetAnfrage anfrage;
+    const QList<PruefungErfassen::AbgelehnteZelle> abgelehnt =
+        PruefungErfassen::zellenEinzelnLesen(*m_dokument, index, anfrage);
     m_bearbeitung = Bearbeitung{
-        index, {mitFluidAntworten(p.anfrage), PruefTermine::eingabenAus(p.anfrage.plan, m_lauf.stichtag)}};
+        index, {mitFluidAntworten(anfrage), PruefTermine::eingabenAus(anfrage.plan, m_lauf.stichtag), {}}};
+    for (const PruefungErfassen::AbgelehnteZelle& z : abgelehnt)
+        m_bearbeitung->vorgabe.abgelehnt.append({z.spalte, z.text, meldungImFenster(z.grund, sprache())});
     m_offeneZeile = m_dokument->zeileVon(index);
-    m_offeneId = p.anfrage.id;
+    m_offeneId = anfrage.id;
     return true;
 }
 

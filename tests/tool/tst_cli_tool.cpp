@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -554,6 +556,40 @@ private slots:
         const QImage bild(png);
         QVERIFY(!bild.isNull());
         QCOMPARE(bild.width(), 800);
+    }
+
+    // A project name too long for one line stands whole on the report's first page, a word without
+    // blanks broken where it must be.
+    void reportKeepsALongProjectName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one long word") << u"Sehr-langer-Projektname-ohne-jede-Leerstelle-der-nicht-in-eine-"
+                                          u"Zeile-passt-Anlage-Nord-Werk-Zwei"_s;
+        QTest::newRow("long with blanks") << u"Ein sehr langer Projektname mit Leerstellen der ganz sicher "
+                                             u"nicht in eine einzige Zeile des Kopfes passt und umbricht"_s;
+    }
+    void reportKeepsALongProjectName() {
+        QFETCH(QString, name);
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"bericht.pdf"_s);
+        const Lauf l = starte({u"classify"_s, u"--kind=vessel"_s, u"--state=gas"_s, u"--group=1"_s,
+                               u"--betrsichv-group=1"_s, u"--ps=10"_s, u"--volume=150"_s, u"--special=none"_s,
+                               u"--pdf"_s, pdf, u"--project"_s, name});
+        QCOMPARE(l.code, 0);
+        QProcess p;
+        p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        // After the subtitle (the running header above it holds the name too).
+        const qsizetype von =
+            text.indexOf(u"Projektname"_s, text.indexOf(u"Betriebssicherheitsverordnung"_s));
+        const qsizetype bis = text.indexOf(u"Dateiname"_s, von);
+        QVERIFY2(von >= 0 && bis > von, qPrintable(text));
+        static const QRegularExpression leer(u"\\s+"_s);
+        QCOMPARE(text.mid(von + 11, bis - von - 11).remove(leer), QString(name).remove(leer));
+        // The running header names its beginning on one line, shortened.
+        QVERIFY2(text.contains(u"Projekt: "_s + name.left(30)), qPrintable(text));
     }
 
     // The volume from the dimensions: the sum of exact parts, and bad dimensions named.
