@@ -17,6 +17,7 @@ namespace Baugruppe {
 // One item of the assembly, as it was classified on its own.
 struct Posten {
     QString name;            // the register line's id, or "line 4"
+    int zeile = 0;           // the register line; 0 for an item that is no register line
     qint64 kategorie = 0;    // -1 outside the directive, 0 Article 4(3), 1..4 category I..IV
     bool sicherheit = false; // a safety accessory (Article 2 point 4)
     // For a safety accessory: the names of the items it protects; empty: every item of the assembly
