@@ -665,6 +665,55 @@ private slots:
         QCOMPARE(l.code, 0);
         QVERIFY2(l.aus.contains(u"--group 2 given; the fluid list gives 1: H220"_s), qPrintable(l.aus));
     }
+    // A safety valve made for a category II vessel takes its category (Annex II point 2 of
+    // 2014/68/EU); without that, category IV.
+    void classifySicherheitsventil() {
+        Lauf l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--protected-category"_s, u"2"_s,
+                         u"--format"_s, u"json"_s});
+        QCOMPARE(l.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(l.aus.toUtf8()).object();
+        QCOMPARE(o.value(u"kategorie"_s).toInt(), 2);
+        QCOMPARE(o.value(u"ausruestung"_s).toObject().value(u"entscheidend"_s).toString(),
+                 u"protected-equipment"_s);
+        l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--lang"_s, u"en"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.contains(u"category IV (Annex II point 2, first sentence)"_s), qPrintable(l.aus));
+        l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--protected-category"_s, u"0"_s});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"--protected-category: '0' is not one of 1, 2, 3, 4"_s),
+                 qPrintable(l.fehler));
+    }
+
+    // assembly: the categories of Article 14(6), exit 1 for an assembly not assessed, 2 for a name
+    // no line gives.
+    void assembly() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.csv"_s);
+        QFile f(ein);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "id;kind;state;group;betrsichv-group;gas-hazard;unstable;ps;volume;dn;special;assembly;protects\n"
+            "B-1;vessel;gas;1;1;;no;10;80;;none;V1;\n"
+            "R-1;piping;gas;1;1;0;no;10;;50;none;V1;\n"
+            "SV-1;safety-accessory;;;;;;;;;;V1;B-1\n"
+            "R-2;piping;gas;1;1;;no;10;;50;none;V2;\n");
+        f.close();
+        Lauf l = starte({u"assembly"_s, ein, u"--assembly"_s, u"V1"_s, u"--lang"_s, u"en"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.contains(u"integration (point (b)):  category III (decided by B-1)"_s),
+                 qPrintable(l.aus));
+        QVERIFY(l.aus.contains(u"protection (point (c)):   category III (decided by B-1)"_s));
+        l = starte({u"assembly"_s, ein, u"--format"_s, u"json"_s});
+        QCOMPARE(l.code, 1);
+        const QJsonArray a = QJsonDocument::fromJson(l.aus.toUtf8()).array();
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(a.at(0).toObject().value(u"integration"_s).toObject().value(u"kategorie"_s).toInt(), 3);
+        QCOMPARE(a.at(1).toObject().value(u"bewertet"_s).toBool(), false);
+        l = starte({u"assembly"_s, ein, u"--assembly"_s, u"V3"_s});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"no line names the assembly 'V3' (the register has: V1, V2)"_s),
+                 qPrintable(l.fehler));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliTool)
