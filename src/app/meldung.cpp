@@ -315,6 +315,23 @@ QString Meldung::text(int sprache, Kontext kontext) const {
     case Code::keineFaelligkeit:
         return u"the item has no due month for its %1 examination (no commissioned or due-%1 month): give "
                u"--due"_s.arg(a(0));
+    case Code::letzteZeileOffen:
+        return t(u"Zeile %1, die letzte des Registers, lässt ein Feld in Anführungszeichen offen: eine neue "
+                 u"Zeile stünde in diesem Feld. Schließen Sie es zuerst."_s,
+                 u"line %1, the last of the register, leaves a quoted field open: a new line would land "
+                 u"inside that field; close it first"_s)
+            .arg(a(0));
+    case Code::wirdWindows1252:
+        return t(u"Die Änderung ist nicht möglich: Das Register enthält Zeilen, die kein UTF-8-Text sind, "
+                 u"und würde danach als Windows-1252-Text gelesen. Berichtigen Sie diese Zeilen zuerst."_s,
+                 u"the change is not possible: the register holds lines that are not UTF-8 text and would "
+                 u"then be read as Windows-1252 text; mend those lines first"_s);
+    case Code::andererTrenner:
+        return t(u"Die Änderung ist nicht möglich: Die Kopfzeile reicht über mehrere Zeilen, und danach "
+                 u"würde „%2“ statt „%1“ als Trennzeichen gelesen. Berichtigen Sie die Kopfzeile zuerst."_s,
+                 u"the change is not possible: the header runs over several lines, and then '%2' would be "
+                 u"read as the separator instead of '%1'; mend the header first"_s)
+            .arg(a(0), a(1));
     }
     return QString();
 }

@@ -97,6 +97,9 @@ public:
         nachAktuellemMonat,     // {month, current month}: --done: 2031-05 is after the current month …
         keineFaelligkeit,       // {kind}: the item has no due month for its internal examination (…):
                                 // give --due
+        letzteZeileOffen,       // {line}: line 9 leaves a quoted field open: a new line would land in it
+        wirdWindows1252,        // {}: the change would make the file read as Windows-1252 text
+        andererTrenner,         // {separator, other}: the change would make ';' read as the separator
     };
     // How the message names the answers: by their command-line options or by a register's columns.
     enum class Kontext : quint8 { befehlszeile, anlagenregister };

@@ -20,10 +20,12 @@ QString cliHilfe() {
         u"  kesvano-cli record REGISTER --id ID --exam plant|external|internal|strength --done MONTH [--due "
         u"MONTH]\n"
         u"                    [--certificate TEXT] [--examiner TEXT]\n"
+        u"  kesvano-cli assembly REGISTER [--assembly NAME] [--format text|json] [--lang de|en]\n"
         u"  kesvano-cli --help\n"
         u"  kesvano-cli --version\n\n"
         u"volume: the internal volume V in litres from the vessel's dimensions (see volume --help).\n"
         u"fluid: a fluid of the fluid list and the answers derived from it (see fluid --help).\n"
+        u"assembly: the global conformity assessment of a register's assemblies (see assembly --help).\n"
         u"classify: answers the questions of the window from the options and prints the result table.\n"
         u"An answer is needed only when the flow asks that question for the equipment; other answers are "
         u"ignored.\n\nEquipment options:\n"_s;

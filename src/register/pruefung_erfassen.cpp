@@ -41,6 +41,28 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, 
     return p;
 }
 
+QList<AbgelehnteZelle> zellenEinzelnLesen(const RegisterDokument& d, int index, GeraetAnfrage& anfrage) {
+    QList<AbgelehnteZelle> abgelehnt;
+    if (index <= 0 || index >= d.satzAnzahl() || !d.lesbar(index))
+        return abgelehnt;
+    const QStringList kopf = d.spalten();
+    QList<QStringView> kopfFelder;
+    for (const QString& n : kopf)
+        kopfFelder.append(n);
+    RegisterLeser::Spalten spalten;
+    if (!RegisterLeser::kopfLesen(kopfFelder, spalten).isEmpty())
+        return abgelehnt;
+    const QStringList felder = d.zellen(index);
+    for (qsizetype s = 0; s < felder.size() && s < spalten.namen.size(); ++s) {
+        if (spalten.arten.at(s) == AngabeArt::unbekannt && istVermerkSpalte(spalten.namen.at(s)))
+            continue;
+        const Meldung fehler = setzeAngabe(anfrage, spalten.arten.at(s), spalten.namen.at(s), felder.at(s));
+        if (!fehler.isEmpty())
+            abgelehnt.append({spalten.namen.at(s), felder.at(s), fehler});
+    }
+    return abgelehnt;
+}
+
 QList<Pruefplan::Pruefung> erfassbar(const Posten& p) {
     QList<Pruefplan::Pruefung> arten;
     if (!p.fehler.isEmpty())
@@ -200,6 +222,11 @@ Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pa
     }
     if (d.satzAnzahl() > 0 && !d.lesbar(0)) {
         a.fehler = Meldung(Meldung::Code::kopfUnlesbar);
+        return a;
+    }
+    if (d.letzteZeileOffen()) {
+        a.fehler =
+            Meldung(Meldung::Code::letzteZeileOffen, {QString::number(d.zeileVon(d.satzAnzahl() - 1))});
         return a;
     }
     if (const QList<int> schon = d.mitId(name); !schon.isEmpty()) {

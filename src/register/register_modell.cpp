@@ -380,6 +380,20 @@ void RegisterFilter::artSetzen(Art art) {
     invalidateFilter();
 }
 
+void RegisterFilter::sucheSetzen(const QString& text) {
+    const QString neu = text.trimmed();
+    if (neu == m_suche)
+        return;
+    m_suche = neu;
+    invalidateFilter();
+}
+
+void RegisterFilter::suchZellenSetzen(SuchZellen zellen) {
+    m_suchZellen = std::move(zellen);
+    if (!m_suche.isEmpty())
+        invalidateFilter();
+}
+
 void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
     m_modell = qobject_cast<const RegisterModell*>(modell);
     QSortFilterProxyModel::setSourceModel(modell);
@@ -429,10 +443,19 @@ bool RegisterFilter::lessThan(const QModelIndex& links, const QModelIndex& recht
 }
 
 bool RegisterFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-    if (!m_modell || m_art == Art::alle)
+    if (!m_modell || sourceRow < 0 || sourceRow >= m_modell->posten().size())
         return true;
     const RegisterPosten& p = m_modell->posten().at(sourceRow);
-    if (m_art == Art::fehler)
-        return !p.fehler.isEmpty();
-    return p.fehler.isEmpty() && p.faelligOderUeberfaellig();
+    if (m_art == Art::fehler && p.fehler.isEmpty())
+        return false;
+    if (m_art == Art::faellig && !(p.fehler.isEmpty() && p.faelligOderUeberfaellig()))
+        return false;
+    if (m_suche.isEmpty())
+        return true;
+    const QStringList zellen =
+        m_suchZellen ? m_suchZellen(sourceRow) : QStringList{p.anfrage.id, p.anfrage.fluid};
+    for (const QString& z : zellen)
+        if (z.contains(m_suche, Qt::CaseInsensitive))
+            return true;
+    return false;
 }

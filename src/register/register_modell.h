@@ -4,6 +4,9 @@
 #include <QColor>
 #include <QList>
 #include <QSortFilterProxyModel>
+#include <QStringList>
+
+#include <functional>
 
 #include <functional>
 
@@ -105,6 +108,16 @@ public:
     void setSourceModel(QAbstractItemModel* modell) override;
     void sort(int spalte, Qt::SortOrder reihenfolge = Qt::AscendingOrder) override;
 
+    // Find in the register: a row is shown only when one of its searched cells contains the text
+    // (ignoring case and the blanks around it); empty shows every row. Together with the kind.
+    void sucheSetzen(const QString& text);
+    const QString& suche() const { return m_suche; }
+    // The cells a row is searched in (source row); without it, the id and the fluid of the line.
+    using SuchZellen = std::function<QStringList(int quellZeile)>;
+    void suchZellenSetzen(SuchZellen zellen);
+    // Whether the rows shown are fewer than the register's by a filter or a search.
+    bool eingeschraenkt() const { return m_art != Art::alle || !m_suche.isEmpty(); }
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     // The same order as the sort values of Qt::UserRole give, compared directly.
@@ -112,6 +125,8 @@ protected:
 
 private:
     Art m_art = Art::alle;
+    QString m_suche;
+    SuchZellen m_suchZellen;
     const RegisterModell* m_modell = nullptr; // the source model when it is a register
     // The sort value of every source row while sort() runs: worked out once instead of twice per
     // comparison, which for a large register is most of the sort's time.

@@ -200,7 +200,9 @@ private:
     RegisterPosten postenVon(int index) const;
     // After the document changed (forward or back), the rows follow it.
     void schritteAbgleichen(const QList<RegisterDokument::Schritt>& schritte, bool vorwaerts);
-    void aenderungAufnehmen(const QString& text, const QList<RegisterDokument::Schritt>& schritte);
+    // Puts the change on the undo stack; takes it back and says why when it cannot be made.
+    [[nodiscard]] QString aenderungAufnehmen(const QString& text,
+                                             const QList<RegisterDokument::Schritt>& schritte);
     void zuruecknehmen(const QList<RegisterDokument::Schritt>& schritte);
 
     std::function<int()> m_sprache;

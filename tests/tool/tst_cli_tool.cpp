@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -556,6 +558,40 @@ private slots:
         QCOMPARE(bild.width(), 800);
     }
 
+    // A project name too long for one line stands whole on the report's first page, a word without
+    // blanks broken where it must be.
+    void reportKeepsALongProjectName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one long word") << u"Sehr-langer-Projektname-ohne-jede-Leerstelle-der-nicht-in-eine-"
+                                          u"Zeile-passt-Anlage-Nord-Werk-Zwei"_s;
+        QTest::newRow("long with blanks") << u"Ein sehr langer Projektname mit Leerstellen der ganz sicher "
+                                             u"nicht in eine einzige Zeile des Kopfes passt und umbricht"_s;
+    }
+    void reportKeepsALongProjectName() {
+        QFETCH(QString, name);
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"bericht.pdf"_s);
+        const Lauf l = starte({u"classify"_s, u"--kind=vessel"_s, u"--state=gas"_s, u"--group=1"_s,
+                               u"--betrsichv-group=1"_s, u"--ps=10"_s, u"--volume=150"_s, u"--special=none"_s,
+                               u"--pdf"_s, pdf, u"--project"_s, name});
+        QCOMPARE(l.code, 0);
+        QProcess p;
+        p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        // After the subtitle (the running header above it holds the name too).
+        const qsizetype von =
+            text.indexOf(u"Projektname"_s, text.indexOf(u"Betriebssicherheitsverordnung"_s));
+        const qsizetype bis = text.indexOf(u"Dateiname"_s, von);
+        QVERIFY2(von >= 0 && bis > von, qPrintable(text));
+        static const QRegularExpression leer(u"\\s+"_s);
+        QCOMPARE(text.mid(von + 11, bis - von - 11).remove(leer), QString(name).remove(leer));
+        // The running header names its beginning on one line, shortened.
+        QVERIFY2(text.contains(u"Projekt: "_s + name.left(30)), qPrintable(text));
+    }
+
     // The volume from the dimensions: the sum of exact parts, and bad dimensions named.
     void volumen() {
         const Lauf l = starte({u"volume"_s, u"--diameter"_s, u"1000"_s, u"--length"_s, u"2000"_s,
@@ -628,6 +664,55 @@ private slots:
                                u"--group"_s, u"2"_s, u"--lang"_s, u"en"_s});
         QCOMPARE(l.code, 0);
         QVERIFY2(l.aus.contains(u"--group 2 given; the fluid list gives 1: H220"_s), qPrintable(l.aus));
+    }
+    // A safety valve made for a category II vessel takes its category (Annex II point 2 of
+    // 2014/68/EU); without that, category IV.
+    void classifySicherheitsventil() {
+        Lauf l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--protected-category"_s, u"2"_s,
+                         u"--format"_s, u"json"_s});
+        QCOMPARE(l.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(l.aus.toUtf8()).object();
+        QCOMPARE(o.value(u"kategorie"_s).toInt(), 2);
+        QCOMPARE(o.value(u"ausruestung"_s).toObject().value(u"entscheidend"_s).toString(),
+                 u"protected-equipment"_s);
+        l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--lang"_s, u"en"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.contains(u"category IV (Annex II point 2, first sentence)"_s), qPrintable(l.aus));
+        l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--protected-category"_s, u"0"_s});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"--protected-category: '0' is not one of 1, 2, 3, 4"_s),
+                 qPrintable(l.fehler));
+    }
+
+    // assembly: the categories of Article 14(6), exit 1 for an assembly not assessed, 2 for a name
+    // no line gives.
+    void assembly() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.csv"_s);
+        QFile f(ein);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "id;kind;state;group;betrsichv-group;gas-hazard;unstable;ps;volume;dn;special;assembly;protects\n"
+            "B-1;vessel;gas;1;1;;no;10;80;;none;V1;\n"
+            "R-1;piping;gas;1;1;0;no;10;;50;none;V1;\n"
+            "SV-1;safety-accessory;;;;;;;;;;V1;B-1\n"
+            "R-2;piping;gas;1;1;;no;10;;50;none;V2;\n");
+        f.close();
+        Lauf l = starte({u"assembly"_s, ein, u"--assembly"_s, u"V1"_s, u"--lang"_s, u"en"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.contains(u"integration (point (b)):  category III (decided by B-1)"_s),
+                 qPrintable(l.aus));
+        QVERIFY(l.aus.contains(u"protection (point (c)):   category III (decided by B-1)"_s));
+        l = starte({u"assembly"_s, ein, u"--format"_s, u"json"_s});
+        QCOMPARE(l.code, 1);
+        const QJsonArray a = QJsonDocument::fromJson(l.aus.toUtf8()).array();
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(a.at(0).toObject().value(u"integration"_s).toObject().value(u"kategorie"_s).toInt(), 3);
+        QCOMPARE(a.at(1).toObject().value(u"bewertet"_s).toBool(), false);
+        l = starte({u"assembly"_s, ein, u"--assembly"_s, u"V3"_s});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"no line names the assembly 'V3' (the register has: V1, V2)"_s),
+                 qPrintable(l.fehler));
     }
 };
 
