@@ -689,6 +689,9 @@ private slots:
         const QByteArray kopf = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n";
         const QByteArray gut = "G,vessel,gas,1,1,no,10,50,none\n";
         QTest::newRow("unknown column") << QByteArray("id,kind,colour\nA,vessel,red\n");
+        QTest::newRow("header like a known column")
+            << QByteArray("id,kind,state,group,betrsichv-group,unstable,ps,Volumn,special,Standort\n"
+                          "a,vessel,gas,1,1,no,10,50,none,Halle 1\nb,vessel,gas,1,1,no,16,50,none,Halle 2\n");
         QTest::newRow("column named twice") << QByteArray("id,ps,kind,--PS\nA,10,vessel,12\n");
         QTest::newRow("column without a name") << QByteArray("id,,kind\nA,x,vessel\n");
         QTest::newRow("line neither UTF-8 nor Windows-1252")
