@@ -339,7 +339,8 @@ private slots:
         QVERIFY(spalten.contains(u"id"_s));
     }
 
-    // Recording in a German register writes its German columns; the header gains only what it lacks.
+    // Recording in a German register writes its German columns; the header gains only what it lacks,
+    // in German too.
     void deutschesRegisterErfassen() {
         QByteArray deutsch = kRegister;
         deutsch.replace(
@@ -363,7 +364,9 @@ private slots:
         erwartet.replace("Frist \xC3\xA4u\xC3\x9F"
                          "ere\r\n",
                          "Frist \xC3\xA4u\xC3\x9F"
-                         "ere;done-external;certificate-external\r\n");
+                         "ere;durchgef\xC3\xBChrt \xC3\xA4u\xC3\x9F"
+                         "ere;Bescheinigung \xC3\xA4u\xC3\x9F"
+                         "ere\r\n");
         erwartet.replace("2026-12;24\r\nB-2", "2026-12;24;2026-11;Z 1\r\nB-2");
         QCOMPARE(lies(pfad), erwartet);
     }
