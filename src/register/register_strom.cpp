@@ -628,18 +628,25 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
 // CSV: the raw results, then one column per result row label in the order first met, so lines
 // with and without BetrSichV rows share one header.
 void RegisterStrom::csvAusgeben(bool bom) {
-    QStringList kopfSpalten = {u"line"_s, u"id"_s};
-    // The own columns' headers are register text: guarded against formulas like the cells.
-    for (const QString& name : std::as_const(m_lauf.eigeneSpalten))
-        kopfSpalten.append(m_kopf.schutz && alsFormelGelesen(name) ? u"'"_s + name : name);
-    kopfSpalten.append(u"error"_s);
+    // The own columns' headers are register text: guarded against formulas like the cells, and
+    // quoted when they hold a comma or a semicolon, so that the header's separators outside quotes
+    // are its own and a reader tells the separator right.
+    QString eigene;
+    for (const QString& roh : std::as_const(m_lauf.eigeneSpalten)) {
+        const QString name = m_kopf.schutz && alsFormelGelesen(roh) ? u"'"_s + roh : roh;
+        QString feld = csvFeld(name, m_kopf.t);
+        if (!feld.startsWith(u'"') && (name.contains(u',') || name.contains(u';')))
+            feld = u"\""_s + feld + u"\""_s; // no quote inside, or csvFeld had quoted it
+        eigene += feld + m_kopf.t;
+    }
+    QStringList kopfSpalten = {u"error"_s};
     kopfSpalten += Datensatz::rohSpalten();
     kopfSpalten += m_zeilenSpalten.namen();
     kopfSpalten += Datensatz::pruefplanSpalten();
     if (m_kopf.baugruppen)
         kopfSpalten += baugruppenSpalten();
-    const QString kopfZeile =
-        (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
+    const QString kopfZeile = (bom ? QString(QChar(0xFEFF)) : QString()) + u"line"_s + m_kopf.t + u"id"_s +
+                              m_kopf.t + eigene + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
     if (!m_lager.ausgeben(m_ausgabe, kopfZeile.toUtf8(), m_zeilenSpalten.anzahl(), char(m_kopf.t.unicode())))
         m_lauf.schreibFehler = m_ausgabe.errorString().isEmpty() ? m_lager.fehler() : m_ausgabe.errorString();
 }

@@ -123,6 +123,19 @@ private slots:
         QCOMPARE(zeilen.at(1).value(2), u"@A1"_s);
     }
 
+    // A header holding the other separator is quoted, so that the output's separator is told right.
+    void trennerImKopf() {
+        const QByteArray eingabe =
+            "id,kind,state,group,betrsichv-group,ps,volume,special,Ort;Halle;Tor;Feld\n"
+            "B-1,vessel,gas,2,2,10,500,none,a\n";
+        const RegisterAusgabe::Register reg = RegisterAusgabe::register_(eingabe, Format::csv, kLauf);
+        QVERIFY2(reg.ausgabe.startsWith(u"line,id,\"Ort;Halle;Tor;Feld\",error,"_s),
+                 qPrintable(reg.ausgabe.left(60)));
+        const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
+        QCOMPARE(aus.trenner, QLatin1Char(','));
+        QCOMPARE(aus.datensaetze.value(1).felder.mid(1, 2), (QStringList{u"B-1"_s, u"a"_s}));
+    }
+
     // JSON: an object of the own columns per line, named as in the header, right after the id; the
     // other members are those of the register without them.
     void jsonAusgabe() {
