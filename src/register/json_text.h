@@ -22,6 +22,13 @@ public:
     JsonText& wert(const QString& wert);
     JsonText& schluessel(const QString& schluessel);
     QString text() const { return m_text.text().toString(); }
+    // The text written so far, valid until the next write.
+    QStringView ansicht() const { return m_text.text(); }
+    // Starts a new text, keeping the room made.
+    void leeren() {
+        m_text.leeren();
+        m_ersterEintrag = true;
+    }
     // Hands the text over without a copy; the writer is empty afterwards.
     QString nimmText() { return m_text.nimmText(); }
 

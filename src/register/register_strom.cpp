@@ -1,17 +1,18 @@
 #include "register/register_strom.h"
 
-#include <QSemaphore>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTemporaryFile>
-#include <QThreadPool>
 
-#include <deque>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "classify/klassifizierung.h"
 #include "register/csv.h"
 #include "register/datensatz.h"
 #include "register/json_text.h"
+#include "register/register_fliessband.h"
 #include "register/register_leser.h"
 #include "register/text_puffer.h"
 
@@ -31,7 +32,7 @@ QStringView spaltenName(const AusgabeZeile& z) {
 // previous line found it, then right after the column of the row before; only then among all.
 class ZeilenSpalten {
 public:
-    int spalte(qsizetype zeile, QStringView name) {
+    int spalte(qsizetype zeile, QByteArrayView name) {
         if (zeile >= m_vorige.size())
             m_vorige.resize(zeile + 1, -1);
         int s = m_vorige[zeile];
@@ -41,7 +42,7 @@ public:
                 s = int(m_namen.indexOf(name));
                 if (s < 0) {
                     s = int(m_namen.size());
-                    m_namen.append(name.toString());
+                    m_namen.append(name.toByteArray());
                 }
             }
         }
@@ -51,15 +52,15 @@ public:
     }
     // Called before the rows of each line.
     void neueZeile() { m_letzte = -1; }
-    const QStringList& namen() const { return m_namen; }
+    const QList<QByteArray>& namen() const { return m_namen; }
     qsizetype anzahl() const { return m_namen.size(); }
 
 private:
-    bool passt(int s, QStringView name) const {
+    bool passt(int s, QByteArrayView name) const {
         return s >= 0 && s < m_namen.size() && m_namen.at(s) == name;
     }
 
-    QStringList m_namen;
+    QList<QByteArray> m_namen; // in UTF-8
     QList<int> m_vorige;
     int m_letzte = -1;
 };
@@ -88,14 +89,6 @@ void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& pu
     text(puffer);
 }
 
-// One line of the register as the reader hands it over, copied so that a worker can classify it
-// later.
-struct Satz {
-    int nr = 0;
-    QStringList felder;
-    Meldung unlesbar; // why the line is not text: it is refused, not classified
-};
-
 // The header: the option each column answers, and how the output is written.
 struct Kopf {
     RegisterLeser::Spalten spalten;
@@ -103,160 +96,223 @@ struct Kopf {
     bool schutz = true;         // register text guarded against formulas
 };
 
-// One line classified and written as far as it can be without the other lines. Only the result-row
-// columns depend on the lines before (the order in which the columns were first met); they are
-// placed when the line is written.
-struct Ergebnis {
-    int nr = 0;
-    int sprache = 0;
-    Meldung fehler;         // none when the line was classified
-    QString fehlendeSpalte; // the header lacks the column the error asks for
-    QString text;           // JSON: the line's object; CSV: the line up to its result-row columns
-    // CSV: per result row its column name and its field (quoted as needed), one after the other;
-    // grenzen holds where each of them ends. A few large texts rather than many small ones keep
-    // the memory of the worker threads from fragmenting.
-    QString zeilen;
+// UTF-8 text appended to bytes: ASCII as it is, the rest from its first character outside ASCII
+// through Qt's encoder.
+void utf8Anhaengen(QByteArray& ziel, QStringView text, QStringEncoder& kodierer) {
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + 3 * text.size());
+    char* p = ziel.data() + alt;
+    const char16_t* c = text.utf16();
+    const char16_t* const ende = c + text.size();
+    while (c != ende && *c < 0x80)
+        *p++ = char(*c++);
+    if (c != ende)
+        p = kodierer.appendToBuffer(p, QStringView(c, ende));
+    ziel.truncate(p - ziel.constData());
+}
+
+// What a block of lines gives: the output bytes of its lines one after another, and per line what
+// the run counts and reports. A CSV line's bytes are its fields up to the result rows, then each
+// result row's column name and its field, then the plan's fields; only the places of the result-row
+// columns depend on the lines before, so the calling thread puts them in when it takes the block.
+struct BlockAusgabe {
+    struct Zeile {
+        int nr = 0;
+        int sprache = 0;
+        Meldung fehler;            // none when the line was classified
+        QString fehlendeSpalte;    // the header lacks the column the error asks for
+        qsizetype vornEnde = 0;    // CSV: where the fields before the result rows end
+        qsizetype grenzenEnde = 0; // CSV: in grenzen, after those of the line
+        qsizetype ende = 0;        // where the line ends in bytes
+    };
+    QByteArray bytes;
+    QList<Zeile> zeilen;
+    // CSV: per result row where its name ends and where its field ends, in bytes.
     QList<qsizetype> grenzen;
-    QString plan; // CSV: the plan's fields, each after its separator
     QList<KalenderTermin> termine;
+    void leeren() {
+        bytes.resize(0);
+        zeilen.resize(0);
+        grenzen.resize(0);
+        termine.resize(0);
+    }
 };
 
-// A pure function of the line and the run's options, so that lines can be classified on any
-// thread in any order.
-Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOptionen& optionen) {
-    Ergebnis e;
-    e.nr = satz.nr;
-    Meldung& fehler = e.fehler;
-    GeraetAnfrage anfrage;
-    fehler = satz.unlesbar.isEmpty()
-                 ? RegisterLeser::anfrageLesen(kopf.spalten, satz.nr, satz.felder, anfrage)
-                 : satz.unlesbar;
-    // Only the JSON register holds the reasoning.
-    const Klassifizierung k = fehler.isEmpty()
-                                  ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
-                                  : Klassifizierung();
-    if (fehler.isEmpty()) {
-        fehler = k.fehler;
-        e.fehlendeSpalte = RegisterLeser::fehlendeSpalte(kopf.spalten, fehler);
-    }
-    if (fehler.isEmpty() && optionen.mitTerminen)
-        e.termine = kalenderTermine(k, anfrage.id, satz.nr);
-    e.sprache = k.st.sprache;
+// A worker's work for the batch: it classifies each line with its own Klassifizierer and formats
+// the line's output bytes, keeping its buffers from line to line.
+class BatchArbeit {
+public:
+    BatchArbeit(const Kopf& kopf, const RegisterOptionen& optionen) : m_kopf(kopf), m_optionen(optionen) {}
 
-    if (optionen.format == Format::json) {
-        JsonText json;
-        json.beginObjekt().feld(u"line"_s, qint64(satz.nr)).feld(u"id"_s, anfrage.id);
+    void bearbeiten(const EingabeBlock& block, BlockAusgabe& aus) {
+        aus.leeren();
+        block.jedeZeile(m_felder, [&](const EingabeBlock::Zeile& z, const QList<QStringView>& felder) {
+            zeile(z, felder, aus);
+        });
+    }
+
+private:
+    void zeile(const EingabeBlock::Zeile& z, const QList<QStringView>& felder, BlockAusgabe& aus) {
+        BlockAusgabe::Zeile meta;
+        meta.nr = z.nr;
+        Meldung& fehler = meta.fehler;
+        GeraetAnfrage anfrage;
+        fehler = z.unlesbar.isEmpty() ? RegisterLeser::anfrageLesen(m_kopf.spalten, z.nr, felder, anfrage)
+                                      : z.unlesbar;
+        // Only the JSON register holds the reasoning.
+        const Klassifizierung* k = nullptr;
+        if (fehler.isEmpty()) {
+            k = &m_klassifizierer.klassifiziere(anfrage, m_optionen.lauf, m_optionen.format == Format::json);
+            fehler = k->fehler;
+            meta.fehlendeSpalte = RegisterLeser::fehlendeSpalte(m_kopf.spalten, fehler);
+            meta.sprache = int(k->st.sprache);
+        }
+        if (fehler.isEmpty() && m_optionen.mitTerminen)
+            aus.termine += kalenderTermine(*k, anfrage.id, z.nr);
         if (!fehler.isEmpty())
-            json.feld(u"error"_s, fehler.registerText());
+            k = nullptr;
+        if (m_optionen.format == Format::json)
+            jsonZeile(meta, anfrage, k, aus);
         else
-            Datensatz::rohFelder(json, k);
-        json.endeObjekt();
-        e.text = json.nimmText();
-        return e;
+            csvZeile(meta, anfrage, k, aus);
+        meta.ende = aus.bytes.size();
+        meta.grenzenEnde = aus.grenzen.size();
+        aus.zeilen.append(std::move(meta));
     }
 
-    const QChar t = kopf.t;
-    const auto textFeld = [&](TextPuffer& out, QStringView wert) {
-        if (kopf.schutz)
-            csvTextFeldAnhaengen(out, wert, t);
+    void jsonZeile(const BlockAusgabe::Zeile& meta, const GeraetAnfrage& anfrage, const Klassifizierung* k,
+                   BlockAusgabe& aus) {
+        m_json.leeren();
+        m_json.beginObjekt().feld(u"line"_s, qint64(meta.nr)).feld(u"id"_s, anfrage.id);
+        if (!k)
+            m_json.feld(u"error"_s, meta.fehler.registerText());
         else
-            csvFeldAnhaengen(out, wert, t);
-    };
-    TextPuffer text;
-    JsonText::zahlAnhaengen(text, satz.nr);
-    text.anhaengen(t);
-    textFeld(text, anfrage.id);
-    text.anhaengen(t);
-    textFeld(text, fehler.registerText());
-    if (fehler.isEmpty()) {
-        QString puffer;
-        csvRohWerteAnhaengen(text, k, puffer, t);
-        TextPuffer zeilen;
-        for (const AusgabeZeile& z : k.zeilen) {
+            Datensatz::rohFelder(m_json, *k);
+        m_json.endeObjekt();
+        utf8Anhaengen(aus.bytes, m_json.ansicht(), m_kodierer);
+    }
+
+    void textFeld(TextPuffer& out, QStringView wert) const {
+        if (m_kopf.schutz)
+            csvTextFeldAnhaengen(out, wert, m_kopf.t);
+        else
+            csvFeldAnhaengen(out, wert, m_kopf.t);
+    }
+
+    void csvZeile(BlockAusgabe::Zeile& meta, const GeraetAnfrage& anfrage, const Klassifizierung* k,
+                  BlockAusgabe& aus) {
+        const QChar t = m_kopf.t;
+        TextPuffer& text = m_text;
+        text.leeren();
+        JsonText::zahlAnhaengen(text, meta.nr);
+        text.anhaengen(t);
+        textFeld(text, anfrage.id);
+        text.anhaengen(t);
+        textFeld(text, meta.fehler.registerText());
+        if (!k) {
+            // A failed line has no results, but as many (empty) fields as the header names, so
+            // that a spreadsheet keeps every column of it in place; its result-row columns come
+            // at the end.
+            for (qsizetype s = 0; s < Datensatz::rohSpalten().size(); ++s)
+                text.anhaengen(t);
+            utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
+            meta.vornEnde = aus.bytes.size();
+            aus.bytes.append(QByteArray(Datensatz::pruefplanSpalten().size(), char(t.unicode())));
+            return;
+        }
+        csvRohWerteAnhaengen(text, *k, m_puffer, t);
+        utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
+        meta.vornEnde = aus.bytes.size();
+        for (const AusgabeZeile& z : k->zeilen) {
             if (Datensatz::istUeberschrift(z))
                 continue;
-            zeilen.anhaengen(spaltenName(z));
-            e.grenzen.append(zeilen.laenge());
-            csvFeldAnhaengen(zeilen, z.wert, t);
-            e.grenzen.append(zeilen.laenge());
+            utf8Anhaengen(aus.bytes, spaltenName(z), m_kodierer);
+            aus.grenzen.append(aus.bytes.size());
+            text.leeren();
+            csvFeldAnhaengen(text, z.wert, t);
+            utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
+            aus.grenzen.append(aus.bytes.size());
         }
-        e.zeilen = zeilen.nimmText();
-        TextPuffer plan;
-        const QStringList planWerte = Datensatz::pruefplanWerte(k);
+        text.leeren();
+        const QStringList planWerte = Datensatz::pruefplanWerte(*k);
         for (qsizetype i = 0; i < planWerte.size(); ++i) {
-            plan.anhaengen(t);
-            if (i < 2 * qsizetype(Pruefplan::allePruefungen.size()))
-                plan.anhaengen(QStringView(planWerte[i])); // months and status codes need no quotes
-            else
-                csvFeldAnhaengen(plan, planWerte[i], t);
-        }
-        e.plan = plan.nimmText();
-    } else {
-        // A failed line has no results, but as many (empty) fields as the header names, so that
-        // a spreadsheet keeps every column of it in place.
-        for (qsizetype s = 0; s < Datensatz::rohSpalten().size(); ++s)
             text.anhaengen(t);
-        e.plan = QString(Datensatz::pruefplanSpalten().size(), t);
+            if (i < 2 * qsizetype(Pruefplan::allePruefungen.size()))
+                text.anhaengen(QStringView(planWerte[i])); // months and status codes need no quotes
+            else
+                csvFeldAnhaengen(text, planWerte[i], t);
+        }
+        utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
     }
-    e.text = text.nimmText();
-    return e;
-}
 
-// Lines handed to the workers together: few enough to keep memory small, enough to make the
-// hand-over cheap against the classification.
-constexpr qsizetype stueckGroesse = 256;
-// Output is handed to the device in pieces of this size.
-constexpr qsizetype schreibBlock = 1 << 16;
-
-struct Stueck {
-    QList<Satz> saetze;
-    QList<Ergebnis> ergebnisse;
-    QSemaphore fertig; // released by the worker once ergebnisse are complete
+    const Kopf& m_kopf;
+    const RegisterOptionen& m_optionen;
+    Klassifizierer m_klassifizierer;
+    QStringEncoder m_kodierer{QStringEncoder::Utf8};
+    // Kept from line to line so that their room is reused.
+    QList<QStringView> m_felder;
+    JsonText m_json;
+    TextPuffer m_text;
+    QString m_puffer;
 };
 
-// Classifies the lines of a chunk into its results, on whichever thread runs it.
-void klassifiziereStueck(Stueck& st, const Kopf& kopf, const RegisterOptionen& optionen) {
-    st.ergebnisse.reserve(st.saetze.size());
-    for (const Satz& satz : std::as_const(st.saetze))
-        st.ergebnisse.append(klassifiziereSatz(satz, kopf, optionen));
-    st.saetze.clear();
-}
+// Output is handed to the device in pieces of about this size.
+constexpr qsizetype schreibBlock = 1 << 18;
 
 // The CSV lines wait in a temporary file until the header, which names the result-row columns met
-// on all lines, is known. Each line is stored as the number of result-row columns it has, its text
-// up to where missing columns are filled in, and the rest.
+// on all lines, is known. Each line is stored as the number of result-row columns it has, the
+// length of its text up to where missing columns are filled in and of the rest, and the two texts.
 class CsvZwischenlager {
 public:
     bool oeffnen() { return m_datei.open(); }
     QString fehler() const { return m_datei.errorString(); }
-    bool ablegen(qsizetype spalten, QStringView vorn, QStringView hinten) {
-        const QByteArray a = vorn.toUtf8();
-        const QByteArray b = hinten.toUtf8();
-        const qint64 kopf[3] = {spalten, a.size(), b.size() + 1};
+    bool ablegen(qsizetype spalten, QByteArrayView vorn, QByteArrayView hinten) {
+        const qint64 kopf[3] = {spalten, vorn.size(), hinten.size() + 1};
         m_puffer.append(reinterpret_cast<const char*>(kopf), sizeof kopf);
-        m_puffer.append(a);
-        m_puffer.append(b);
+        m_puffer.append(vorn);
+        m_puffer.append(hinten);
         m_puffer.append('\n');
         return m_puffer.size() < schreibBlock || leeren();
     }
-    // Writes the header and every line, filled up to alle result-row columns.
+    // Writes the header and every line, filled up to alle result-row columns. The store is read in
+    // large pieces, each line taken from the piece it lies in.
     bool ausgeben(QIODevice& ziel, const QByteArray& kopfZeile, qsizetype alle, char t) {
         if (!leeren() || !m_datei.seek(0))
             return false;
         QByteArray aus = kopfZeile;
-        while (!m_datei.atEnd()) {
+        QByteArray ein;
+        qsizetype pos = 0;
+        const auto lesen = [&](qsizetype n) {
+            // Enough of the store for n more bytes, or false at its end.
+            if (ein.size() - pos >= n)
+                return true;
+            ein.remove(0, pos);
+            pos = 0;
+            const qsizetype alt = ein.size();
+            const qsizetype mehr = std::max(n - alt, schreibBlock);
+            ein.resize(alt + mehr);
+            const qint64 gelesen = m_datei.read(ein.data() + alt, mehr);
+            ein.resize(alt + std::max<qint64>(gelesen, 0));
+            return ein.size() >= n;
+        };
+        while (lesen(1)) {
             qint64 kopf[3];
-            if (m_datei.read(reinterpret_cast<char*>(kopf), sizeof kopf) != qint64(sizeof kopf))
+            if (!lesen(qsizetype(sizeof kopf)))
                 return false;
-            const QByteArray a = m_datei.read(kopf[1]);
-            aus += a;
+            std::memcpy(kopf, ein.constData() + pos, sizeof kopf);
+            pos += qsizetype(sizeof kopf);
+            if (kopf[1] < 0 || kopf[2] < 0 || !lesen(qsizetype(kopf[1] + kopf[2])))
+                return false;
+            aus.append(ein.constData() + pos, qsizetype(kopf[1]));
+            pos += qsizetype(kopf[1]);
             if (kopf[0] < alle)
-                aus += QByteArray(alle - kopf[0], t);
-            aus += m_datei.read(kopf[2]);
+                aus.append(alle - kopf[0], t);
+            aus.append(ein.constData() + pos, qsizetype(kopf[2]));
+            pos += qsizetype(kopf[2]);
             if (aus.size() >= schreibBlock) {
                 if (ziel.write(aus) != aus.size())
                     return false;
-                aus.clear();
+                aus.resize(0);
             }
         }
         return ziel.write(aus) == aus.size();
@@ -265,18 +321,17 @@ public:
 private:
     bool leeren() {
         const bool ok = m_datei.write(m_puffer) == m_puffer.size();
-        m_puffer.clear();
+        m_puffer.resize(0);
         return ok;
     }
     QTemporaryFile m_datei;
     QByteArray m_puffer;
 };
 
-// One streamed run. The reader hands over the header, then line by line the records and the
-// unreadable lines; they are gathered into chunks, each chunk is classified (on a worker when there
-// are several jobs) and the chunks are written in input order, so that the output does not depend on
-// the number of jobs. Only the chunks under way are held in memory; the CSV lines wait in a
-// temporary file for the header.
+// One streamed run: the reader on the calling thread hands the header, then the lines to the
+// pipeline (register_fliessband.h), whose workers classify and format them; the finished blocks
+// come back in input order and are written, so that the output does not depend on the number of
+// jobs. JSON goes straight to the output; CSV through the store, which the output gets at the end.
 class RegisterStrom {
 public:
     RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optionen,
@@ -285,21 +340,12 @@ public:
     RegisterLauf lesen(QIODevice& eingabe);
 
 private:
-    // What the reader hands over; each returns false to stop it.
     bool kopfGelesen();
-    bool satzGelesen(int nr, const QList<QStringView>& felder);
-    bool unlesbar(int nr, const Meldung& problem);
-    bool annehmen(Satz&& satz);
-
-    // A chunk classified, and the chunks written in input order.
-    void stueckAbgeben();
-    void aeltestesSchreiben();
-    void stueckSchreiben(const Stueck& st);
-
-    // One line written.
-    void zeileSchreiben(const Ergebnis& e);
-    void jsonZeileSchreiben(const Ergebnis& e);
-    void csvZeileAblegen(const Ergebnis& e);
+    // A finished block, in input order.
+    bool blockSchreiben(BlockAusgabe& block);
+    void zeileZaehlen(const BlockAusgabe::Zeile& z);
+    void csvZeileAblegen(const BlockAusgabe& block, const BlockAusgabe::Zeile& z, qsizetype anfang,
+                         qsizetype grenzenAnfang);
     void jsonAusgeben(bool fertig);
     void melden(const Meldung& f);
 
@@ -312,9 +358,8 @@ private:
     const std::function<void(const Meldung&)>& m_fehlerMelden;
     const bool m_alsJson;
     RegisterLauf m_lauf;
-    Kopf m_kopf; // complete once the header is read, before the first chunk is handed out
+    Kopf m_kopf; // complete once the header is read, before the first block is handed out
 
-    // JSON goes straight to the output; CSV through the store, and the output gets it at the end.
     CsvZwischenlager m_lager;
     QByteArray m_jsonPuffer;
     bool m_ersterEintrag = true;
@@ -323,14 +368,11 @@ private:
     ZeilenSpalten m_zeilenSpalten;
     QSet<QString> m_fehlendeSpalten; // reported already
     // Kept from line to line so that their room is reused.
-    QList<QStringView> m_werte; // per result-row column of the line being written (null: none)
-    TextPuffer m_zeile;
+    QList<QByteArrayView> m_werte; // per result-row column of the line being written (null: none)
+    QByteArray m_zeile;
 
-    // The chunks being classified, oldest first; written in this order as they are done. The pool
-    // is declared after what its workers read, so that it is destroyed first and waits for them.
-    QThreadPool m_arbeiter;
-    std::deque<std::shared_ptr<Stueck>> m_unterwegs;
-    std::shared_ptr<Stueck> m_stueck = std::make_shared<Stueck>(); // the chunk being filled
+    // Made once the header is read; last, so that its workers are gone before what they read.
+    std::unique_ptr<RegisterFliessband<BlockAusgabe>> m_band;
 };
 
 RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optionen,
@@ -338,14 +380,13 @@ RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optione
     : m_ausgabe(ausgabe), m_optionen(optionen), m_fehlerMelden(fehlerMelden),
       m_alsJson(optionen.format == Format::json) {
     m_kopf.schutz = optionen.schutz;
-    m_arbeiter.setMaxThreadCount(qMax(1, optionen.jobs));
 }
 
 RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
     RegisterLeser::Empfaenger empfaenger;
     empfaenger.kopf = [this](int) { return kopfGelesen(); };
-    empfaenger.satz = [this](int nr, const QList<QStringView>& felder) { return satzGelesen(nr, felder); };
-    empfaenger.unlesbar = [this](int nr, const Meldung& problem) { return unlesbar(nr, problem); };
+    empfaenger.satz = [this](int nr, const QList<QStringView>& felder) { return m_band->satz(nr, felder); };
+    empfaenger.unlesbar = [this](int nr, const Meldung& problem) { return m_band->unlesbar(nr, problem); };
     // A workbook is read whole; CSV text block by block.
     const bool csvMitBom = !RegisterLeser::istMappe(eingabe.peek(8)) && eingabe.peek(3) == "\xEF\xBB\xBF";
     const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(eingabe, m_kopf.spalten, empfaenger);
@@ -356,7 +397,7 @@ RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
     return std::move(m_lauf);
 }
 
-// The header was read: the output can begin.
+// The header was read: the output can begin, and the workers start.
 bool RegisterStrom::kopfGelesen() {
     m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
     if (m_alsJson) {
@@ -365,120 +406,84 @@ bool RegisterStrom::kopfGelesen() {
         m_lauf.schreibFehler = m_lager.fehler();
         return false;
     }
+    // A worker sees only its blocks, the header and the options, none of which change any more.
+    m_band = std::make_unique<RegisterFliessband<BlockAusgabe>>(
+        m_optionen.jobs,
+        [this]() -> RegisterFliessband<BlockAusgabe>::Arbeit {
+            auto arbeit = std::make_shared<BatchArbeit>(m_kopf, m_optionen);
+            return [arbeit](const EingabeBlock& block, BlockAusgabe& aus) { arbeit->bearbeiten(block, aus); };
+        },
+        [this](BlockAusgabe& block) { return blockSchreiben(block); });
     return true;
 }
 
-bool RegisterStrom::satzGelesen(int nr, const QList<QStringView>& felder) {
-    Satz satz{nr, {}, {}};
-    satz.felder.reserve(felder.size());
-    for (const QStringView f : felder)
-        satz.felder.append(f.toString());
-    return annehmen(std::move(satz));
-}
-
-// A line that is not text goes through the chunks like the others, so that its error is reported
-// in its place.
-bool RegisterStrom::unlesbar(int nr, const Meldung& problem) {
-    return annehmen(Satz{nr, {}, problem});
-}
-
-// The reading goes on while the output can be written.
-bool RegisterStrom::annehmen(Satz&& satz) {
-    m_stueck->saetze.append(std::move(satz));
-    if (m_stueck->saetze.size() >= stueckGroesse)
-        stueckAbgeben();
+bool RegisterStrom::blockSchreiben(BlockAusgabe& block) {
+    qsizetype anfang = 0;
+    qsizetype grenzenAnfang = 0;
+    for (const BlockAusgabe::Zeile& z : std::as_const(block.zeilen)) {
+        zeileZaehlen(z);
+        if (!m_lauf.schreibFehler.isEmpty())
+            break;
+        if (m_alsJson) {
+            if (!m_ersterEintrag)
+                m_jsonPuffer.append(',');
+            m_ersterEintrag = false;
+            m_jsonPuffer.append(block.bytes.constData() + anfang, z.ende - anfang);
+        } else {
+            csvZeileAblegen(block, z, anfang, grenzenAnfang);
+        }
+        anfang = z.ende;
+        grenzenAnfang = z.grenzenEnde;
+    }
+    m_lauf.termine += block.termine;
+    if (m_alsJson)
+        jsonAusgeben(false);
     return m_lauf.schreibFehler.isEmpty();
 }
 
-// The chunk being filled is classified: with one job at once, and written; else on a worker.
-void RegisterStrom::stueckAbgeben() {
-    if (m_stueck->saetze.isEmpty())
-        return;
-    std::shared_ptr<Stueck> st = std::exchange(m_stueck, std::make_shared<Stueck>());
-    if (m_optionen.jobs <= 1) {
-        klassifiziereStueck(*st, m_kopf, m_optionen);
-        stueckSchreiben(*st);
-        return;
-    }
-    // The worker sees only its chunk, the header and the options, none of which change any more.
-    m_arbeiter.start([st, &kopf = m_kopf, &optionen = m_optionen]() {
-        klassifiziereStueck(*st, kopf, optionen);
-        st->fertig.release();
-    });
-    m_unterwegs.push_back(std::move(st));
-    // Two chunks per worker keep every worker busy while the oldest is written.
-    while (qsizetype(m_unterwegs.size()) > 2 * qsizetype(m_optionen.jobs))
-        aeltestesSchreiben();
-}
-
-// Waits for the oldest chunk under way and writes it.
-void RegisterStrom::aeltestesSchreiben() {
-    Stueck& aeltestes = *m_unterwegs.front();
-    aeltestes.fertig.acquire();
-    stueckSchreiben(aeltestes);
-    m_unterwegs.pop_front();
-}
-
-void RegisterStrom::stueckSchreiben(const Stueck& st) {
-    for (const Ergebnis& e : std::as_const(st.ergebnisse))
-        zeileSchreiben(e);
-}
-
-// One line in input order: counted or reported, then written.
-void RegisterStrom::zeileSchreiben(const Ergebnis& e) {
-    if (e.fehler.isEmpty()) {
+// One line in input order: counted or reported.
+void RegisterStrom::zeileZaehlen(const BlockAusgabe::Zeile& z) {
+    if (z.fehler.isEmpty()) {
         if (m_lauf.gut == 0)
-            m_lauf.sprache = e.sprache;
+            m_lauf.sprache = z.sprache;
         ++m_lauf.gut;
-        m_lauf.termine += e.termine;
-    } else if (e.fehlendeSpalte.isEmpty()) {
-        melden(Meldung::inZeile(e.nr, e.fehler));
-    } else if (!m_fehlendeSpalten.contains(e.fehlendeSpalte)) {
+    } else if (z.fehlendeSpalte.isEmpty()) {
+        melden(Meldung::inZeile(z.nr, z.fehler));
+    } else if (!m_fehlendeSpalten.contains(z.fehlendeSpalte)) {
         // The file's fault, not the line's: said once for every line it stops.
-        m_fehlendeSpalten.insert(e.fehlendeSpalte);
-        melden(RegisterLeser::fehlendeSpalteMeldung(e.fehlendeSpalte, e.nr, e.fehler));
+        m_fehlendeSpalten.insert(z.fehlendeSpalte);
+        melden(RegisterLeser::fehlendeSpalteMeldung(z.fehlendeSpalte, z.nr, z.fehler));
     }
-    if (!m_lauf.schreibFehler.isEmpty())
-        return;
-    if (m_alsJson)
-        jsonZeileSchreiben(e);
-    else
-        csvZeileAblegen(e);
-}
-
-void RegisterStrom::jsonZeileSchreiben(const Ergebnis& e) {
-    if (!m_ersterEintrag)
-        m_jsonPuffer.append(',');
-    m_ersterEintrag = false;
-    m_jsonPuffer.append(e.text.toUtf8());
-    jsonAusgeben(false);
 }
 
 // The line's result rows go into their columns, which the lines before it have decided.
-void RegisterStrom::csvZeileAblegen(const Ergebnis& e) {
-    m_werte.fill(QStringView(), e.fehler.isEmpty() ? m_zeilenSpalten.anzahl() : 0);
+void RegisterStrom::csvZeileAblegen(const BlockAusgabe& block, const BlockAusgabe::Zeile& z, qsizetype anfang,
+                                    qsizetype grenzenAnfang) {
+    const char* const bytes = block.bytes.constData();
+    const bool gut = z.fehler.isEmpty();
+    m_werte.fill(QByteArrayView(), gut ? m_zeilenSpalten.anzahl() : 0);
     m_zeilenSpalten.neueZeile();
-    const QStringView zeilen(e.zeilen);
-    for (qsizetype i = 0, anfang = 0; i + 1 < e.grenzen.size(); i += 2) {
-        const qsizetype mitte = e.grenzen.at(i);
-        const qsizetype ende = e.grenzen.at(i + 1);
-        const int s = m_zeilenSpalten.spalte(i / 2, zeilen.sliced(anfang, mitte - anfang));
+    qsizetype stelle = z.vornEnde;
+    for (qsizetype i = grenzenAnfang; i + 1 < z.grenzenEnde; i += 2) {
+        const qsizetype mitte = block.grenzen.at(i);
+        const qsizetype ende = block.grenzen.at(i + 1);
+        const int s =
+            m_zeilenSpalten.spalte((i - grenzenAnfang) / 2, QByteArrayView(bytes + stelle, mitte - stelle));
         if (s >= m_werte.size())
-            m_werte.resize(s + 1, QStringView());
-        m_werte[s] = zeilen.sliced(mitte, ende - mitte);
-        anfang = ende;
+            m_werte.resize(s + 1, QByteArrayView());
+        m_werte[s] = QByteArrayView(bytes + mitte, ende - mitte);
+        stelle = ende;
     }
-    m_zeile.leeren();
-    m_zeile.anhaengen(QStringView(e.text));
+    m_zeile.resize(0);
+    m_zeile.append(bytes + anfang, z.vornEnde - anfang);
     // A failed line gets all its result-row columns at the end.
-    if (e.fehler.isEmpty()) {
-        for (const QStringView wert : std::as_const(m_werte)) {
-            m_zeile.anhaengen(m_kopf.t);
-            m_zeile.anhaengen(wert);
-        }
+    const char t = char(m_kopf.t.unicode());
+    for (const QByteArrayView wert : std::as_const(m_werte)) {
+        m_zeile.append(t);
+        m_zeile.append(wert);
     }
-    const qsizetype spalten = e.fehler.isEmpty() ? m_werte.size() : 0;
-    if (!m_lager.ablegen(spalten, m_zeile.text(), e.plan))
+    const qsizetype spalten = gut ? m_werte.size() : 0;
+    if (!m_lager.ablegen(spalten, m_zeile, QByteArrayView(bytes + stelle, z.ende - stelle)))
         m_lauf.schreibFehler = m_lager.fehler();
 }
 
@@ -487,7 +492,7 @@ void RegisterStrom::jsonAusgeben(bool fertig) {
     if (m_lauf.schreibFehler.isEmpty() && (fertig || m_jsonPuffer.size() >= schreibBlock)) {
         if (m_ausgabe.write(m_jsonPuffer) != m_jsonPuffer.size())
             m_lauf.schreibFehler = m_ausgabe.errorString();
-        m_jsonPuffer.clear();
+        m_jsonPuffer.resize(0);
     }
 }
 
@@ -498,11 +503,11 @@ void RegisterStrom::melden(const Meldung& f) {
         m_lauf.fehler.append(f);
 }
 
-// The reading is over: the chunks still under way are written, then the end of the output.
+// The reading is over: the blocks still under way are written, then the end of the output.
 void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
-    stueckAbgeben();
-    while (!m_unterwegs.empty())
-        aeltestesSchreiben();
+    if (m_band)
+        m_band->abschliessen();
+    m_band.reset();
     if (!stand.fehler.isEmpty())
         melden(stand.fehler);
     if (!stand.kopfGelesen)
@@ -523,7 +528,8 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
 void RegisterStrom::csvAusgeben(bool bom) {
     QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
     kopfSpalten += Datensatz::rohSpalten();
-    kopfSpalten += m_zeilenSpalten.namen();
+    for (const QByteArray& name : m_zeilenSpalten.namen())
+        kopfSpalten.append(QString::fromUtf8(name));
     kopfSpalten += Datensatz::pruefplanSpalten();
     const QString kopfZeile =
         (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
