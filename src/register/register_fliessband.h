@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,9 +26,17 @@ public:
     };
 
     void satzAnhaengen(int nr, const QList<QStringView>& felder) {
+        qsizetype laenge = m_text.size();
+        for (const QStringView f : felder)
+            laenge += f.size();
+        const qsizetype alt = m_text.size();
+        m_text.resize(laenge);
+        char16_t* p = reinterpret_cast<char16_t*>(m_text.data()) + alt;
         for (const QStringView f : felder) {
-            m_text.append(f);
-            m_enden.append(m_text.size());
+            if (!f.isEmpty())
+                std::memcpy(p, f.utf16(), size_t(f.size()) * sizeof(char16_t));
+            p += f.size();
+            m_enden.append(p - reinterpret_cast<const char16_t*>(m_text.constData()));
         }
         m_zeilen.append({nr, felder.size(), Meldung()});
     }

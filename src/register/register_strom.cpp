@@ -1,5 +1,6 @@
 #include "register/register_strom.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryFile>
@@ -21,11 +22,6 @@ using namespace Qt::StringLiterals;
 namespace RegisterAusgabe {
 
 namespace {
-
-// The label of a non-heading row as its column is named: without surrounding blanks.
-QStringView spaltenName(const AusgabeZeile& z) {
-    return QStringView(z.bezeichnung).trimmed();
-}
 
 // The columns of the result rows, in the order first met. Lines of one kind of equipment have the
 // same rows in the same order, so a row's column is first looked for where the same row of the
@@ -109,6 +105,15 @@ void utf8Anhaengen(QByteArray& ziel, QStringView text, QStringEncoder& kodierer)
     if (c != ende)
         p = kodierer.appendToBuffer(p, QStringView(c, ende));
     ziel.truncate(p - ziel.constData());
+}
+
+// Bytes appended with one copy: QByteArray::append checks its arguments in calls of its own, and a
+// register appends dozens of pieces per line.
+void anhaengen(QByteArray& ziel, QByteArrayView stueck) {
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + stueck.size());
+    if (!stueck.isEmpty())
+        std::memcpy(ziel.data() + alt, stueck.data(), size_t(stueck.size()));
 }
 
 // What a block of lines gives: the output bytes of its lines one after another, and per line what
@@ -226,11 +231,9 @@ private:
         for (const AusgabeZeile& z : k->zeilen) {
             if (Datensatz::istUeberschrift(z))
                 continue;
-            utf8Anhaengen(aus.bytes, spaltenName(z), m_kodierer);
+            anhaengen(aus.bytes, feldBytes(z.bezeichnung, true));
             aus.grenzen.append(aus.bytes.size());
-            text.leeren();
-            csvFeldAnhaengen(text, z.wert, t);
-            utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
+            anhaengen(aus.bytes, feldBytes(z.wert, false));
             aus.grenzen.append(aus.bytes.size());
         }
         text.leeren();
@@ -245,9 +248,48 @@ private:
         utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
     }
 
+    // A result row's column name (trimmed) or its field (quoted as needed) in UTF-8. Most rows'
+    // texts are those the Klassifizierer keeps per distinct result, shared from line to line: their
+    // bytes are kept too, found by the text's address. The entry holds the text, so that no other
+    // text can come to lie at that address while it is kept; a text of this line alone (not shared)
+    // is written without being kept.
+    QByteArrayView feldBytes(const QString& text, bool name) {
+        const Gesehen schluessel{text.constData(), text.size(), name};
+        if (const auto it = m_gesehen.constFind(schluessel); it != m_gesehen.cend())
+            return it->bytes;
+        m_feld.resize(0);
+        if (name) {
+            utf8Anhaengen(m_feld, QStringView(text).trimmed(), m_kodierer);
+        } else {
+            m_text.leeren();
+            csvFeldAnhaengen(m_text, text, m_kopf.t);
+            utf8Anhaengen(m_feld, m_text.text(), m_kodierer);
+        }
+        if (text.isDetached())
+            return m_feld;
+        if (m_gesehen.size() >= 4096)
+            m_gesehen.clear();
+        return m_gesehen.insert(schluessel, {text, m_feld})->bytes;
+    }
+    struct Gesehen {
+        const QChar* daten;
+        qsizetype laenge;
+        bool name;
+        bool operator==(const Gesehen&) const = default;
+        friend size_t qHash(const Gesehen& g, size_t seed = 0) {
+            return qHashMulti(seed, quintptr(g.daten), g.laenge, g.name);
+        }
+    };
+    struct Bytes {
+        QString text; // keeps the text at its address
+        QByteArray bytes;
+    };
+
     const Kopf& m_kopf;
     const RegisterOptionen& m_optionen;
     Klassifizierer m_klassifizierer;
+    QHash<Gesehen, Bytes> m_gesehen;
+    QByteArray m_feld;
     QStringEncoder m_kodierer{QStringEncoder::Utf8};
     // Kept from line to line so that their room is reused.
     QList<QStringView> m_felder;
@@ -266,12 +308,28 @@ class CsvZwischenlager {
 public:
     bool oeffnen() { return m_datei.open(); }
     QString fehler() const { return m_datei.errorString(); }
-    bool ablegen(qsizetype spalten, QByteArrayView vorn, QByteArrayView hinten) {
-        const qint64 kopf[3] = {spalten, vorn.size(), hinten.size() + 1};
-        m_puffer.append(reinterpret_cast<const char*>(kopf), sizeof kopf);
-        m_puffer.append(vorn);
-        m_puffer.append(hinten);
-        m_puffer.append('\n');
+    // The line's text is vorn, then each of werte after the separator t, then hinten.
+    bool ablegen(QByteArrayView vorn, const QList<QByteArrayView>& werte, char t, QByteArrayView hinten) {
+        qsizetype vornLaenge = vorn.size();
+        for (const QByteArrayView w : werte)
+            vornLaenge += 1 + w.size();
+        const qint64 kopf[3] = {werte.size(), vornLaenge, hinten.size() + 1};
+        const qsizetype alt = m_puffer.size();
+        m_puffer.resize(alt + qsizetype(sizeof kopf) + vornLaenge + hinten.size() + 1);
+        char* p = m_puffer.data() + alt;
+        const auto kopieren = [&p](const void* von, qsizetype n) {
+            if (n > 0)
+                std::memcpy(p, von, size_t(n));
+            p += n;
+        };
+        kopieren(kopf, qsizetype(sizeof kopf));
+        kopieren(vorn.data(), vorn.size());
+        for (const QByteArrayView w : werte) {
+            *p++ = t;
+            kopieren(w.data(), w.size());
+        }
+        kopieren(hinten.data(), hinten.size());
+        *p = '\n';
         return m_puffer.size() < schreibBlock || leeren();
     }
     // Writes the header and every line, filled up to alle result-row columns. The store is read in
@@ -369,7 +427,6 @@ private:
     QSet<QString> m_fehlendeSpalten; // reported already
     // Kept from line to line so that their room is reused.
     QList<QByteArrayView> m_werte; // per result-row column of the line being written (null: none)
-    QByteArray m_zeile;
 
     // Made once the header is read; last, so that its workers are gone before what they read.
     std::unique_ptr<RegisterFliessband<BlockAusgabe>> m_band;
@@ -474,16 +531,9 @@ void RegisterStrom::csvZeileAblegen(const BlockAusgabe& block, const BlockAusgab
         m_werte[s] = QByteArrayView(bytes + mitte, ende - mitte);
         stelle = ende;
     }
-    m_zeile.resize(0);
-    m_zeile.append(bytes + anfang, z.vornEnde - anfang);
     // A failed line gets all its result-row columns at the end.
-    const char t = char(m_kopf.t.unicode());
-    for (const QByteArrayView wert : std::as_const(m_werte)) {
-        m_zeile.append(t);
-        m_zeile.append(wert);
-    }
-    const qsizetype spalten = gut ? m_werte.size() : 0;
-    if (!m_lager.ablegen(spalten, m_zeile, QByteArrayView(bytes + stelle, z.ende - stelle)))
+    if (!m_lager.ablegen(QByteArrayView(bytes + anfang, z.vornEnde - anfang), m_werte,
+                         char(m_kopf.t.unicode()), QByteArrayView(bytes + stelle, z.ende - stelle)))
         m_lauf.schreibFehler = m_lager.fehler();
 }
 
