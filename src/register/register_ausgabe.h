@@ -59,6 +59,7 @@ struct RegisterLauf {
     bool geschrieben = false;      // false: the register had no usable header, nothing was written
     QString schreibFehler;         // why writing the output failed, else empty
     bool windows1252 = false;      // the CSV register was read as Windows-1252
+    QString ausgabeFehler;         // why the workbook could not be made, else empty
 };
 
 // The examinations are planned as of the run's month.

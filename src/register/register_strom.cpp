@@ -1,5 +1,6 @@
 #include "register/register_strom.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QStringEncoder>
@@ -16,6 +17,7 @@
 #include "register/register_fliessband.h"
 #include "register/register_leser.h"
 #include "register/text_puffer.h"
+#include "register/xlsx.h"
 
 using namespace Qt::StringLiterals;
 
@@ -592,6 +594,116 @@ void RegisterStrom::csvAusgeben(bool bom) {
 RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
                                const std::function<void(const Meldung&)>& fehlerMelden) {
     return RegisterStrom(ausgabe, optionen, fehlerMelden).lesen(eingabe);
+}
+
+namespace {
+
+// The results sheet's columns from the CSV header: numbers, months and status codes as such.
+QList<Xlsx::Spalte> ergebnisSpalten(const QList<QStringView>& felder) {
+    const QStringList roh = Datensatz::rohSpalten();
+    QList<Xlsx::Spalte> spalten;
+    for (const QStringView f : felder) {
+        Xlsx::Art art = Xlsx::Art::text;
+        if (f == u"line" || (roh.indexOf(f) >= 0 && roh.indexOf(f) < 9))
+            art = Xlsx::Art::zahl; // category, chart, table, examiners, intervals
+        else if (f.startsWith(u"naechsteFaelligkeit"))
+            art = Xlsx::Art::monat;
+        else if (f.startsWith(u"status"))
+            art = Xlsx::Art::status;
+        spalten.append({f.toString(), art});
+    }
+    return spalten;
+}
+
+// The workbook's bytes from its file into the output.
+QString kopieren(const QString& pfad, QIODevice& ausgabe) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return datei.errorString();
+    QByteArray stueck(schreibBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = datei.read(stueck.data(), stueck.size());
+        if (n < 0)
+            return datei.errorString();
+        if (n == 0)
+            return QString();
+        if (ausgabe.write(stueck.constData(), n) != n)
+            return ausgabe.errorString();
+    }
+}
+
+} // namespace
+
+RegisterLauf mappeSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
+                            const std::function<void(const Meldung&)>& fehlerMelden) {
+    // The sheet's text as the CSV register has it: comma separated, no mark, and not guarded
+    // against formulas (a workbook cell is a string, never a formula).
+    RegisterOptionen csvOptionen = optionen;
+    csvOptionen.format = Format::csv;
+    csvOptionen.trenner = QLatin1Char(',');
+    csvOptionen.bom = false;
+    csvOptionen.schutz = false;
+    QList<Meldung> fehler;
+    QTemporaryFile csv;
+    if (!csv.open()) {
+        RegisterLauf lauf;
+        lauf.schreibFehler = csv.errorString();
+        return lauf;
+    }
+    RegisterLauf lauf = registerSchreiben(eingabe, csv, csvOptionen, [&](const Meldung& f) {
+        fehler.append(f);
+        if (fehlerMelden)
+            fehlerMelden(f);
+    });
+    if (!fehlerMelden)
+        lauf.fehler = fehler;
+    if (!lauf.geschrieben || !lauf.schreibFehler.isEmpty())
+        return lauf;
+    if (!csv.seek(0)) {
+        lauf.schreibFehler = csv.errorString();
+        return lauf;
+    }
+    const bool de = lauf.sprache == 0;
+    Xlsx::MappenSchreiber mappe(lauf.sprache, true);
+    // The ids of the failed lines, for the errors sheet.
+    QHash<int, QString> ids;
+    bool kopf = true;
+    QChar trenner;
+    const std::pair<Meldung, int> gelesen =
+        leseCsvSaetze(csv, trenner, [&](int, const QList<QStringView>& felder) {
+            if (kopf) {
+                kopf = false;
+                return mappe.blattBeginnen(de ? u"Ergebnisse"_s : u"Results"_s, ergebnisSpalten(felder));
+            }
+            if (felder.size() > 2 && !felder.at(2).isEmpty())
+                ids.insert(felder.at(0).toInt(), felder.at(1).toString());
+            return mappe.zeile(felder);
+        });
+    if (!gelesen.first.isEmpty() && mappe.fehler().isEmpty()) {
+        lauf.ausgabeFehler = gelesen.first.registerText();
+        return lauf;
+    }
+    mappe.blattBeginnen(de ? u"Fehler"_s : u"Errors"_s,
+                        {{de ? u"Zeile"_s : u"Line"_s, Xlsx::Art::zahl},
+                         {u"ID"_s, Xlsx::Art::text},
+                         {de ? u"Meldung"_s : u"Message"_s, Xlsx::Art::text}});
+    for (const Meldung& f : std::as_const(fehler)) {
+        if (f.code() == Meldung::Code::zeile && f.innen()) {
+            const QString nr = QString::number(f.zeile());
+            const QString id = ids.value(f.zeile());
+            const QString text = f.innen()->registerText();
+            mappe.zeile({nr, id, text});
+        } else {
+            const QString text = f.registerText();
+            mappe.zeile({QStringView(), QStringView(), text});
+        }
+    }
+    if (!mappe.schliessen()) {
+        lauf.ausgabeFehler = mappe.fehler();
+        return lauf;
+    }
+    lauf.schreibFehler = kopieren(mappe.datei(), ausgabe);
+    return lauf;
 }
 
 } // namespace RegisterAusgabe
