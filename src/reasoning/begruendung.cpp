@@ -3,7 +3,11 @@
 #include "app/number_format.h"
 #include "app/pruef_codes.h"
 
+#include <QHashFunctions>
+
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -309,7 +313,10 @@ BegruendungsSchritt diagramm(const BegruendungsSchritt& warum, qint64 nr) {
                          u"chart "_s + n + u" (PED Annex II Table "_s + n + u")"_s});
 }
 
-BegruendungsSchritt fristenHerkunft(qint64 pD, int zeile, qint64 wap, qint64 waep, qint64 wip, qint64 wfp) {
+namespace {
+
+BegruendungsSchritt fristenHerkunftText(qint64 pD, int zeile, qint64 wap, qint64 waep, qint64 wip,
+                                        qint64 wfp) {
     BegruendungsSchritt herkunft;
     if (pD == PrueferCode::befaehigtePerson) {
         herkunft = {u"Fristen: höchstens zehn Jahre für die Prüfung der Druckanlage (Nr. 5.3) und die "
@@ -335,6 +342,24 @@ BegruendungsSchritt fristenHerkunft(qint64 pD, int zeile, qint64 wap, qint64 wae
         return {u"Fristen: keine, da niemand prüft"_s, u"Intervals: none, as nobody examines"_s};
     }
     return folgt(herkunft, fristen(wap, waep, wip, wfp));
+}
+
+} // namespace
+
+BegruendungsSchritt fristenHerkunft(qint64 pD, int zeile, qint64 wap, qint64 waep, qint64 wip, qint64 wfp) {
+    // A register's lines share a few dozen of these steps: each thread (a register's worker) keeps
+    // the texts it has put together.
+    using Schluessel = std::array<qint64, 6>;
+    struct Hash {
+        size_t operator()(const Schluessel& k) const { return qHashRange(k.begin(), k.end()); }
+    };
+    thread_local std::unordered_map<Schluessel, BegruendungsSchritt, Hash> gemacht;
+    const Schluessel k{pD, zeile, wap, waep, wip, wfp};
+    if (const auto it = gemacht.find(k); it != gemacht.end())
+        return it->second;
+    if (gemacht.size() >= 256)
+        gemacht.clear();
+    return gemacht.emplace(k, fristenHerkunftText(pD, zeile, wap, waep, wip, wfp)).first->second;
 }
 
 BegruendungsSchritt folgt(const BegruendungsSchritt& a, const BegruendungsSchritt& b) {
