@@ -343,7 +343,13 @@ void RegisterFilter::artSetzen(Art art) {
     if (art == m_art)
         return;
     m_art = art;
-    invalidateFilter();
+    // The rows again from the start, as one change of the layout: filtering in place would tell the
+    // view of every run of rows that goes or comes, and a large register scatters thousands of them
+    // (seconds at 100 000 lines). Sorted, the rows are sorted again with their sort values worked
+    // out once.
+    schluesselBerechnen(sortColumn());
+    invalidate();
+    schluesselVergessen();
 }
 
 void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
@@ -351,7 +357,7 @@ void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
     QSortFilterProxyModel::setSourceModel(modell);
 }
 
-void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
+void RegisterFilter::schluesselBerechnen(int spalte) {
     if (m_modell && spalte >= 0 && spalte < RegisterModell::anzahl) {
         const QList<RegisterPosten>& posten = m_modell->posten();
         const bool text = spalte == RegisterModell::id || spalte == RegisterModell::meldung;
@@ -367,10 +373,18 @@ void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
         }
     }
     m_schluesselSpalte = spalte;
-    QSortFilterProxyModel::sort(spalte, reihenfolge);
+}
+
+void RegisterFilter::schluesselVergessen() {
     m_schluesselSpalte = -1;
     m_zahlen.clear();
     m_texte.clear();
+}
+
+void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
+    schluesselBerechnen(spalte);
+    QSortFilterProxyModel::sort(spalte, reihenfolge);
+    schluesselVergessen();
 }
 
 bool RegisterFilter::lessThan(const QModelIndex& links, const QModelIndex& rechts) const {

@@ -94,6 +94,10 @@ protected:
     bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override;
 
 private:
+    // The sort values of column spalte for every source row, for the sort that follows.
+    void schluesselBerechnen(int spalte);
+    void schluesselVergessen();
+
     Art m_art = Art::alle;
     const RegisterModell* m_modell = nullptr; // the source model when it is a register
     // The sort value of every source row while sort() runs: worked out once instead of twice per
