@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "classify/klassifizierung.h"
 #include "register/csv.h"
@@ -30,7 +31,19 @@ namespace {
 // previous line found it, then right after the column of the row before; only then among all.
 class ZeilenSpalten {
 public:
+    // The column of the line's row zeile, a new one at the end when the name is new.
     int spalte(qsizetype zeile, QByteArrayView name) {
+        int s = finden(zeile, name);
+        if (s < 0) {
+            s = int(m_namen.size());
+            m_namen.append(name.toByteArray());
+            m_vorige[zeile] = s;
+            m_letzte = s;
+        }
+        return s;
+    }
+    // The same, but -1 for a name not met yet.
+    int finden(qsizetype zeile, QByteArrayView name) {
         if (zeile >= m_vorige.size())
             m_vorige.resize(zeile + 1, -1);
         int s = m_vorige[zeile];
@@ -38,16 +51,16 @@ public:
             s = m_letzte + 1;
             if (!passt(s, name)) {
                 s = int(m_namen.indexOf(name));
-                if (s < 0) {
-                    s = int(m_namen.size());
-                    m_namen.append(name.toByteArray());
-                }
+                if (s < 0)
+                    return -1;
             }
         }
         m_vorige[zeile] = s;
         m_letzte = s;
         return s;
     }
+    // The columns as another ZeilenSpalten has met them.
+    void namenSetzen(const QList<QByteArray>& namen) { m_namen = namen; }
     // Called before the rows of each line.
     void neueZeile() { m_letzte = -1; }
     const QList<QByteArray>& namen() const { return m_namen; }
@@ -61,6 +74,26 @@ private:
     QList<QByteArray> m_namen; // in UTF-8
     QList<int> m_vorige;
     int m_letzte = -1;
+};
+
+// The result-row columns the writing has met so far, in their order, for the workers: a line whose
+// rows all have a column among them is given its final form on its worker. The columns only grow
+// at the end, and only from lines written before, so a line placed with fewer of them than the end
+// has is filled up like any other.
+class BekannteSpalten {
+public:
+    QList<QByteArray> namen() const {
+        std::lock_guard sperre(m_mutex);
+        return m_namen;
+    }
+    void setzen(const QList<QByteArray>& namen) {
+        std::lock_guard sperre(m_mutex);
+        m_namen = namen;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_namen;
 };
 
 void csvRohWerteAnhaengen(TextPuffer& out, const Klassifizierung& k, QString& puffer, QChar t) {
@@ -131,6 +164,8 @@ struct BlockAusgabe {
         qsizetype vornEnde = 0;    // CSV: where the fields before the result rows end
         qsizetype grenzenEnde = 0; // CSV: in grenzen, after those of the line
         qsizetype ende = 0;        // where the line ends in bytes
+        // CSV: the bytes are the line as the store keeps it, its rows in their columns
+        bool platziert = false;
     };
     QByteArray bytes;
     QList<Zeile> zeilen;
@@ -145,14 +180,114 @@ struct BlockAusgabe {
     }
 };
 
+// Output is handed to the device in pieces of about this size.
+constexpr qsizetype schreibBlock = 1 << 18;
+
+// The CSV lines wait in a temporary file until the header, which names the result-row columns met
+// on all lines, is known. Each line is stored as the number of result-row columns it has, the
+// length of its text up to where missing columns are filled in and of the rest, and the two texts.
+class CsvZwischenlager {
+public:
+    bool oeffnen() { return m_datei.open(); }
+    QString fehler() const { return m_datei.errorString(); }
+    // The line's text is vorn, then each of werte after the separator t, then hinten.
+    bool ablegen(QByteArrayView vorn, const QList<QByteArrayView>& werte, char t, QByteArrayView hinten) {
+        satzAnhaengen(m_puffer, vorn, werte, t, hinten);
+        return m_puffer.size() < schreibBlock || leeren();
+    }
+    // Lines already in the form satzAnhaengen gives.
+    bool roh(QByteArrayView saetze) {
+        anhaengen(m_puffer, saetze);
+        return m_puffer.size() < schreibBlock || leeren();
+    }
+    static void satzAnhaengen(QByteArray& ziel, QByteArrayView vorn, const QList<QByteArrayView>& werte,
+                              char t, QByteArrayView hinten) {
+        qsizetype vornLaenge = vorn.size();
+        for (const QByteArrayView w : werte)
+            vornLaenge += 1 + w.size();
+        const qint64 kopf[3] = {werte.size(), vornLaenge, hinten.size() + 1};
+        const qsizetype alt = ziel.size();
+        ziel.resize(alt + qsizetype(sizeof kopf) + vornLaenge + hinten.size() + 1);
+        char* p = ziel.data() + alt;
+        const auto kopieren = [&p](const void* von, qsizetype n) {
+            if (n > 0)
+                std::memcpy(p, von, size_t(n));
+            p += n;
+        };
+        kopieren(kopf, qsizetype(sizeof kopf));
+        kopieren(vorn.data(), vorn.size());
+        for (const QByteArrayView w : werte) {
+            *p++ = t;
+            kopieren(w.data(), w.size());
+        }
+        kopieren(hinten.data(), hinten.size());
+        *p = '\n';
+    }
+    // Writes the header and every line, filled up to alle result-row columns. The store is read in
+    // large pieces, each line taken from the piece it lies in.
+    bool ausgeben(QIODevice& ziel, const QByteArray& kopfZeile, qsizetype alle, char t) {
+        if (!leeren() || !m_datei.seek(0))
+            return false;
+        QByteArray aus = kopfZeile;
+        QByteArray ein;
+        qsizetype pos = 0;
+        const auto lesen = [&](qsizetype n) {
+            // Enough of the store for n more bytes, or false at its end.
+            if (ein.size() - pos >= n)
+                return true;
+            ein.remove(0, pos);
+            pos = 0;
+            const qsizetype alt = ein.size();
+            const qsizetype mehr = std::max(n - alt, schreibBlock);
+            ein.resize(alt + mehr);
+            const qint64 gelesen = m_datei.read(ein.data() + alt, mehr);
+            ein.resize(alt + std::max<qint64>(gelesen, 0));
+            return ein.size() >= n;
+        };
+        while (lesen(1)) {
+            qint64 kopf[3];
+            if (!lesen(qsizetype(sizeof kopf)))
+                return false;
+            std::memcpy(kopf, ein.constData() + pos, sizeof kopf);
+            pos += qsizetype(sizeof kopf);
+            if (kopf[1] < 0 || kopf[2] < 0 || !lesen(qsizetype(kopf[1] + kopf[2])))
+                return false;
+            aus.append(ein.constData() + pos, qsizetype(kopf[1]));
+            pos += qsizetype(kopf[1]);
+            if (kopf[0] < alle)
+                aus.append(alle - kopf[0], t);
+            aus.append(ein.constData() + pos, qsizetype(kopf[2]));
+            pos += qsizetype(kopf[2]);
+            if (aus.size() >= schreibBlock) {
+                if (ziel.write(aus) != aus.size())
+                    return false;
+                aus.resize(0);
+            }
+        }
+        return ziel.write(aus) == aus.size();
+    }
+
+private:
+    bool leeren() {
+        const bool ok = m_datei.write(m_puffer) == m_puffer.size();
+        m_puffer.resize(0);
+        return ok;
+    }
+    QTemporaryFile m_datei;
+    QByteArray m_puffer;
+};
+
 // A worker's work for the batch: it classifies each line with its own Klassifizierer and formats
 // the line's output bytes, keeping its buffers from line to line.
 class BatchArbeit {
 public:
-    BatchArbeit(const Kopf& kopf, const RegisterOptionen& optionen) : m_kopf(kopf), m_optionen(optionen) {}
+    BatchArbeit(const Kopf& kopf, const RegisterOptionen& optionen, const BekannteSpalten& bekannt)
+        : m_kopf(kopf), m_optionen(optionen), m_bekannt(bekannt) {}
 
     void bearbeiten(const EingabeBlock& block, BlockAusgabe& aus) {
         aus.leeren();
+        if (m_optionen.format != Format::json)
+            m_spalten.namenSetzen(m_bekannt.namen());
         block.jedeZeile(m_felder, [&](const EingabeBlock::Zeile& z, const QList<QStringView>& felder) {
             zeile(z, felder, aus);
         });
@@ -178,12 +313,16 @@ private:
             aus.termine += kalenderTermine(*k, anfrage.id, z.nr);
         if (!fehler.isEmpty())
             k = nullptr;
+        const qsizetype anfang = aus.bytes.size();
+        const qsizetype grenzenAnfang = aus.grenzen.size();
         if (m_optionen.format == Format::json)
             jsonZeile(meta, anfrage, k, aus);
         else
             csvZeile(meta, anfrage, k, aus);
         meta.ende = aus.bytes.size();
         meta.grenzenEnde = aus.grenzen.size();
+        if (m_optionen.format != Format::json)
+            platzieren(meta, anfang, grenzenAnfang, aus);
         aus.zeilen.append(std::move(meta));
     }
 
@@ -250,6 +389,37 @@ private:
         utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
     }
 
+    // The line in the form the store keeps, when every one of its rows has a column already: its
+    // count of columns, the lengths of its text up to the plan and of the plan, the text with each
+    // column's field after a separator, and the plan.
+    void platzieren(BlockAusgabe::Zeile& meta, qsizetype anfang, qsizetype grenzenAnfang, BlockAusgabe& aus) {
+        const char* const bytes = aus.bytes.constData();
+        const qsizetype zeilen = (meta.grenzenEnde - grenzenAnfang) / 2;
+        m_werte.fill(QByteArrayView(), zeilen > 0 ? m_spalten.anzahl() : 0);
+        m_spalten.neueZeile();
+        qsizetype stelle = meta.vornEnde;
+        for (qsizetype i = 0; i < zeilen; ++i) {
+            const qsizetype mitte = aus.grenzen.at(grenzenAnfang + 2 * i);
+            const qsizetype ende = aus.grenzen.at(grenzenAnfang + 2 * i + 1);
+            const int s = m_spalten.finden(i, QByteArrayView(bytes + stelle, mitte - stelle));
+            if (s < 0)
+                return; // a column not met yet: the writing places this line
+            m_werte[s] = QByteArrayView(bytes + mitte, ende - mitte);
+            stelle = ende;
+        }
+        const QByteArrayView vorn(bytes + anfang, meta.vornEnde - anfang);
+        const QByteArrayView hinten(bytes + stelle, meta.ende - stelle);
+        m_satz.resize(0);
+        CsvZwischenlager::satzAnhaengen(m_satz, vorn, m_werte, char(m_kopf.t.unicode()), hinten);
+        aus.bytes.truncate(anfang);
+        anhaengen(aus.bytes, m_satz);
+        aus.grenzen.resize(grenzenAnfang);
+        meta.vornEnde = anfang;
+        meta.ende = aus.bytes.size();
+        meta.grenzenEnde = grenzenAnfang;
+        meta.platziert = true;
+    }
+
     // A result row's column name (trimmed) or its field (quoted as needed) in UTF-8. Most rows'
     // texts are those the Klassifizierer keeps per distinct result, shared from line to line: their
     // bytes are kept too, found by the text's address. The entry holds the text, so that no other
@@ -289,6 +459,10 @@ private:
 
     const Kopf& m_kopf;
     const RegisterOptionen& m_optionen;
+    const BekannteSpalten& m_bekannt;
+    ZeilenSpalten m_spalten; // those known when the block began
+    QList<QByteArrayView> m_werte;
+    QByteArray m_satz;
     Klassifizierer m_klassifizierer;
     QHash<Gesehen, Bytes> m_gesehen;
     QByteArray m_feld;
@@ -298,94 +472,6 @@ private:
     JsonText m_json;
     TextPuffer m_text;
     QString m_puffer;
-};
-
-// Output is handed to the device in pieces of about this size.
-constexpr qsizetype schreibBlock = 1 << 18;
-
-// The CSV lines wait in a temporary file until the header, which names the result-row columns met
-// on all lines, is known. Each line is stored as the number of result-row columns it has, the
-// length of its text up to where missing columns are filled in and of the rest, and the two texts.
-class CsvZwischenlager {
-public:
-    bool oeffnen() { return m_datei.open(); }
-    QString fehler() const { return m_datei.errorString(); }
-    // The line's text is vorn, then each of werte after the separator t, then hinten.
-    bool ablegen(QByteArrayView vorn, const QList<QByteArrayView>& werte, char t, QByteArrayView hinten) {
-        qsizetype vornLaenge = vorn.size();
-        for (const QByteArrayView w : werte)
-            vornLaenge += 1 + w.size();
-        const qint64 kopf[3] = {werte.size(), vornLaenge, hinten.size() + 1};
-        const qsizetype alt = m_puffer.size();
-        m_puffer.resize(alt + qsizetype(sizeof kopf) + vornLaenge + hinten.size() + 1);
-        char* p = m_puffer.data() + alt;
-        const auto kopieren = [&p](const void* von, qsizetype n) {
-            if (n > 0)
-                std::memcpy(p, von, size_t(n));
-            p += n;
-        };
-        kopieren(kopf, qsizetype(sizeof kopf));
-        kopieren(vorn.data(), vorn.size());
-        for (const QByteArrayView w : werte) {
-            *p++ = t;
-            kopieren(w.data(), w.size());
-        }
-        kopieren(hinten.data(), hinten.size());
-        *p = '\n';
-        return m_puffer.size() < schreibBlock || leeren();
-    }
-    // Writes the header and every line, filled up to alle result-row columns. The store is read in
-    // large pieces, each line taken from the piece it lies in.
-    bool ausgeben(QIODevice& ziel, const QByteArray& kopfZeile, qsizetype alle, char t) {
-        if (!leeren() || !m_datei.seek(0))
-            return false;
-        QByteArray aus = kopfZeile;
-        QByteArray ein;
-        qsizetype pos = 0;
-        const auto lesen = [&](qsizetype n) {
-            // Enough of the store for n more bytes, or false at its end.
-            if (ein.size() - pos >= n)
-                return true;
-            ein.remove(0, pos);
-            pos = 0;
-            const qsizetype alt = ein.size();
-            const qsizetype mehr = std::max(n - alt, schreibBlock);
-            ein.resize(alt + mehr);
-            const qint64 gelesen = m_datei.read(ein.data() + alt, mehr);
-            ein.resize(alt + std::max<qint64>(gelesen, 0));
-            return ein.size() >= n;
-        };
-        while (lesen(1)) {
-            qint64 kopf[3];
-            if (!lesen(qsizetype(sizeof kopf)))
-                return false;
-            std::memcpy(kopf, ein.constData() + pos, sizeof kopf);
-            pos += qsizetype(sizeof kopf);
-            if (kopf[1] < 0 || kopf[2] < 0 || !lesen(qsizetype(kopf[1] + kopf[2])))
-                return false;
-            aus.append(ein.constData() + pos, qsizetype(kopf[1]));
-            pos += qsizetype(kopf[1]);
-            if (kopf[0] < alle)
-                aus.append(alle - kopf[0], t);
-            aus.append(ein.constData() + pos, qsizetype(kopf[2]));
-            pos += qsizetype(kopf[2]);
-            if (aus.size() >= schreibBlock) {
-                if (ziel.write(aus) != aus.size())
-                    return false;
-                aus.resize(0);
-            }
-        }
-        return ziel.write(aus) == aus.size();
-    }
-
-private:
-    bool leeren() {
-        const bool ok = m_datei.write(m_puffer) == m_puffer.size();
-        m_puffer.resize(0);
-        return ok;
-    }
-    QTemporaryFile m_datei;
-    QByteArray m_puffer;
 };
 
 // One streamed run: the reader on the calling thread hands the header, then the lines to the
@@ -421,6 +507,8 @@ private:
     Kopf m_kopf; // complete once the header is read, before the first block is handed out
 
     CsvZwischenlager m_lager;
+    BekannteSpalten m_bekannt; // what the workers see of m_zeilenSpalten
+    qsizetype m_bekanntAnzahl = 0;
     QByteArray m_jsonPuffer;
     bool m_ersterEintrag = true;
 
@@ -469,7 +557,7 @@ bool RegisterStrom::kopfGelesen() {
     m_band = std::make_unique<RegisterFliessband<BlockAusgabe>>(
         m_optionen.jobs,
         [this]() -> RegisterFliessband<BlockAusgabe>::Arbeit {
-            auto arbeit = std::make_shared<BatchArbeit>(m_kopf, m_optionen);
+            auto arbeit = std::make_shared<BatchArbeit>(m_kopf, m_optionen, m_bekannt);
             return [arbeit](const EingabeBlock& block, BlockAusgabe& aus) { arbeit->bearbeiten(block, aus); };
         },
         [this](BlockAusgabe& block) { return blockSchreiben(block); });
@@ -488,11 +576,19 @@ bool RegisterStrom::blockSchreiben(BlockAusgabe& block) {
                 m_jsonPuffer.append(',');
             m_ersterEintrag = false;
             m_jsonPuffer.append(block.bytes.constData() + anfang, z.ende - anfang);
+        } else if (z.platziert) {
+            if (!m_lager.roh(QByteArrayView(block.bytes.constData() + anfang, z.ende - anfang)))
+                m_lauf.schreibFehler = m_lager.fehler();
         } else {
             csvZeileAblegen(block, z, anfang, grenzenAnfang);
         }
         anfang = z.ende;
         grenzenAnfang = z.grenzenEnde;
+    }
+    // New columns: the workers place the rows of later blocks by them.
+    if (!m_alsJson && m_zeilenSpalten.anzahl() != qsizetype(m_bekanntAnzahl)) {
+        m_bekanntAnzahl = m_zeilenSpalten.anzahl();
+        m_bekannt.setzen(m_zeilenSpalten.namen());
     }
     m_lauf.termine += block.termine;
     if (m_alsJson)
