@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "classify/klassifizierung.h"
 #include "register/csv.h"
@@ -369,12 +370,13 @@ private:
         csvRohWerteAnhaengen(text, *k, m_puffer, t);
         utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
         meta.vornEnde = aus.bytes.size();
+        qsizetype stelle = 0;
         for (const AusgabeZeile& z : k->zeilen) {
             if (Datensatz::istUeberschrift(z))
                 continue;
-            anhaengen(aus.bytes, feldBytes(z.bezeichnung, true));
+            anhaengen(aus.bytes, feldBytes(z.bezeichnung, true, stelle++));
             aus.grenzen.append(aus.bytes.size());
-            anhaengen(aus.bytes, feldBytes(z.wert, false));
+            anhaengen(aus.bytes, feldBytes(z.wert, false, stelle++));
             aus.grenzen.append(aus.bytes.size());
         }
         text.leeren();
@@ -425,10 +427,19 @@ private:
     // bytes are kept too, found by the text's address. The entry holds the text, so that no other
     // text can come to lie at that address while it is kept; a text of this line alone (not shared)
     // is written without being kept.
-    QByteArrayView feldBytes(const QString& text, bool name) {
+    // Lines of one kind have the same rows: the text at the same place (stelle) of the line before
+    // is looked at first.
+    QByteArrayView feldBytes(const QString& text, bool name, qsizetype stelle) {
         const Gesehen schluessel{text.constData(), text.size(), name};
-        if (const auto it = m_gesehen.constFind(schluessel); it != m_gesehen.cend())
-            return it->bytes;
+        if (stelle >= qsizetype(m_zuletzt.size()))
+            m_zuletzt.resize(size_t(stelle + 1));
+        Zuletzt& zuletzt = m_zuletzt[size_t(stelle)];
+        if (zuletzt.schluessel == schluessel && zuletzt.stand == m_stand)
+            return zuletzt.bytes;
+        if (const auto it = m_gesehen.constFind(schluessel); it != m_gesehen.cend()) {
+            zuletzt = {schluessel, it.value().bytes, m_stand};
+            return zuletzt.bytes;
+        }
         m_feld.resize(0);
         if (name) {
             utf8Anhaengen(m_feld, QStringView(text).trimmed(), m_kodierer);
@@ -439,9 +450,13 @@ private:
         }
         if (text.isDetached())
             return m_feld;
-        if (m_gesehen.size() >= 4096)
+        if (m_gesehen.size() >= 4096) {
             m_gesehen.clear();
-        return m_gesehen.insert(schluessel, {text, m_feld})->bytes;
+            ++m_stand; // what m_zuletzt points at is gone
+        }
+        const QByteArrayView bytes = m_gesehen.insert(schluessel, {text, m_feld})->bytes;
+        zuletzt = {schluessel, bytes, m_stand};
+        return bytes;
     }
     struct Gesehen {
         const QChar* daten;
@@ -456,6 +471,14 @@ private:
         QString text; // keeps the text at its address
         QByteArray bytes;
     };
+    // The bytes of a kept text (their data stays where it is while the text is kept).
+    struct Zuletzt {
+        Gesehen schluessel{nullptr, 0, false};
+        QByteArrayView bytes;
+        int stand = -1;
+    };
+    std::vector<Zuletzt> m_zuletzt; // per place in the line
+    int m_stand = 0;                // counts the times m_gesehen was emptied
 
     const Kopf& m_kopf;
     const RegisterOptionen& m_optionen;

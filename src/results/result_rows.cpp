@@ -382,10 +382,12 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
     return z.ergebnis();
 }
 
+// The numbers only: results that differ in their texts alone are few, and the comparison tells them
+// apart.
 size_t qHash(const AusgabeZeilenSpeicher::Schluessel& s, size_t seed) {
-    return qHashMulti(seed, s.sprache, s.art, s.kategorie, s.diagrammNr, s.tabelleBetrSichV, s.prueferAnlage,
-                      s.prueferDruckgeraet, s.fristWap, s.fristWaep, s.fristWip, s.fristWfp, s.besondersNr,
-                      s.antworten, s.datanote1);
+    return qHashMulti(seed, s.sprache, s.art, s.frage5, s.frage6, s.frage7, s.kategorie, s.diagrammNr,
+                      s.tabelleBetrSichV, s.prueferAnlage, s.prueferAnlageWiederkehrend, s.prueferDruckgeraet,
+                      s.fristWap, s.fristWaep, s.fristWip, s.fristWfp, s.datanote1.size());
 }
 
 QList<AusgabeZeile> AusgabeZeilenSpeicher::zeilen(CalculationState& st) {
@@ -399,7 +401,8 @@ QList<AusgabeZeile> AusgabeZeilenSpeicher::zeilen(CalculationState& st) {
                                 st.listenFeld[5],
                                 st.listenFeld[6],
                                 st.listenFeld[7],
-                                st.item1Text.mid(2, 5),
+                                {st.item1Text.value(2), st.item1Text.value(3), st.item1Text.value(4),
+                                 st.item1Text.value(5), st.item1Text.value(6)},
                                 st.kategorie,
                                 st.diagrammNr,
                                 st.tabelleBetrSichV,

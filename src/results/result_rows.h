@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
+
 #include "results/ausgabe_zeile.h"
 
 struct CalculationState;
@@ -33,7 +35,7 @@ public:
         double fontSize14 = 0.0;
         double fontSize16 = 0.0;
         qint64 art = 0, frage5 = 0, frage6 = 0, frage7 = 0; // listenFeld[1], [5], [6], [7]
-        QStringList antworten;                              // item1Text[2] to [6]
+        std::array<QString, 5> antworten;                   // item1Text[2] to [6]
         qint64 kategorie = 0, diagrammNr = 0, tabelleBetrSichV = 0;
         QString besondersNr, besondersName, besondersUnterpunkt;
         qint64 prueferAnlage = 0, prueferAnlageWiederkehrend = 0, prueferDruckgeraet = 0;
