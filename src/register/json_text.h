@@ -21,6 +21,8 @@ public:
     JsonText& feldZahl(const QString& schluessel, double wert);
     JsonText& wert(const QString& wert);
     JsonText& schluessel(const QString& schluessel);
+    // A value written as JSON already (an object, say), as the next element or member value.
+    JsonText& rohWert(QStringView json);
     QString text() const { return m_text.text().toString(); }
     // The text written so far, valid until the next write.
     QStringView ansicht() const { return m_text.text(); }

@@ -334,7 +334,7 @@ private:
         if (!k)
             m_json.feld(u"error"_s, meta.fehler.registerText());
         else
-            Datensatz::rohFelder(m_json, *k);
+            Datensatz::rohFelder(m_json, *k, &m_jsonZeilen);
         m_json.endeObjekt();
         utf8Anhaengen(aus.bytes, m_json.ansicht(), m_kodierer);
     }
@@ -493,6 +493,7 @@ private:
     // Kept from line to line so that their room is reused.
     QList<QStringView> m_felder;
     JsonText m_json;
+    Datensatz::ZeilenJson m_jsonZeilen;
     TextPuffer m_text;
     QString m_puffer;
 };
