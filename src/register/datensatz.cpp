@@ -63,15 +63,14 @@ QStringView ZeilenJson::objekt(const AusgabeZeile& z) {
                                 z.wert.size(), z.schriftstaerke};
     if (const auto it = m_eintraege.constFind(schluessel); it != m_eintraege.cend())
         return it.value().json;
-    JsonText j;
-    zeileJson(j, z);
-    if (z.bezeichnung.isDetached() || z.wert.isDetached()) {
-        m_einzeln = j.nimmText(); // this line's own: not kept
-        return m_einzeln;
-    }
+    m_json.leeren();
+    zeileJson(m_json, z);
+    if (z.bezeichnung.isDetached() || z.wert.isDetached())
+        return m_json.ansicht(); // this line's own: not kept
     if (m_eintraege.size() >= 4096)
         m_eintraege.clear();
-    return m_eintraege.insert(schluessel, {z.bezeichnung, z.wert, j.nimmText()}).value().json;
+    // A copy of its own size: the writer's room is some pages.
+    return m_eintraege.insert(schluessel, {z.bezeichnung, z.wert, m_json.ansicht().toString()}).value().json;
 }
 
 void rohFelder(JsonText& j, const Klassifizierung& k, ZeilenJson* zeilen) {

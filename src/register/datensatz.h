@@ -7,8 +7,7 @@
 #include <QStringList>
 
 #include "classify/klassifizierung.h"
-
-class JsonText;
+#include "register/json_text.h"
 
 // A classification as a record: the JSON object and the CSV columns, on their own or as a
 // register's line.
@@ -57,7 +56,7 @@ private:
         QString json;
     };
     QHash<Schluessel, Eintrag> m_eintraege;
-    QString m_einzeln;
+    JsonText m_json;
 };
 
 // The members of the JSON object, written into the object j has begun (a register's line puts its

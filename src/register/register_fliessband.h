@@ -71,8 +71,8 @@ private:
 // A register run on several threads. The calling thread reads the register and hands its lines over
 // in blocks; each worker takes the next block and makes its result (Ergebnis) with a work object of
 // its own that it keeps for the whole run (its calculation state, its buffers); the calling thread
-// takes the finished blocks in input order. At most a few blocks per worker are under way, so memory
-// does not grow with the register; blocks and results are reused. With one job everything runs on
+// takes the finished blocks in input order. At most one block per worker and two more are under way,
+// so memory does not grow with the register; blocks and results are reused. With one job everything runs on
 // the calling thread.
 template <typename Ergebnis> class RegisterFliessband {
 public:
@@ -83,10 +83,11 @@ public:
     // A finished block in input order, on the calling thread; false stops the run (a write failed).
     using Abnahme = std::function<bool(Ergebnis&)>;
 
-    static constexpr qsizetype blockZeilen = 128;
-
-    RegisterFliessband(int jobs, const ArbeitMachen& machen, Abnahme abnahme)
-        : m_abnahme(std::move(abnahme)), m_grenze(2 * std::max(jobs, 1) + 1) {
+    // Lines per block: enough to make the hand-over cheap against the work, few enough to keep the
+    // blocks under way small (a JSON line is some 3 KB of output).
+    RegisterFliessband(int jobs, const ArbeitMachen& machen, Abnahme abnahme, qsizetype blockZeilen = 128)
+        : m_abnahme(std::move(abnahme)), m_blockZeilen(std::max<qsizetype>(blockZeilen, 1)),
+          m_grenze(std::max(jobs, 1) + 2) {
         if (jobs <= 1) {
             m_eigene = machen();
             return;
@@ -138,7 +139,7 @@ private:
         return m_stueck->eingabe;
     }
     bool voll() {
-        if (m_stueck->eingabe.groesse() >= blockZeilen)
+        if (m_stueck->eingabe.groesse() >= m_blockZeilen)
             abgeben();
         return m_weiter;
     }
@@ -202,8 +203,10 @@ private:
     }
 
     Abnahme m_abnahme;
-    const qsizetype m_grenze; // blocks under way at most
-    Arbeit m_eigene;          // with one job: the work, on the calling thread
+    const qsizetype m_blockZeilen;
+    // Blocks under way at most: one per worker, the one being taken and the one being filled.
+    const qsizetype m_grenze;
+    Arbeit m_eigene; // with one job: the work, on the calling thread
     bool m_weiter = true;
 
     // The calling thread's side: the block being filled, the blocks under way oldest first, and

@@ -454,7 +454,9 @@ private:
             m_gesehen.clear();
             ++m_stand; // what m_zuletzt points at is gone
         }
-        const QByteArrayView bytes = m_gesehen.insert(schluessel, {text, m_feld})->bytes;
+        // A copy of its own size, not a share of m_feld's room.
+        const QByteArrayView bytes =
+            m_gesehen.insert(schluessel, {text, QByteArray(m_feld.constData(), m_feld.size())})->bytes;
         zuletzt = {schluessel, bytes, m_stand};
         return bytes;
     }
@@ -584,7 +586,7 @@ bool RegisterStrom::kopfGelesen() {
             auto arbeit = std::make_shared<BatchArbeit>(m_kopf, m_optionen, m_bekannt);
             return [arbeit](const EingabeBlock& block, BlockAusgabe& aus) { arbeit->bearbeiten(block, aus); };
         },
-        [this](BlockAusgabe& block) { return blockSchreiben(block); });
+        [this](BlockAusgabe& block) { return blockSchreiben(block); }, m_alsJson ? 32 : 128);
     return true;
 }
 
