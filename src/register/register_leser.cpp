@@ -161,12 +161,12 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
     Ergebnis ergebnis;
     Spalten spalten;
     QSet<QString> gemeldet; // the missing columns already reported
+    Klassifizierer klassifizierer;
     const auto weiter = [&](Zeile& z) {
         if (sprache)
             z.anfrage.sprache = *sprache;
-        Klassifizierung k;
         if (z.fehler.isEmpty()) {
-            k = klassifiziere(z.anfrage, lauf);
+            const Klassifizierung& k = klassifizierer.klassifiziere(z.anfrage, lauf);
             z.fehler = k.fehler;
             z.fehlendeSpalte = fehlendeSpalte(spalten, z.fehler);
             if (z.fehler.isEmpty())
