@@ -71,9 +71,9 @@ private:
 // A register run on several threads. The calling thread reads the register and hands its lines over
 // in blocks; each worker takes the next block and makes its result (Ergebnis) with a work object of
 // its own that it keeps for the whole run (its calculation state, its buffers); the calling thread
-// takes the finished blocks in input order. At most one block per worker and two more are under way,
-// so memory does not grow with the register; blocks and results are reused. With one job everything runs on
-// the calling thread.
+// takes the finished blocks in input order. At most one block per worker and two more are under
+// way, so memory does not grow with the register; blocks and results are reused. With one job
+// everything runs on the calling thread.
 template <typename Ergebnis> class RegisterFliessband {
 public:
     // A worker's own work: the lines of a block into its result.
