@@ -1,6 +1,7 @@
 #include "classify/klassifizierung.h"
 
 #include "app/list_provider.h"
+#include "classify/ausruestung.h"
 #include "fluid/fluid_einstufung.h"
 #include "questionnaire/questionnaire_flow.h"
 #include "results/result_rows.h"
@@ -229,6 +230,7 @@ const Klassifizierer::Vorlage& Klassifizierer::vorlage(qint64 sprache, bool mitB
     st.neuStartGewuenscht = true;
     ListProvider historie;
     QuestionnaireFlow fragen(st, historie);
+    fragen.setRueckschritteMerken(false);
     fragen.aufbauen();
     m_vorlagen.append(std::move(v));
     return m_vorlagen.constLast();
@@ -237,6 +239,12 @@ const Klassifizierer::Vorlage& Klassifizierer::vorlage(qint64 sprache, bool mitB
 const Klassifizierung& Klassifizierer::klassifiziere(const GeraetAnfrage& anfrage,
                                                      const Pruefplan::Lauf& lauf, bool mitBegruendung) {
     Klassifizierung& k = m_k;
+    // The accessories of Directive 2014/68/EU are classified by Annex II points 2 and 3, not by the
+    // questionnaire.
+    if (Ausruestung::istAusruestung(anfrage.art)) {
+        k = Ausruestung::klassifizierung(anfrage, lauf);
+        return k;
+    }
     GeraetAnfrage a = anfrage;
     FluidHinweise fluidNotizen;
     if (!a.fluid.trimmed().isEmpty()) {
@@ -257,6 +265,7 @@ const Klassifizierung& Klassifizierer::klassifiziere(const GeraetAnfrage& anfrag
     historie.clearHistorie();
     // A new questionnaire on the template: its build finds the reset done and question 1 set up.
     QuestionnaireFlow fragen(st, historie);
+    fragen.setRueckschritteMerken(false);
     fragen.aufbauen();
     // After the new-calculation reset: the heated answer is the calculation's, as the dates screen
     // keeps it, so that the rules decide with it (Table 12, 7.14 c) and d)) and every output reads

@@ -41,9 +41,12 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
         optionen.format == RegisterAusgabe::Format::xlsx
             ? RegisterAusgabe::mappeSchreiben(datei, *ziel, optionen, melden)
             : RegisterAusgabe::registerSchreiben(datei, *ziel, optionen, melden);
-    // Said once: a register that is not UTF-8 was taken as German Excel saves CSV.
+    // Said once: a register that is not UTF-8 was taken as German Excel saves CSV; the columns that
+    // answer nothing.
     if (reg.windows1252)
         err() << eingabe << ": read as Windows-1252 (ANSI)\n";
+    if (!reg.ignoriert.isEmpty())
+        err() << eingabe << ": " << reg.ignoriert.befehlszeilenText() << "\n";
     err().flush();
     if (!reg.ausgabeFehler.isEmpty()) {
         ausgabeDatei.cancelWriting();
@@ -119,7 +122,8 @@ int batchBefehl(const QStringList& argumente) {
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
     // CSV and JSON are written while the register is read; a workbook from the CSV text, row by row.
-    return batchStrom(datei, eingabe, ausgabe,
-                      {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true}, ics,
-                      erinnerungTage);
+    return batchStrom(
+        datei, eingabe, ausgabe,
+        {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, a.eigeneSpalten}, ics,
+        erinnerungTage);
 }

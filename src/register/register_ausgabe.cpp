@@ -28,6 +28,8 @@ Register registerText(const QByteArray& eingabe, const RegisterOptionen& optione
     reg.gut = r.gut;
     reg.termine = std::move(r.termine);
     reg.windows1252 = r.windows1252;
+    reg.eigeneSpalten = std::move(r.eigeneSpalten);
+    reg.ignoriert = r.ignoriert;
     if (sprache)
         *sprache = r.sprache;
     // The byte order mark, when written, is part of the text.
@@ -40,21 +42,25 @@ Register registerText(const QByteArray& eingabe, const RegisterOptionen& optione
 } // namespace
 
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
-                   const CsvDialekt& dialekt) {
+                   const CsvDialekt& dialekt, bool eigeneSpalten) {
     if (format != Format::xlsx)
-        return registerText(eingabe, {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true},
+        return registerText(eingabe,
+                            {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true, eigeneSpalten},
                             nullptr);
     QBuffer quelle;
     quelle.setData(eingabe);
     quelle.open(QIODevice::ReadOnly);
     QBuffer ziel;
     ziel.open(QIODevice::WriteOnly);
-    RegisterLauf r = mappeSchreiben(quelle, ziel, {Format::xlsx, lauf, mitTerminen, 1, {}, {}, false});
+    RegisterLauf r =
+        mappeSchreiben(quelle, ziel, {Format::xlsx, lauf, mitTerminen, 1, {}, {}, false, eigeneSpalten});
     Register reg;
     reg.fehler = std::move(r.fehler);
     reg.gut = r.gut;
     reg.termine = std::move(r.termine);
     reg.windows1252 = r.windows1252;
+    reg.eigeneSpalten = std::move(r.eigeneSpalten);
+    reg.ignoriert = r.ignoriert;
     reg.ausgabeFehler = r.ausgabeFehler.isEmpty() ? r.schreibFehler : r.ausgabeFehler;
     if (reg.ausgabeFehler.isEmpty())
         reg.arbeitsmappe = ziel.data();

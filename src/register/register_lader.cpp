@@ -56,16 +56,21 @@ void RegisterLader::laden(const QByteArray& daten, int sprache, const Pruefplan:
                 block.jedeZeile(*felder, [&](const EingabeBlock::Zeile& e, const QList<QStringView>& f) {
                     RegisterLeser::Zeile z;
                     z.nr = e.nr;
-                    z.fehler = e.unlesbar.isEmpty() ? RegisterLeser::anfrageLesen(spalten, e.nr, f, z.anfrage)
-                                                    : e.unlesbar;
+                    if (e.unlesbar.isEmpty()) {
+                        z.fehler = RegisterLeser::anfrageLesen(spalten, e.nr, f, z.anfrage);
+                        z.eigene = RegisterLeser::eigeneWerte(spalten, f);
+                    } else {
+                        z.fehler = e.unlesbar;
+                    }
                     z.anfrage.sprache = sprache;
                     if (z.fehler.isEmpty()) {
                         const Klassifizierung& k = klassifizierer->klassifiziere(z.anfrage, lauf, false);
                         z.fehler = k.fehler;
-                        z.fehlendeSpalte = RegisterLeser::fehlendeSpalte(spalten, z.fehler);
                         if (z.fehler.isEmpty())
                             z.k = &k;
                     }
+                    // Also a header that resembles the column: every line refuses for it.
+                    z.fehlendeSpalte = RegisterLeser::fehlendeSpalte(spalten, z.fehler);
                     aus.posten.append(RegisterPosten::aus(z));
                     aus.fehlendeSpalten.append(z.fehlendeSpalte);
                 });
@@ -98,6 +103,10 @@ void RegisterLader::laden(const QByteArray& daten, int sprache, const Pruefplan:
         m_dateiFehler.append(stand.fehler);
     m_abgebrochen = stand.angehalten || !ganz;
     m_windows1252 = stand.windows1252;
+    if (stand.kopfGelesen) {
+        m_eigeneSpalten = RegisterLeser::eigeneSpalten(spalten);
+        m_ignoriert = RegisterLeser::ignorierteSpaltenMeldung(spalten);
+    }
 }
 
 void RegisterLader::starte(const QByteArray& daten, int sprache, const Pruefplan::Lauf& lauf) {
@@ -109,6 +118,8 @@ void RegisterLader::starte(const QByteArray& daten, int sprache, const Pruefplan
     m_dateiFehler.clear();
     m_abgebrochen = false;
     m_windows1252 = false;
+    m_eigeneSpalten.clear();
+    m_ignoriert = Meldung();
     const int jobs = qMax(1, QThread::idealThreadCount());
     m_thread = QThread::create([this, daten, sprache, lauf, jobs] { laden(daten, sprache, lauf, jobs); });
     const int generation = ++m_generation;

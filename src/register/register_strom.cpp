@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "classify/klassifizierung.h"
+#include "register/baugruppen_register.h"
 #include "register/csv.h"
 #include "register/datensatz.h"
 #include "register/json_text.h"
@@ -126,7 +127,86 @@ struct Kopf {
     RegisterLeser::Spalten spalten;
     QChar t = QLatin1Char(','); // the CSV separator written
     bool schutz = true;         // register text guarded against formulas
+    // The register's assemblies, when it has the column assembly: their categories go beside each
+    // line (register/baugruppen_register.h).
+    std::shared_ptr<const BaugruppenRegister::Sammlung> baugruppen;
 };
+
+// The columns of an assembly's categories beside a line: its name, whether it was assessed, the
+// integration and the protection (Article 14(6)(b) and (c) of Directive 2014/68/EU) with the items
+// that decide them.
+const QStringList& baugruppenSpalten() {
+    static const QStringList namen = {u"baugruppe"_s,
+                                      u"baugruppeBewertet"_s,
+                                      u"baugruppeIntegration"_s,
+                                      u"baugruppeIntegrationDurch"_s,
+                                      u"baugruppeSchutz"_s,
+                                      u"baugruppeSchutzDurch"_s};
+    return namen;
+}
+
+QStringList baugruppenWerte(const Kopf& kopf, const QString& name) {
+    const BaugruppenRegister::Gruppe* g = kopf.baugruppen ? kopf.baugruppen->gruppe(name) : nullptr;
+    if (!g)
+        return QStringList(baugruppenSpalten().size(), QString());
+    const Baugruppe::Bewertung& b = g->bewertung;
+    const auto wert = [&](const Baugruppe::Wert& w) {
+        if (!g->vollstaendig() || !w.vorhanden())
+            return QStringList{QString(), QString()};
+        return QStringList{QString::number(w.kategorie), b.posten.at(w.posten).name};
+    };
+    return QStringList{g->name, g->vollstaendig() ? u"yes"_s : u"no"_s} + wert(b.integration) +
+           wert(b.schutz);
+}
+
+void baugruppeJson(JsonText& json, const Kopf& kopf, const QString& name) {
+    if (!kopf.baugruppen)
+        return;
+    const BaugruppenRegister::Gruppe* g = kopf.baugruppen->gruppe(name);
+    if (!g) {
+        json.feldNull(u"baugruppe"_s);
+        return;
+    }
+    const Baugruppe::Bewertung& b = g->bewertung;
+    json.schluessel(u"baugruppe"_s);
+    json.beginObjekt().feld(u"name"_s, g->name).feld(u"bewertet"_s, g->vollstaendig());
+    for (const auto& [schluessel, w] :
+         {std::pair{u"integration"_s, b.integration}, std::pair{u"schutz"_s, b.schutz}}) {
+        if (!g->vollstaendig() || !w.vorhanden()) {
+            json.feldNull(schluessel);
+            continue;
+        }
+        json.schluessel(schluessel);
+        json.beginObjekt()
+            .feld(u"kategorie"_s, w.kategorie)
+            .feld(u"entscheidet"_s, b.posten.at(w.posten).name)
+            .endeObjekt();
+    }
+    json.endeObjekt();
+}
+
+// A register with the column assembly that can be read twice (a file, a buffer; not standard input)
+// is read once before: its assemblies need all their lines before the first line is written.
+std::shared_ptr<const BaugruppenRegister::Sammlung> baugruppenVorab(QIODevice& eingabe,
+                                                                    const RegisterOptionen& optionen) {
+    if (eingabe.isSequential() || !eingabe.seek(0))
+        return nullptr;
+    RegisterLeser::Spalten spalten;
+    RegisterLeser::Empfaenger nurKopf;
+    nurKopf.kopf = [](int) { return false; };
+    nurKopf.satz = [](int, const QList<QStringView>&) { return false; };
+    nurKopf.unlesbar = [](int, const Meldung&) { return false; };
+    RegisterLeser::saetzeLesen(eingabe, spalten, nurKopf);
+    const bool mitSpalte = spalten.arten.contains(AngabeArt::assembly);
+    std::shared_ptr<const BaugruppenRegister::Sammlung> sammlung;
+    if (mitSpalte && eingabe.seek(0)) {
+        const BaugruppenRegister::Ergebnis e =
+            BaugruppenRegister::lesen(eingabe.readAll(), std::nullopt, optionen.lauf);
+        sammlung = std::make_shared<const BaugruppenRegister::Sammlung>(e.sammlung);
+    }
+    eingabe.seek(0);
+    return sammlung;
+}
 
 // UTF-8 text appended to bytes: ASCII as it is, the rest from its first character outside ASCII
 // through Qt's encoder.
@@ -307,9 +387,10 @@ private:
         if (fehler.isEmpty()) {
             k = &m_klassifizierer.klassifiziere(anfrage, m_optionen.lauf, m_optionen.format == Format::json);
             fehler = k->fehler;
-            meta.fehlendeSpalte = RegisterLeser::fehlendeSpalte(m_kopf.spalten, fehler);
             meta.sprache = int(k->st.sprache);
         }
+        // Also a header that resembles the column: every line refuses for it, which is said once.
+        meta.fehlendeSpalte = RegisterLeser::fehlendeSpalte(m_kopf.spalten, fehler);
         if (fehler.isEmpty() && m_optionen.mitTerminen)
             aus.termine += kalenderTermine(*k, anfrage.id, z.nr);
         if (!fehler.isEmpty())
@@ -317,9 +398,9 @@ private:
         const qsizetype anfang = aus.bytes.size();
         const qsizetype grenzenAnfang = aus.grenzen.size();
         if (m_optionen.format == Format::json)
-            jsonZeile(meta, anfrage, k, aus);
+            jsonZeile(meta, anfrage, felder, k, aus);
         else
-            csvZeile(meta, anfrage, k, aus);
+            csvZeile(meta, anfrage, felder, k, aus);
         meta.ende = aus.bytes.size();
         meta.grenzenEnde = aus.grenzen.size();
         if (m_optionen.format != Format::json)
@@ -327,14 +408,24 @@ private:
         aus.zeilen.append(std::move(meta));
     }
 
-    void jsonZeile(const BlockAusgabe::Zeile& meta, const GeraetAnfrage& anfrage, const Klassifizierung* k,
-                   BlockAusgabe& aus) {
+    void jsonZeile(const BlockAusgabe::Zeile& meta, const GeraetAnfrage& anfrage,
+                   const QList<QStringView>& felder, const Klassifizierung* k, BlockAusgabe& aus) {
         m_json.leeren();
         m_json.beginObjekt().feld(u"line"_s, qint64(meta.nr)).feld(u"id"_s, anfrage.id);
+        const RegisterLeser::Spalten& spalten = m_kopf.spalten;
+        if (m_optionen.eigeneSpalten && !spalten.eigene.isEmpty()) {
+            // The operator's own columns, named as in the header, so that a result reads beside its line.
+            m_json.schluessel(u"eigeneSpalten"_s).beginObjekt();
+            const QStringList werte = RegisterLeser::eigeneWerte(spalten, felder);
+            for (qsizetype i = 0; i < werte.size(); ++i)
+                m_json.feld(spalten.kopf.at(spalten.eigene.at(i)), werte.at(i));
+            m_json.endeObjekt();
+        }
         if (!k)
             m_json.feld(u"error"_s, meta.fehler.registerText());
         else
             Datensatz::rohFelder(m_json, *k, &m_jsonZeilen);
+        baugruppeJson(m_json, m_kopf, anfrage.baugruppe);
         m_json.endeObjekt();
         utf8Anhaengen(aus.bytes, m_json.ansicht(), m_kodierer);
     }
@@ -346,14 +437,31 @@ private:
             csvFeldAnhaengen(out, wert, m_kopf.t);
     }
 
-    void csvZeile(BlockAusgabe::Zeile& meta, const GeraetAnfrage& anfrage, const Klassifizierung* k,
-                  BlockAusgabe& aus) {
+    // After the plan: the categories of the line's assembly, when the register has assemblies.
+    void baugruppeAnhaengen(const GeraetAnfrage& anfrage, BlockAusgabe& aus) {
+        if (!m_kopf.baugruppen)
+            return;
+        m_text.leeren();
+        for (const QString& wert : baugruppenWerte(m_kopf, anfrage.baugruppe)) {
+            m_text.anhaengen(m_kopf.t);
+            textFeld(m_text, wert);
+        }
+        utf8Anhaengen(aus.bytes, m_text.text(), m_kodierer);
+    }
+
+    void csvZeile(BlockAusgabe::Zeile& meta, const GeraetAnfrage& anfrage, const QList<QStringView>& felder,
+                  const Klassifizierung* k, BlockAusgabe& aus) {
         const QChar t = m_kopf.t;
         TextPuffer& text = m_text;
         text.leeren();
         JsonText::zahlAnhaengen(text, meta.nr);
         text.anhaengen(t);
         textFeld(text, anfrage.id);
+        if (m_optionen.eigeneSpalten)
+            for (const QString& wert : RegisterLeser::eigeneWerte(m_kopf.spalten, felder)) {
+                text.anhaengen(t);
+                textFeld(text, wert);
+            }
         text.anhaengen(t);
         textFeld(text, meta.fehler.registerText());
         if (!k) {
@@ -365,6 +473,7 @@ private:
             utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
             meta.vornEnde = aus.bytes.size();
             aus.bytes.append(QByteArray(Datensatz::pruefplanSpalten().size(), char(t.unicode())));
+            baugruppeAnhaengen(anfrage, aus);
             return;
         }
         csvRohWerteAnhaengen(text, *k, m_puffer, t);
@@ -389,6 +498,7 @@ private:
                 csvFeldAnhaengen(text, planWerte[i], t);
         }
         utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
+        baugruppeAnhaengen(anfrage, aus);
     }
 
     // The line in the form the store keeps, when every one of its rows has a column already: its
@@ -556,6 +666,7 @@ RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optione
 }
 
 RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
+    m_kopf.baugruppen = baugruppenVorab(eingabe, m_optionen);
     RegisterLeser::Empfaenger empfaenger;
     empfaenger.kopf = [this](int) { return kopfGelesen(); };
     empfaenger.satz = [this](int nr, const QList<QStringView>& felder) { return m_band->satz(nr, felder); };
@@ -573,6 +684,9 @@ RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
 // The header was read: the output can begin, and the workers start.
 bool RegisterStrom::kopfGelesen() {
     m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
+    m_lauf.ignoriert = RegisterLeser::ignorierteSpaltenMeldung(m_kopf.spalten);
+    if (m_optionen.eigeneSpalten)
+        m_lauf.eigeneSpalten = RegisterLeser::eigeneSpalten(m_kopf.spalten);
     if (m_alsJson) {
         m_jsonPuffer.append('[');
     } else if (!m_lager.oeffnen()) {
@@ -700,13 +814,26 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
 // CSV: the raw results, then one column per result row label in the order first met, so lines
 // with and without BetrSichV rows share one header.
 void RegisterStrom::csvAusgeben(bool bom) {
-    QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
+    // The own columns' headers are register text: guarded against formulas like the cells, and
+    // quoted when they hold a comma or a semicolon, so that the header's separators outside quotes
+    // are its own and a reader tells the separator right.
+    QString eigene;
+    for (const QString& roh : std::as_const(m_lauf.eigeneSpalten)) {
+        const QString name = m_kopf.schutz && alsFormelGelesen(roh) ? u"'"_s + roh : roh;
+        QString feld = csvFeld(name, m_kopf.t);
+        if (!feld.startsWith(u'"') && (name.contains(u',') || name.contains(u';')))
+            feld = u"\""_s + feld + u"\""_s; // no quote inside, or csvFeld had quoted it
+        eigene += feld + m_kopf.t;
+    }
+    QStringList kopfSpalten = {u"error"_s};
     kopfSpalten += Datensatz::rohSpalten();
     for (const QByteArray& name : m_zeilenSpalten.namen())
         kopfSpalten.append(QString::fromUtf8(name));
     kopfSpalten += Datensatz::pruefplanSpalten();
-    const QString kopfZeile =
-        (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
+    if (m_kopf.baugruppen)
+        kopfSpalten += baugruppenSpalten();
+    const QString kopfZeile = (bom ? QString(QChar(0xFEFF)) : QString()) + u"line"_s + m_kopf.t + u"id"_s +
+                              m_kopf.t + eigene + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
     if (!m_lager.ausgeben(m_ausgabe, kopfZeile.toUtf8(), m_zeilenSpalten.anzahl(), char(m_kopf.t.unicode())))
         m_lauf.schreibFehler = m_ausgabe.errorString().isEmpty() ? m_lager.fehler() : m_ausgabe.errorString();
 }
@@ -721,12 +848,17 @@ RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Reg
 namespace {
 
 // The results sheet's columns from the CSV header: numbers, months and status codes as such.
-QList<Xlsx::Spalte> ergebnisSpalten(const QList<QStringView>& felder) {
+QList<Xlsx::Spalte> ergebnisSpalten(const QList<QStringView>& felder, qsizetype eigene) {
     const QStringList roh = Datensatz::rohSpalten();
     QList<Xlsx::Spalte> spalten;
-    for (const QStringView f : felder) {
+    // The operator's own columns, after the id, are text whatever they are called.
+    const qsizetype eigeneBis = 2 + eigene;
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        const QStringView f = felder.at(i);
         Xlsx::Art art = Xlsx::Art::text;
-        if (f == u"line" || (roh.indexOf(f) >= 0 && roh.indexOf(f) < 9))
+        if (i >= 2 && i < eigeneBis)
+            art = Xlsx::Art::text;
+        else if (f == u"line" || (roh.indexOf(f) >= 0 && roh.indexOf(f) < 9))
             art = Xlsx::Art::zahl; // category, chart, table, examiners, intervals
         else if (f.startsWith(u"naechsteFaelligkeit"))
             art = Xlsx::Art::monat;
@@ -795,7 +927,8 @@ RegisterLauf mappeSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const Regist
         leseCsvSaetze(csv, trenner, [&](int, const QList<QStringView>& felder) {
             if (kopf) {
                 kopf = false;
-                return mappe.blattBeginnen(de ? u"Ergebnisse"_s : u"Results"_s, ergebnisSpalten(felder));
+                return mappe.blattBeginnen(de ? u"Ergebnisse"_s : u"Results"_s,
+                                           ergebnisSpalten(felder, lauf.eigeneSpalten.size()));
             }
             if (felder.size() > 2 && !felder.at(2).isEmpty())
                 ids.insert(felder.at(0).toInt(), felder.at(1).toString());
