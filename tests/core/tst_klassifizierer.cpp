@@ -62,6 +62,8 @@ QList<GeraetAnfrage> anfragen() {
          {u"betrsichv-group"_s, u"2"_s},
          {u"heated"_s, u"yes"_s},
          {u"commissioned"_s, u"2019-05"_s}},
+        // Accessories are classified without the questionnaire, between items that use it.
+        {{u"kind"_s, u"pressure-accessory"_s}, {u"state"_s, u"gas"_s}, {u"group"_s, u"1"_s}},
     };
     const QList<std::pair<QString, QString>> groessen = {{u"10"_s, u"50"_s},    {u"10.5"_s, u"50"_s},
                                                          {u"0.4"_s, u"2"_s},    {u"25"_s, u"400"_s},
