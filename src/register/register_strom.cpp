@@ -200,8 +200,9 @@ std::shared_ptr<const BaugruppenRegister::Sammlung> baugruppenVorab(QIODevice& e
     const bool mitSpalte = spalten.arten.contains(AngabeArt::assembly);
     std::shared_ptr<const BaugruppenRegister::Sammlung> sammlung;
     if (mitSpalte && eingabe.seek(0)) {
+        // Block by block, as the run itself reads it: memory does not grow with the register.
         const BaugruppenRegister::Ergebnis e =
-            BaugruppenRegister::lesen(eingabe.readAll(), std::nullopt, optionen.lauf);
+            BaugruppenRegister::lesen(eingabe, std::nullopt, optionen.lauf);
         sammlung = std::make_shared<const BaugruppenRegister::Sammlung>(e.sammlung);
     }
     eingabe.seek(0);
