@@ -377,7 +377,17 @@ void RegisterFilter::artSetzen(Art art) {
     if (art == m_art)
         return;
     m_art = art;
-    invalidateFilter();
+    neuFiltern();
+}
+
+// The rows again from the start, as one change of the layout: filtering in place would tell the
+// view of every run of rows that goes or comes, and a large register scatters thousands of them
+// (seconds at 100 000 lines). Sorted, the rows are sorted again with their sort values worked out
+// once.
+void RegisterFilter::neuFiltern() {
+    schluesselBerechnen(sortColumn());
+    invalidate();
+    schluesselVergessen();
 }
 
 void RegisterFilter::sucheSetzen(const QString& text) {
@@ -385,13 +395,13 @@ void RegisterFilter::sucheSetzen(const QString& text) {
     if (neu == m_suche)
         return;
     m_suche = neu;
-    invalidateFilter();
+    neuFiltern();
 }
 
 void RegisterFilter::suchZellenSetzen(SuchZellen zellen) {
     m_suchZellen = std::move(zellen);
     if (!m_suche.isEmpty())
-        invalidateFilter();
+        neuFiltern();
 }
 
 void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
@@ -399,7 +409,7 @@ void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
     QSortFilterProxyModel::setSourceModel(modell);
 }
 
-void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
+void RegisterFilter::schluesselBerechnen(int spalte) {
     if (m_modell && spalte >= 0 && spalte < m_modell->columnCount()) {
         const QList<RegisterPosten>& posten = m_modell->posten();
         const bool text = RegisterModell::istTextSpalte(spalte);
@@ -415,10 +425,18 @@ void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
         }
     }
     m_schluesselSpalte = spalte;
-    QSortFilterProxyModel::sort(spalte, reihenfolge);
+}
+
+void RegisterFilter::schluesselVergessen() {
     m_schluesselSpalte = -1;
     m_zahlen.clear();
     m_texte.clear();
+}
+
+void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
+    schluesselBerechnen(spalte);
+    QSortFilterProxyModel::sort(spalte, reihenfolge);
+    schluesselVergessen();
 }
 
 bool RegisterFilter::lessThan(const QModelIndex& links, const QModelIndex& rechts) const {
