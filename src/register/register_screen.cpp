@@ -92,7 +92,8 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 const int spalte = m_filter->sortColumn();
                 const Qt::SortOrder reihenfolge = m_filter->sortOrder();
                 m_filter->sort(-1);
-                m_modell->setzen(posten, int(m_ctx.state.sprache), m_sitzung->lauf());
+                m_modell->setzen(posten, int(m_ctx.state.sprache), m_sitzung->lauf(),
+                                 m_lader->eigeneSpalten());
                 const int ladung = m_ladung;
                 QTimer::singleShot(0, this, [this, ladung, spalte, reihenfolge] {
                     if (ladung != m_ladung)
@@ -310,7 +311,15 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 kontext.addAction(loeschen);
                 kontext.exec(m_tabelle->viewport()->mapToGlobal(p));
             });
-    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the register's own columns are editable (the model says which): a double click or F2
+    // there edits the cell; anywhere else a double click opens the item.
+    m_tabelle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_modell->eigeneZelleBearbeiten([this](int zeile, const QString& spalte, const QString& wert) {
+        const QString grund = m_sitzung->eigeneZelleSetzen(zeile, spalte, wert);
+        if (!grund.isEmpty())
+            statusSetzen(grund);
+        return grund;
+    });
     m_tabelle->setAlternatingRowColors(true);
     m_tabelle->verticalHeader()->hide();
     m_tabelle->verticalHeader()->setDefaultSectionSize(24);
@@ -396,7 +405,11 @@ void RegisterScreen::spaltenBreitenSetzen() {
     QHeaderView* kopf = m_tabelle->horizontalHeader();
     kopf->setResizeContentsPrecision(200);
     const int hoechst = qBound(120, m_tabelle->viewport()->width() / 2, hoechstBreite);
-    for (int s = 0; s < RegisterModell::meldung; ++s) {
+    // The error column stretches when it is the last; before the register's own columns it is sized
+    // like the others.
+    for (int s = 0; s < m_modell->columnCount(); ++s) {
+        if (s == RegisterModell::meldung && m_modell->eigeneSpalten().isEmpty())
+            continue;
         m_tabelle->resizeColumnToContents(s);
         kopf->resizeSection(s, qBound(40, kopf->sectionSize(s), hoechst));
     }
@@ -599,7 +612,8 @@ void RegisterScreen::texteSetzen() {
         else
             text = registerZusammenfassung(int(st.sprache), QFileInfo(pfad).fileName(),
                                            int(m_modell->posten().size()), m_modell->fehlerAnzahl(),
-                                           int(m_dateiFehler.size()), m_lader->windows1252());
+                                           int(m_dateiFehler.size()), m_lader->windows1252(),
+                                           m_lader->ignoriert());
     }
     // What a filter or a search leaves of the register.
     if (!pfad.isEmpty() && !laedt() && m_filter->eingeschraenkt())
