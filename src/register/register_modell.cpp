@@ -391,6 +391,18 @@ void RegisterFilter::neuFiltern() {
     schluesselVergessen();
 }
 
+void RegisterFilter::neuOrdnen(const std::function<void()>& schritt) {
+    const bool zuruecksetzen = persistentIndexList().size() > vieleIndizes;
+    if (zuruecksetzen) {
+        emit zuruecksetzenBeginnt();
+        beginResetModel();
+        endResetModel();
+    }
+    schritt();
+    if (zuruecksetzen)
+        emit sortiertNachZuruecksetzen();
+}
+
 void RegisterFilter::sucheSetzen(const QString& text) {
     const QString neu = text.trimmed();
     if (neu == m_suche)
@@ -453,17 +465,11 @@ void RegisterFilter::schluesselVergessen() {
 }
 
 void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
-    const bool zuruecksetzen = persistentIndexList().size() > vieleIndizes;
-    if (zuruecksetzen) {
-        emit zuruecksetzenBeginnt();
-        beginResetModel();
-        endResetModel();
-    }
-    schluesselBerechnen(spalte);
-    QSortFilterProxyModel::sort(spalte, reihenfolge);
-    schluesselVergessen();
-    if (zuruecksetzen)
-        emit sortiertNachZuruecksetzen();
+    neuOrdnen([&] {
+        schluesselBerechnen(spalte);
+        QSortFilterProxyModel::sort(spalte, reihenfolge);
+        schluesselVergessen();
+    });
 }
 
 bool RegisterFilter::lessThan(const QModelIndex& links, const QModelIndex& rechts) const {

@@ -120,7 +120,7 @@ public:
 
     // More persistent indexes than this (a screen reader's cells of the table: one per cell it was
     // asked about) and a sort starts from a reset: moving each of them with the rows takes minutes
-    // for a large register, resetting them takes no time.
+    // for a large register, resetting them takes no time. (Filtering anew does not move them.)
     static constexpr qsizetype vieleIndizes = 2000;
 
 signals:
@@ -139,6 +139,8 @@ private:
     void schluesselBerechnen(int spalte);
     void schluesselVergessen();
     void neuFiltern();
+    // Runs a step that reorders the rows, from a reset when many indexes persist.
+    void neuOrdnen(const std::function<void()>& schritt);
 
     Art m_art = Art::alle;
     QString m_suche;

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,21 @@ private slots:
         QCOMPARE(tabelle->currentIndex().column(), int(RegisterModell::ps));
         // The reader still finds every cell afterwards.
         QCOMPARE(zellenErfragen(tabelle), 500 * m->columnCount());
+
+        // Finding in the register filters anew (which moves no persistent index): as quick, with the
+        // selection kept where its lines are still shown.
+        auto* suche = r->findChild<QLineEdit*>(u"suche"_s);
+        QVERIFY(suche);
+        uhr.restart();
+        suche->setText(u"E-30"_s); // E-30, E-300 … E-309
+        TestApp::verarbeiten();
+        QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(m->rowCount(), 11);
+        gewaehlt.clear();
+        for (const QModelIndex& i : auswahl->selectedRows(RegisterModell::id))
+            gewaehlt.append(i.data().toString());
+        QCOMPARE(gewaehlt, QStringList{u"E-300"_s});
+        QCOMPARE(zellenErfragen(tabelle), 11 * m->columnCount());
     }
 };
 
