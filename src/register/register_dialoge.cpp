@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,7 +33,11 @@ QLabel* meldungsZeile(QDialog* d, const QString& name) {
     auto* meldung = new QLabel(d);
     meldung->setObjectName(name);
     meldung->setWordWrap(true);
-    meldung->setStyleSheet(u"QLabel { color: #C62828; }"_s);
+    // Red by its palette, not a style sheet: a style sheet would take the label out of the font the
+    // dialog passes on to its children, and the message would stand smaller than the rest.
+    QPalette rot = meldung->palette();
+    rot.setColor(QPalette::WindowText, QColor(0xC6, 0x28, 0x28));
+    meldung->setPalette(rot);
     meldung->hide();
     return meldung;
 }

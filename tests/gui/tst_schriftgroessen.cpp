@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/gestaltung.h"
 #include "questionnaire/auswahl_liste.h"
+#include "register/register_dialoge.h"
 #include "results/result_screen.h"
 #include "sizing/size_screen.h"
 #include "test_support.h"
@@ -128,6 +130,12 @@ private slots:
                         t.top());
         box.show();
         QCOMPARE(QFontInfo(box.font()).pixelSize(), px);
+        // The red message under a register dialog's form too.
+        PostenHinzufuegenDialog hinzufuegen(
+            0, [](const QString&) { return u"Die Kennung steht schon im Register."_s; }, t.top());
+        hinzufuegen.show();
+        finde<QPushButton>(&hinzufuegen, u"okButton"_s)->click();
+        QCOMPARE(QFontInfo(finde<QLabel>(&hinzufuegen, u"hinzufuegenMeldung"_s)->font()).pixelSize(), px);
         QDialog eigene(t.top());
         eigene.setFont(Ui::schrift(10));
         eigene.show();

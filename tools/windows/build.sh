@@ -31,6 +31,8 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DC
 
 step() { printf '\n== %s (%s)\n' "$*" "$(date +%T)"; }
 started=$(date +%s)
+# shellcheck source=tools/windows/libharu.sh
+source "$repo/tools/windows/libharu.sh"
 
 step "Debian packages"
 packages=(cmake ninja-build g++ perl dpkg-dev pkg-config
@@ -140,12 +142,11 @@ library() {
   cmake --install "$out/cache/$name-build"
   touch "$out/cache/$name/.complete"
 }
-# Shared, against MinGW's zlib; the report embeds no images, so no libpng. The source ships an
-# hpdf_config.h made by its autotools build that claims libpng; it stands before the one CMake
-# generates on the include path, so it goes.
-rm -f "$haru_source/include/hpdf_config.h"
-library libharu "$haru_source" -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON \
-  -DLIBHPDF_SHARED=ON -DLIBHPDF_STATIC=OFF -DLIBHPDF_EXAMPLES=OFF
+# Debian's packaging adds an hpdf_config.h that claims libpng and would hide the one CMake
+# configures (see libharu.sh; tools/windows/libharu-test.sh builds it from both kinds of source).
+haru_prepare "$haru_source"
+library libharu "$haru_source" "${haru_options[@]}"
+if [ -d "$out/cache/libharu-build/include" ]; then haru_check "$out/cache/libharu-build"; fi
 # The C library alone; on Windows it carries its own time-zone data.
 library libical "$ical_source" -DSHARED_ONLY=ON -DICAL_GLIB=OFF -DGOBJECT_INTROSPECTION=OFF \
   -DICAL_BUILD_DOCS=OFF -DLIBICAL_BUILD_TESTING=OFF -DWITH_CXX_BINDINGS=OFF \
