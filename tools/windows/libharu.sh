@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by build.sh and libharu-test.sh: the libharu source made fit for the cross-build.
 #
 # Debian's packaging of libharu (patch fix-rebuild.diff) adds include/hpdf_config.h as its autotools
@@ -35,5 +36,6 @@ haru_check() {
 
 # The CMake options of the Windows build: shared, against MinGW's zlib; the report embeds no images,
 # so no libpng.
+# shellcheck disable=SC2034 # used by the scripts that source this one
 haru_options=(-DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON -DLIBHPDF_SHARED=ON -DLIBHPDF_STATIC=OFF
   -DLIBHPDF_EXAMPLES=OFF)
