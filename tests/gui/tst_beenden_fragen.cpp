@@ -1,11 +1,14 @@
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "questionnaire/auswahl_liste.h"
+#include "register/register_export.h"
+#include "register/register_screen.h"
 #include "results/pdf_report.h"
 #include "sizing/size_screen.h"
 #include "test_support.h"
@@ -151,6 +154,35 @@ private slots:
         ordner->click();
         TestApp::verarbeiten();
         QCOMPARE(t.desktop.urls, QList<QUrl>{QUrl::fromLocalFile(dokumente.path())});
+    }
+
+    // The register window's PDF report, when no viewer opens it: the same message and folder button.
+    void noPdfViewerForTheRegistersReport() {
+        const QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"register.csv"_s);
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id;kind;state;group;betrsichv-group;unstable;ps;volume;special\nB-1;vessel;gas;2;2;no;10;50;"
+                "none\n");
+        f.close();
+        TestApp t;
+        t.desktop.oeffnenGelingt = false;
+        t.app->navigator().registerOeffnen(pfad);
+        auto* r = t.topAs<RegisterScreen>();
+        QVERIFY(r);
+        QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 60000));
+        const QString ziel = ordner.filePath(u"bericht.pdf"_s);
+        QVERIFY(r->exportStarten(RegisterExport::Art::pdf, ziel));
+        QVERIFY(QTest::qWaitFor([r] { return !r->exportLaeuft(); }, 60000));
+        TestApp::verarbeiten();
+        QCOMPARE(t.desktop.geoeffnet, QStringList{ziel});
+        auto* box = t.app->findChild<QMessageBox*>(QString::fromLatin1(PdfReport::meldungsName));
+        QVERIFY(box);
+        QVERIFY(box->text().contains(QDir::toNativeSeparators(ziel)));
+        auto* knopf = box->findChild<QAbstractButton*>(QString::fromLatin1(PdfReport::ordnerOeffnenName));
+        QVERIFY(knopf);
+        knopf->click();
+        QCOMPARE(t.desktop.urls, QList<QUrl>{QUrl::fromLocalFile(ordner.path())});
     }
 };
 
