@@ -20,15 +20,19 @@ QStringList DatenschutzScreen::absaetze(qint64 sprache) {
     if (sprache == 0)
         return {u"Kesvano erhebt keine Daten und sendet nichts."_s,
                 u"Das Programm arbeitet nur auf diesem Rechner. Es nimmt keine Verbindung zu einem Server "
-                u"auf, zählt keine Nutzung und merkt sich zwischen zwei Starts nichts."_s,
+                u"auf und zählt keine Nutzung. Zwischen zwei Starts merkt es sich nur die zuletzt "
+                u"geöffneten Anlagenregister und den Ordner jedes Dateidialogs, für Ihr Benutzerkonto auf "
+                u"diesem Rechner; „Liste leeren“ auf der Startseite löscht die Liste der Register."_s,
                 u"Gespeichert wird nur, was Sie selbst veranlassen: PDF-Berichte und Kalenderdateien im "
                 u"Dokumentenordner, Exporte eines Anlagenregisters unter dem Namen, den Sie wählen. "
                 u"Anlagenregister werden nur gelesen, wenn Sie sie öffnen."_s,
                 u"Einen Bericht öffnet das Programm, mit dem Ihr System PDF-Dateien anzeigt; was dieses "
                 u"Programm tut, liegt außerhalb von Kesvano."_s};
     return {u"Kesvano collects no data and sends nothing."_s,
-            u"The program works on this computer only. It connects to no server, counts no use and "
-            u"remembers nothing from one start to the next."_s,
+            u"The program works on this computer only. It connects to no server and counts no use. From "
+            u"one start to the next it remembers only the equipment registers opened last and the folder "
+            u"of each file dialog, for your user account on this computer; “Clear list” on the "
+            u"start page empties the list of registers."_s,
             u"It stores only what you ask for: PDF reports and calendar files in the documents folder, "
             u"exports of an equipment register under the name you choose. Equipment registers are read "
             u"only when you open them."_s,
