@@ -602,7 +602,9 @@ private:
     Klassifizierer m_klassifizierer;
     QHash<Gesehen, Bytes> m_gesehen;
     QByteArray m_feld;
-    QStringEncoder m_kodierer{QStringEncoder::Utf8};
+    // Stateless: each piece is encoded on its own, as it lies elsewhere in the output than the
+    // piece before.
+    QStringEncoder m_kodierer{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     // Kept from line to line so that their room is reused.
     QList<QStringView> m_felder;
     JsonText m_json;
