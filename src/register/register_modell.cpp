@@ -1,5 +1,6 @@
 #include "register/register_modell.h"
 
+#include <cmath>
 #include <limits>
 
 #include "app/number_format.h"
@@ -422,6 +423,24 @@ void RegisterFilter::schluesselBerechnen(int spalte) {
                 m_texte.append(RegisterModell::sortText(p, spalte));
             else
                 m_zahlen.append(m_modell->sortZahl(p, spalte));
+        }
+        // An own column whose cells are all numbers (a year, a serial number) sorts by number.
+        if (spalte >= RegisterModell::anzahl) {
+            QList<double> zahlen;
+            zahlen.reserve(m_texte.size());
+            for (const QString& t : std::as_const(m_texte)) {
+                QString zahl = t.trimmed();
+                zahl.replace(u',', u'.');
+                bool ok = zahl.isEmpty();
+                const double wert = ok ? ohneWert : zahl.toDouble(&ok);
+                if (!ok || !std::isfinite(wert))
+                    break;
+                zahlen.append(wert);
+            }
+            if (zahlen.size() == m_texte.size()) {
+                m_zahlen = std::move(zahlen);
+                m_texte.clear();
+            }
         }
     }
     m_schluesselSpalte = spalte;
