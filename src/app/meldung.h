@@ -93,6 +93,11 @@ public:
         nachAktuellemMonat,     // {month, current month}: --done: 2031-05 is after the current month …
         keineFaelligkeit,       // {kind}: the item has no due month for its internal examination (…):
                                 // give --due
+
+        // Plants:
+        anlageTermineAbweichend, // {plant, lines, line compared with, month or empty}: plant 'A': the
+                                 // plant dates of lines 4, 7 differ from line 2's; the earliest …
+        anlageTeilFehlerhaft,    // {plant, lines}: plant 'A': line 5 could not be classified; …
     };
     // How the message names the answers: by their command-line options or by a register's columns.
     enum class Kontext : quint8 { befehlszeile, anlagenregister };

@@ -90,6 +90,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
     ziel.prueferAnlage = quelle.prueferAnlage;
     ziel.prueferDruckgeraet = quelle.prueferDruckgeraet;
     ziel.prueferAnlageWiederkehrend = quelle.prueferAnlageWiederkehrend;
+    ziel.zeileBetrSichV = quelle.zeileBetrSichV;
     ziel.fristWap = quelle.fristWap;
     ziel.fristWaep = quelle.fristWaep;
     ziel.fristWip = quelle.fristWip;
