@@ -48,6 +48,13 @@ QString zeilenListe(const QList<int>& zeilen) {
     return texte.join(u", "_s);
 }
 
+// "Zeile 4", "Zeilen 4, 7" / "line 4", "lines 4, 7".
+Text zeilenText(const QList<int>& zeilen) {
+    const QString liste = zeilenListe(zeilen);
+    return zeilen.size() == 1 ? Text{u"Zeile "_s + liste, u"line "_s + liste}
+                              : Text{u"Zeilen "_s + liste, u"lines "_s + liste};
+}
+
 // Every part alike: the Nr. 6 Satz 3 case, or the one part that has such an examination.
 Text alleTeile(qint64 code, int teile, const Entscheid& einziger, const Text& grundlage) {
     if (teile <= 1)
@@ -87,6 +94,7 @@ Teil teil(const CalculationState& st, const GeraetAnfrage& anfrage, int zeile) {
     Teil t;
     t.zeile = zeile;
     t.id = anfrage.id;
+    t.sprache = int(st.sprache);
     if (st.mitBetrSichV) {
         t.prueferNr4 = st.prueferAnlage;
         t.prueferNr5 = st.prueferAnlageWiederkehrend;
@@ -148,6 +156,8 @@ void Sammlung::hinzufuegen(const QString& name, const Teil& t) {
         a.fehlerhafteZeilen.append(t.zeile);
         return;
     }
+    if (a.teile == a.fehlerhafteZeilen.size() + 1)
+        a.sprache = t.sprache;
     const Entscheid dieser{t.zeile, t.id, {}};
     // Nr. 6 Satz 3: one part that needs the ZÜS makes it the plant's; the first such part decides.
     const auto pruefer = [&](qint64 code, qint64& ziel, Entscheid& grund, int& teile) {
@@ -251,10 +261,10 @@ void Sammlung::abschliessen(const Pruefplan::Lauf& lauf) {
         e.monateBisFaellig = e.naechsteFaelligkeit - lauf.stichtag;
         e.hinweise.append(a.intervallGrund.grund);
         if (!a.abweichendeZeilen.isEmpty())
-            e.hinweise.append({u"Termine der Anlagenprüfung weichen ab (Zeilen "_s +
-                                   zeilenListe(a.abweichendeZeilen) + u"): früheste nächste Fälligkeit"_s,
-                               u"plant examination dates differ (lines "_s +
-                                   zeilenListe(a.abweichendeZeilen) + u"): the earliest next due month"_s});
+            e.hinweise.append({u"Termine der Anlagenprüfung weichen ab ("_s +
+                                   zeilenText(a.abweichendeZeilen).de + u"): früheste nächste Fälligkeit"_s,
+                               u"plant examination dates differ ("_s + zeilenText(a.abweichendeZeilen).en +
+                                   u"): the earliest next due month"_s});
         if (!von->faellig)
             e.hinweise.append({u"gezählt ab der Inbetriebnahme: die bei der Prüfung vor Inbetriebnahme "
                                u"festgelegte Frist gilt (§ 15 (2) BetrSichV)"_s,
@@ -301,6 +311,37 @@ Anlage anlageAus(const QList<Teil>& teile, const Pruefplan::Lauf& lauf, const QS
         return Anlage();
     const Anlage* a = s.anlage(name, teile.first().zeile);
     return a ? *a : Anlage();
+}
+
+QStringList begruendung(const Anlage& a, int sprache) {
+    const auto t = [sprache](const QString& de, const QString& en) { return sprachText(sprache, de, en); };
+    QStringList zeilen;
+    if (!a.vollstaendig()) {
+        zeilen.append(t(u"fehlerhafte Anlagenteile (%1): Prüfer und Anlagenprüfung nicht bestimmt"_s,
+                        u"parts with errors (%1): examiners and plant examination not decided"_s)
+                          .arg(zeilenText(a.fehlerhafteZeilen).in(sprache)));
+        return zeilen;
+    }
+    if (a.prueferNr4 != PrueferCode::keiner)
+        zeilen.append(t(u"Prüfungen nach Nr. 4: "_s, u"examinations under No. 4: "_s) +
+                      a.nr4.grund.in(sprache));
+    if (a.prueferNr5 != PrueferCode::keiner)
+        zeilen.append(t(u"wiederkehrende Prüfung der Druckanlage (Nr. 5): "_s,
+                        u"recurring examination of the pressure plant (No. 5): "_s) +
+                      a.nr5.grund.in(sprache));
+    if (a.hoechstfrist > 0)
+        zeilen.append(t(u"Höchstfrist der Prüfung der Druckanlage: "_s,
+                        u"maximum interval of the plant examination: "_s) +
+                      a.frist.grund.in(sprache));
+    if (a.intervall > 0 && a.intervall < a.hoechstfrist)
+        zeilen.append(t(u"geplant mit "_s, u"planned with "_s) + a.intervallGrund.grund.in(sprache));
+    if (!a.abweichendeZeilen.isEmpty())
+        zeilen.append(
+            t(u"Termine der Anlagenprüfung weichen ab (%1 gegenüber Zeile %2): früheste nächste "
+              u"Fälligkeit"_s,
+              u"plant examination dates differ (%1 from line %2): the earliest next due month"_s)
+                .arg(zeilenText(a.abweichendeZeilen).in(sprache), QString::number(a.vergleichsZeile)));
+    return zeilen;
 }
 
 QString prueferText(qint64 code) {

@@ -32,6 +32,7 @@ using Text = SprachText;
 struct Teil {
     int zeile = 0;
     QString id;                              // empty: named by its line
+    int sprache = 0;                         // of the line's classification
     bool fehlerhaft = false;                 // the line could not be classified
     qint64 prueferNr4 = PrueferCode::keiner; // before commissioning and after changes
     qint64 prueferNr5 = PrueferCode::keiner; // the recurring plant examination
@@ -66,6 +67,7 @@ struct Anlage {
     QString id;
     int teile = 0;
     int ersteZeile = 0;
+    int sprache = 0;              // of its first part classified
     QList<int> fehlerhafteZeilen; // parts that could not be classified: nothing is planned
     // PrueferCode; keiner when no part has such an examination.
     qint64 prueferNr4 = PrueferCode::keiner;
@@ -125,6 +127,11 @@ private:
     QHash<QString, Stand> m_staende;
     QStringList m_reihenfolge;
 };
+
+// Why the plant has its values, one line per value in the language sprache: "Prüfungen nach Nr. 4:
+// ZÜS wegen B-102 (Tabelle 3 Zeile 5)", the recurring examiner, the maximum interval, the interval
+// planned with where shorter, and what is wrong with its lines.
+QStringList begruendung(const Anlage& anlage, int sprache);
 
 // The plant of a single line (a plant of its own, or all parts of a plant given at once).
 Anlage anlageAus(const QList<Teil>& teile, const Pruefplan::Lauf& lauf, const QString& name = QString());

@@ -60,6 +60,12 @@ QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
                     art = Xlsx::Art::monat;
                 else if (f.startsWith(u"status"))
                     art = Xlsx::Art::status;
+                else if (f == u"anlagePrueferNr4" || f == u"anlagePrueferNr5" || f == u"anlageFrist")
+                    art = Xlsx::Art::zahl; // the plant's examiners and interval
+                else if (f == u"anlageNaechsteFaelligkeit")
+                    art = Xlsx::Art::monat;
+                else if (f == u"anlageStatus")
+                    art = Xlsx::Art::status;
                 ergebnisse.spalten.append({f.toString(), art});
             }
             return true;

@@ -1,5 +1,6 @@
 #include "register/register_strom.h"
 
+#include <QBuffer>
 #include <QSemaphore>
 #include <QSet>
 #include <QTemporaryFile>
@@ -9,6 +10,8 @@
 #include <memory>
 
 #include "classify/klassifizierung.h"
+#include "planner/anlagen_pruefung.h"
+#include "register/anlagen_ausgabe.h"
 #include "register/csv.h"
 #include "register/datensatz.h"
 #include "register/json_text.h"
@@ -101,6 +104,11 @@ struct Kopf {
     RegisterLeser::Spalten spalten;
     QChar t = QLatin1Char(','); // the CSV separator written
     bool schutz = true;         // register text guarded against formulas
+    // The plant column, or -1. With one, a first run sums up the plants (sammeln) and the output's
+    // run writes each line's plant beside it (anlagen).
+    qsizetype anlageSpalte = -1;
+    bool sammeln = false;
+    const AnlagenPruefung::Sammlung* anlagen = nullptr;
 };
 
 // One line classified and written as far as it can be without the other lines. Only the result-row
@@ -119,7 +127,16 @@ struct Ergebnis {
     QList<qsizetype> grenzen;
     QString plan; // CSV: the plan's fields, each after its separator
     QList<KalenderTermin> termine;
+    // The first run over a register with plants: the line as a part of its plant.
+    QString anlage;
+    AnlagenPruefung::Teil teil;
 };
+
+// The plant a line names, read from its cell even where the line fails before reaching it, so that
+// a part in error is never counted as a plant of its own.
+QString anlageDerZeile(const Satz& satz, const Kopf& kopf) {
+    return kopf.anlageSpalte >= 0 ? satz.felder.value(kopf.anlageSpalte).trimmed() : QString();
+}
 
 // A pure function of the line and the run's options, so that lines can be classified on any
 // thread in any order.
@@ -139,9 +156,18 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         fehler = k.fehler;
         e.fehlendeSpalte = RegisterLeser::fehlendeSpalte(kopf.spalten, fehler);
     }
+    e.sprache = k.st.sprache;
+    if (kopf.sammeln) {
+        e.anlage = anlageDerZeile(satz, kopf);
+        e.teil = fehler.isEmpty() ? AnlagenPruefung::teil(k.st, anfrage, satz.nr)
+                                  : AnlagenPruefung::fehlerhafterTeil(anfrage, satz.nr);
+        return e;
+    }
     if (fehler.isEmpty() && optionen.mitTerminen)
         e.termine = kalenderTermine(k, anfrage.id, satz.nr);
-    e.sprache = k.st.sprache;
+    const QString anlageName = anlageDerZeile(satz, kopf);
+    const AnlagenPruefung::Anlage* anlage =
+        kopf.anlagen ? kopf.anlagen->anlage(anlageName, satz.nr) : nullptr;
 
     if (optionen.format == Format::json) {
         JsonText json;
@@ -150,6 +176,8 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
             json.feld(u"error"_s, fehler.registerText());
         else
             Datensatz::rohFelder(json, k);
+        if (kopf.anlagen)
+            AnlagenAusgabe::jsonFelder(json, anlage, anlageName, e.sprache);
         json.endeObjekt();
         e.text = json.nimmText();
         return e;
@@ -197,6 +225,16 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
         for (qsizetype s = 0; s < Datensatz::rohSpalten().size(); ++s)
             text.anhaengen(t);
         e.plan = QString(Datensatz::pruefplanSpalten().size(), t);
+    }
+    if (kopf.anlagen) {
+        // After every column of the line's own, so that those keep their places.
+        TextPuffer plan;
+        plan.anhaengen(QStringView(e.plan));
+        for (const QString& wert : AnlagenAusgabe::werte(anlage, anlageName, e.sprache)) {
+            plan.anhaengen(t);
+            textFeld(plan, wert);
+        }
+        e.plan = plan.nimmText();
     }
     e.text = text.nimmText();
     return e;
@@ -279,10 +317,16 @@ private:
 // temporary file for the header.
 class RegisterStrom {
 public:
+    // With anlagen, each line's plant is written beside it; with sammeln, nothing is written and the
+    // lines are summed up into their plants there.
     RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optionen,
-                  const std::function<void(const Meldung&)>& fehlerMelden);
+                  const std::function<void(const Meldung&)>& fehlerMelden,
+                  const AnlagenPruefung::Sammlung* anlagen = nullptr,
+                  AnlagenPruefung::Sammlung* sammeln = nullptr);
     // Reads the register and writes the output; once.
     RegisterLauf lesen(QIODevice& eingabe);
+    // After a summing-up run: whether the register has a plant column.
+    bool mitAnlagen() const { return m_kopf.anlageSpalte >= 0; }
 
 private:
     // What the reader hands over; each returns false to stop it.
@@ -311,6 +355,7 @@ private:
     const RegisterOptionen& m_optionen;
     const std::function<void(const Meldung&)>& m_fehlerMelden;
     const bool m_alsJson;
+    AnlagenPruefung::Sammlung* m_sammlung;
     RegisterLauf m_lauf;
     Kopf m_kopf; // complete once the header is read, before the first chunk is handed out
 
@@ -334,10 +379,13 @@ private:
 };
 
 RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optionen,
-                             const std::function<void(const Meldung&)>& fehlerMelden)
+                             const std::function<void(const Meldung&)>& fehlerMelden,
+                             const AnlagenPruefung::Sammlung* anlagen, AnlagenPruefung::Sammlung* sammeln)
     : m_ausgabe(ausgabe), m_optionen(optionen), m_fehlerMelden(fehlerMelden),
-      m_alsJson(optionen.format == Format::json) {
+      m_alsJson(optionen.format == Format::json), m_sammlung(sammeln) {
     m_kopf.schutz = optionen.schutz;
+    m_kopf.anlagen = anlagen;
+    m_kopf.sammeln = sammeln != nullptr;
     m_arbeiter.setMaxThreadCount(qMax(1, optionen.jobs));
 }
 
@@ -359,8 +407,12 @@ RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
 // The header was read: the output can begin.
 bool RegisterStrom::kopfGelesen() {
     m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
+    m_kopf.anlageSpalte = m_kopf.spalten.arten.indexOf(AngabeArt::plant);
+    // Summing up: a register without plants needs no first run.
+    if (m_kopf.sammeln)
+        return mitAnlagen();
     if (m_alsJson) {
-        m_jsonPuffer.append('[');
+        m_jsonPuffer.append(m_kopf.anlagen ? "{\"lines\":[" : "[");
     } else if (!m_lager.oeffnen()) {
         m_lauf.schreibFehler = m_lager.fehler();
         return false;
@@ -426,6 +478,10 @@ void RegisterStrom::stueckSchreiben(const Stueck& st) {
 
 // One line in input order: counted or reported, then written.
 void RegisterStrom::zeileSchreiben(const Ergebnis& e) {
+    if (m_sammlung) {
+        m_sammlung->hinzufuegen(e.anlage, e.teil);
+        return;
+    }
     if (e.fehler.isEmpty()) {
         if (m_lauf.gut == 0)
             m_lauf.sprache = e.sprache;
@@ -503,6 +559,11 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
     stueckAbgeben();
     while (!m_unterwegs.empty())
         aeltestesSchreiben();
+    if (m_sammlung)
+        return;
+    if (m_kopf.anlagen)
+        for (const Meldung& m : m_kopf.anlagen->meldungen())
+            melden(m);
     if (!stand.fehler.isEmpty())
         melden(stand.fehler);
     if (!stand.kopfGelesen)
@@ -511,7 +572,15 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
     if (!m_lauf.schreibFehler.isEmpty())
         return;
     if (m_alsJson) {
-        m_jsonPuffer.append("]\n");
+        if (m_kopf.anlagen) {
+            JsonText anlagen;
+            AnlagenAusgabe::jsonAnlagen(anlagen, *m_kopf.anlagen);
+            m_jsonPuffer.append("],");
+            m_jsonPuffer.append(anlagen.nimmText().toUtf8());
+            m_jsonPuffer.append("}\n");
+        } else {
+            m_jsonPuffer.append("]\n");
+        }
         jsonAusgeben(true);
         return;
     }
@@ -525,6 +594,8 @@ void RegisterStrom::csvAusgeben(bool bom) {
     kopfSpalten += Datensatz::rohSpalten();
     kopfSpalten += m_zeilenSpalten.namen();
     kopfSpalten += Datensatz::pruefplanSpalten();
+    if (m_kopf.anlagen)
+        kopfSpalten += AnlagenAusgabe::spalten();
     const QString kopfZeile =
         (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
     if (!m_lager.ausgeben(m_ausgabe, kopfZeile.toUtf8(), m_zeilenSpalten.anzahl(), char(m_kopf.t.unicode())))
@@ -535,7 +606,47 @@ void RegisterStrom::csvAusgeben(bool bom) {
 
 RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
                                const std::function<void(const Meldung&)>& fehlerMelden) {
-    return RegisterStrom(ausgabe, optionen, fehlerMelden).lesen(eingabe);
+    // A plant's values need all its parts, which may stand anywhere in the file: a first run sums
+    // the plants up (kept per plant, not per line), then the output is written. Standard input is
+    // read twice from a copy.
+    QTemporaryFile kopie;
+    QIODevice* quelle = &eingabe;
+    if (eingabe.isSequential()) {
+        if (!kopie.open()) {
+            RegisterLauf lauf;
+            lauf.schreibFehler = kopie.errorString();
+            return lauf;
+        }
+        for (;;) {
+            const QByteArray block = eingabe.read(schreibBlock);
+            if (block.isEmpty())
+                break;
+            if (kopie.write(block) != block.size()) {
+                RegisterLauf lauf;
+                lauf.schreibFehler = kopie.errorString();
+                return lauf;
+            }
+        }
+        kopie.seek(0);
+        quelle = &kopie;
+    }
+    const qint64 anfang = quelle->pos();
+    RegisterOptionen erste = optionen;
+    erste.format = Format::csv; // no reasoning
+    erste.mitTerminen = false;
+    QBuffer nichts;
+    AnlagenPruefung::Sammlung anlagen;
+    RegisterStrom sammeln(nichts, erste, {}, nullptr, &anlagen);
+    sammeln.lesen(*quelle);
+    const bool mitAnlagen = sammeln.mitAnlagen();
+    if (mitAnlagen)
+        anlagen.abschliessen(optionen.lauf);
+    if (!quelle->seek(anfang)) {
+        RegisterLauf lauf;
+        lauf.schreibFehler = quelle->errorString();
+        return lauf;
+    }
+    return RegisterStrom(ausgabe, optionen, fehlerMelden, mitAnlagen ? &anlagen : nullptr).lesen(*quelle);
 }
 
 } // namespace RegisterAusgabe

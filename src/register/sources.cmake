@@ -11,6 +11,7 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/xlsx_pruefung.cpp
   register/register_leser.cpp
   register/datensatz.cpp
+  register/anlagen_ausgabe.cpp
   register/register_strom.cpp
   register/register_ausgabe.cpp
   register/register_posten.cpp
