@@ -152,6 +152,8 @@ void Sammlung::hinzufuegen(const QString& name, const Teil& t) {
     Stand& st = *it;
     Anlage& a = st.anlage;
     ++a.teile;
+    if (a.teilNamen.size() < hoechstensNamen)
+        a.teilNamen.append(teilName(t.id, t.zeile).in(t.sprache));
     if (t.fehlerhaft) {
         a.fehlerhafteZeilen.append(t.zeile);
         return;

@@ -9,6 +9,7 @@
 #include "app/meldung.h"
 #include "app/pruef_codes.h"
 #include "app/sprach_text.h"
+#include "planner/kalender.h"
 #include "planner/pruefplan.h"
 
 struct CalculationState;
@@ -66,6 +67,7 @@ struct Entscheid {
 struct Anlage {
     QString id;
     int teile = 0;
+    QStringList teilNamen; // the first hoechstensNamen parts' names, for the calendar and the report
     int ersteZeile = 0;
     int sprache = 0;              // of its first part classified
     QList<int> fehlerhafteZeilen; // parts that could not be classified: nothing is planned
@@ -90,6 +92,9 @@ struct Anlage {
     // The examiner codes as Pruefplan's, when there is one.
     std::optional<Pruefplan::Pruefer> pruefer(bool wiederkehrend) const;
 };
+
+// How many parts a plant names; the others are counted.
+inline constexpr int hoechstensNamen = 50;
 
 // The plants of a register, summed up part by part in the order of the lines.
 class Sammlung {
@@ -135,6 +140,11 @@ QStringList begruendung(const Anlage& anlage, int sprache);
 
 // The plant of a single line (a plant of its own, or all parts of a plant given at once).
 Anlage anlageAus(const QList<Teil>& teile, const Pruefplan::Lauf& lauf, const QString& name = QString());
+
+// One calendar event per named plant with a planned plant examination, its parts named in the
+// description, in the language of the plant's first part. The UID follows from the plant's name
+// and the due month alone, and never meets a part's.
+QList<KalenderTermin> kalenderTermine(const Sammlung& anlagen);
 
 // "bP", "ZÜS" or "–" as the plant's columns write its examiner codes.
 QString prueferText(qint64 code);

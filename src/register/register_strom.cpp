@@ -163,9 +163,15 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
                                   : AnlagenPruefung::fehlerhafterTeil(anfrage, satz.nr);
         return e;
     }
-    if (fehler.isEmpty() && optionen.mitTerminen)
-        e.termine = kalenderTermine(k, anfrage.id, satz.nr);
     const QString anlageName = anlageDerZeile(satz, kopf);
+    if (fehler.isEmpty() && optionen.mitTerminen) {
+        e.termine = kalenderTermine(k, anfrage.id, satz.nr);
+        // A part of a named plant: the plant's examination is one event of the plant's.
+        if (kopf.anlagen && !anlageName.isEmpty())
+            for (qsizetype i = k.pruefplan.size() - 1; i >= 0; --i)
+                if (k.pruefplan.at(i).pruefung == Pruefplan::Pruefung::anlage && i < e.termine.size())
+                    e.termine.removeAt(i);
+    }
     const AnlagenPruefung::Anlage* anlage =
         kopf.anlagen ? kopf.anlagen->anlage(anlageName, satz.nr) : nullptr;
 
@@ -561,9 +567,12 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
         aeltestesSchreiben();
     if (m_sammlung)
         return;
-    if (m_kopf.anlagen)
+    if (m_kopf.anlagen) {
         for (const Meldung& m : m_kopf.anlagen->meldungen())
             melden(m);
+        if (m_optionen.mitTerminen)
+            m_lauf.termine += AnlagenPruefung::kalenderTermine(*m_kopf.anlagen);
+    }
     if (!stand.fehler.isEmpty())
         melden(stand.fehler);
     if (!stand.kopfGelesen)

@@ -2,7 +2,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 #include "register/csv.h"
 #include "register/register_ausgabe.h"
@@ -213,6 +216,52 @@ private slots:
         const Lauf ausStandard = lauf(standard, format, 3);
         QCOMPARE(ausStandard.fehler, eins.fehler);
         QVERIFY(ausStandard.ausgabe == eins.ausgabe);
+    }
+
+    // The calendar: one plant examination per plant, naming its parts; each part's own other
+    // examinations as before; a line without a plant keeps its plant examination. UIDs unique, and
+    // the same when the lines are in another order.
+    void kalender() {
+        const auto termine = [](const QByteArray& eingabe) {
+            QBuffer ein;
+            ein.setData(eingabe);
+            ein.open(QIODevice::ReadOnly);
+            QBuffer aus;
+            aus.open(QIODevice::WriteOnly);
+            RegisterAusgabe::RegisterOptionen optionen;
+            optionen.lauf = januar2027;
+            optionen.mitTerminen = true;
+            return RegisterAusgabe::registerSchreiben(ein, aus, optionen).termine;
+        };
+        const QList<KalenderTermin> t = termine(zweiAnlagen);
+        QStringList anlagen, uids;
+        for (const KalenderTermin& k : t) {
+            uids.append(k.uid);
+            if (k.uid.contains(u"-druckanlage-"_s))
+                anlagen.append(k.zusammenfassung + u"\n"_s + k.beschreibung.section(u'\n', 0, 0));
+        }
+        QCOMPARE(anlagen,
+                 (QStringList{u"Druckanlage A-1: Anlagenprüfung fällig (ZÜS)\nAnlagenteile (3): B-101, "
+                              u"B-102, B-103"_s,
+                              u"Druckanlage A-2: Anlagenprüfung fällig (befähigte Person)\nAnlagenteile "
+                              u"(2): B-201, B-202"_s}));
+        // Of the parts' own plant examinations only B-301's, which is a plant of its own.
+        QCOMPARE(uids.filter(u"-anlage-"_s).size(), 1);
+        for (const KalenderTermin& k : t)
+            if (k.uid.contains(u"-anlage-"_s))
+                QCOMPARE(k.zusammenfassung, u"B-301: Anlagenprüfung fällig (befähigte Person)"_s);
+        QCOMPARE(QSet<QString>(uids.begin(), uids.end()).size(), uids.size());
+        // B-103 (7.2) has no external examination; the Table 3 parts have none unless heated: the
+        // plant events and B-301's are all there is.
+        QCOMPARE(t.size(), 3);
+        QByteArrayList zeilen = zweiAnlagen.split('\n');
+        std::reverse(zeilen.begin() + 1, zeilen.end() - 1);
+        QStringList andere;
+        for (const KalenderTermin& k : termine(zeilen.join('\n')))
+            andere.append(k.uid);
+        std::sort(uids.begin(), uids.end());
+        std::sort(andere.begin(), andere.end());
+        QCOMPARE(andere, uids);
     }
 
     // The workbook carries the plant columns too, the examiners and months as numbers and months.
