@@ -19,6 +19,7 @@ struct Aufruf {
     RegisterAusgabe::CsvDialekt dialekt;
     Pruefplan::Lauf lauf;
     QString ics;
+    QString pdf; // --pdf: the register report, plant by plant
     int erinnerungTage = 30;
     int jobs = 1;
     bool hilfe = false; // --help: the help is printed and nothing else done

@@ -9,6 +9,9 @@
 
 #include "register/csv.h"
 #include "register/register_ausgabe.h"
+#include "register/register_bericht.h"
+#include "register/register_leser.h"
+#include "register/register_posten.h"
 #include "register/register_strom.h"
 #include "register/xlsx.h"
 
@@ -262,6 +265,43 @@ private slots:
         std::sort(uids.begin(), uids.end());
         std::sort(andere.begin(), andere.end());
         QCOMPARE(andere, uids);
+    }
+
+    // The register report plant by plant: the plant's row with the part deciding each value, then its
+    // parts with the plant's dates as their lines hold them; the lines of no plant last.
+    void bericht() {
+        QList<RegisterPosten> posten;
+        RegisterLeser::lesen(
+            zweiAnlagen,
+            [&](const RegisterLeser::Zeile& z) {
+                posten.append(RegisterPosten::aus(z));
+                return true;
+            },
+            std::nullopt, januar2027);
+        QCOMPARE(posten.size(), 6);
+        QStringList texte;
+        for (const PdfSeite& seite : RegisterBericht::seiten(u"r.csv"_s, januar2027.stichtag, 0, posten))
+            for (const PdfText& t : seite.texte)
+                if (t.art == PdfText::Art::zeilenLabel ||
+                    (t.art == PdfText::Art::zeilenWert && t.text.startsWith(u"B-"_s)))
+                    texte.append(t.text.section(u'\n', 0, 1));
+        texte = texte.mid(8); // the table head
+        QCOMPARE(
+            texte,
+            (QStringList{u"Druckanlage A-1 – 3 Anlagenteile\nPrüfungen nach Nr. 4: ZÜS wegen B-103 "
+                         u"(Tabelle 12 Nr. 7.2)"_s,
+                         u"B-101"_s, u"B-102"_s, u"B-103"_s,
+                         u"Druckanlage A-2 – 2 Anlagenteile\nPrüfungen nach Nr. 4: bP: alle 2 "
+                         u"Anlagenteile dürfen von einer bP geprüft werden (BetrSichV Anhang 2 Abschnitt 4 "
+                         u"Nr. 6 Satz 3)"_s,
+                         u"B-201"_s, u"B-202"_s,
+                         u"Druckgeräte ohne Anlage (jedes eine Druckanlage für sich)"_s, u"B-301"_s}));
+        bool anlagenZelle = false;
+        for (const PdfSeite& seite : RegisterBericht::seiten(u"r.csv"_s, januar2027.stichtag, 0, posten))
+            for (const PdfText& t : seite.texte)
+                anlagenZelle =
+                    anlagenZelle || t.text == u"→ Druckanlage A-1\nfällig 05/2026, durchgeführt 05/2026"_s;
+        QVERIFY(anlagenZelle);
     }
 
     // The workbook carries the plant columns too, the examiners and months as numbers and months.

@@ -237,6 +237,28 @@ private slots:
         QVERIFY(inhalt.contains(u"\n3;b;the sizing screen asks for V"_s));
     }
 
+    // A register with plants from standard input: the output and the report, plant by plant; the
+    // messages on the plants once, on standard error.
+    void batchPlantsFromStandardInputWithReport() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"bericht.pdf"_s);
+        const QByteArray eingabe =
+            "id,Anlage,kind,state,group,betrsichv-group,ps,volume,unstable,special,due-plant,"
+            "done-plant\n"
+            "B-1,A-1,vessel,gas,1,1,10,10,no,none,2026-05,2026-05\n"
+            "B-2,A-1,vessel,gas,1,1,10,50,no,none,2025-05,2025-05\n";
+        const Lauf l = starte({u"batch"_s, u"-"_s, u"--as-of"_s, u"2027-01"_s, u"--pdf"_s, pdf}, eingabe);
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler,
+                 u"-: plant 'A-1': the plant examination dates ('due-plant', 'done-plant') of line 3 "
+                 u"differ from line 2's; the earliest next due month 2035-05 is used until they agree\n"_s);
+        QVERIFY(l.aus.startsWith(u"line,id,error,"_s));
+        QVERIFY(l.aus.contains(u",A-1,2,1,120,2035-05,ok,"_s));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF"));
+    }
+
     // record changes the register in place: the line's two cells, nothing else; a request it cannot
     // carry out exits with 2 and leaves the file as it was.
     void recordInPlace_data() {
