@@ -11,6 +11,7 @@
 #include "app/sprach_text.h"
 #include "classify/klassifizierung.h"
 #include "planner/pruef_termine.h"
+#include "register/anlage_erfassen.h"
 #include "register/csv.h"
 #include "register/register_leser.h"
 
@@ -317,6 +318,38 @@ QString RegisterSitzung::pruefungErfassen(const QList<int>& zeilen, Pruefplan::P
     const Erfassung e =
         erfassen(saetze, pruefung, durchgefuehrt, zeilen.size() == 1 ? faellig : std::nullopt, vermerk);
     return e.satz >= 0 ? satzName(e.satz) + u": "_s + e.fehler : e.fehler;
+}
+
+QString RegisterSitzung::anlagePruefungErfassen(const QString& anlage, int durchgefuehrt,
+                                                std::optional<int> faellig,
+                                                const PruefungErfassen::Vermerk& vermerk) {
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
+        return grund;
+    QList<RegisterDokument::Schritt> schritte;
+    const AnlageErfassen::Ergebnis e = AnlageErfassen::erfassen(
+        *m_dokument, anlage, durchgefuehrt, faellig, vermerk, m_lauf, Pruefplan::aktuellerMonat(), &schritte);
+    if (!e.fehler.isEmpty())
+        return e.fehler.text(sprache(), Meldung::Kontext::anlagenregister);
+    aenderungAufnehmen(
+        text(u"Anlagenprüfung erfasst %1"_s, u"plant examination recorded %1"_s).arg(anlage.trimmed()),
+        schritte);
+    return QString();
+}
+
+QString RegisterSitzung::anlageSetzen(int zeile, const QString& anlage) {
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
+        return grund;
+    if (zeile < 0 || zeile >= m_zeilen.size())
+        return QString();
+    QList<RegisterDokument::Schritt> schritte;
+    const Meldung fehler =
+        AnlageErfassen::anlageSetzen(*m_dokument, m_zeilen.at(zeile).satz, anlage, &schritte);
+    if (!fehler.isEmpty())
+        return fehler.text(sprache(), Meldung::Kontext::anlagenregister);
+    if (schritte.isEmpty())
+        return QString(); // it was in that plant already
+    aenderungAufnehmen(text(u"Anlage geändert %1"_s, u"plant changed %1"_s).arg(postenName(zeile)), schritte);
+    return QString();
 }
 
 QString RegisterSitzung::termineSetzen(int zeile, const QList<std::pair<QString, QString>>& werte) {

@@ -109,6 +109,15 @@ public:
     QString pruefungErfassen(const QList<int>& zeilen, Pruefplan::Pruefung pruefung, int durchgefuehrt,
                              std::optional<int> faellig = std::nullopt,
                              const PruefungErfassen::Vermerk& vermerk = {});
+    // Records the plant examination of the plant named anlage on every line of the plant at once
+    // (one undo step): the due month it fulfilled (by default the plant's next due month) and the
+    // month performed. Empty when it was recorded, else the reason (nothing changed then).
+    QString anlagePruefungErfassen(const QString& anlage, int durchgefuehrt,
+                                   std::optional<int> faellig = std::nullopt,
+                                   const PruefungErfassen::Vermerk& vermerk = {});
+    // Moves the row to the plant named anlage (empty: a plant of its own), one undo step. Empty when
+    // done, else the reason.
+    QString anlageSetzen(int zeile, const QString& anlage);
     // Sets date cells of one row (column name, text; an empty text empties the cell). The line must
     // still plan; otherwise nothing is changed and the reason returned.
     QString termineSetzen(int zeile, const QList<std::pair<QString, QString>>& werte);

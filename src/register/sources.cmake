@@ -19,6 +19,7 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/register_bericht.cpp
   register/register_dokument.cpp
   register/pruefung_erfassen.cpp
+  register/anlage_erfassen.cpp
 )
 # The register being edited, without a window (kesvano_sitzung: its undo stack is Qt Gui's).
 list(APPEND KESVANO_SITZUNG_SOURCES
