@@ -53,9 +53,12 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
             err() << eingabe << ": " << f.registerText() << "\n";
             fehlerZahl += istFehler(f) ? 1 : 0;
         });
-    // Said once: a register that is not UTF-8 was taken as German Excel saves CSV.
+    // Said once: a register that is not UTF-8 was taken as German Excel saves CSV; the columns that
+    // answer nothing.
     if (reg.windows1252)
         err() << eingabe << ": read as Windows-1252 (ANSI)\n";
+    if (!reg.ignoriert.isEmpty())
+        err() << eingabe << ": " << reg.ignoriert.befehlszeilenText() << "\n";
     err().flush();
     if (!reg.schreibFehler.isEmpty()) {
         ausgabeDatei.cancelWriting();
@@ -153,17 +156,19 @@ int batchBefehl(const QStringList& argumente) {
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
     if (*format != RegisterAusgabe::Format::xlsx && a.pdf.isEmpty())
-        return batchStrom(datei, eingabe, ausgabe,
-                          {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true}, ics,
-                          erinnerungTage);
+        return batchStrom(
+            datei, eingabe, ausgabe,
+            {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, a.eigeneSpalten}, ics,
+            erinnerungTage);
     // The report needs every line: the file is read into memory once, for the output and the report.
     if (*format != RegisterAusgabe::Format::xlsx) {
         QBuffer puffer;
         puffer.setData(datei.readAll());
         puffer.open(QIODevice::ReadOnly);
-        const int code = batchStrom(puffer, eingabe, ausgabe,
-                                    {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true},
-                                    ics, erinnerungTage);
+        const int code = batchStrom(
+            puffer, eingabe, ausgabe,
+            {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, a.eigeneSpalten}, ics,
+            erinnerungTage);
         if (code == 2)
             return code;
         const QString problem = schreibeBericht(a.pdf, eingabe, puffer.data(), lauf);
@@ -172,11 +177,13 @@ int batchBefehl(const QStringList& argumente) {
     // A workbook is made whole in memory.
     const QByteArray inhalt = datei.readAll();
     const RegisterAusgabe::Register reg =
-        RegisterAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
+        RegisterAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt, a.eigeneSpalten);
     for (const Meldung& f : reg.fehler)
         err() << eingabe << ": " << f.registerText() << "\n";
     if (reg.windows1252)
         err() << eingabe << ": read as Windows-1252 (ANSI)\n";
+    if (!reg.ignoriert.isEmpty())
+        err() << eingabe << ": " << reg.ignoriert.befehlszeilenText() << "\n";
     err().flush();
     if (!reg.ausgabeFehler.isEmpty())
         return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);

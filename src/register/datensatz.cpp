@@ -1,5 +1,6 @@
 #include "register/datensatz.h"
 
+#include "register/ausruestung_json.h"
 #include "register/csv.h"
 #include "register/json_text.h"
 
@@ -101,6 +102,8 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
     for (const QString& schritt : k.st.begruendung.texte(k.st.sprache, k.st.mitBetrSichV))
         j.wert(schritt);
     j.endeListe();
+    if (k.ausruestung)
+        Ausruestung::jsonFelder(j, *k.ausruestung, k.st.sprache);
 }
 
 QString json(const Klassifizierung& k) {
