@@ -77,17 +77,23 @@ Text teilName(const QString& id, int zeile) {
 }
 
 Text grundlage(const CalculationState& st) {
-    if (const QString punkt = tabelle12Punkt(st); !punkt.isEmpty())
-        return {u"Tabelle 12 Nr. "_s + punkt, u"Table 12 item "_s + punkt};
     const qint64 t = st.tabelleBetrSichV;
     const QString n = QString::number(t);
-    if (t <= 0)
-        return {};
-    if (st.zeileBetrSichV >= 0)
-        return BegruendungText::tabellenZeile(t, int(st.zeileBetrSichV));
-    if (st.kategorie >= 1)
-        return {u"Tabelle "_s + n + u", Nr. 6 Satz 1"_s, u"Table "_s + n + u", No. 6 sentence 1"_s};
-    return {u"Tabelle "_s + n, u"Table "_s + n};
+    Text zeile;
+    if (t > 0 && st.zeileBetrSichV >= 0)
+        zeile = BegruendungText::tabellenZeile(t, int(st.zeileBetrSichV));
+    else if (t > 0 && st.kategorie >= 1)
+        zeile = {u"Tabelle "_s + n + u", Nr. 6 Satz 1"_s, u"Table "_s + n + u", No. 6 sentence 1"_s};
+    else if (t > 0)
+        zeile = {u"Tabelle "_s + n, u"Table "_s + n};
+    // A Table 12 item: its row, after the row of the table it refers to where the rules went there.
+    if (const QString punkt = tabelle12Punkt(st); !punkt.isEmpty()) {
+        const Text punktText{u"Tabelle 12 Nr. "_s + punkt, u"Table 12 item "_s + punkt};
+        if (zeile.istLeer())
+            return punktText;
+        return {zeile.de + u", "_s + punktText.de, zeile.en + u", "_s + punktText.en};
+    }
+    return zeile;
 }
 
 Teil teil(const CalculationState& st, const GeraetAnfrage& anfrage, int zeile) {

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -123,8 +124,10 @@ private slots:
         // The line's own values stay: B-101 alone is row 1, bP for the plant recurring.
         QCOMPARE(spalte(csv, u"B-101"_s, u"prueferAnlage"_s), u"1"_s);
         QCOMPARE(spalte(csv, u"B-101"_s, u"naechsteFaelligkeitAnlage"_s), u"2036-05"_s);
-        QVERIFY(spalte(csv, u"B-101"_s, u"anlageBegruendung"_s)
-                    .startsWith(u"Prüfungen nach Nr. 4: ZÜS wegen B-103 (Tabelle 12 Nr. 7.2)\n"_s));
+        QVERIFY(
+            spalte(csv, u"B-101"_s, u"anlageBegruendung"_s)
+                .startsWith(
+                    u"Prüfungen nach Nr. 4: ZÜS wegen B-103 (Tabelle 3 Zeile 6, Tabelle 12 Nr. 7.2)\n"_s));
     }
 
     // Without a plant column the output is as it always was: no plant columns, a JSON list.
@@ -159,7 +162,8 @@ private slots:
         QCOMPARE(a1.value(u"anlageId"_s).toString(), u"A-1"_s);
         QCOMPARE(a1.value(u"teile"_s).toInt(), 3);
         QCOMPARE(a1.value(u"prueferNr4Teil"_s).toString(), u"B-103"_s);
-        QCOMPARE(a1.value(u"prueferNr5Grund"_s).toString(), u"ZÜS wegen B-103 (Tabelle 12 Nr. 7.2)"_s);
+        QCOMPARE(a1.value(u"prueferNr5Grund"_s).toString(),
+                 u"ZÜS wegen B-103 (Tabelle 3 Zeile 6, Tabelle 12 Nr. 7.2)"_s);
         QCOMPARE(a1.value(u"fristGrund"_s).toString(), u"60 Monate wegen B-103 (Tabelle 12 Nr. 7.2)"_s);
         const QJsonObject a2 = anlagen.at(1).toObject();
         QCOMPARE(
@@ -289,7 +293,7 @@ private slots:
         QCOMPARE(
             texte,
             (QStringList{u"Druckanlage A-1 – 3 Anlagenteile\nPrüfungen nach Nr. 4: ZÜS wegen B-103 "
-                         u"(Tabelle 12 Nr. 7.2)"_s,
+                         u"(Tabelle 3 Zeile 6, Tabelle 12 Nr. 7.2)"_s,
                          u"B-101"_s, u"B-102"_s, u"B-103"_s,
                          u"Druckanlage A-2 – 2 Anlagenteile\nPrüfungen nach Nr. 4: bP: alle 2 "
                          u"Anlagenteile dürfen von einer bP geprüft werden (BetrSichV Anhang 2 Abschnitt 4 "
@@ -302,6 +306,34 @@ private slots:
                 anlagenZelle =
                     anlagenZelle || t.text == u"→ Druckanlage A-1\nfällig 05/2026, durchgeführt 05/2026"_s;
         QVERIFY(anlagenZelle);
+    }
+
+    // The example register: KA-1 of three parts of Table 12 item 7.2 a) (Table 3), one of them with
+    // the ZÜS (Table 3 row 6), so five years (Table 12 row 5), counted from the commissioning 05/2022;
+    // DL-1 of two Table 4 row 5 vessels (ZÜS), ten years from the plant examination due 04/2024 and
+    // performed 03/2024. The operator's own columns are kept.
+    void beispiel() {
+        QFile f(QStringLiteral(KESVANO_EXAMPLES "/register_anlagen.csv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const Lauf l = lauf(f.readAll(), RegisterAusgabe::Format::json);
+        QCOMPARE(l.fehler, QStringList());
+        QCOMPARE(l.gut, 6);
+        const QJsonArray anlagen = QJsonDocument::fromJson(l.ausgabe).object().value(u"plants"_s).toArray();
+        QCOMPARE(anlagen.size(), 2);
+        const auto werte = [](const QJsonObject& a) {
+            return QStringList{a.value(u"anlageId"_s).toString(),
+                               QString::number(a.value(u"teile"_s).toInt()),
+                               QString::number(a.value(u"prueferNr4"_s).toInt()),
+                               QString::number(a.value(u"prueferNr5"_s).toInt()),
+                               QString::number(a.value(u"frist"_s).toInt()),
+                               a.value(u"naechsteFaelligkeit"_s).toString()};
+        };
+        QCOMPARE(werte(anlagen.at(0).toObject()),
+                 (QStringList{u"KA-1 Kälteanlage"_s, u"3"_s, u"2"_s, u"2"_s, u"60"_s, u"2027-05"_s}));
+        QCOMPARE(werte(anlagen.at(1).toObject()),
+                 (QStringList{u"DL-1 Druckluftanlage"_s, u"2"_s, u"2"_s, u"2"_s, u"120"_s, u"2034-04"_s}));
+        QCOMPARE(anlagen.at(0).toObject().value(u"fristGrund"_s).toString(),
+                 u"60 Monate wegen K-102 Ammoniaksammler (Tabelle 12 Nr. 7.2)"_s);
     }
 
     // The workbook carries the plant columns too, the examiners and months as numbers and months.
