@@ -30,6 +30,7 @@ list(APPEND KESVANO_SITZUNG_SOURCES
 )
 list(APPEND KESVANO_UI_SOURCES
   register/register_modell.cpp
+  register/anlagen_baum.cpp
   register/register_export.cpp
   register/register_screen.cpp
   register/register_dialoge.cpp
