@@ -207,7 +207,8 @@ void Sammlung::hinzufuegen(const QString& name, const Teil& t) {
         Termine& d = st.termine[i];
         if (t.inBetrieb && (!d.inBetrieb || *t.inBetrieb < *d.inBetrieb))
             d.inBetrieb = t.inBetrieb;
-        d.ausserBetrieb = d.ausserBetrieb || t.ausserBetrieb;
+        // The plant is out of service only while all its parts are: one that runs keeps it running.
+        d.ausserBetrieb = d.ausserBetrieb && t.ausserBetrieb;
     }
     if (i > 0)
         a.abweichendeZeilen.append(t.zeile);
@@ -266,6 +267,9 @@ void Sammlung::abschliessen(const Pruefplan::Lauf& lauf) {
         e.fristgerecht = frueheste->fristgerecht;
         e.naechsteFaelligkeit = frueheste->naechste;
         e.status = Pruefplan::status(e.naechsteFaelligkeit, lauf.stichtag, lauf.bald);
+        // Out of service at its due month and not yet performed: due before it runs again (§ 14 (5) Satz 5).
+        if (von->ausserBetrieb && !von->durchgefuehrt && lauf.stichtag > e.naechsteFaelligkeit)
+            e.status = Pruefplan::Status::vorWiederinbetriebnahme;
         e.monateBisFaellig = e.naechsteFaelligkeit - lauf.stichtag;
         e.hinweise.append(a.intervallGrund.grund);
         if (!a.abweichendeZeilen.isEmpty())

@@ -118,7 +118,7 @@ private:
         std::optional<int> faellig;
         std::optional<int> durchgefuehrt;
         std::optional<int> inBetrieb; // the earliest commissioning of its lines
-        bool ausserBetrieb = false;
+        bool ausserBetrieb = false;   // all its lines are out of service
     };
     struct Stand {
         Anlage anlage;

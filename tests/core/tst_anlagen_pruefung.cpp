@@ -170,6 +170,26 @@ private slots:
         QCOMPARE(a.eintrag->status, Pruefplan::Status::bald);
     }
 
+    // Out of service at the plant's due month 01/2030 and not yet performed: as of 03/2030 not late but
+    // due before the plant runs again (§ 14 (5) Satz 5) when all its parts are; one part in service
+    // keeps the plant running, and the examination is in its grace months.
+    void ausserBetrieb_data() {
+        QTest::addColumn<QString>("zweiterAusser");
+        QTest::addColumn<Pruefplan::Status>("status");
+        QTest::newRow("all parts out of service") << u"yes"_s << Pruefplan::Status::vorWiederinbetriebnahme;
+        QTest::newRow("one part in service") << u"no"_s << Pruefplan::Status::nachfrist;
+    }
+    void ausserBetrieb() {
+        QFETCH(QString, zweiterAusser);
+        QFETCH(Pruefplan::Status, status);
+        const AnlagenPruefung::Anlage a = anlage(
+            {teil(2, u"10"_s, {{u"due-plant"_s, u"2030-01"_s}, {u"out-of-service"_s, u"yes"_s}}),
+             teil(3, u"20"_s, {{u"due-plant"_s, u"2030-01"_s}, {u"out-of-service"_s, zweiterAusser}})});
+        QVERIFY(a.eintrag);
+        QCOMPARE(a.eintrag->naechsteFaelligkeit, ym(2030, 1));
+        QCOMPARE(a.eintrag->status, status);
+    }
+
     // A part that could not be classified may need the ZÜS or a shorter interval: the plant gets
     // neither examiner nor plan, and says why.
     void fehlerhafterTeil() {
