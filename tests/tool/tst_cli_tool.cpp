@@ -263,6 +263,42 @@ private slots:
         QVERIFY(f.readAll().startsWith("%PDF"));
     }
 
+    // record --plant: the plant examination on every line of the plant, in the column's form; an
+    // unknown plant exits with 2 and leaves the file as it was.
+    void recordPlant() {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"anlagen.csv"_s);
+        const QByteArray vorher =
+            "id;Anlage;kind;state;group;betrsichv-group;unstable;ps;volume;special;due-plant;"
+            "done-plant\n"
+            "K-1;KA-1;vessel;gas;1;1;no;16;10;none;12/2016;12/2016\n"
+            "D-1;DL-1;vessel;gas;2;2;;11;500;none;04/2024;03/2024\n"
+            "K-2;KA-1;vessel;gas;1;1;no;16;50;none;12/2016;12/2016\n";
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(vorher);
+        f.close();
+        Lauf l = starte({u"record"_s, pfad, u"--plant"_s, u"KA-9"_s, u"--done"_s, u"11/2026"_s});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"no line has the plant 'KA-9'"_s), qPrintable(l.fehler));
+        l = starte({u"record"_s, pfad, u"--plant"_s, u"KA-1"_s, u"--done"_s, u"11/2026"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.startsWith(u"plant KA-1: plant examination performed 2026-11: recorded on 2 lines"_s),
+                 qPrintable(l.aus));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray nachher = vorher;
+        nachher
+            .replace("KA-1;vessel;gas;1;1;no;16;10;none;12/2016;12/2016",
+                     "KA-1;vessel;gas;1;1;no;16;10;none;12/2026;11/2026")
+            .replace("KA-1;vessel;gas;1;1;no;16;50;none;12/2016;12/2016",
+                     "KA-1;vessel;gas;1;1;no;16;50;none;12/2026;11/2026");
+        QCOMPARE(f.readAll(), nachher);
+        QCOMPARE(starte({u"record"_s, pfad, u"--plant"_s, u"KA-1"_s, u"--id"_s, u"K-1"_s, u"--done"_s,
+                         u"11/2026"_s})
+                     .code,
+                 2);
+    }
+
     // record changes the register in place: the line's two cells, nothing else; a request it cannot
     // carry out exits with 2 and leaves the file as it was.
     void recordInPlace_data() {
