@@ -13,13 +13,18 @@ void zuruecknehmen(RegisterDokument& d, const QList<RegisterDokument::Schritt>& 
         d.zuruecknehmen(*it);
 }
 
-// A month of the column as the form the new ones are written in; empty: ISO.
+// A month of the column as the form the new ones are written in: the plant's lines' first, else any
+// line's, so that a register kept in one form stays in it; empty: ISO.
 QString vorbild(const RegisterDokument& d, const QList<int>& saetze, int spalte) {
     if (spalte < 0)
         return QString();
     for (const int s : saetze)
         if (const QString z = d.zelle(s, spalte).trimmed(); Pruefplan::leseMonat(z))
             return z;
+    for (int s = 1; s < d.satzAnzahl(); ++s)
+        if (d.lesbar(s))
+            if (const QString z = d.zelle(s, spalte).trimmed(); Pruefplan::leseMonat(z))
+                return z;
     return QString();
 }
 

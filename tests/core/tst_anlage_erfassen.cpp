@@ -82,6 +82,19 @@ private slots:
         QCOMPARE(stand(s), kA1Erfasst);
     }
 
+    // A plant without plant dates yet gets them in the form the column's other months have.
+    void monateImStilDerSpalte() {
+        QByteArray ohne = kRegister;
+        ohne.replace("B-201;A-2;vessel;gas;1;1;no;10;20;none;03/2020;03/2020",
+                     "B-201;A-2;vessel;gas;1;1;no;10;20;none;;");
+        std::optional<RegisterDokument> d = RegisterDokument::lesen(ohne);
+        QVERIFY(d);
+        const AnlageErfassen::Ergebnis e =
+            AnlageErfassen::erfassen(*d, u"A-2"_s, ym(2026, 11), ym(2026, 12), {}, januar2027, ym(2027, 1));
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
+        QVERIFY(d->bytes().contains("B-201;A-2;vessel;gas;1;1;no;10;20;none;12/2026;11/2026\n"));
+    }
+
     // Refused, nothing changed: a month after the current one, a plant that is not in the register,
     // a plant with a part in error.
     void verweigert() {
