@@ -163,8 +163,14 @@ QVariant AnlagenBaum::gruppenWert(const Gruppe& g, int spalte, int role) const {
         return {};
     switch (Spalte(spalte)) {
     case name:
-    case anlage:
         return a.id;
+    case anlage:
+        // The plant's row names its parts' number; its name stands first.
+        if (sortieren)
+            return a.id;
+        return sprachText(sp, a.teile == 1 ? u"%1 Anlagenteil"_s : u"%1 Anlagenteile"_s,
+                          a.teile == 1 ? u"%1 part"_s : u"%1 parts"_s)
+            .arg(a.teile);
     case zeile:
         return a.ersteZeile;
     case kategorie: {

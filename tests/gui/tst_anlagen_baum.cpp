@@ -51,8 +51,8 @@ private slots:
         QCOMPARE(baum.rowCount(), 3);
         const QModelIndex ka = baum.index(0, 0);
         QCOMPARE(zellen(baum, ka),
-                 (QStringList{u"KA-1 Kälteanlage"_s, u"2"_s, u"KA-1 Kälteanlage"_s, u"II, III, IV"_s,
-                              u"ZÜS"_s, u"ZÜS"_s, u"60 Monate"_s, u"05/2027"_s, u"ok"_s}));
+                 (QStringList{u"KA-1 Kälteanlage"_s, u"2"_s, u"3 Anlagenteile"_s, u"II, III, IV"_s, u"ZÜS"_s,
+                              u"ZÜS"_s, u"60 Monate"_s, u"05/2027"_s, u"ok"_s}));
         QVERIFY(ka.data(Qt::ToolTipRole).toString().contains(u"ZÜS wegen K-102 Ammoniaksammler"_s));
         QCOMPARE(baum.rowCount(ka), 3);
         QCOMPARE(zellen(baum, baum.index(2, 0, ka)),
