@@ -143,6 +143,10 @@ QVariant AnlagenBaum::gruppenWert(const Gruppe& g, int spalte, int role) const {
     const std::optional<Pruefplan::Eintrag>& e = a.eintrag;
     if (role == anlageRolle)
         return a.id;
+    if (role == faelligRolle)
+        return e && e->status != Pruefplan::Status::ok && e->status != Pruefplan::Status::bald;
+    if (role == fehlerRolle)
+        return false; // its parts in error are shown, and with them the plant
     if (role == Qt::ToolTipRole)
         return AnlagenPruefung::begruendung(a, sp).join(u'\n');
     if (role == Qt::BackgroundRole) {
@@ -230,6 +234,16 @@ QVariant AnlagenBaum::teilWert(int posten, bool inAnlage, int spalte, int role) 
     const Pruefplan::Eintrag* e = p.eintrag(Pruefplan::Pruefung::anlage);
     if (role == anlageRolle)
         return p.anfrage.anlage.trimmed();
+    if (role == faelligRolle) {
+        // A part's plant examination is its plant's: only its own others count.
+        for (const Pruefplan::Eintrag& eintrag : p.plan)
+            if ((!inAnlage || eintrag.pruefung != Pruefplan::Pruefung::anlage) &&
+                eintrag.status != Pruefplan::Status::ok && eintrag.status != Pruefplan::Status::bald)
+                return true;
+        return false;
+    }
+    if (role == fehlerRolle)
+        return !p.fehler.isEmpty();
     if (role == Qt::ToolTipRole)
         return p.fehler.isEmpty() ? QVariant() : QVariant(meldungImFenster(p.fehler, sp));
     if (role == Qt::BackgroundRole) {
@@ -305,15 +319,25 @@ AnlagenBaumFilter::AnlagenBaumFilter(QObject* parent) : QSortFilterProxyModel(pa
     setSortRole(AnlagenBaum::sortRolle);
 }
 
+void AnlagenBaumFilter::artSetzen(Art art) {
+    m_art = art;
+    invalidateFilter();
+}
+
 void AnlagenBaumFilter::sucheSetzen(const QString& text) {
     m_suche = text.trimmed();
     invalidateFilter();
 }
 
 bool AnlagenBaumFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    const QAbstractItemModel* m = sourceModel();
+    const QModelIndex zeile = m->index(sourceRow, 0, sourceParent);
+    if (m_art == Art::faellig && !zeile.data(AnlagenBaum::faelligRolle).toBool())
+        return false;
+    if (m_art == Art::fehler && !zeile.data(AnlagenBaum::fehlerRolle).toBool())
+        return false;
     if (m_suche.isEmpty())
         return true;
-    const QAbstractItemModel* m = sourceModel();
     for (int s = 0; s < m->columnCount(); ++s)
         if (m->index(sourceRow, s, sourceParent).data().toString().contains(m_suche, Qt::CaseInsensitive))
             return true;

@@ -27,6 +27,10 @@ public:
     static constexpr int sortRolle = Qt::UserRole;
     static constexpr int postenRolle = Qt::UserRole + 1;
     static constexpr int anlageRolle = Qt::UserRole + 2;
+    // Qt::UserRole + 3: whether the row is due or overdue (its plant examination for a plant's row,
+    // any of its examinations for a part); Qt::UserRole + 4: whether the line has an error.
+    static constexpr int faelligRolle = Qt::UserRole + 3;
+    static constexpr int fehlerRolle = Qt::UserRole + 4;
 
     explicit AnlagenBaum(RegisterModell* quelle, QObject* parent = nullptr);
 
@@ -72,10 +76,16 @@ class AnlagenBaumFilter : public QSortFilterProxyModel {
 public:
     explicit AnlagenBaumFilter(QObject* parent = nullptr);
     void sucheSetzen(const QString& text);
+    // As the register's filter: every row, the due and overdue ones (a plant whose plant
+    // examination is, or a part with any examination that is), or the lines with errors; a part that
+    // is shown shows its plant.
+    enum class Art { alle, faellig, fehler };
+    void artSetzen(Art art);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
     QString m_suche;
+    Art m_art = Art::alle;
 };

@@ -93,6 +93,33 @@ private slots:
         QCOMPARE(filter.index(0, 0, ersteAnlage).data().toString(), u"K-103 Ölabscheider"_s);
     }
 
+    // Due and overdue, and lines with errors, as the register's filter: a part shown shows its plant.
+    // As of 06/2027 KA-1's plant examination (05/2027) is in its grace months, W-301's strength test
+    // (counted from its commissioning 03/2017: 03/2027) overdue; a part's own plant examination does
+    // not count, its plant's does; DL-1's internal examinations (04/2024 + 60 = 04/2029) are not due.
+    void faelligUndFehler() {
+        QList<RegisterPosten> posten = beispiel();
+        posten[4].fehler = Meldung(Meldung::Code::keinErgebnis);
+        RegisterModell modell;
+        modell.setzen(posten, 0, januar2027);
+        modell.stichtagSetzen({2027 * 12 + 5, 3});
+        AnlagenBaum baum(&modell);
+        AnlagenBaumFilter filter;
+        filter.setSourceModel(&baum);
+        filter.artSetzen(AnlagenBaumFilter::Art::faellig);
+        QCOMPARE(filter.rowCount(), 2);
+        QCOMPARE(filter.index(0, 0).data().toString(), u"KA-1 Kälteanlage"_s);
+        QCOMPARE(filter.index(0, AnlagenBaum::status).data().toString(), u"fällig, noch fristgerecht"_s);
+        QCOMPARE(filter.rowCount(filter.index(0, 0)), 0);
+        QCOMPARE(filter.index(1, 0).data().toString(), u"W-301 Warmwasserbereiter"_s);
+        filter.artSetzen(AnlagenBaumFilter::Art::fehler);
+        QCOMPARE(filter.rowCount(), 1);
+        const QModelIndex dl = filter.index(0, 0);
+        QCOMPARE(dl.data().toString(), u"DL-1 Druckluftanlage"_s);
+        QCOMPARE(filter.rowCount(dl), 1);
+        QCOMPARE(filter.index(0, 0, dl).data().toString(), u"D-202 Druckluftbehälter"_s);
+    }
+
     // The part's plant is edited in place; moving the ZÜS part K-102 out of KA-1 plans both plants
     // anew: KA-1 then has bP parts only for Nr. 5 (bP, ten years, Table 12 row 6), DL-1 gets K-102.
     void verschieben() {
