@@ -4,8 +4,6 @@
 #include <QSaveFile>
 #include <QThread>
 
-#include <algorithm>
-
 #include "app/atomic_file.h"
 #include "cli/batch_aufruf.h"
 #include "cli/befehl_hilfen.h"
@@ -30,7 +28,7 @@ bool istFehler(const Meldung& m) {
     return m.code() != Meldung::Code::anlageTermineAbweichend;
 }
 
-// CSV and JSON are written while the register is read; a file replaces an existing one only once it
+// The output is written while the register is read; a file replaces an existing one only once it
 // is complete, and is not made at all when the run fails.
 int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
                const RegisterAusgabe::RegisterOptionen& optionen, const QString& ics, int erinnerungTage) {
@@ -48,11 +46,14 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
             return fehler(u"cannot write %1: %2"_s.arg(ausgabe, ausgabeDatei.errorString()));
         ziel = &ausgabeDatei;
     }
+    const auto melden = [&](const Meldung& f) {
+        err() << eingabe << ": " << f.registerText() << "\n";
+        fehlerZahl += istFehler(f) ? 1 : 0;
+    };
     const RegisterAusgabe::RegisterLauf reg =
-        RegisterAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const Meldung& f) {
-            err() << eingabe << ": " << f.registerText() << "\n";
-            fehlerZahl += istFehler(f) ? 1 : 0;
-        });
+        optionen.format == RegisterAusgabe::Format::xlsx
+            ? RegisterAusgabe::mappeSchreiben(datei, *ziel, optionen, melden)
+            : RegisterAusgabe::registerSchreiben(datei, *ziel, optionen, melden);
     // Said once: a register that is not UTF-8 was taken as German Excel saves CSV; the columns that
     // answer nothing.
     if (reg.windows1252)
@@ -60,6 +61,10 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
     if (!reg.ignoriert.isEmpty())
         err() << eingabe << ": " << reg.ignoriert.befehlszeilenText() << "\n";
     err().flush();
+    if (!reg.ausgabeFehler.isEmpty()) {
+        ausgabeDatei.cancelWriting();
+        return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);
+    }
     if (!reg.schreibFehler.isEmpty()) {
         ausgabeDatei.cancelWriting();
         return fehler(u"cannot write %1: %2"_s.arg(ausgabe.isEmpty() ? u"standard output"_s : ausgabe,
@@ -155,62 +160,18 @@ int batchBefehl(const QStringList& argumente) {
     if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(anfang) &&
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
-    if (*format != RegisterAusgabe::Format::xlsx && a.pdf.isEmpty())
-        return batchStrom(
-            datei, eingabe, ausgabe,
-            {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, a.eigeneSpalten}, ics,
-            erinnerungTage);
+    const RegisterAusgabe::RegisterOptionen optionen{*format,     lauf, !ics.isEmpty(), jobs, dialekt.trenner,
+                                                     dialekt.bom, true, a.eigeneSpalten};
+    // CSV and JSON are written while the register is read; a workbook from the CSV text, row by row.
+    if (a.pdf.isEmpty())
+        return batchStrom(datei, eingabe, ausgabe, optionen, ics, erinnerungTage);
     // The report needs every line: the file is read into memory once, for the output and the report.
-    if (*format != RegisterAusgabe::Format::xlsx) {
-        QBuffer puffer;
-        puffer.setData(datei.readAll());
-        puffer.open(QIODevice::ReadOnly);
-        const int code = batchStrom(
-            puffer, eingabe, ausgabe,
-            {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, a.eigeneSpalten}, ics,
-            erinnerungTage);
-        if (code == 2)
-            return code;
-        const QString problem = schreibeBericht(a.pdf, eingabe, puffer.data(), lauf);
-        return problem.isEmpty() ? code : fehler(problem);
-    }
-    // A workbook is made whole in memory.
-    const QByteArray inhalt = datei.readAll();
-    const RegisterAusgabe::Register reg =
-        RegisterAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt, a.eigeneSpalten);
-    for (const Meldung& f : reg.fehler)
-        err() << eingabe << ": " << f.registerText() << "\n";
-    if (reg.windows1252)
-        err() << eingabe << ": read as Windows-1252 (ANSI)\n";
-    if (!reg.ignoriert.isEmpty())
-        err() << eingabe << ": " << reg.ignoriert.befehlszeilenText() << "\n";
-    err().flush();
-    if (!reg.ausgabeFehler.isEmpty())
-        return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);
-    const QByteArray bytes = reg.bytes();
-    if (!bytes.isEmpty()) {
-        if (ausgabe.isEmpty()) {
-            aus().flush();
-            QFile standard;
-            if (!standard.open(stdout, QIODevice::WriteOnly) || standard.write(bytes) != bytes.size() ||
-                !standard.flush())
-                return fehler(u"cannot write to standard output"_s);
-        } else {
-            const QString problem = speichereAtomar(ausgabe, bytes);
-            if (!problem.isEmpty())
-                return fehler(u"cannot write %1: %2"_s.arg(ausgabe, problem));
-        }
-    }
-    // The calendar holds the examinations of every good line, as the output does.
-    if (!ics.isEmpty() && (reg.gut > 0 || reg.fehler.isEmpty())) {
-        const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
-        if (!problem.isEmpty())
-            return fehler(problem);
-    }
-    if (!a.pdf.isEmpty()) {
-        const QString problem = schreibeBericht(a.pdf, eingabe, inhalt, lauf);
-        if (!problem.isEmpty())
-            return fehler(problem);
-    }
-    return std::any_of(reg.fehler.cbegin(), reg.fehler.cend(), istFehler) ? 1 : 0;
+    QBuffer puffer;
+    puffer.setData(datei.readAll());
+    puffer.open(QIODevice::ReadOnly);
+    const int code = batchStrom(puffer, eingabe, ausgabe, optionen, ics, erinnerungTage);
+    if (code == 2)
+        return code;
+    const QString problem = schreibeBericht(a.pdf, eingabe, puffer.data(), lauf);
+    return problem.isEmpty() ? code : fehler(problem);
 }

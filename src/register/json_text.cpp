@@ -137,6 +137,12 @@ JsonText& JsonText::wert(qint64 w) {
     return *this;
 }
 
+JsonText& JsonText::rohWert(QStringView json) {
+    trennen();
+    m_text.anhaengen(json);
+    return *this;
+}
+
 JsonText& JsonText::feld(const QString& s, const QString& w) {
     schluessel(s);
     return wert(w);
