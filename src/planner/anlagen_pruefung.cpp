@@ -216,6 +216,14 @@ void Sammlung::hinzufuegen(const QString& name, const Teil& t) {
 
 void Sammlung::abschliessen(const Pruefplan::Lauf& lauf) {
     for (Stand& st : m_staende) {
+        planen(st, lauf);
+        st.anlage.begruendungDe = begruendung(st.anlage, 0);
+        st.anlage.begruendungEn = begruendung(st.anlage, 1);
+    }
+}
+
+void Sammlung::planen(Stand& st, const Pruefplan::Lauf& lauf) {
+    {
         Anlage& a = st.anlage;
         if (!a.vollstaendig()) {
             // A part that failed may need the ZÜS or a shorter interval: nothing is decided.
@@ -223,7 +231,7 @@ void Sammlung::abschliessen(const Pruefplan::Lauf& lauf) {
             a.nr4 = a.nr5 = a.frist = a.intervallGrund = Entscheid();
             a.hoechstfrist = a.intervall = 0;
             a.abweichendeZeilen.clear();
-            continue;
+            return;
         }
         if (a.prueferNr4 != PrueferCode::keiner)
             a.nr4.grund =
@@ -243,7 +251,7 @@ void Sammlung::abschliessen(const Pruefplan::Lauf& lauf) {
         }
         const std::optional<Pruefplan::Pruefer> p = a.pruefer(true);
         if (!p || a.intervall <= 0)
-            continue;
+            return;
         // The earliest next due month of the plant's sets of dates: never a later one.
         std::optional<Pruefplan::Faelligkeit> frueheste;
         const Termine* von = nullptr;
@@ -256,7 +264,7 @@ void Sammlung::abschliessen(const Pruefplan::Lauf& lauf) {
             }
         }
         if (!frueheste)
-            continue;
+            return;
         Pruefplan::Eintrag e;
         e.pruefung = Pruefplan::Pruefung::anlage;
         e.pruefer = *p;

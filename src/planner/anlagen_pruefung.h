@@ -87,6 +87,11 @@ struct Anlage {
     int vergleichsZeile = 0;
     QList<int> abweichendeZeilen;
 
+    // The reasons as begruendung() gives them, worked out once when the plant is decided, German and
+    // English (a register writes them beside every one of its lines).
+    QStringList begruendungDe;
+    QStringList begruendungEn;
+
     bool geplant() const { return eintrag.has_value(); }
     bool vollstaendig() const { return fehlerhafteZeilen.isEmpty(); }
     // The examiner codes as Pruefplan's, when there is one.
@@ -129,6 +134,7 @@ private:
         QList<Termine> termine; // per different set of plant dates; the first line's first
     };
     static QString schluessel(const QString& anlage, int zeile);
+    static void planen(Stand& st, const Pruefplan::Lauf& lauf);
     QHash<QString, Stand> m_staende;
     QStringList m_reihenfolge;
 };

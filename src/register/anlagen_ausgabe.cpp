@@ -12,6 +12,12 @@ bool hatWerte(const AnlagenPruefung::Anlage* a) {
     return a && a->vollstaendig();
 }
 
+// The plant's reasons as worked out when it was decided (a plant made by hand has none kept).
+QStringList gruende(const AnlagenPruefung::Anlage& a, int sprache) {
+    const QStringList& gemerkt = sprache == 0 ? a.begruendungDe : a.begruendungEn;
+    return gemerkt.isEmpty() ? AnlagenPruefung::begruendung(a, sprache) : gemerkt;
+}
+
 } // namespace
 
 QStringList spalten() {
@@ -23,16 +29,14 @@ QStringList spalten() {
 QStringList werte(const AnlagenPruefung::Anlage* a, const QString& name, int sprache) {
     QStringList w{name.trimmed()};
     if (!hatWerte(a))
-        return w +
-               QStringList{QString(), QString(),
-                           QString(), QString(),
-                           QString(), a ? AnlagenPruefung::begruendung(*a, sprache).join(u'\n') : QString()};
+        return w + QStringList{QString(), QString(), QString(),
+                               QString(), QString(), a ? gruende(*a, sprache).join(u'\n') : QString()};
     w << QString::number(a->prueferNr4) << QString::number(a->prueferNr5) << QString::number(a->hoechstfrist);
     if (a->eintrag)
         w << Pruefplan::monatIso(a->eintrag->naechsteFaelligkeit) << Pruefplan::code(a->eintrag->status);
     else
         w << QString() << QString();
-    w << AnlagenPruefung::begruendung(*a, sprache).join(u'\n');
+    w << gruende(*a, sprache).join(u'\n');
     return w;
 }
 
@@ -56,7 +60,7 @@ void jsonFelder(JsonText& j, const AnlagenPruefung::Anlage* a, const QString& na
     }
     j.beginListe(u"anlageBegruendung"_s);
     if (a)
-        for (const QString& zeile : AnlagenPruefung::begruendung(*a, sprache))
+        for (const QString& zeile : gruende(*a, sprache))
             j.wert(zeile);
     j.endeListe();
 }
