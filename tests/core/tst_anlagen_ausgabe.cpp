@@ -55,7 +55,9 @@ Lauf lauf(QIODevice& ein, RegisterAusgabe::Format format, int jobs) {
     optionen.format = format;
     optionen.lauf = januar2027;
     optionen.jobs = jobs;
-    const RegisterAusgabe::RegisterLauf r = RegisterAusgabe::registerSchreiben(ein, aus, optionen);
+    const RegisterAusgabe::RegisterLauf r = format == RegisterAusgabe::Format::xlsx
+                                                ? RegisterAusgabe::mappeSchreiben(ein, aus, optionen)
+                                                : RegisterAusgabe::registerSchreiben(ein, aus, optionen);
     return {aus.data(), registerTexte(r.fehler), r.gut};
 }
 
@@ -201,6 +203,7 @@ private slots:
         QTest::addColumn<RegisterAusgabe::Format>("format");
         QTest::newRow("csv") << RegisterAusgabe::Format::csv;
         QTest::newRow("json") << RegisterAusgabe::Format::json;
+        QTest::newRow("xlsx") << RegisterAusgabe::Format::xlsx;
     }
     void jobsUndStandardeingabe() {
         QFETCH(RegisterAusgabe::Format, format);
