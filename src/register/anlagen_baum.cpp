@@ -59,7 +59,7 @@ void AnlagenBaum::neuAufbauen() {
 }
 
 QModelIndex AnlagenBaum::index(int row, int column, const QModelIndex& parent) const {
-    if (column < 0 || column >= anzahl || row < 0)
+    if (column < 0 || column >= columnCount() || row < 0)
         return {};
     if (!parent.isValid())
         return row < m_gruppen.size() ? createIndex(row, column, oben) : QModelIndex();
@@ -87,12 +87,15 @@ int AnlagenBaum::rowCount(const QModelIndex& parent) const {
 }
 
 int AnlagenBaum::columnCount(const QModelIndex&) const {
-    return anzahl;
+    // The register's own columns after the plant's.
+    return anzahl + int(m_quelle->eigeneSpalten().size());
 }
 
 QVariant AnlagenBaum::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
+    if (section >= anzahl)
+        return m_quelle->eigeneSpalten().value(section - anzahl);
     const int sp = m_sprache;
     switch (Spalte(section)) {
     case name:
@@ -230,6 +233,13 @@ QVariant AnlagenBaum::teilWert(int posten, bool inAnlage, int spalte, int role) 
     if (posten < 0 || posten >= m_quelle->posten().size())
         return {};
     const RegisterPosten& p = m_quelle->posten().at(posten);
+    if (spalte >= anzahl) {
+        // An own column, as the register's table shows it; it sorts by its text.
+        if (role != Qt::DisplayRole && role != sortRolle && role != Qt::ToolTipRole)
+            return {};
+        return m_quelle->index(posten, RegisterModell::anzahl + spalte - anzahl)
+            .data(role == sortRolle ? Qt::DisplayRole : role);
+    }
     const int sp = m_sprache;
     const Pruefplan::Eintrag* e = p.eintrag(Pruefplan::Pruefung::anlage);
     if (role == anlageRolle)

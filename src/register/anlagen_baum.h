@@ -14,7 +14,8 @@ class RegisterModell;
 // The register grouped by plant: a row per plant with its parts below it, and a row of its own for
 // every line of no plant (a plant of its own). A plant's row shows its parts' categories, its
 // examiners under Nr. 4 and Nr. 5 (Nr. 6 Satz 3), its plant interval and its next plant examination
-// with status, the reasons in its tooltip; a part's row its own values. It follows the register
+// with status, the reasons in its tooltip; a part's row its own values, then the register's own
+// columns as the table has them. It follows the register
 // model: every change of the lines plans the plants anew (a part moved to another plant re-plans
 // both). The part's plant cell can be edited; the change goes to whoever set the editor (the
 // register's session, with undo).

@@ -66,6 +66,25 @@ private slots:
         QCOMPARE(ka.data(AnlagenBaum::postenRolle).toInt(), -1);
     }
 
+    // The register's own columns follow the plant's, as the table has them, and are found.
+    void eigeneSpalten() {
+        RegisterModell modell;
+        modell.setzen(beispiel(), 0, januar2027, {u"Standort"_s, u"Hersteller"_s});
+        AnlagenBaum baum(&modell);
+        QCOMPARE(baum.columnCount(), AnlagenBaum::anzahl + 2);
+        QCOMPARE(baum.headerData(AnlagenBaum::anzahl + 1, Qt::Horizontal).toString(), u"Hersteller"_s);
+        const QModelIndex ka = baum.index(0, 0);
+        QCOMPARE(baum.index(2, AnlagenBaum::anzahl + 1, ka).data().toString(), u"Bitzer"_s);
+        QCOMPARE(baum.index(2, AnlagenBaum::anzahl).data().toString(), u"Heizraum"_s);
+        QVERIFY(baum.index(0, AnlagenBaum::anzahl).data().toString().isEmpty());
+        AnlagenBaumFilter filter;
+        filter.setSourceModel(&baum);
+        filter.sucheSetzen(u"Bitzer"_s);
+        QCOMPARE(filter.rowCount(), 1);
+        QCOMPARE(filter.rowCount(filter.index(0, 0)), 1);
+        QCOMPARE(filter.index(0, 0, filter.index(0, 0)).data().toString(), u"K-103 Ölabscheider"_s);
+    }
+
     // A text that matches a part shows it with its plant; sorting keeps parts under their plant.
     void suchenUndSortieren() {
         RegisterModell modell;
