@@ -207,6 +207,23 @@ private slots:
     }
     void jobsUndStandardeingabe() {
         QFETCH(RegisterAusgabe::Format, format);
+        // A workbook by its cells: its properties carry the second it was made.
+        const auto inhalt = [format](const QByteArray& bytes) {
+            if (format != RegisterAusgabe::Format::xlsx)
+                return bytes;
+            QByteArray zellen;
+            Xlsx::leseSaetze(
+                bytes,
+                [&](int zeile, const QList<QStringView>& felder) {
+                    zellen += QByteArray::number(zeile);
+                    for (const QStringView f : felder)
+                        zellen += '|' + f.toUtf8();
+                    zellen += '\n';
+                    return true;
+                },
+                {}, nullptr);
+            return zellen;
+        };
         QByteArray eingabe = kopf;
         for (int i = 0; i < 1200; ++i) {
             const int volumen = i % 97 == 40 ? 150 : 10 + i % 5;
@@ -220,12 +237,13 @@ private slots:
         for (int jobs : {2, 4, 7}) {
             const Lauf andere = lauf(eingabe, format, jobs);
             QCOMPARE(andere.fehler, eins.fehler);
-            QVERIFY(andere.ausgabe == eins.ausgabe);
+            QVERIFY(inhalt(andere.ausgabe) == inhalt(eins.ausgabe));
         }
         Einmal standard(eingabe);
         const Lauf ausStandard = lauf(standard, format, 3);
         QCOMPARE(ausStandard.fehler, eins.fehler);
-        QVERIFY(ausStandard.ausgabe == eins.ausgabe);
+        QVERIFY(!inhalt(eins.ausgabe).isEmpty());
+        QVERIFY(inhalt(ausStandard.ausgabe) == inhalt(eins.ausgabe));
     }
 
     // The calendar: one plant examination per plant, naming its parts; each part's own other
