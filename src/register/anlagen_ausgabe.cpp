@@ -80,6 +80,11 @@ void jsonAnlagen(JsonText& j, const AnlagenPruefung::Sammlung& anlagen) {
             .feld(u"teile"_s, qint64(a->teile))
             .feld(u"ersteZeile"_s, qint64(a->ersteZeile))
             .feld(u"vollstaendig"_s, a->vollstaendig());
+        // Its parts by name, the first AnlagenPruefung::hoechstensNamen of them.
+        j.beginListe(u"teileNamen"_s);
+        for (const QString& name : a->teilNamen)
+            j.wert(name);
+        j.endeListe();
         zeilen(u"fehlerhafteZeilen"_s, a->fehlerhafteZeilen);
         j.feld(u"prueferNr4"_s, a->prueferNr4)
             .feld(u"prueferNr4Teil"_s, a->nr4.teil)

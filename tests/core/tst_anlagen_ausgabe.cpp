@@ -163,6 +163,7 @@ private slots:
         const QJsonObject a1 = anlagen.first().toObject();
         QCOMPARE(a1.value(u"anlageId"_s).toString(), u"A-1"_s);
         QCOMPARE(a1.value(u"teile"_s).toInt(), 3);
+        QCOMPARE(a1.value(u"teileNamen"_s).toArray(), (QJsonArray{u"B-101"_s, u"B-102"_s, u"B-103"_s}));
         QCOMPARE(a1.value(u"prueferNr4Teil"_s).toString(), u"B-103"_s);
         QCOMPARE(a1.value(u"prueferNr5Grund"_s).toString(),
                  u"ZÜS wegen B-103 (Tabelle 3 Zeile 6, Tabelle 12 Nr. 7.2)"_s);
