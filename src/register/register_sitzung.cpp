@@ -299,6 +299,35 @@ RegisterSitzung::Erfassung RegisterSitzung::erfassen(const QList<int>& saetze, P
         return erfassung;
     }
     QList<RegisterDokument::Schritt> schritte;
+    // A part's plant examination is its plant's: recorded on every line of the plant, so that their
+    // plant dates stay alike.
+    if (pruefung == Pruefplan::Pruefung::anlage && saetze.size() == 1) {
+        const int spalte = AnlageErfassen::anlageSpalte(*m_dokument);
+        const QString anlage = spalte >= 0 && m_dokument->lesbar(saetze.first())
+                                   ? m_dokument->zelle(saetze.first(), spalte).trimmed()
+                                   : QString();
+        if (!anlage.isEmpty()) {
+            const AnlageErfassen::Ergebnis e =
+                AnlageErfassen::erfassen(*m_dokument, anlage, durchgefuehrt, faellig, vermerk, m_lauf,
+                                         Pruefplan::aktuellerMonat(), &schritte);
+            if (!e.fehler.isEmpty())
+                return {e.fehler.registerText(), saetze.first(), {}};
+            PruefungErfassen::Ergebnis ergebnis;
+            ergebnis.faellig = e.faellig;
+            ergebnis.durchgefuehrt = e.durchgefuehrt;
+            ergebnis.neu = e.anlage.eintrag;
+            ergebnis.posten = PruefungErfassen::lesen(*m_dokument, saetze.first(), m_lauf);
+            erfassung.ergebnisse.append(std::move(ergebnis));
+            if (QString fehler = aenderungAufnehmen(
+                    text(u"Anlagenprüfung erfasst %1"_s, u"plant examination recorded %1"_s).arg(anlage),
+                    schritte);
+                !fehler.isEmpty()) {
+                erfassung.fehler = std::move(fehler);
+                erfassung.ergebnisse.clear();
+            }
+            return erfassung;
+        }
+    }
     for (const int satz : saetze) {
         const PruefungErfassen::Auftrag a{satz, pruefung, durchgefuehrt,
                                           saetze.size() == 1 ? faellig : std::nullopt, vermerk};

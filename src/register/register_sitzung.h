@@ -93,7 +93,9 @@ public:
     // Why the workbook may not be replaced by what Kesvano writes, or an empty text (always for CSV).
     QString mappeNichtErsetzbar() const;
 
-    // Records the examination for the records; for several, each fulfils its own next due month.
+    // Records the examination for the records; for several, each fulfils its own next due month. The
+    // plant examination of a part of a named plant is its plant's: recorded on every line of the
+    // plant (anlagePruefungErfassen), by default fulfilling the plant's next due month.
     // All or nothing: on a refusal nothing changed, fehler says why (without the item's name) and
     // satz which record refused. ergebnisse: per record, in order.
     struct Erfassung {

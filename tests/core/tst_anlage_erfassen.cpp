@@ -95,6 +95,29 @@ private slots:
         QVERIFY(d->bytes().contains("B-201;A-2;vessel;gas;1;1;no;10;20;none;12/2026;11/2026\n"));
     }
 
+    // A part's plant examination, recorded as the part's (the window's part row, record --id), is its
+    // plant's: the same cells on every line of the plant, in one step.
+    void teilErfasstDieAnlage() {
+        RegisterSitzung s([] { return 0; });
+        s.oeffnen(u"anlagen.csv"_s, kRegister);
+        s.laufSetzen(januar2027);
+        const QList<int> b102 = s.dokument()->mitId(u"B-102"_s);
+        QCOMPARE(b102.size(), 1);
+        const RegisterSitzung::Erfassung e = s.erfassen(b102, Pruefplan::Pruefung::anlage, ym(2026, 11));
+        QCOMPARE(e.fehler, QString());
+        QCOMPARE(stand(s), kA1Erfasst);
+        QCOMPARE(s.undoStack()->count(), 1);
+        QCOMPARE(e.ergebnisse.size(), 1);
+        QCOMPARE(e.ergebnisse.first().faellig, ym(2026, 12));
+        QVERIFY(e.ergebnisse.first().neu);
+        QCOMPARE(e.ergebnisse.first().neu->naechsteFaelligkeit,
+                 ym(2036, 12)); // a month early: from the due month
+        // A line of no plant records its own, as before.
+        const QList<int> b301 = s.dokument()->mitId(u"B-301"_s);
+        QCOMPARE(s.erfassen(b301, Pruefplan::Pruefung::anlage, ym(2026, 11)).fehler, QString());
+        QVERIFY(stand(s).contains("B-301;;vessel;gas;1;1;no;10;20;none;12/2026;11/2026\n"));
+    }
+
     // Refused, nothing changed: a month after the current one, a plant that is not in the register,
     // a plant with a part in error.
     void verweigert() {
