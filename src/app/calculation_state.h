@@ -49,6 +49,10 @@ struct CalculationState {
     // The recurring plant examination's examiner: the Nr. 5 examiner, which prueferAnlage (the Nr. 4
     // examiner, before commissioning and after changes) need not be
     Int prueferAnlageWiederkehrend = PrueferCode::keiner;
+    // The row of the BetrSichV table (tabelleBetrSichV) whose rule gave the examiners; 0 the sentence
+    // below the table, -1 none (no category, or no row applies: Nr. 6 Satz 1). A plant names it for the
+    // part that decides its examiner.
+    Int zeileBetrSichV = -1;
     Int fristWap = FristCode::keine;
     Int fristWaep = FristCode::keine;
     Int fristWip = FristCode::keine;

@@ -78,6 +78,10 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"interval-external"_s, u"MONTHS"_s, u"own interval of the external examination"_s},
         {u"interval-internal"_s, u"MONTHS"_s, u"own interval of the internal examination"_s},
         {u"interval-strength"_s, u"MONTHS"_s, u"own interval of the strength test"_s},
+        {u"plant"_s, u"NAME"_s,
+         u"the pressure plant the item is a part of (a register's lines with the same plant are its parts; "
+         u"German header Anlage): the plant examination is planned once for the plant, its examiners by "
+         u"BetrSichV Annex 2 Section 4 No. 6 sentence 3 over all parts"_s},
     };
     return optionen;
 }
@@ -226,6 +230,7 @@ AngabeArt angabeArt(const QString& name) {
         {u"interval-external"_s, AngabeArt::intervalExternal},
         {u"interval-internal"_s, AngabeArt::intervalInternal},
         {u"interval-strength"_s, AngabeArt::intervalStrength},
+        {u"plant"_s, AngabeArt::plant},
     };
     return arten.value(name, AngabeArt::unbekannt);
 }
@@ -248,6 +253,9 @@ Meldung setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
     switch (art) {
     case AngabeArt::id:
         a.id = text.toString();
+        return Meldung();
+    case AngabeArt::plant:
+        a.anlage = t.toString();
         return Meldung();
     case AngabeArt::lang: {
         const auto s = auswahl(t, {L("de"), L("en")});

@@ -14,6 +14,9 @@
 // when the flow asks for it.
 struct GeraetAnfrage {
     QString id;
+    // The pressure plant (BetrSichV Annex 2 Section 4 Nr. 2.1) the item is a part of, as named in
+    // the register; empty: a plant of its own. Lines naming the same plant are its parts.
+    QString anlage;
     int sprache = 0;
     bool mitBetrSichV = true;
     std::optional<int> art;             // question 1: 0 vessel, 1 overheating, 2 piping; the accessories
@@ -101,6 +104,7 @@ enum class AngabeArt {
     intervalExternal,
     intervalInternal,
     intervalStrength,
+    plant,
     unbekannt,
 };
 AngabeArt angabeArt(const QString& name);

@@ -30,6 +30,7 @@ void setzePruefer(CalculationState& st, Int anlage, Int druckgeraet) {
     st.prueferAnlage = anlage;
     st.prueferDruckgeraet = druckgeraet;
     st.prueferAnlageWiederkehrend = druckgeraet;
+    st.zeileBetrSichV = -1;
 }
 
 // The BetrSichV assignment compares P_B where the employer set one below PS (Nr. 2.4); the reasoning
@@ -98,6 +99,7 @@ public:
     void setze(Int anlage, Int druckgeraet, const Vergleiche& c, int zeile,
                const BegruendungsSchritt& zusatz = {}) {
         setzePruefer(m_st, anlage, druckgeraet);
+        m_st.zeileBetrSichV = zeile;
         if (!m_st.begruendung.aufzeichnen())
             return;
         m_grund = Text::folgt(c.erfuellt(), Text::tabellenZeile(m_st.tabelleBetrSichV, zeile));

@@ -346,6 +346,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.prueferAnlage = PrueferCode::keiner;
     m_st.prueferDruckgeraet = PrueferCode::keiner;
     m_st.prueferAnlageWiederkehrend = PrueferCode::keiner;
+    m_st.zeileBetrSichV = -1;
     aktuelleListe = 1;
     anzahlListen = 0;
 

@@ -49,8 +49,10 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     p.fehler = z.fehler;
     p.anfrage = z.anfrage;
     p.eigene = z.eigene;
-    if (!z.k)
+    if (!z.k) {
+        p.teil = AnlagenPruefung::fehlerhafterTeil(z.anfrage, z.nr);
         return p;
+    }
     const CalculationState& st = z.k->st;
     p.art = st.listenFeld.value(1, CalculationState::nichtBeantwortet);
     p.ps = st.druckPS;
@@ -66,7 +68,24 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
                           : zeilenWert(z.k->zeilen, u"Kategorie nach der DGRL"_s, u"category acc. PED"_s);
     p.vorgaben = Pruefplan::vorgaben(st);
     p.plan = z.k->pruefplan;
+    p.teil = AnlagenPruefung::teil(st, z.anfrage, z.nr);
     return p;
+}
+
+AnlagenPruefung::Sammlung anlagenAus(const QList<RegisterPosten>& posten, const Pruefplan::Lauf& lauf) {
+    AnlagenPruefung::Sammlung s;
+    for (const RegisterPosten& p : posten) {
+        if (p.fehler.isEmpty()) {
+            s.hinzufuegen(p.anfrage.anlage, p.teil);
+        } else {
+            AnlagenPruefung::Teil t = p.teil;
+            t.fehlerhaft = true;
+            t.zeile = p.zeile;
+            s.hinzufuegen(p.anfrage.anlage, t);
+        }
+    }
+    s.abschliessen(lauf);
+    return s;
 }
 
 void RegisterPosten::stichtagSetzen(const Pruefplan::Lauf& lauf) {
@@ -91,6 +110,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
     ziel.prueferAnlage = quelle.prueferAnlage;
     ziel.prueferDruckgeraet = quelle.prueferDruckgeraet;
     ziel.prueferAnlageWiederkehrend = quelle.prueferAnlageWiederkehrend;
+    ziel.zeileBetrSichV = quelle.zeileBetrSichV;
     ziel.fristWap = quelle.fristWap;
     ziel.fristWaep = quelle.fristWaep;
     ziel.fristWip = quelle.fristWip;

@@ -44,7 +44,7 @@ const QList<Deutsch>& deutscheNamen() {
             {u"commissioned"_s, u"Inbetriebnahme"_s},
             {u"out-of-service"_s, u"außer Betrieb"_s},
             {u"heated"_s, u"beheizt"_s},
-            // The plant's column ("Anlage") goes here with the plants.
+            {u"plant"_s, u"Anlage"_s},
         };
         const QList<std::pair<Pruefplan::Pruefung, QString>> pruefungen = {
             {Pruefplan::Pruefung::anlage, u"Anlage"_s},

@@ -241,6 +241,64 @@ private slots:
         QVERIFY(inhalt.contains(u"\n3;b;the sizing screen asks for V"_s));
     }
 
+    // A register with plants from standard input: the output and the report, plant by plant; the
+    // messages on the plants once, on standard error.
+    void batchPlantsFromStandardInputWithReport() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"bericht.pdf"_s);
+        const QByteArray eingabe =
+            "id,Anlage,kind,state,group,betrsichv-group,ps,volume,unstable,special,due-plant,"
+            "done-plant\n"
+            "B-1,A-1,vessel,gas,1,1,10,10,no,none,2026-05,2026-05\n"
+            "B-2,A-1,vessel,gas,1,1,10,50,no,none,2025-05,2025-05\n";
+        const Lauf l = starte({u"batch"_s, u"-"_s, u"--as-of"_s, u"2027-01"_s, u"--pdf"_s, pdf}, eingabe);
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler,
+                 u"-: plant 'A-1': the plant examination dates ('due-plant', 'done-plant') of line 3 "
+                 u"differ from line 2's; the earliest next due month 2035-05 is used until they agree\n"_s);
+        QVERIFY(l.aus.startsWith(u"line,id,error,"_s));
+        QVERIFY(l.aus.contains(u",A-1,2,1,120,2035-05,ok,"_s));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF"));
+    }
+
+    // record --plant: the plant examination on every line of the plant, in the column's form; an
+    // unknown plant exits with 2 and leaves the file as it was.
+    void recordPlant() {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"anlagen.csv"_s);
+        const QByteArray vorher =
+            "id;Anlage;kind;state;group;betrsichv-group;unstable;ps;volume;special;due-plant;"
+            "done-plant\n"
+            "K-1;KA-1;vessel;gas;1;1;no;16;10;none;12/2016;12/2016\n"
+            "D-1;DL-1;vessel;gas;2;2;;11;500;none;04/2024;03/2024\n"
+            "K-2;KA-1;vessel;gas;1;1;no;16;50;none;12/2016;12/2016\n";
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(vorher);
+        f.close();
+        Lauf l = starte({u"record"_s, pfad, u"--plant"_s, u"KA-9"_s, u"--done"_s, u"11/2026"_s});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"no line has the plant 'KA-9'"_s), qPrintable(l.fehler));
+        l = starte({u"record"_s, pfad, u"--plant"_s, u"KA-1"_s, u"--done"_s, u"11/2026"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.startsWith(u"plant KA-1: plant examination performed 2026-11: recorded on 2 lines"_s),
+                 qPrintable(l.aus));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray nachher = vorher;
+        nachher
+            .replace("KA-1;vessel;gas;1;1;no;16;10;none;12/2016;12/2016",
+                     "KA-1;vessel;gas;1;1;no;16;10;none;12/2026;11/2026")
+            .replace("KA-1;vessel;gas;1;1;no;16;50;none;12/2016;12/2016",
+                     "KA-1;vessel;gas;1;1;no;16;50;none;12/2026;11/2026");
+        QCOMPARE(f.readAll(), nachher);
+        QCOMPARE(starte({u"record"_s, pfad, u"--plant"_s, u"KA-1"_s, u"--id"_s, u"K-1"_s, u"--done"_s,
+                         u"11/2026"_s})
+                     .code,
+                 2);
+    }
+
     // record changes the register in place: the line's two cells, nothing else; a request it cannot
     // carry out exits with 2 and leaves the file as it was.
     void recordInPlace_data() {
