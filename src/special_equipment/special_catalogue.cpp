@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/geraete_art.h"
 #include "app/sprach_text.h"
 
 using namespace Qt::StringLiterals;
@@ -294,6 +295,18 @@ QList<int> angeboteneZeilen(qint64 tabelleBetrSichV) {
         return l;
     }();
     return liste[tabelleBetrSichV];
+}
+
+bool fuerArt(int row, qint64 art) {
+    if (art != Geraeteart::ortsbeweglich)
+        return true;
+    return row == 0 || row == 27 || row == 29;
+}
+
+QList<int> angeboteneZeilen(qint64 tabelleBetrSichV, qint64 art) {
+    QList<int> l = angeboteneZeilen(tabelleBetrSichV);
+    l.removeIf([art](int row) { return !fuerArt(row, art); });
+    return l;
 }
 
 QList<int> angeboteneUnterpunkte(int row, qint64 tabelleBetrSichV) {

@@ -1,0 +1,205 @@
+#include "questionnaire/geltungsbereich_screen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/calculation_state.h"
+#include "app/list_provider.h"
+#include "questionnaire/questionnaire_flow.h"
+#include "ui/history_panel.h"
+#include "ui/icons.h"
+#include "ui/navigator.h"
+#include "ui/widgets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// As the questionnaire: title bar 60, restart bar 50, history header 30 and the 200 left to the history.
+constexpr double festeHoehen = 60 + 50 + 30 + 200;
+constexpr int kleinsteOptionsHoehe = 110;
+constexpr int kleinsteHistorieHoehe = 80;
+
+} // namespace
+
+GeltungsbereichScreen::GeltungsbereichScreen(AppContext& ctx, QWidget* parent)
+    : Screen(ctx, parent), m_flow(ctx.state, ctx.historie) {
+    setObjectName(u"GeltungsbereichScreen"_s);
+}
+
+void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
+    CalculationState& st = m_ctx.state;
+    const QString titelText = m_ausserhalb ? st.textSprache(u"Geltungsbereich der Richtlinie 2014/29/EU"_s,
+                                                            u"Scope of Directive 2014/29/EU"_s)
+                                           : m_flow.titelZeile();
+    Ui::TitelLeiste titel = Ui::titelLeiste(titelText, fontSize(20));
+    Ui::laengstesWortPasst(titel.titel, qRound(fensterBreite()) - 16);
+    layout->addWidget(titel.leiste);
+
+    const int breite = qMax(1, qMin(qRound(st.inhaltsBreite), qRound(fensterBreite())));
+    const Ui::ScrollSpalte bereich =
+        Ui::scrollSpalte(u"rumpf"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter);
+    QVBoxLayout* col = bereich.layout;
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    const int optionsHoehe = qMax(kleinsteOptionsHoehe, qRound(qMax(0.0, fensterHoehe() - festeHoehen)));
+    auto* optionen = new Ui::ScrollBereich;
+    optionen->setObjectName(u"optionen"_s);
+    optionen->setWidgetResizable(true);
+    optionen->setFrameShape(QFrame::NoFrame);
+    optionen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    optionen->setFixedHeight(optionsHoehe);
+    auto* optionenInhalt = new QWidget;
+    auto* zeilen = new QVBoxLayout(optionenInhalt);
+    zeilen->setContentsMargins(8, 8, 8, 8);
+    zeilen->setSpacing(8);
+    const int knopfBreite = (breite - 16) * 6 / 7 - 24;
+
+    if (m_ausserhalb) {
+        // The failed conditions, each in the directive's words, and the offer.
+        QLabel* kopf = Ui::textLabel(st.textSprache(u"Kein einfacher Druckbehälter im Sinne der Richtlinie "
+                                                    u"2014/29/EU"_s,
+                                                    u"Not a simple pressure vessel within the meaning of "
+                                                    u"Directive 2014/29/EU"_s),
+                                     fontSize(18), true, Ui::rot, Qt::AlignCenter);
+        kopf->setObjectName(u"ausserhalbKopf"_s);
+        Ui::laengstesWortPasst(kopf, breite - 16);
+        zeilen->addWidget(kopf);
+        for (const QString& f : m_flow.fehlendeBedingungen()) {
+            QLabel* l = Ui::textLabel(u"• "_s + f, fontSize(14), false, Qt::black);
+            l->setObjectName(u"fehlendeBedingung"_s);
+            Ui::laengstesWortPasst(l, breite - 16);
+            zeilen->addWidget(l);
+        }
+        const auto knopf = [&](const QString& name, const QString& text, auto handler) {
+            auto* b = new QPushButton(text);
+            b->setObjectName(name);
+            b->setFont(Ui::schrift(fontSize(16), true));
+            b->setMinimumHeight(qRound(fontSize(16) * 3));
+            connect(b, &QPushButton::clicked, this, handler);
+            zeilen->addWidget(b);
+            return b;
+        };
+        QPushButton* als =
+            knopf(u"alsDruckbehaelter"_s,
+                  st.textSprache(u"Als Druckbehälter nach Richtlinie 2014/68/EU einstufen"_s,
+                                 u"Classify as a pressure vessel under Directive 2014/68/EU"_s),
+                  [this] { alsDruckbehaelter(); });
+        setAnfangsFokus(als);
+        knopf(u"ergebnisZeigen"_s, st.textSprache(u"Ergebnis anzeigen"_s, u"Show result"_s),
+              [this] { ergebnisZeigen(); });
+    } else {
+        const FrageText f = m_flow.frage();
+        for (int i = 0; i < f.labels.size(); ++i) {
+            auto* zeile = new QHBoxLayout;
+            auto* knopf = new Ui::Flaeche(u"option%1"_s.arg(i));
+            knopf->setStyleSheet(u"#option%1 { border: 1px solid black; border-radius: 8px; }"_s.arg(i));
+            auto* knopfSpalte = new QVBoxLayout(knopf);
+            knopfSpalte->setContentsMargins(8, 6, 8, 6);
+            knopfSpalte->setSpacing(0);
+            QLabel* label = Ui::textLabel(f.labels.value(i), fontSize(18), true, Qt::black, Qt::AlignCenter);
+            label->setObjectName(u"optionLabel"_s);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            QLabel* kurz = Ui::textLabel(f.kurz.value(i), fontSize(14), false, Qt::black, Qt::AlignCenter);
+            kurz->setObjectName(u"optionKurz"_s);
+            kurz->setAttribute(Qt::WA_TransparentForMouseEvents);
+            Ui::laengstesWortPasst(label, knopfBreite);
+            Ui::laengstesWortPasst(kurz, knopfBreite);
+            knopfSpalte->addWidget(label);
+            knopfSpalte->addWidget(kurz);
+            connect(knopf, &Ui::Flaeche::clicked, this, [this, i] { waehle(i); });
+            Ui::benennen(knopf, f.labels.value(i), f.kurz.value(i));
+            if (i == 0)
+                setAnfangsFokus(knopf);
+            zeile->addWidget(knopf, 6);
+            QToolButton* hilfe =
+                Ui::iconButton(MaterialIcon::help, 50, Qt::black, u"nächste Seite"_s, u"hilfe%1"_s.arg(i));
+            connect(hilfe, &QToolButton::clicked, this, [this, i] { hilfeZeigen(i); });
+            Ui::benennen(hilfe, st.textSprache(u"Hilfe"_s, u"help"_s),
+                         st.textSprache(u"Erläuterung zu "_s, u"explanation of "_s) + f.labels.value(i));
+            zeile->addWidget(hilfe, 1, Qt::AlignCenter);
+            zeilen->addLayout(zeile);
+        }
+    }
+    zeilen->addStretch(1);
+    optionen->setWidget(optionenInhalt);
+    col->addWidget(optionen);
+
+    auto* neuStartLeiste = new QWidget;
+    neuStartLeiste->setFixedHeight(50);
+    auto* neuStartZeile = new QHBoxLayout(neuStartLeiste);
+    neuStartZeile->setContentsMargins(8, 0, 8, 0);
+    neuStartZeile->addStretch(1);
+    QToolButton* neuStart =
+        Ui::iconButton(MaterialIcon::fastRewind, 50, Qt::black, QString(), u"neuStartButton"_s);
+    connect(neuStart, &QToolButton::clicked, this, [this] { neuStartKnopf(); });
+    Ui::benennen(neuStart, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
+    neuStartZeile->addWidget(neuStart);
+    col->addWidget(neuStartLeiste);
+
+    col->addWidget(HistoryPanel::kopf(st, fontSize(14), 30));
+    auto* historie = new HistoryPanel(m_ctx.historie, fontSize(16), fontSize(14));
+    historie->setMinimumHeight(kleinsteHistorieHoehe);
+    col->addWidget(historie, 1);
+
+    bereich.fertig();
+    layout->addWidget(bereich.scroll, 1);
+}
+
+void GeltungsbereichScreen::waehle(int i) {
+    if (m_ausserhalb)
+        return;
+    GeltungsbereichFlow::Folge folge = GeltungsbereichFlow::Folge::naechsteFrage;
+    fokusVergessen();
+    setState([&] {
+        folge = m_flow.waehle(i);
+        m_ausserhalb = folge == GeltungsbereichFlow::Folge::ausserhalb;
+    });
+    weiter(folge);
+}
+
+void GeltungsbereichScreen::weiter(GeltungsbereichFlow::Folge folge) {
+    switch (folge) {
+    case GeltungsbereichFlow::Folge::besonderesDruckgeraet:
+        m_ctx.nav.oeffnen(Navigator::Ziel::specialEquipment);
+        break;
+    case GeltungsbereichFlow::Folge::ergebnis:
+        m_ctx.nav.oeffnen(Navigator::Ziel::result);
+        break;
+    case GeltungsbereichFlow::Folge::naechsteFrage:
+    case GeltungsbereichFlow::Folge::ausserhalb:
+        break;
+    }
+}
+
+void GeltungsbereichScreen::hilfeZeigen(int i) {
+    const FrageText f = m_flow.frage();
+    if (i < 0 || i >= f.labels.size())
+        return;
+    m_ctx.state.summeItem = {f.labels.value(i), f.kurz.value(i), f.lang.value(i), f.titel};
+    m_ctx.nav.oeffnen(Navigator::Ziel::help);
+}
+
+void GeltungsbereichScreen::alsDruckbehaelter() {
+    if (!m_ausserhalb)
+        return;
+    m_flow.alsDruckbehaelter();
+    // The questionnaire behind this screen asks question 2 of the pressure vessel.
+    m_ctx.nav.schliessen();
+}
+
+void GeltungsbereichScreen::ergebnisZeigen() {
+    if (m_ausserhalb)
+        m_ctx.nav.oeffnen(Navigator::Ziel::result);
+}
+
+void GeltungsbereichScreen::neuStartKnopf() {
+    m_ctx.state.neuStartGewuenscht = true;
+    m_ctx.historie.clearHistorie();
+    m_ctx.nav.oeffnen(Navigator::Ziel::questionnaire);
+}

@@ -1,0 +1,260 @@
+#include <QTest>
+
+#include "app/geraete_art.h"
+#include "app/pruef_codes.h"
+#include "classify/anfrage.h"
+#include "classify/klassifizierung.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
+#include "questionnaire/question_catalogue.h"
+#include "special_equipment/special_catalogue.h"
+
+using namespace Qt::StringLiterals;
+
+namespace E = EinfacherDruckbehaelter;
+using B = E::Bedingung;
+Q_DECLARE_METATYPE(QList<B>)
+
+// Simple pressure vessels: the scope of Article 1(1) of Directive 2014/29/EU, its Articles 4 and 13, and
+// BetrSichV Annex 2 Section 4 Table 7 with Nr. 2.1 Satz 2 c), Nr. 5.6 b), Nr. 5.8 Table 1 row 3 and Nr.
+// 5.9. The expected values are written out from the official texts named in each row.
+class TestEinfacherDruckbehaelter : public QObject {
+    Q_OBJECT
+
+    // A vessel within every condition but those the case names.
+    static const QString& imGeltungsbereich() {
+        static const QString s =
+            u"kind=simple series=yes air-nitrogen=yes welded=yes material=steel shape=yes "
+            u"temp-min=-10 temp-max=60 special=none "_s;
+        return s;
+    }
+
+    static GeraetAnfrage anfrage(const QString& angaben) {
+        GeraetAnfrage a;
+        for (const QString& paar : angaben.split(u' ', Qt::SkipEmptyParts)) {
+            const qsizetype gleich = paar.indexOf(u'=');
+            const Meldung fehler = setzeAngabe(a, paar.left(gleich), paar.mid(gleich + 1));
+            if (!fehler.isEmpty())
+                qFatal("%s", qPrintable(fehler.befehlszeilenText()));
+        }
+        return a;
+    }
+
+private slots:
+    void tabelle7_data() {
+        QTest::addColumn<QString>("angaben");
+        QTest::addColumn<int>("tabelle");
+        QTest::addColumn<int>("pA");
+        QTest::addColumn<int>("pD");
+        QTest::addColumn<int>("wap");
+        QTest::addColumn<int>("waep");
+        QTest::addColumn<int>("wip");
+        QTest::addColumn<int>("wfp");
+        const int bP = int(PrueferCode::befaehigtePerson), zues = int(PrueferCode::zues);
+        const int keine = int(FristCode::keine);
+        const QString g = imGeltungsbereich();
+        // Nr. 2.1 Satz 2 c): up to PS·V 50 bar·L no part of a pressure plant, no examination.
+        QTest::newRow("PS·V 50: Nr. 2.1 Satz 2 c, keine Prüfung")
+            << g + u"ps=10 volume=5"_s << 0 << 0 << 0 << keine << keine << keine << keine;
+        // Row 1: 0.5 < PS ≤ 30, 50 < PS·V ≤ 200: bP/bP; a bP at most ten years (Nr. 5.9), no external
+        // examination (Nr. 5.6 b), the plant ten years (Nr. 5.3).
+        QTest::newRow("PS·V 50.05: Zeile 1")
+            << g + u"ps=5 volume=10.01"_s << 7 << bP << bP << 120 << keine << 120 << 120;
+        QTest::newRow("PS·V 200: Zeile 1")
+            << g + u"ps=10 volume=20"_s << 7 << bP << bP << 120 << keine << 120 << 120;
+        // Row 3: 1 < PS ≤ 30, 200 < PS·V ≤ 1000: ZÜS/bP.
+        QTest::newRow("PS·V 200.1: Zeile 3")
+            << g + u"ps=10 volume=20.01"_s << 7 << zues << bP << 120 << keine << 120 << 120;
+        // Row 2: 0.5 < PS ≤ 1, 200 < PS·V ≤ 10000: bP/bP.
+        QTest::newRow("PS 1, PS·V 500: Zeile 2")
+            << g + u"ps=1 volume=500"_s << 7 << bP << bP << 120 << keine << 120 << 120;
+        QTest::newRow("PS 0.51, PS·V 5100: Zeile 2")
+            << g + u"ps=0.51 volume=10000"_s << 7 << bP << bP << 120 << keine << 120 << 120;
+        QTest::newRow("PS 1.01, PS·V 505: Zeile 3")
+            << g + u"ps=1.01 volume=500"_s << 7 << zues << bP << 120 << keine << 120 << 120;
+        QTest::newRow("PS·V 1000: Zeile 3")
+            << g + u"ps=10 volume=100"_s << 7 << zues << bP << 120 << keine << 120 << 120;
+        // Row 4: 1 < PS ≤ 30, 1000 < PS·V ≤ 10000: ZÜS/ZÜS; the ZÜS by Nr. 5.8 Table 1 row 3: external
+        // examination not required, internal 5 years, strength 10 years.
+        QTest::newRow("PS·V 1000.1: Zeile 4")
+            << g + u"ps=10 volume=100.01"_s << 7 << zues << zues << 120 << keine << 60 << 120;
+        QTest::newRow("PS·V 10000: Zeile 4")
+            << g + u"ps=10 volume=1000"_s << 7 << zues << zues << 120 << keine << 60 << 120;
+        QTest::newRow("PS 30: Zeile 3")
+            << g + u"ps=30 volume=10"_s << 7 << zues << bP << 120 << keine << 120 << 120;
+        // The compressed-air receiver of 500 L at 11 bar: PS·V 5500, row 4.
+        QTest::newRow("Druckluftbehälter 500 L, 11 bar: Zeile 4")
+            << g + u"ps=11 volume=500"_s << 7 << zues << zues << 120 << keine << 60 << 120;
+    }
+    void tabelle7() {
+        QFETCH(QString, angaben);
+        QFETCH(int, tabelle);
+        QFETCH(int, pA);
+        QFETCH(int, pD);
+        QFETCH(int, wap);
+        QFETCH(int, waep);
+        QFETCH(int, wip);
+        QFETCH(int, wfp);
+        const Klassifizierung k = klassifiziere(anfrage(angaben));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QVERIFY(E::nichtErfuellt(k.st).isEmpty());
+        QCOMPARE(k.st.kategorie, -1); // no category of 2014/68/EU
+        QCOMPARE(k.st.tabelleBetrSichV, tabelle);
+        QCOMPARE(k.st.prueferAnlage, pA);
+        QCOMPARE(k.st.prueferDruckgeraet, pD);
+        QCOMPARE(k.st.prueferAnlageWiederkehrend, pD);
+        QCOMPARE(k.st.fristWap, wap);
+        QCOMPARE(k.st.fristWaep, waep);
+        QCOMPARE(k.st.fristWip, wip);
+        QCOMPARE(k.st.fristWfp, wfp);
+        if (tabelle == 7)
+            QCOMPARE(k.st.bemerkungWaep, u" entfällt (Nr. 5.6 Buchstabe b)"_s);
+    }
+
+    // A qualified person's strength test may be extended to 15 years (Nr. 5.9 Satz 2); the remark says so.
+    void festigkeitspruefungBisFuenfzehnJahre() {
+        const Klassifizierung k = klassifiziere(anfrage(imGeltungsbereich() + u"ps=10 volume=20 lang=en"_s));
+        QCOMPARE(k.st.prueferDruckgeraet, PrueferCode::befaehigtePerson);
+        QVERIFY(k.st.bemerkungWfp.contains(u"up to 180 months by No. 5.9 sentence 2"_s));
+    }
+
+    void geltungsbereich_data() {
+        QTest::addColumn<QString>("angaben");
+        QTest::addColumn<QList<B>>("fehlt");
+        const QString g = imGeltungsbereich();
+        QTest::newRow("PS 0.5: Art. 1(1)(a)") << g + u"ps=0.5 volume=200"_s << QList<B>{B::ueberdruck};
+        QTest::newRow("PS 30.01: Art. 1(1)(d)") << g + u"ps=30.01 volume=10"_s << QList<B>{B::druck};
+        QTest::newRow("PS·V 10000.1: Art. 1(1)(d)") << g + u"ps=10 volume=1000.01"_s << QList<B>{B::produkt};
+        QTest::newRow("Stahl 300 °C: erfüllt") << g + u"ps=10 volume=50 temp-max=300"_s << QList<B>{};
+        QTest::newRow("Stahl 301 °C: Art. 1(1)(e)")
+            << g + u"ps=10 volume=50 temp-max=301"_s << QList<B>{B::tMax};
+        QTest::newRow("Aluminium 100 °C: erfüllt")
+            << g + u"ps=10 volume=50 material=aluminium temp-max=100"_s << QList<B>{};
+        QTest::newRow("Aluminium 101 °C: Art. 1(1)(e)")
+            << g + u"ps=10 volume=50 material=aluminium temp-max=101"_s << QList<B>{B::tMax};
+        QTest::newRow("-50 °C: erfüllt") << g + u"ps=10 volume=50 temp-min=-50"_s << QList<B>{};
+        QTest::newRow("-50.5 °C: Art. 1(1)(e)")
+            << g + u"ps=10 volume=50 temp-min=-50.5"_s << QList<B>{B::tMin};
+        QTest::newRow("Einzelanfertigung: Art. 1(1)")
+            << g + u"ps=10 volume=50 series=no"_s << QList<B>{B::serie};
+        QTest::newRow("anderes Fluid: Art. 1(1)(a)")
+            << g + u"ps=10 volume=50 air-nitrogen=no"_s << QList<B>{B::luftStickstoff};
+        QTest::newRow("nicht geschweißt: Art. 1(1)(a)")
+            << g + u"ps=10 volume=50 welded=no"_s << QList<B>{B::geschweisst};
+        QTest::newRow("anderer Werkstoff: Art. 1(1)(b)")
+            << g + u"ps=10 volume=50 material=other"_s << QList<B>{B::werkstoff};
+        QTest::newRow("andere Form: Art. 1(1)(c)") << g + u"ps=10 volume=50 shape=no"_s << QList<B>{B::form};
+        QTest::newRow("zwei zugleich") << g + u"ps=31 volume=400"_s << QList<B>{B::druck, B::produkt};
+    }
+    void geltungsbereich() {
+        QFETCH(QString, angaben);
+        QFETCH(QList<B>, fehlt);
+        const Klassifizierung k = klassifiziere(anfrage(angaben));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QCOMPARE(E::nichtErfuellt(k.st), fehlt);
+        if (fehlt.isEmpty()) {
+            QCOMPARE(k.st.tabelleBetrSichV, 7);
+            return;
+        }
+        // Not a simple pressure vessel: no examination under Table 7, and the note names every failed
+        // condition and the classification under 2014/68/EU instead.
+        QCOMPARE(k.st.tabelleBetrSichV, 0);
+        QCOMPARE(k.st.prueferAnlage, PrueferCode::keiner);
+        QVERIFY(k.notizen.startsWith(u"Kein einfacher Druckbehälter im Sinne der Richtlinie 2014/29/EU: "_s));
+        QVERIFY(k.notizen.contains(u"als Druckbehälter nach der Richtlinie 2014/68/EU einzustufen"_s));
+        for (B b : fehlt)
+            QVERIFY2(k.notizen.contains(E::nichtErfuelltText(b, k.st).de), qPrintable(k.notizen));
+    }
+
+    void fehlendeBedingungIstBenannt() {
+        Klassifizierung k = klassifiziere(anfrage(imGeltungsbereich() + u"ps=30.01 volume=10"_s));
+        QCOMPARE(
+            E::nichtErfuelltText(B::druck, k.st).de,
+            u"nicht erfüllt: maximaler Betriebsdruck PS höchstens 30 bar (Artikel 1 Absatz 1 Buchstabe d) – "
+            u"PS = 30.01 bar über 30 bar"_s);
+        k = klassifiziere(anfrage(imGeltungsbereich() + u"ps=10 volume=50 temp-max=301 lang=en"_s));
+        QCOMPARE(
+            E::nichtErfuelltText(B::tMax, k.st).en,
+            u"not met: maximum working temperature not higher than 300 °C for steel and 100 °C for aluminium "
+            u"or aluminium alloy vessels (Article 1(1)(e)) – maximum working temperature 301 °C above 300 °C "
+            u"(steel)"_s);
+    }
+
+    // Articles 4 and 13: up to 50 bar·L sound engineering practice without CE marking; above it the
+    // EU-type examination and, by PS·V, Module C1 or C (up to 200), C1 or C2 (up to 3000), C1 (above).
+    void richtlinie_data() {
+        QTest::addColumn<double>("ps");
+        QTest::addColumn<double>("v");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QStringList>("module");
+        QTest::newRow("50: Art. 4(2)") << 10.0 << 5.0 << int(E::Band::ingenieurpraxis) << QStringList();
+        QTest::newRow("50.05: Art. 13(2)(c)") << 5.0 << 10.01 << int(E::Band::bis200)
+                                              << QStringList{u"Module B"_s, u"Module C1"_s, u"Module C"_s};
+        QTest::newRow("200: Art. 13(2)(c)") << 10.0 << 20.0 << int(E::Band::bis200)
+                                            << QStringList{u"Module B"_s, u"Module C1"_s, u"Module C"_s};
+        QTest::newRow("200.1: Art. 13(2)(b)") << 10.0 << 20.01 << int(E::Band::bis3000)
+                                              << QStringList{u"Module B"_s, u"Module C1"_s, u"Module C2"_s};
+        QTest::newRow("3000: Art. 13(2)(b)") << 10.0 << 300.0 << int(E::Band::bis3000)
+                                             << QStringList{u"Module B"_s, u"Module C1"_s, u"Module C2"_s};
+        QTest::newRow("3000.1: Art. 13(2)(a)")
+            << 10.0 << 300.01 << int(E::Band::ueber3000) << QStringList{u"Module B"_s, u"Module C1"_s};
+    }
+    void richtlinie() {
+        QFETCH(double, ps);
+        QFETCH(double, v);
+        QFETCH(int, band);
+        QFETCH(QStringList, module);
+        QCOMPARE(int(E::band(ps * v)), band);
+        QStringList titel;
+        for (const E::Verfahren& f : E::verfahren(E::band(ps * v)))
+            titel.append(f.titel.en);
+        QCOMPARE(titel, module);
+    }
+
+    void ingenieurpraxisOhneCeKennzeichnung() {
+        const Klassifizierung k = klassifiziere(anfrage(imGeltungsbereich() + u"ps=10 volume=5"_s));
+        const SprachText e = E::ergebnis(E::band(50));
+        QVERIFY(e.de.startsWith(u"Artikel 4 Absatz 2:"_s));
+        QVERIFY(e.de.contains(u"keine CE-Kennzeichnung"_s));
+        QVERIFY(e.en.contains(u"no CE marking"_s));
+        QVERIFY(k.notizen.contains(u"Anhang 2 Abschnitt 4 Nr. 2.1 Satz 2 Buchstabe c"_s));
+        // Not a part of a pressure plant: no Table 12 item is asked.
+        QVERIFY(k.fehler.isEmpty());
+    }
+
+    // Table 12 offers Table 7 the items 7.8 (compressed-air receivers in switchgear, "Tabelle 4, 7") and
+    // 7.25 ("Tabelle 2 bis 7").
+    void besondereDruckgeraeteDerTabelle7() {
+        QCOMPARE(Besonders::angeboteneZeilen(7, Geraeteart::einfacherDruckbehaelter), (QList<int>{0, 8, 25}));
+        const Klassifizierung k = klassifiziere(
+            anfrage(QString(imGeltungsbereich()).replace(u"special=none"_s, u"special=7.8 sub=a"_s) +
+                    u"ps=10 volume=50"_s));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QCOMPARE(k.st.besondersNr.trimmed(), u"7.8"_s);
+        QCOMPARE(k.st.tabelleBetrSichV, 7);
+    }
+
+    void fehlendeAntwortWirdGenannt() {
+        GeraetAnfrage a = anfrage(u"kind=simple ps=10 volume=50 series=yes air-nitrogen=yes welded=yes "
+                                  u"material=steel shape=yes temp-min=-10"_s);
+        const Klassifizierung k = klassifiziere(a);
+        QVERIFY(!k.fehler.isEmpty());
+        QVERIFY(k.fehler.befehlszeilenText().contains(u"--temp-max"_s));
+    }
+
+    void ersteFrageInBeidenSprachen() {
+        const KatalogFrage* f = QuestionCatalogue::frage(1);
+        QCOMPARE(f->deutsch.labels.at(Geraeteart::einfacherDruckbehaelter),
+                 u"einfacher Druckbehälter (Richtlinie 2014/29/EU)"_s);
+        QCOMPARE(f->englisch.labels.at(Geraeteart::einfacherDruckbehaelter),
+                 u"simple pressure vessel (Directive 2014/29/EU)"_s);
+        QCOMPARE(f->englisch.kurz.at(Geraeteart::einfacherDruckbehaelter),
+                 u"series-made, welded, for air or nitrogen, not fired"_s);
+        QCOMPARE(f->deutsch.labels.at(Geraeteart::ortsbeweglich),
+                 u"ortsbewegliches Druckgerät (Richtlinie 2010/35/EU) als Teil einer Druckanlage"_s);
+        QCOMPARE(f->englisch.labels.at(Geraeteart::ortsbeweglich),
+                 u"transportable pressure equipment (Directive 2010/35/EU) as part of a pressure plant"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEinfacherDruckbehaelter)
+#include "tst_einfacher_druckbehaelter.moc"
