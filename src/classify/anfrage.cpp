@@ -41,6 +41,10 @@ const QList<AnfrageOption>& anfrageOptionen() {
          u"(Article 1(1)(c))"_s},
         {u"temp-min"_s, u"°C"_s, u"simple pressure vessel: minimum working temperature (Article 1(1)(e))"_s},
         {u"temp-max"_s, u"°C"_s, u"simple pressure vessel: maximum working temperature (Article 1(1)(e))"_s},
+        {u"temp-band"_s, u"100|300|outside"_s,
+         u"simple pressure vessel: the working temperatures as the window asks them, in place of --temp-min "
+         u"and "
+         u"--temp-max: from -50 up to 100 °C, above 100 up to 300 °C, or below -50 or above 300 °C"_s},
         {u"ps"_s, u"BAR"_s, u"maximum allowable pressure PS in bar"_s},
         {u"pb"_s, u"BAR"_s,
          u"permissible operating pressure P_B in bar set by the employer, above 0 and at most PS (BetrSichV "
@@ -212,6 +216,7 @@ AngabeArt angabeArt(const QString& name) {
         {u"shape"_s, AngabeArt::shape},
         {u"temp-min"_s, AngabeArt::tempMin},
         {u"temp-max"_s, AngabeArt::tempMax},
+        {u"temp-band"_s, AngabeArt::tempBand},
         {u"ps"_s, AngabeArt::ps},
         {u"pb"_s, AngabeArt::pb},
         {u"volume"_s, AngabeArt::volume},
@@ -294,6 +299,8 @@ Meldung setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         return waehle(a.werkstoff, {L("steel"), L("aluminium"), L("other")}, u"steel, aluminium, other"_s);
     case AngabeArt::shape:
         return waehle(a.form, {L("no"), L("yes")}, u"yes, no"_s);
+    case AngabeArt::tempBand:
+        return waehle(a.temperaturBand, {L("100"), L("300"), L("outside")}, u"100, 300, outside"_s);
     case AngabeArt::tempMin:
     case AngabeArt::tempMax: {
         QString zahl = t.toString();

@@ -33,6 +33,9 @@ struct GeraetAnfrage {
     std::optional<int> form;
     std::optional<double> tMin;
     std::optional<double> tMax;
+    // The working temperatures as the window's band (0 up to 100 °C, 1 up to 300 °C, 2 outside), where
+    // the numbers are not given
+    std::optional<int> temperaturBand;
     QString psText; // as typed; checked like the window's field
     QString pbText; // permissible operating pressure P_B as typed; empty: none
     QString volumenText;
@@ -82,6 +85,7 @@ enum class AngabeArt {
     shape,
     tempMin,
     tempMax,
+    tempBand,
     ps,
     pb,
     volume,

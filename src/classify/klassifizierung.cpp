@@ -147,6 +147,11 @@ Meldung geltungsbereichBeantworten(CalculationState& st, ListProvider& historie,
         // A yes/no answer is stored 1 yes; the question's option 0 is yes.
         folge = flow.waehle(x.jaNein ? (*x.wert == 1 ? 0 : 1) : *x.wert);
     }
+    // The window's band where the numbers are not given.
+    if (!a.tMin && !a.tMax && a.temperaturBand) {
+        folge = flow.waehle(*a.temperaturBand);
+        return Meldung();
+    }
     if (!a.tMin)
         return Meldung(Meldung::Code::frageFehlt, {u"temp-min"_s, u"°C"_s, u"minimum working temperature"_s,
                                                    u"niedrigste Betriebstemperatur"_s});

@@ -147,6 +147,22 @@ QString antwortWert(const QString& spalte, const GeraetAnfrage& a) {
         return zahl(a.instabil);
     case AngabeArt::above350:
         return zahl(a.ueber350);
+    case AngabeArt::series:
+        return zahl(a.serie);
+    case AngabeArt::airNitrogen:
+        return zahl(a.luftStickstoff);
+    case AngabeArt::welded:
+        return zahl(a.geschweisst);
+    case AngabeArt::material:
+        return zahl(a.werkstoff);
+    case AngabeArt::shape:
+        return zahl(a.form);
+    case AngabeArt::tempBand:
+        return zahl(a.temperaturBand);
+    case AngabeArt::tempMin:
+        return a.tMin ? QString::number(*a.tMin, 'g', 17) : QString();
+    case AngabeArt::tempMax:
+        return a.tMax ? QString::number(*a.tMax, 'g', 17) : QString();
     case AngabeArt::ps:
         return mass(a.psText);
     case AngabeArt::pb:

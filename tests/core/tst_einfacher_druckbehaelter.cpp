@@ -6,6 +6,7 @@
 #include "classify/klassifizierung.h"
 #include "questionnaire/einfacher_druckbehaelter.h"
 #include "questionnaire/question_catalogue.h"
+#include "register/datensatz.h"
 #include "special_equipment/special_catalogue.h"
 
 using namespace Qt::StringLiterals;
@@ -231,6 +232,36 @@ private slots:
         QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
         QCOMPARE(k.st.besondersNr.trimmed(), u"7.8"_s);
         QCOMPARE(k.st.tabelleBetrSichV, 7);
+    }
+
+    // The planner plans what Table 7 and Nr. 5.8 Table 1 row 3 give: no external examination (Nr. 5.6 b),
+    // the internal after 60 months and the strength test after 120 by the ZÜS, the plant after 120.
+    void pruefplanOhneAeusserePruefung() {
+        const Klassifizierung k = klassifiziere(
+            anfrage(imGeltungsbereich() + u"ps=11 volume=500 commissioned=2026-05"_s), Pruefplan::Lauf{});
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QList<Pruefplan::Pruefung> geplant;
+        for (const Pruefplan::Eintrag& e : k.pruefplan) {
+            geplant.append(e.pruefung);
+            if (e.pruefung == Pruefplan::Pruefung::innere)
+                QCOMPARE(Pruefplan::monatIso(e.naechsteFaelligkeit), u"2031-05"_s);
+            if (e.pruefung == Pruefplan::Pruefung::festigkeit || e.pruefung == Pruefplan::Pruefung::anlage)
+                QCOMPARE(Pruefplan::monatIso(e.naechsteFaelligkeit), u"2036-05"_s);
+        }
+        QCOMPARE(geplant,
+                 (QList<Pruefplan::Pruefung>{Pruefplan::Pruefung::anlage, Pruefplan::Pruefung::innere,
+                                             Pruefplan::Pruefung::festigkeit}));
+    }
+
+    void jsonNenntDieRichtlinie() {
+        const QString json =
+            Datensatz::json(klassifiziere(anfrage(imGeltungsbereich() + u"ps=11 volume=500"_s)));
+        QVERIFY2(json.contains(u"\"kind\":\"simple\",\"richtlinie2014_29\":{\"imGeltungsbereich\":true,"_s),
+                 qPrintable(json));
+        QVERIFY(json.contains(u"\"ceKennzeichnung\":true,\"verfahren\":[\"Modul B\",\"Modul C1\"]}"_s));
+        const QString klein =
+            Datensatz::json(klassifiziere(anfrage(imGeltungsbereich() + u"ps=10 volume=5"_s)));
+        QVERIFY(klein.contains(u"\"ceKennzeichnung\":false,\"verfahren\":[]}"_s));
     }
 
     void fehlendeAntwortWirdGenannt() {

@@ -4,6 +4,9 @@
 #include "app/pruef_codes.h"
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
+#include "classify/register_angaben.h"
+#include "register/csv.h"
+#include "register/register_ausgabe.h"
 #include "special_equipment/special_catalogue.h"
 
 using namespace Qt::StringLiterals;
@@ -123,6 +126,57 @@ private slots:
         const Klassifizierung nicht = klassifiziere(
             anfrage(u"kind=transportable state=gas betrsichv-group=2 ps=10 volume=20 special=7.1"_s));
         QVERIFY(!nicht.fehler.isEmpty());
+    }
+
+    // A register with both new kinds: kind=simple with its scope columns, kind=transportable; a simple
+    // pressure vessel outside the scope is a result (not an error) that says so.
+    void registerMitBeidenArten() {
+        const QByteArray eingabe = "id,kind,state,betrsichv-group,ps,volume,series,air-nitrogen,welded,"
+                                   "material,shape,temp-min,temp-max,"
+                                   "temp-band,special\n"
+                                   "K-1,simple,,,11,500,yes,yes,yes,steel,yes,-10,60,,none\n"
+                                   "K-2,simple,,,11,500,yes,yes,yes,aluminium,yes,,,300,\n"
+                                   "K-3,simple,,,11,500,yes,yes,yes,steel,yes,-10,,,none\n"
+                                   "G-1,transportable,gas,2,200,50,,,,,,,,,none\n";
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv);
+        QCOMPARE(reg.gut, 3);
+        QCOMPARE(reg.fehler.size(), 1);
+        QVERIFY2(reg.fehler[0].registerText().contains(u"temp-max"_s),
+                 qPrintable(reg.fehler[0].registerText()));
+        const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
+        const QStringList kopf = aus.datensaetze[0].felder;
+        const qsizetype tabelle = kopf.indexOf(u"tabelleBetrSichV"_s);
+        const qsizetype pA = kopf.indexOf(u"prueferAnlage"_s);
+        const qsizetype pD = kopf.indexOf(u"prueferDruckgeraet"_s);
+        // K-1: Table 7 row 4 (PS·V 5500): ZÜS/ZÜS.
+        QCOMPARE(aus.datensaetze[1].felder.value(tabelle), u"7"_s);
+        QCOMPARE(aus.datensaetze[1].felder.value(pA), u"2"_s);
+        QCOMPARE(aus.datensaetze[1].felder.value(pD), u"2"_s);
+        // K-2: aluminium above 100 °C (band up to 300 °C): outside Article 1(1)(e), no Table 7.
+        QCOMPARE(aus.datensaetze[2].felder.value(tabelle), u"0"_s);
+        // G-1: Table 4 row 5.
+        QCOMPARE(aus.datensaetze[4].felder.value(tabelle), u"4"_s);
+        QCOMPARE(aus.datensaetze[4].felder.value(pD), u"2"_s);
+    }
+
+    // The window's calculation written to a register line and read back: the same result.
+    void registerZeileAusDerRechnung() {
+        for (const QString& angaben :
+             {u"kind=simple series=yes air-nitrogen=yes welded=yes material=steel shape=yes temp-band=100 "
+              u"ps=11 "
+              u"volume=500 special=none"_s,
+              u"kind=transportable state=liquid betrsichv-group=1 ps=10 volume=50 special=7.29 sub=b"_s}) {
+            const Klassifizierung k = klassifiziere(anfrage(angaben));
+            QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+            const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(k.st);
+            QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.befehlszeilenText()));
+            QStringList paare;
+            for (const auto& [spalte, text] : e.zellen)
+                paare.append(spalte + u"="_s + text);
+            for (const QString& paar : angaben.split(u' '))
+                QVERIFY2(paare.contains(paar), qPrintable(paar + u" in "_s + paare.join(u' ')));
+        }
     }
 
     void ohneBetrSichVNurDieRichtlinie() {
