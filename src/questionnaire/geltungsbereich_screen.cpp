@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,14 +41,21 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
     Ui::laengstesWortPasst(titel.titel, qRound(fensterBreite()) - 16);
     layout->addWidget(titel.leiste);
 
-    const int breite = qMax(1, qMin(qRound(st.inhaltsBreite), qRound(fensterBreite())));
+    const int optionsHoehe = qMax(kleinsteOptionsHoehe, qRound(qMax(0.0, fensterHoehe() - festeHoehen)));
+    // As the questionnaire: only a window too low for the layout makes the content scroll, and the
+    // column then leaves room for the scroll bar.
+    const bool rollen = optionsHoehe + 50 + 30 + kleinsteHistorieHoehe > fensterHoehe() - 60;
+    int breite = qMax(1, qMin(qRound(st.inhaltsBreite), qRound(fensterBreite())));
+    if (rollen)
+        breite =
+            qMax(1, qMin(breite, qRound(fensterBreite()) - style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     const Ui::ScrollSpalte bereich =
         Ui::scrollSpalte(u"rumpf"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter);
+    bereich.scroll->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     QVBoxLayout* col = bereich.layout;
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
 
-    const int optionsHoehe = qMax(kleinsteOptionsHoehe, qRound(qMax(0.0, fensterHoehe() - festeHoehen)));
     auto* optionen = new Ui::ScrollBereich;
     optionen->setObjectName(u"optionen"_s);
     optionen->setWidgetResizable(true);
@@ -76,16 +84,22 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
             Ui::laengstesWortPasst(l, breite - 16);
             zeilen->addWidget(l);
         }
+        // The two ways on, drawn as the options are, so that a long text wraps in a narrow window.
         const auto knopf = [&](const QString& name, const QString& text, auto handler) {
-            auto* b = new QPushButton(text);
-            b->setObjectName(name);
-            b->setFont(Ui::schrift(fontSize(16), true));
-            b->setMinimumHeight(qRound(fontSize(16) * 3));
-            connect(b, &QPushButton::clicked, this, handler);
+            auto* b = new Ui::Flaeche(name);
+            b->setStyleSheet(u"#%1 { border: 1px solid black; border-radius: 8px; }"_s.arg(name));
+            auto* spalte = new QVBoxLayout(b);
+            spalte->setContentsMargins(8, 10, 8, 10);
+            QLabel* l = Ui::textLabel(text, fontSize(16), true, Qt::black, Qt::AlignCenter);
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            Ui::laengstesWortPasst(l, breite - 40);
+            spalte->addWidget(l);
+            connect(b, &Ui::Flaeche::clicked, this, handler);
+            Ui::benennen(b, text);
             zeilen->addWidget(b);
             return b;
         };
-        QPushButton* als =
+        Ui::Flaeche* als =
             knopf(u"alsDruckbehaelter"_s,
                   st.textSprache(u"Als Druckbehälter nach Richtlinie 2014/68/EU einstufen"_s,
                                  u"Classify as a pressure vessel under Directive 2014/68/EU"_s),

@@ -221,10 +221,7 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
 
     const QList<AnzeigeEintrag> module = modulSeiteEintraege(nominal(st));
     if (!module.isEmpty()) {
-        h = zeilenSetzen(
-            fluss,
-            {ueberschrift(sprachText(sp, u"Module für die Herstellung"_s, u"Modules for manufacturing"_s))},
-            anfangsHoehe);
+        h = zeilenSetzen(fluss, {ueberschrift(modulSeiteTitel(st))}, anfangsHoehe);
         for (const AnzeigeEintrag& m : module)
             absatzSetzen(fluss, m.text, modulGroesse(m.fontSize), 5);
     }
