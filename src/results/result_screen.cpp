@@ -231,7 +231,10 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     if (art != Geraeteart::ortsbeweglich)
         eintraege.append({MaterialIcon::assignment, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); },
                           u"Module"_s, u"modules"_s, u"moduleButton"_s, true});
-    if (!Geraeteart::ohneDgrl(art))
+    if (art == Geraeteart::einfacherDruckbehaelter)
+        eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
+                          u"Diagramm 2014/29/EU"_s, u"chart 2014/29/EU"_s, u"diagrammButton"_s, true});
+    else if (!Geraeteart::ohneDgrl(art))
         eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
                           u"DGRL-Diagramm "_s, u"PED-chart"_s, u"diagrammButton"_s, true});
     eintraege.append({MaterialIcon::factCheck, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::reasoning); },

@@ -1,7 +1,11 @@
 #include <QTest>
 
+#include <cmath>
+
+#include "app/calculation_state.h"
 #include "app/geraete_art.h"
 #include "app/pruef_codes.h"
+#include "chart/chart_data.h"
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
 #include "questionnaire/einfacher_druckbehaelter.h"
@@ -262,6 +266,26 @@ private slots:
         const QString klein =
             Datensatz::json(klassifiziere(anfrage(imGeltungsbereich() + u"ps=10 volume=5"_s)));
         QVERIFY(klein.contains(u"\"ceKennzeichnung\":false,\"verfahren\":[]}"_s));
+    }
+
+    // The chart of Directive 2014/29/EU shows at every point the scope and band the rules give: a grid over
+    // the whole frame, away from the lines where both neighbours are plausible.
+    void diagrammStimmtMitDenRegeln() {
+        CalculationState st;
+        const DiagramDataDTO daten = DiagrammDataFactory::getData(diagrammEinfacherDruckbehaelter, st);
+        int geprueft = 0;
+        for (int i = 0; i <= 100; ++i)
+            for (int j = 0; j <= 100; ++j) {
+                const double v = std::pow(10.0, -1 + 5.0 * i / 100);
+                const double ps = std::pow(10.0, -1 + 5.0 * j / 100);
+                if (abstandZurGrenze(daten, v, ps) < 0.01)
+                    continue;
+                const bool drin = ps > 0.5 && ps <= 30 && ps * v <= 10000;
+                const int erwartet = drin ? 1 + int(E::band(ps * v)) : Bereich::nichtImAnwendungsbereich;
+                QCOMPARE(sichtbarerBereich(daten, v, ps), erwartet);
+                ++geprueft;
+            }
+        QVERIFY(geprueft > 9000);
     }
 
     void fehlendeAntwortWirdGenannt() {

@@ -74,8 +74,8 @@ private slots:
         QVERIFY(t.topAs<ResultScreen>());
         QCOMPARE(t.state.tabelleBetrSichV, 7);
         QCOMPARE(t.state.prueferDruckgeraet, PrueferCode::zues);
-        // No chart of 2014/68/EU for this kind.
-        QVERIFY(!t.top()->findChild<QWidget*>(u"diagrammButton"_s));
+        // Its chart is that of Directive 2014/29/EU.
+        QCOMPARE(t.state.diagrammNr, 10);
     }
 
     // PS 31 bar: Article 1(1)(d) fails; the offer leads to question 2 of a pressure vessel.
