@@ -17,13 +17,18 @@ enum Wert : qint64 {
     rohrleitung = 2,             // piping of Directive 2014/68/EU (Nr. 2.2 c)
     einfacherDruckbehaelter = 3, // simple pressure vessel of Directive 2014/29/EU (Nr. 2.2 d)
     ortsbeweglich = 4,           // transportable pressure equipment of Directive 2010/35/EU (Nr. 2.2 e)
+    // Safety and pressure accessories of Directive 2014/68/EU on their own (classify/ausruestung.h);
+    // BetrSichV gives them to the parts they serve (Nr. 2.2 last sentence)
+    sicherheitsAusruestung = 5,
+    druckhaltendesAusruestungsteil = 6,
     anzahl
 };
 
 // The names of the command line's --kind and of a register's kind column, index = value.
 inline const std::array<QStringView, anzahl>& namen() {
-    static const std::array<QStringView, anzahl> n = {u"vessel", u"overheating", u"piping", u"simple",
-                                                      u"transportable"};
+    static const std::array<QStringView, anzahl> n = {
+        u"vessel",           u"overheating",       u"piping", u"simple", u"transportable",
+        u"safety-accessory", u"pressure-accessory"};
     return n;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/geraete_art.h"
 #include "app/list_provider.h"
+#include "classify/ausruestung.h"
 #include "fluid/fluid_einstufung.h"
 #include "questionnaire/geltungsbereich_flow.h"
 #include "questionnaire/questionnaire_flow.h"
@@ -245,6 +246,10 @@ Klassifizierung klassifiziere(const GeraetAnfrage& a) {
 
 Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lauf& lauf,
                               bool mitBegruendung) {
+    // The accessories of Directive 2014/68/EU are classified by Annex II points 2 and 3, not by the
+    // questionnaire.
+    if (Ausruestung::istAusruestung(anfrage.art))
+        return Ausruestung::klassifizierung(anfrage, lauf);
     Klassifizierung k;
     GeraetAnfrage a = anfrage;
     FluidHinweise fluidNotizen;
@@ -266,6 +271,7 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
 
     ListProvider historie;
     QuestionnaireFlow fragen(st, historie);
+    fragen.setRueckschritteMerken(false);
     fragen.aufbauen();
     // After the new-calculation reset: the heated answer is the calculation's, as the dates screen
     // keeps it, so that the rules decide with it (Table 12, 7.14 c) and d)) and every output reads

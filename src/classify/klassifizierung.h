@@ -9,6 +9,12 @@
 #include "classify/anfrage.h"
 #include "results/ausgabe_zeile.h"
 
+#include <memory>
+
+namespace Ausruestung {
+struct Ergebnis;
+}
+
 // The result of classifying one piece of equipment without a window.
 struct Klassifizierung {
     Meldung fehler; // none when the classification ran to the result table
@@ -32,6 +38,9 @@ struct Klassifizierung {
         CalculationState::Int fristWfp = FristCode::keine;
     };
     BetrSichVErgebnis ohnePb;
+    // A safety or pressure accessory (classify/ausruestung.h): its own result, with both tables of a
+    // pressure accessory; null for the other kinds.
+    std::shared_ptr<const Ausruestung::Ergebnis> ausruestung;
 };
 
 // Runs the window's own flow — questionnaire, sizing, rules, raises, special equipment, result

@@ -2,6 +2,7 @@
 
 #include "app/geraete_art.h"
 #include "questionnaire/einfacher_druckbehaelter.h"
+#include "register/ausruestung_json.h"
 #include "register/csv.h"
 #include "register/json_text.h"
 
@@ -141,6 +142,8 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
     for (const QString& schritt : k.st.begruendung.texte(k.st.sprache, k.st.mitBetrSichV))
         j.wert(schritt);
     j.endeListe();
+    if (k.ausruestung)
+        Ausruestung::jsonFelder(j, *k.ausruestung, k.st.sprache);
 }
 
 QString json(const Klassifizierung& k) {

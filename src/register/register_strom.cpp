@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "classify/klassifizierung.h"
+#include "register/baugruppen_register.h"
 #include "register/csv.h"
 #include "register/datensatz.h"
 #include "register/json_text.h"
@@ -101,7 +102,63 @@ struct Kopf {
     RegisterLeser::Spalten spalten;
     QChar t = QLatin1Char(','); // the CSV separator written
     bool schutz = true;         // register text guarded against formulas
+    // The register's assemblies, when it has the column assembly: their categories go beside each
+    // line (register/baugruppen_register.h).
+    std::shared_ptr<const BaugruppenRegister::Sammlung> baugruppen;
 };
+
+// The columns of an assembly's categories beside a line: its name, whether it was assessed, the
+// integration and the protection (Article 14(6)(b) and (c) of Directive 2014/68/EU) with the items
+// that decide them.
+const QStringList& baugruppenSpalten() {
+    static const QStringList namen = {u"baugruppe"_s,
+                                      u"baugruppeBewertet"_s,
+                                      u"baugruppeIntegration"_s,
+                                      u"baugruppeIntegrationDurch"_s,
+                                      u"baugruppeSchutz"_s,
+                                      u"baugruppeSchutzDurch"_s};
+    return namen;
+}
+
+QStringList baugruppenWerte(const Kopf& kopf, const QString& name) {
+    const BaugruppenRegister::Gruppe* g = kopf.baugruppen ? kopf.baugruppen->gruppe(name) : nullptr;
+    if (!g)
+        return QStringList(baugruppenSpalten().size(), QString());
+    const Baugruppe::Bewertung& b = g->bewertung;
+    const auto wert = [&](const Baugruppe::Wert& w) {
+        if (!g->vollstaendig() || !w.vorhanden())
+            return QStringList{QString(), QString()};
+        return QStringList{QString::number(w.kategorie), b.posten.at(w.posten).name};
+    };
+    return QStringList{g->name, g->vollstaendig() ? u"yes"_s : u"no"_s} + wert(b.integration) +
+           wert(b.schutz);
+}
+
+void baugruppeJson(JsonText& json, const Kopf& kopf, const QString& name) {
+    if (!kopf.baugruppen)
+        return;
+    const BaugruppenRegister::Gruppe* g = kopf.baugruppen->gruppe(name);
+    if (!g) {
+        json.feldNull(u"baugruppe"_s);
+        return;
+    }
+    const Baugruppe::Bewertung& b = g->bewertung;
+    json.schluessel(u"baugruppe"_s);
+    json.beginObjekt().feld(u"name"_s, g->name).feld(u"bewertet"_s, g->vollstaendig());
+    for (const auto& [schluessel, w] :
+         {std::pair{u"integration"_s, b.integration}, std::pair{u"schutz"_s, b.schutz}}) {
+        if (!g->vollstaendig() || !w.vorhanden()) {
+            json.feldNull(schluessel);
+            continue;
+        }
+        json.schluessel(schluessel);
+        json.beginObjekt()
+            .feld(u"kategorie"_s, w.kategorie)
+            .feld(u"entscheidet"_s, b.posten.at(w.posten).name)
+            .endeObjekt();
+    }
+    json.endeObjekt();
+}
 
 // One line classified and written as far as it can be without the other lines. Only the result-row
 // columns depend on the lines before (the order in which the columns were first met); they are
@@ -135,10 +192,10 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     const Klassifizierung k = fehler.isEmpty()
                                   ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
                                   : Klassifizierung();
-    if (fehler.isEmpty()) {
+    if (fehler.isEmpty())
         fehler = k.fehler;
-        e.fehlendeSpalte = RegisterLeser::fehlendeSpalte(kopf.spalten, fehler);
-    }
+    // Also a header that resembles the column: every line refuses for it, which is said once.
+    e.fehlendeSpalte = RegisterLeser::fehlendeSpalte(kopf.spalten, fehler);
     if (fehler.isEmpty() && optionen.mitTerminen)
         e.termine = kalenderTermine(k, anfrage.id, satz.nr);
     e.sprache = k.st.sprache;
@@ -146,10 +203,19 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     if (optionen.format == Format::json) {
         JsonText json;
         json.beginObjekt().feld(u"line"_s, qint64(satz.nr)).feld(u"id"_s, anfrage.id);
+        if (optionen.eigeneSpalten && !kopf.spalten.eigene.isEmpty()) {
+            // The operator's own columns, named as in the header, so that a result reads beside its line.
+            json.schluessel(u"eigeneSpalten"_s).beginObjekt();
+            const QStringList werte = RegisterLeser::eigeneWerte(kopf.spalten, satz.felder);
+            for (qsizetype i = 0; i < werte.size(); ++i)
+                json.feld(kopf.spalten.kopf.at(kopf.spalten.eigene.at(i)), werte.at(i));
+            json.endeObjekt();
+        }
         if (!fehler.isEmpty())
             json.feld(u"error"_s, fehler.registerText());
         else
             Datensatz::rohFelder(json, k);
+        baugruppeJson(json, kopf, anfrage.baugruppe);
         json.endeObjekt();
         e.text = json.nimmText();
         return e;
@@ -166,6 +232,11 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     JsonText::zahlAnhaengen(text, satz.nr);
     text.anhaengen(t);
     textFeld(text, anfrage.id);
+    if (optionen.eigeneSpalten)
+        for (const QString& wert : RegisterLeser::eigeneWerte(kopf.spalten, satz.felder)) {
+            text.anhaengen(t);
+            textFeld(text, wert);
+        }
     text.anhaengen(t);
     textFeld(text, fehler.registerText());
     if (fehler.isEmpty()) {
@@ -198,8 +269,40 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
             text.anhaengen(t);
         e.plan = QString(Datensatz::pruefplanSpalten().size(), t);
     }
+    if (kopf.baugruppen) {
+        TextPuffer mehr;
+        mehr.anhaengen(QStringView(e.plan));
+        for (const QString& wert : baugruppenWerte(kopf, anfrage.baugruppe)) {
+            mehr.anhaengen(t);
+            textFeld(mehr, wert);
+        }
+        e.plan = mehr.nimmText();
+    }
     e.text = text.nimmText();
     return e;
+}
+
+// A register with the column assembly that can be read twice (a file, a buffer; not standard input)
+// is read once before: its assemblies need all their lines before the first line is written.
+std::shared_ptr<const BaugruppenRegister::Sammlung> baugruppenVorab(QIODevice& eingabe,
+                                                                    const RegisterOptionen& optionen) {
+    if (eingabe.isSequential() || !eingabe.seek(0))
+        return nullptr;
+    RegisterLeser::Spalten spalten;
+    RegisterLeser::Empfaenger nurKopf;
+    nurKopf.kopf = [](int) { return false; };
+    nurKopf.satz = [](int, const QList<QStringView>&) { return false; };
+    nurKopf.unlesbar = [](int, const Meldung&) { return false; };
+    RegisterLeser::saetzeLesen(eingabe, spalten, nurKopf);
+    const bool mitSpalte = spalten.arten.contains(AngabeArt::assembly);
+    std::shared_ptr<const BaugruppenRegister::Sammlung> sammlung;
+    if (mitSpalte && eingabe.seek(0)) {
+        const BaugruppenRegister::Ergebnis e =
+            BaugruppenRegister::lesen(eingabe.readAll(), std::nullopt, optionen.lauf);
+        sammlung = std::make_shared<const BaugruppenRegister::Sammlung>(e.sammlung);
+    }
+    eingabe.seek(0);
+    return sammlung;
 }
 
 // Lines handed to the workers together: few enough to keep memory small, enough to make the
@@ -342,6 +445,7 @@ RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optione
 }
 
 RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
+    m_kopf.baugruppen = baugruppenVorab(eingabe, m_optionen);
     RegisterLeser::Empfaenger empfaenger;
     empfaenger.kopf = [this](int) { return kopfGelesen(); };
     empfaenger.satz = [this](int nr, const QList<QStringView>& felder) { return satzGelesen(nr, felder); };
@@ -359,6 +463,9 @@ RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
 // The header was read: the output can begin.
 bool RegisterStrom::kopfGelesen() {
     m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
+    m_lauf.ignoriert = RegisterLeser::ignorierteSpaltenMeldung(m_kopf.spalten);
+    if (m_optionen.eigeneSpalten)
+        m_lauf.eigeneSpalten = RegisterLeser::eigeneSpalten(m_kopf.spalten);
     if (m_alsJson) {
         m_jsonPuffer.append('[');
     } else if (!m_lager.oeffnen()) {
@@ -521,10 +628,14 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
 // CSV: the raw results, then one column per result row label in the order first met, so lines
 // with and without BetrSichV rows share one header.
 void RegisterStrom::csvAusgeben(bool bom) {
-    QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
+    QStringList kopfSpalten = {u"line"_s, u"id"_s};
+    kopfSpalten += m_lauf.eigeneSpalten;
+    kopfSpalten.append(u"error"_s);
     kopfSpalten += Datensatz::rohSpalten();
     kopfSpalten += m_zeilenSpalten.namen();
     kopfSpalten += Datensatz::pruefplanSpalten();
+    if (m_kopf.baugruppen)
+        kopfSpalten += baugruppenSpalten();
     const QString kopfZeile =
         (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
     if (!m_lager.ausgeben(m_ausgabe, kopfZeile.toUtf8(), m_zeilenSpalten.anzahl(), char(m_kopf.t.unicode())))

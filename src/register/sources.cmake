@@ -9,8 +9,11 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/xlsx_leser.cpp
   register/xlsx_schreiber.cpp
   register/xlsx_pruefung.cpp
+  register/spalten_namen.cpp
   register/register_leser.cpp
   register/datensatz.cpp
+  register/ausruestung_json.cpp
+  register/baugruppen_register.cpp
   register/register_strom.cpp
   register/register_ausgabe.cpp
   register/register_posten.cpp
