@@ -288,6 +288,75 @@ private slots:
         QVERIFY(geprueft > 9000);
     }
 
+    // The history: question 1, the sizing and each scope answer; the result rows of the directive.
+    void historieUndErgebnistabelle_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("historie");
+        QTest::addColumn<QString>("geltung");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("German")
+            << u"de"_s
+            << QStringList{u"einfacher Druckbehälter (Richtlinie 2014/29/EU) in Serie hergestellt, "
+                           u"geschweißt, für Luft oder Stickstoff, nicht befeuert"_s,
+                           u"PS= 11.0 bar - V = 500.0 ltr."_s,
+                           u"in Serie hergestellt mehrere Behälter desselben Typs nach "
+                           u"gemeinsamem Entwurf"_s,
+                           u"für Luft oder Stickstoff nicht befeuert"_s,
+                           u"geschweißt geschweißter Behälter"_s,
+                           u"unlegierter Qualitätsstahl Stahl, höchste Betriebstemperatur bis "
+                           u"300 °C"_s,
+                           u"Zylinder mit Böden nach außen gewölbte oder flache Böden, oder zwei "
+                           u"gewölbte Böden"_s,
+                           u"-50 °C bis 100 °C niedrigste nicht unter -50 °C, höchste höchstens "
+                           u"100 °C"_s}
+            << u"erfüllt"_s
+            << u"Artikel 4 Absatz 1: PS·V über 50 bar·L – grundlegende Sicherheitsanforderungen "
+               u"nach Anhang I, CE-Kennzeichnung; Artikel 13: EU-Baumusterprüfung (Modul B) und "
+               u"Modul C1 (PS·V über 3 000 bar·L, Absatz 2 Buchstabe a)"_s;
+        QTest::newRow("English")
+            << u"en"_s
+            << QStringList{u"simple pressure vessel (Directive 2014/29/EU) series-made, welded, "
+                           u"for air or nitrogen, not fired"_s,
+                           u"PS= 11.0 bar - V = 500.0 ltr."_s,
+                           u"manufactured in series several vessels of the same type to a common "
+                           u"design"_s,
+                           u"for air or nitrogen not fired"_s,
+                           u"welded welded vessel"_s,
+                           u"non-alloy quality steel steel, maximum working temperature up to "
+                           u"300 °C"_s,
+                           u"cylinder with ends outwardly dished or flat ends, or two dished "
+                           u"ends"_s,
+                           u"-50 °C to 100 °C minimum not below -50 °C, maximum at most 100 °C"_s}
+            << u"met"_s
+            << u"Article 4(1): PS·V above 50 bar·L – essential safety requirements of Annex I, "
+               u"CE marking; Article 13: EU-type examination (Module B) and Module C1 (PS·V "
+               u"above 3 000 bar·L, paragraph 2(a))"_s;
+    }
+    void historieUndErgebnistabelle() {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, historie);
+        QFETCH(QString, geltung);
+        QFETCH(QString, ergebnis);
+        const QString ohneZahlen = QString(imGeltungsbereich()).remove(u"temp-min=-10 temp-max=60 "_s);
+        const Klassifizierung k =
+            klassifiziere(anfrage(ohneZahlen + u"temp-band=100 ps=11 volume=500 lang="_s + lang));
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QCOMPARE(k.historie, historie);
+        const auto wert = [&](const QString& de, const QString& en) {
+            for (const AusgabeZeile& z : k.zeilen)
+                if (z.bezeichnung == (lang == u"de"_s ? de : en))
+                    return z.wert;
+            return u"<missing>"_s;
+        };
+        QCOMPARE(wert(u"Geltungsbereich (Artikel 1 Absatz 1)"_s, u"scope (Article 1(1))"_s), geltung);
+        QCOMPARE(wert(u"Ergebnis nach der Richtlinie 2014/29/EU"_s, u"result acc. Directive 2014/29/EU"_s),
+                 ergebnis);
+        QCOMPARE(
+            wert(u"Tabelle in Anh. 2 - Abschitt 4 BetrSichV"_s, u"Table in Anh. 2 - Abschitt 4 BetrSichV"_s),
+            u"7"_s);
+        QCOMPARE(wert(u"Kategorie nach der DGRL"_s, u"category acc. PED"_s), u"<missing>"_s);
+    }
+
     void fehlendeAntwortWirdGenannt() {
         GeraetAnfrage a = anfrage(u"kind=simple ps=10 volume=50 series=yes air-nitrogen=yes welded=yes "
                                   u"material=steel shape=yes temp-min=-10"_s);

@@ -179,6 +179,25 @@ private slots:
         }
     }
 
+    // Question 1, the sizing, question 2; no fluid group of 2014/68/EU is asked, and the BetrSichV fluid
+    // group adds no line, as for every kind.
+    void historie() {
+        const Klassifizierung de = klassifiziere(
+            anfrage(u"kind=transportable state=gas betrsichv-group=2 ps=200 volume=50 special=none"_s));
+        QCOMPARE(de.historie,
+                 (QStringList{
+                     u"ortsbewegliches Druckgerät (Richtlinie 2010/35/EU) als Teil einer Druckanlage z. B. "
+                     u"Gasflasche, Tank, Druckfass nach ADR/RID"_s,
+                     u"PS= 200.0 bar - V = 50.0 ltr."_s,
+                     u"gasförmig Gase oder Flüssigkeiten mit Dampfdruck > 0,5 bar bei TSmax"_s}));
+        const Klassifizierung en = klassifiziere(anfrage(
+            u"kind=transportable state=liquid betrsichv-group=1 ps=10 volume=50 special=none lang=en"_s));
+        QCOMPARE(en.historie.value(0),
+                 u"transportable pressure equipment (Directive 2010/35/EU) as part of a "
+                 u"pressure plant e.g. gas cylinder, tank, pressure drum under ADR/RID"_s);
+        QVERIFY(!en.historie.join(u' ').contains(u"fluid group (PED)"_s));
+    }
+
     void ohneBetrSichVNurDieRichtlinie() {
         const Klassifizierung k =
             klassifiziere(anfrage(u"kind=transportable state=liquid ps=10 volume=50 no-betrsichv=yes"_s));
