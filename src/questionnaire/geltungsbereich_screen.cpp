@@ -107,6 +107,27 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
         setAnfangsFokus(als);
         knopf(u"ergebnisZeigen"_s, st.textSprache(u"Ergebnis anzeigen"_s, u"Show result"_s),
               [this] { ergebnisZeigen(); });
+    } else if (m_flow.fertig()) {
+        // Shown again under a closed screen: the scope is met; the way on is the one the answers took.
+        QLabel* erfuellt =
+            Ui::textLabel(st.textSprache(u"Geltungsbereich der Richtlinie 2014/29/EU erfüllt"_s,
+                                         u"Scope of Directive 2014/29/EU met"_s),
+                          fontSize(18), true, Qt::black, Qt::AlignCenter);
+        erfuellt->setObjectName(u"erfuellt"_s);
+        Ui::laengstesWortPasst(erfuellt, breite - 16);
+        zeilen->addWidget(erfuellt);
+        auto* b = new Ui::Flaeche(u"weiterZumErgebnis"_s);
+        b->setStyleSheet(u"#weiterZumErgebnis { border: 1px solid black; border-radius: 8px; }"_s);
+        auto* spalte = new QVBoxLayout(b);
+        spalte->setContentsMargins(8, 10, 8, 10);
+        const QString text = st.textSprache(u"weiter"_s, u"continue"_s);
+        QLabel* l = Ui::textLabel(text, fontSize(16), true, Qt::black, Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        spalte->addWidget(l);
+        connect(b, &Ui::Flaeche::clicked, this, [this] { weiter(m_folge); });
+        Ui::benennen(b, text);
+        setAnfangsFokus(b);
+        zeilen->addWidget(b);
     } else {
         const FrageText f = m_flow.frage();
         for (int i = 0; i < f.labels.size(); ++i) {
@@ -173,6 +194,8 @@ void GeltungsbereichScreen::waehle(int i) {
     setState([&] {
         folge = m_flow.waehle(i);
         m_ausserhalb = folge == GeltungsbereichFlow::Folge::ausserhalb;
+        if (m_flow.fertig())
+            m_folge = folge;
     });
     weiter(folge);
 }

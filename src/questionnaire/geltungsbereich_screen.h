@@ -30,4 +30,6 @@ private:
 
     GeltungsbereichFlow m_flow;
     bool m_ausserhalb = false;
+    // Where the last answer led (the special-equipment or the result screen).
+    GeltungsbereichFlow::Folge m_folge = GeltungsbereichFlow::Folge::ergebnis;
 };

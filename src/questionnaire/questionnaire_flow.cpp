@@ -381,6 +381,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.besondersName.clear();
     m_st.besondersUnterpunkt.clear();
     m_st.waermetraegerGefaehrlich = CalculationState::nichtBeantwortet;
+    m_st.einfach = CalculationState::EinfacherBehaelter();
     m_st.hinweisHoeherstufung.clear();
     m_st.begruendung.leeren();
     m_st.pruefTermine = PruefTerminEingaben();

@@ -86,6 +86,14 @@ private slots:
             << g + u"ps=10 volume=1000"_s << 7 << zues << zues << 120 << keine << 60 << 120;
         QTest::newRow("PS 30: Zeile 3")
             << g + u"ps=30 volume=10"_s << 7 << zues << bP << 120 << keine << 120 << 120;
+        // With P_B (Nr. 2.4, Tables 2 to 11): Table 7 reads P_B; whether the vessel is a part of a
+        // pressure plant at all (Nr. 2.1 Satz 2 c) stays on PS.
+        QTest::newRow("P_B 1 bar, P_B·V 500: Zeile 2")
+            << g + u"ps=11 volume=500 pb=1"_s << 7 << bP << bP << 120 << keine << 120 << 120;
+        QTest::newRow("P_B·V 45, PS·V 5500: keine Zeile, Nr. 6 Satz 1")
+            << g + u"ps=11 volume=500 pb=0.09"_s << 7 << zues << zues << 120 << keine << 60 << 120;
+        QTest::newRow("PS·V 50 mit P_B: Nr. 2.1 Satz 2 c nach PS")
+            << g + u"ps=10 volume=5 pb=5"_s << 0 << 0 << 0 << keine << keine << keine << keine;
         // The compressed-air receiver of 500 L at 11 bar: PS·V 5500, row 4.
         QTest::newRow("Druckluftbehälter 500 L, 11 bar: Zeile 4")
             << g + u"ps=11 volume=500"_s << 7 << zues << zues << 120 << keine << 60 << 120;

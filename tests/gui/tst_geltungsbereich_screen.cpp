@@ -78,6 +78,20 @@ private slots:
         QCOMPARE(t.state.diagrammNr, 10);
     }
 
+    // Shown again when the screen above it goes: the way on is the one the answers took.
+    void wiederGezeigtGehtWeiter() {
+        TestApp t;
+        QVERIFY(bisZumGeltungsbereich(t, u"11"_s, u"500"_s));
+        for (int frage = 0; frage < 6; ++frage)
+            QVERIFY(klick(t, u"option0"_s));
+        QVERIFY(t.topAs<BesonderesDruckgeraetScreen>());
+        t.app->stack().pop();
+        TestApp::verarbeiten();
+        QVERIFY(t.topAs<GeltungsbereichScreen>());
+        QVERIFY(klick(t, u"weiterZumErgebnis"_s));
+        QVERIFY(t.topAs<BesonderesDruckgeraetScreen>());
+    }
+
     // PS 31 bar: Article 1(1)(d) fails; the offer leads to question 2 of a pressure vessel.
     void ausserhalbAlsDruckbehaelter() {
         TestApp t;
