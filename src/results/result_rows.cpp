@@ -218,6 +218,12 @@ CalculationState mitPS(const CalculationState& st) {
 }
 
 QString fluidgruppeBetrSichV(const CalculationState& st) {
+    // Table 7 has no fluid groups: a simple pressure vessel holds air or nitrogen.
+    if (st.listenFeld[1] == Geraeteart::einfacherDruckbehaelter)
+        return st.einfach.luftStickstoff == 1
+                   ? st.textSprache(u"Luft oder Stickstoff (Tabelle 7 ohne Fluidgruppen)"_s,
+                                    u"air or nitrogen (Table 7 has no fluid groups)"_s)
+                   : u"--"_s;
     const qint64 art7 = st.listenFeld[7];
     if (art7 == 0 || art7 == 1 || art7 == 2)
         return st.textSprache(u"Wasserdampf/ Heißwasser TS>110°C"_s,
