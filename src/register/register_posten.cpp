@@ -4,6 +4,7 @@
 
 #include "app/calculation_state.h"
 #include "app/geraete_art.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
 #include "reasoning/begruendung.h"
 
 using namespace Qt::StringLiterals;
@@ -64,7 +65,9 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     // the categories the result table's words ("gute Ingenieurpraxis").
     // The kinds of a directive of their own name it in place of a category.
     if (p.art == Geraeteart::einfacherDruckbehaelter)
-        p.kategorieText = u"2014/29/EU"_s;
+        p.kategorieText = EinfacherDruckbehaelter::nichtErfuellt(st).isEmpty()
+                              ? u"2014/29/EU"_s
+                              : st.textSprache(u"nicht 2014/29/EU"_s, u"not 2014/29/EU"_s);
     else if (p.art == Geraeteart::ortsbeweglich)
         p.kategorieText = u"2010/35/EU"_s;
     else
