@@ -316,6 +316,10 @@ QList<int> angeboteneUnterpunkte(int row, qint64 tabelleBetrSichV) {
         // 7.11: a) to c) are vessels (Tables 3 to 6), d) is piping (Tables 8 to 11).
         if (row == 11 && (i == 3) != (tabelleBetrSichV >= 8 && tabelleBetrSichV <= 11))
             continue;
+        // 7.8: a) names Tables 4 and 7 (rows 38 to 40), b) Tables 3 and 4 (row 42): a simple pressure
+        // vessel (Table 7) is offered a) only.
+        if (row == 8 && i == 1 && tabelleBetrSichV == 7)
+            continue;
         indizes.append(i);
     }
     return indizes;

@@ -39,7 +39,8 @@ QString zeilenName(int row, qint64 sprache);
 QStringList unterpunkte(int row, qint64 sprache);
 
 // The sub-item indices of a row offered while tabelleBetrSichV is the given table (7.11 offers its
-// vessel sub-items for vessels and its piping sub-item for piping); all of them for other rows.
+// vessel sub-items for vessels and its piping sub-item for piping, 7.8 only a) for Table 7); all of
+// them for other rows.
 QList<int> angeboteneUnterpunkte(int row, qint64 tabelleBetrSichV);
 
 // Rows offered while tabelleBetrSichV is the given table, in catalogue order (row 0 first).

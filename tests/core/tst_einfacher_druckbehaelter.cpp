@@ -238,6 +238,11 @@ private slots:
     // 7.25 ("Tabelle 2 bis 7").
     void besondereDruckgeraeteDerTabelle7() {
         QCOMPARE(Besonders::angeboteneZeilen(7, Geraeteart::einfacherDruckbehaelter), (QList<int>{0, 8, 25}));
+        // 7.8 b) (insulating or extinguishing agent vessels, hydraulic accumulators) names Tables 3 and 4
+        // only (row 42); 7.25 a) and b) name Tables 2 to 7.
+        QCOMPARE(Besonders::angeboteneUnterpunkte(8, 7), (QList<int>{0}));
+        QCOMPARE(Besonders::angeboteneUnterpunkte(8, 4), (QList<int>{0, 1}));
+        QCOMPARE(Besonders::angeboteneUnterpunkte(25, 7), (QList<int>{0, 1}));
         const Klassifizierung k = klassifiziere(
             anfrage(QString(imGeltungsbereich()).replace(u"special=none"_s, u"special=7.8 sub=a"_s) +
                     u"ps=10 volume=50"_s));
