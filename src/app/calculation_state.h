@@ -75,6 +75,8 @@ struct CalculationState {
         // 0 non-alloy quality steel, 1 non-alloy aluminium or non-age hardening aluminium alloy, 2 other
         Int werkstoff = nichtBeantwortet;
         Int form = nichtBeantwortet; // cylinder closed by outwardly dished or flat ends, or two dished ends
+        // None of the exclusions of Article 1(2): nuclear use, ships and aircraft, fire extinguishers
+        Int keinAusschluss = nichtBeantwortet;
         // The working temperatures as a band (the window's question): 0 from -50 to 100 °C, 1 the
         // maximum above 100 and at most 300 °C, 2 below -50 or above 300 °C
         Int temperatur = nichtBeantwortet;

@@ -41,6 +41,9 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"shape"_s, u"yes|no"_s,
          u"simple pressure vessel: a cylinder closed by outwardly dished or flat ends, or two dished ends "
          u"(Article 1(1)(c))"_s},
+        {u"excluded"_s, u"yes|no"_s,
+         u"simple pressure vessel: excluded by Article 1(2) (specifically designed for nuclear use, for "
+         u"installation in or the propulsion of ships and aircraft, or a fire extinguisher)"_s},
         {u"temp-min"_s, u"°C"_s, u"simple pressure vessel: minimum working temperature (Article 1(1)(e))"_s},
         {u"temp-max"_s, u"°C"_s, u"simple pressure vessel: maximum working temperature (Article 1(1)(e))"_s},
         {u"temp-band"_s, u"100|300|outside"_s,
@@ -226,6 +229,7 @@ AngabeArt angabeArt(const QString& name) {
         {u"welded"_s, AngabeArt::welded},
         {u"material"_s, AngabeArt::material},
         {u"shape"_s, AngabeArt::shape},
+        {u"excluded"_s, AngabeArt::excluded},
         {u"temp-min"_s, AngabeArt::tempMin},
         {u"temp-max"_s, AngabeArt::tempMax},
         {u"temp-band"_s, AngabeArt::tempBand},
@@ -318,6 +322,8 @@ Meldung setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         return waehle(a.werkstoff, {L("steel"), L("aluminium"), L("other")}, u"steel, aluminium, other"_s);
     case AngabeArt::shape:
         return waehle(a.form, {L("no"), L("yes")}, u"yes, no"_s);
+    case AngabeArt::excluded:
+        return waehle(a.ausgenommen, {L("no"), L("yes")}, u"yes, no"_s);
     case AngabeArt::tempBand:
         return waehle(a.temperaturBand, {L("100"), L("300"), L("outside")}, u"100, 300, outside"_s);
     case AngabeArt::tempMin:

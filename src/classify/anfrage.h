@@ -31,6 +31,7 @@ struct GeraetAnfrage {
     std::optional<int> geschweisst;
     std::optional<int> werkstoff;
     std::optional<int> form;
+    std::optional<int> ausgenommen; // excluded by Article 1(2): 1 yes, 0 no
     std::optional<double> tMin;
     std::optional<double> tMax;
     // The working temperatures as the window's band (0 up to 100 °C, 1 up to 300 °C, 2 outside), where
@@ -90,6 +91,7 @@ enum class AngabeArt {
     welded,
     material,
     shape,
+    excluded,
     tempMin,
     tempMax,
     tempBand,

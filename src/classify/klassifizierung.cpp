@@ -141,6 +141,10 @@ Meldung geltungsbereichBeantworten(CalculationState& st, ListProvider& historie,
         {a.werkstoff, false, {u"material"_s, u"Werkstoff"_s, u"material"_s, u"steel|aluminium|other"_s}},
         {a.form, true, {u"shape"_s, u"Form"_s, u"shape"_s, u"yes|no"_s}},
     };
+    const Antwort ausschluss = {a.ausgenommen,
+                                true,
+                                {u"excluded by Article 1(2)"_s, u"ausgenommen nach Artikel 1 Absatz 2"_s,
+                                 u"excluded"_s, u"yes|no"_s}};
     for (const Antwort& x : antworten) {
         if (!x.wert)
             return Meldung(Meldung::Code::frageFehlt,
@@ -148,6 +152,11 @@ Meldung geltungsbereichBeantworten(CalculationState& st, ListProvider& historie,
         // A yes/no answer is stored 1 yes; the question's option 0 is yes.
         folge = flow.waehle(x.jaNein ? (*x.wert == 1 ? 0 : 1) : *x.wert);
     }
+    // Asked the other way round: excluded = yes fails the condition, whose option 0 is "no exclusion".
+    if (!ausschluss.wert)
+        return Meldung(Meldung::Code::frageFehlt, {ausschluss.frage.option, ausschluss.frage.werte,
+                                                   ausschluss.frage.name, ausschluss.frage.nameDe});
+    folge = flow.waehle(*ausschluss.wert == 1 ? 1 : 0);
     // The window's band where the numbers are not given.
     if (!a.tMin && !a.tMax && a.temperaturBand) {
         folge = flow.waehle(*a.temperaturBand);

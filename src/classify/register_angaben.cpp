@@ -81,6 +81,7 @@ bool istAntwortSpalte(const QString& spalte) {
     case AngabeArt::welded:
     case AngabeArt::material:
     case AngabeArt::shape:
+    case AngabeArt::excluded:
     case AngabeArt::tempMin:
     case AngabeArt::tempMax:
     case AngabeArt::tempBand:
@@ -117,6 +118,7 @@ Ergebnis aus(const CalculationState& st) {
         const QStringList werkstoffe = {u"steel"_s, u"aluminium"_s, u"other"_s};
         setze(u"material"_s, werkstoffe.value(int(e.werkstoff)));
         setze(u"shape"_s, jaNein(e.form));
+        setze(u"excluded"_s, e.keinAusschluss == 1 ? u"no"_s : e.keinAusschluss == 0 ? u"yes"_s : QString());
         if (e.tMin && e.tMax) {
             setze(u"temp-min"_s, zahl(*e.tMin));
             setze(u"temp-max"_s, zahl(*e.tMax));

@@ -29,6 +29,8 @@ SprachText fundstelle(Bedingung b) {
     case Bedingung::tMin:
     case Bedingung::tMax:
         return {u"Artikel 1 Absatz 1 Buchstabe e"_s, u"Article 1(1)(e)"_s};
+    case Bedingung::ausschluss:
+        return {u"Artikel 1 Absatz 2"_s, u"Article 1(2)"_s};
     }
     return {};
 }
@@ -79,6 +81,8 @@ bool erfuellt(Bedingung b, const CalculationState& st) {
         if (mitZahlen(e))
             return *e.tMax <= (aluminium(e) ? 100 : 300);
         return e.temperatur == 0 || (e.temperatur == 1 && !aluminium(e));
+    case Bedingung::ausschluss:
+        return ja(e.keinAusschluss);
     }
     return false;
 }
@@ -92,11 +96,10 @@ CalculationState::Int temperaturBand(double tMin, double tMax) {
 }
 
 const QList<Bedingung>& alleBedingungen() {
-    static const QList<Bedingung> alle = {Bedingung::serie,       Bedingung::luftStickstoff,
-                                          Bedingung::geschweisst, Bedingung::ueberdruck,
-                                          Bedingung::werkstoff,   Bedingung::form,
-                                          Bedingung::druck,       Bedingung::produkt,
-                                          Bedingung::tMin,        Bedingung::tMax};
+    static const QList<Bedingung> alle = {
+        Bedingung::serie,     Bedingung::luftStickstoff, Bedingung::geschweisst, Bedingung::ueberdruck,
+        Bedingung::werkstoff, Bedingung::form,           Bedingung::druck,       Bedingung::produkt,
+        Bedingung::tMin,      Bedingung::tMax,           Bedingung::ausschluss};
     return alle;
 }
 
@@ -143,6 +146,16 @@ SprachText bedingungText(Bedingung b) {
                 u"über 100 °C bei Behältern aus Aluminium oder Aluminiumlegierungen"_s,
                 u"maximum working temperature not higher than 300 °C for steel and 100 °C for "
                 u"aluminium or aluminium alloy vessels"_s});
+    case Bedingung::ausschluss:
+        return mitFundstelle(
+            b, {u"kein speziell für die Verwendung im Nuklearbereich konzipierter Behälter, dessen "
+                u"Versagen zur Freisetzung von Radioaktivität führen kann, kein speziell für den "
+                u"Einbau in Schiffe oder Luftfahrzeuge oder für deren Antrieb bestimmter Behälter "
+                u"und kein Feuerlöscher"_s,
+                u"not a vessel specifically designed for nuclear use, failure of which may cause "
+                u"an emission of radioactivity, not a vessel specifically intended for "
+                u"installation in or the propulsion of ships and aircraft, and not a fire "
+                u"extinguisher"_s});
     }
     return {};
 }

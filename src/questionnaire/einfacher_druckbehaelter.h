@@ -11,7 +11,8 @@
 // and the CE marking) and the conformity assessment procedures of its Article 13 and Annex II by PS·V.
 namespace EinfacherDruckbehaelter {
 
-// The conditions of Article 1(1), in its order; each is a question or a comparison of its own.
+// The conditions of Article 1(1), in its order, and the exclusions of Article 1(2); each is a question or
+// a comparison of its own.
 enum class Bedingung {
     serie,          // manufactured in series (Article 1(1), first sentence)
     luftStickstoff, // intended to contain air or nitrogen and not intended to be fired (a)
@@ -23,6 +24,7 @@ enum class Bedingung {
     produkt,        // PS·V not more than 10 000 bar·L (d)
     tMin,           // minimum working temperature not lower than -50 °C (e)
     tMax,           // maximum working temperature not above 300 °C (steel) or 100 °C (aluminium) (e)
+    ausschluss,     // none of the vessels Article 1(2) excludes
 };
 
 // Every condition, in the order of Article 1(1).

@@ -63,9 +63,17 @@ QList<KatalogFrage> baueFragen() {
                 u"z. B. Kugel aus Segmenten, Rechteck, nach innen gewölbte Böden"_s, de(B::form)),
          jaNein(u"Shape"_s, u"cylinder with ends"_s, u"outwardly dished or flat ends, or two dished ends"_s,
                 u"other shape"_s, u"e.g. rectangular, inwardly dished ends"_s, en(B::form))});
+    k.append(
+        {6,
+         jaNein(u"Ausnahmen"_s, u"keine Ausnahme"_s,
+                u"kein Nuklear-, Schiffs- oder Luftfahrzeugbehälter, kein Feuerlöscher"_s, u"ausgenommen"_s,
+                u"Nuklearbereich, Schiff oder Luftfahrzeug, Feuerlöscher"_s, de(B::ausschluss)),
+         jaNein(u"Exclusions"_s, u"no exclusion"_s,
+                u"no nuclear, ship or aircraft vessel, no fire extinguisher"_s, u"excluded"_s,
+                u"nuclear use, ship or aircraft, fire extinguisher"_s, en(B::ausschluss))});
     const QString tDe = de(B::tMin) + u"\n"_s + de(B::tMax);
     const QString tEn = en(B::tMin) + u"\n"_s + en(B::tMax);
-    k.append({6,
+    k.append({7,
               {u"Betriebstemperaturen"_s,
                {u"-50 °C bis 100 °C"_s, u"über 100 °C bis 300 °C"_s, u"unter -50 °C oder über 300 °C"_s},
                {u"niedrigste nicht unter -50 °C, höchste höchstens 100 °C"_s,
@@ -125,6 +133,9 @@ GeltungsbereichFlow::Folge GeltungsbereichFlow::waehle(int option) {
         break;
     case 4:
         e.form = jaNein;
+        break;
+    case 5:
+        e.keinAusschluss = jaNein;
         break;
     default:
         e.temperatur = option;

@@ -23,10 +23,10 @@ public:
         ergebnis,              // the result screen
     };
 
-    // The questions in order: series, air or nitrogen and not fired, welded, material, shape, working
-    // temperatures. Option 0 of a yes/no question is yes.
+    // The questions in order: series, air or nitrogen and not fired, welded, material, shape, the
+    // exclusions of Article 1(2), working temperatures. Option 0 of a yes/no question is yes.
     static const QList<KatalogFrage>& fragen();
-    static constexpr int frageTemperatur = 5;
+    static constexpr int frageTemperatur = 6;
 
     GeltungsbereichFlow(CalculationState& st, ListProvider& historie);
 

@@ -181,6 +181,8 @@ QString antwortWert(const QString& spalte, const GeraetAnfrage& a) {
         return zahl(a.werkstoff);
     case AngabeArt::shape:
         return zahl(a.form);
+    case AngabeArt::excluded:
+        return zahl(a.ausgenommen);
     case AngabeArt::tempBand:
         return zahl(a.temperaturBand);
     case AngabeArt::tempMin:

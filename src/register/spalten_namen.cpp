@@ -34,6 +34,7 @@ const QList<Deutsch>& deutscheNamen() {
             {u"welded"_s, u"geschweißt"_s},
             {u"material"_s, u"Werkstoff"_s},
             {u"shape"_s, u"Behälterform"_s},
+            {u"excluded"_s, u"ausgenommen"_s},
             {u"temp-min"_s, u"niedrigste Betriebstemperatur"_s},
             {u"temp-max"_s, u"höchste Betriebstemperatur"_s},
             {u"temp-band"_s, u"Betriebstemperaturbereich"_s},

@@ -29,7 +29,7 @@ class TestEinfacherDruckbehaelter : public QObject {
     static const QString& imGeltungsbereich() {
         static const QString s =
             u"kind=simple series=yes air-nitrogen=yes welded=yes material=steel shape=yes "
-            u"temp-min=-10 temp-max=60 special=none "_s;
+            u"excluded=no temp-min=-10 temp-max=60 special=none "_s;
         return s;
     }
 
@@ -156,6 +156,8 @@ private slots:
         QTest::newRow("anderer Werkstoff: Art. 1(1)(b)")
             << g + u"ps=10 volume=50 material=other"_s << QList<B>{B::werkstoff};
         QTest::newRow("andere Form: Art. 1(1)(c)") << g + u"ps=10 volume=50 shape=no"_s << QList<B>{B::form};
+        QTest::newRow("Feuerlöscher: Art. 1(2)")
+            << g + u"ps=10 volume=50 excluded=yes"_s << QList<B>{B::ausschluss};
         QTest::newRow("zwei zugleich") << g + u"ps=31 volume=400"_s << QList<B>{B::druck, B::produkt};
     }
     void geltungsbereich() {
@@ -320,6 +322,7 @@ private slots:
                            u"300 °C"_s,
                            u"Zylinder mit Böden nach außen gewölbte oder flache Böden, oder zwei "
                            u"gewölbte Böden"_s,
+                           u"keine Ausnahme kein Nuklear-, Schiffs- oder Luftfahrzeugbehälter, kein Feuerlöscher"_s,
                            u"-50 °C bis 100 °C niedrigste nicht unter -50 °C, höchste höchstens "
                            u"100 °C"_s}
             << u"erfüllt"_s
@@ -339,6 +342,7 @@ private slots:
                            u"300 °C"_s,
                            u"cylinder with ends outwardly dished or flat ends, or two dished "
                            u"ends"_s,
+                           u"no exclusion no nuclear, ship or aircraft vessel, no fire extinguisher"_s,
                            u"-50 °C to 100 °C minimum not below -50 °C, maximum at most 100 °C"_s}
             << u"met"_s
             << u"Article 4(1): PS·V above 50 bar·L – essential safety requirements of Annex I, "
@@ -372,7 +376,7 @@ private slots:
 
     void fehlendeAntwortWirdGenannt() {
         GeraetAnfrage a = anfrage(u"kind=simple ps=10 volume=50 series=yes air-nitrogen=yes welded=yes "
-                                  u"material=steel shape=yes temp-min=-10"_s);
+                                  u"material=steel shape=yes excluded=no temp-min=-10"_s);
         const Klassifizierung k = klassifiziere(a);
         QVERIFY(!k.fehler.isEmpty());
         QVERIFY(k.fehler.befehlszeilenText().contains(u"--temp-max"_s));

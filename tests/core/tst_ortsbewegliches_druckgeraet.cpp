@@ -132,12 +132,12 @@ private slots:
     // pressure vessel outside the scope is a result (not an error) that says so.
     void registerMitBeidenArten() {
         const QByteArray eingabe = "id,kind,state,betrsichv-group,ps,volume,series,air-nitrogen,welded,"
-                                   "material,shape,temp-min,temp-max,"
+                                   "material,shape,excluded,temp-min,temp-max,"
                                    "temp-band,special\n"
-                                   "K-1,simple,,,11,500,yes,yes,yes,steel,yes,-10,60,,none\n"
-                                   "K-2,simple,,,11,500,yes,yes,yes,aluminium,yes,,,300,\n"
-                                   "K-3,simple,,,11,500,yes,yes,yes,steel,yes,-10,,,none\n"
-                                   "G-1,transportable,gas,2,200,50,,,,,,,,,none\n";
+                                   "K-1,simple,,,11,500,yes,yes,yes,steel,yes,no,-10,60,,none\n"
+                                   "K-2,simple,,,11,500,yes,yes,yes,aluminium,yes,no,,,300,\n"
+                                   "K-3,simple,,,11,500,yes,yes,yes,steel,yes,no,-10,,,none\n"
+                                   "G-1,transportable,gas,2,200,50,,,,,,,,,,none\n";
         const RegisterAusgabe::Register reg =
             RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv);
         QCOMPARE(reg.gut, 3);
@@ -163,7 +163,8 @@ private slots:
     // The window's calculation written to a register line and read back: the same result.
     void registerZeileAusDerRechnung() {
         for (const QString& angaben :
-             {u"kind=simple series=yes air-nitrogen=yes welded=yes material=steel shape=yes temp-band=100 "
+             {u"kind=simple series=yes air-nitrogen=yes welded=yes material=steel shape=yes excluded=no "
+              u"temp-band=100 "
               u"ps=11 "
               u"volume=500 special=none"_s,
               u"kind=transportable state=liquid betrsichv-group=1 ps=10 volume=50 special=7.29 sub=b"_s}) {

@@ -38,7 +38,7 @@ private slots:
         QTest::addColumn<QStringList>("nicht");
         const QString einfach =
             u"kind=simple series=yes air-nitrogen=yes welded=yes material=steel shape=yes "
-            u"temp-min=-10 temp-max=60 ps=11 volume=500 special=none "_s;
+            u"excluded=no temp-min=-10 temp-max=60 ps=11 volume=500 special=none "_s;
         const QString flasche =
             u"kind=transportable state=gas betrsichv-group=2 ps=200 volume=50 special=none "_s;
         QTest::newRow("einfacher Druckbehälter, deutsch")

@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-// The window's road for a simple pressure vessel: question 1, the sizing, the six questions on the
+// The window's road for a simple pressure vessel: question 1, the sizing, the seven questions on the
 // scope of Directive 2014/29/EU, then Table 12 or the result; outside the scope the failed conditions
 // and the offer to classify the vessel under Directive 2014/68/EU instead.
 class TestGeltungsbereichScreen : public QObject {
@@ -45,8 +45,8 @@ private slots:
         QTest::addColumn<int>("sprache");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("ja");
-        QTest::newRow("German") << 0 << u"1/6  Herstellung"_s << u"in Serie hergestellt"_s;
-        QTest::newRow("English") << 1 << u"1/6  Manufacture"_s << u"manufactured in series"_s;
+        QTest::newRow("German") << 0 << u"1/7  Herstellung"_s << u"in Serie hergestellt"_s;
+        QTest::newRow("English") << 1 << u"1/7  Manufacture"_s << u"manufactured in series"_s;
     }
     void titelInBeidenSprachen() {
         QFETCH(int, sprache);
@@ -64,7 +64,7 @@ private slots:
     void druckluftbehaelterBisZumErgebnis() {
         TestApp t;
         QVERIFY(bisZumGeltungsbereich(t, u"11"_s, u"500"_s));
-        for (int frage = 0; frage < 6; ++frage)
+        for (int frage = 0; frage < 7; ++frage)
             QVERIFY(klick(t, u"option0"_s));
         QVERIFY(t.topAs<BesonderesDruckgeraetScreen>());
         QVERIFY(t.top()->findChild<Ui::Flaeche*>(u"zeile8"_s));
@@ -82,7 +82,7 @@ private slots:
     void wiederGezeigtGehtWeiter() {
         TestApp t;
         QVERIFY(bisZumGeltungsbereich(t, u"11"_s, u"500"_s));
-        for (int frage = 0; frage < 6; ++frage)
+        for (int frage = 0; frage < 7; ++frage)
             QVERIFY(klick(t, u"option0"_s));
         QVERIFY(t.topAs<BesonderesDruckgeraetScreen>());
         t.app->stack().pop();
@@ -96,7 +96,7 @@ private slots:
     void ausserhalbAlsDruckbehaelter() {
         TestApp t;
         QVERIFY(bisZumGeltungsbereich(t, u"31"_s, u"100"_s));
-        for (int frage = 0; frage < 6; ++frage)
+        for (int frage = 0; frage < 7; ++frage)
             QVERIFY(klick(t, u"option0"_s));
         auto* s = t.topAs<GeltungsbereichScreen>();
         QVERIFY(s && s->ausserhalb());
@@ -117,7 +117,7 @@ private slots:
         TestApp t;
         QVERIFY(bisZumGeltungsbereich(t, u"11"_s, u"500"_s));
         QVERIFY(klick(t, u"option1"_s)); // one-off
-        for (int frage = 1; frage < 6; ++frage)
+        for (int frage = 1; frage < 7; ++frage)
             QVERIFY(klick(t, u"option0"_s));
         QVERIFY(klick(t, u"ergebnisZeigen"_s));
         QVERIFY(t.topAs<ResultScreen>());
