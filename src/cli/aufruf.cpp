@@ -97,7 +97,7 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
             const Meldung problem = setzeAngabe(a.anfrage, name, wert);
             // An option mistyped is named with the one it most likely means.
             if (problem.code() == Meldung::Code::unbekannteAngabe) {
-                const SpaltenNamen::Aehnlich gemeint = SpaltenNamen::aehnlich(name, true);
+                const SpaltenNamen::Aehnlich gemeint = SpaltenNamen::aehnlich(name, false);
                 if (!gemeint.isEmpty())
                     return fehler(Meldung(Meldung::Code::spalteAehnlich,
                                           {textImFehler(name), gemeint.spalte, gemeint.spalte})

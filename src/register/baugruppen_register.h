@@ -55,6 +55,8 @@ struct Ergebnis {
 // Reads and classifies the register and sums up its assemblies; with a language every line is
 // classified in it.
 Ergebnis lesen(const QByteArray& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf);
+// The same from a device, block by block.
+Ergebnis lesen(QIODevice& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf);
 
 // The item's name in an assembly: its id, or "Zeile 4" / "line 4".
 QString postenName(const GeraetAnfrage& anfrage, int zeile, qint64 sprache);

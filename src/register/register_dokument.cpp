@@ -10,6 +10,7 @@
 #include "classify/anfrage.h"
 #include "register/csv.h"
 #include "register/register_leser.h"
+#include "register/spalten_namen.h"
 #include "register/xlsx.h"
 
 using namespace Qt::StringLiterals;
@@ -298,10 +299,31 @@ int RegisterDokument::spalte(const QString& name) const {
     return -1;
 }
 
-int RegisterDokument::spalteAnhaengen(const QString& name, QList<Schritt>* schritte) {
-    const int vorhanden = spalte(name);
+QString RegisterDokument::neuerKopf(const QString& name) const {
+    // A register whose known columns are headed in German mostly gets its new ones in German too.
+    int deutsch = 0;
+    int englisch = 0;
+    for (const QString& kopf : spalten()) {
+        const QString schluessel = spaltenSchluessel(kopf);
+        if (!SpaltenNamen::bekannt(schluessel))
+            continue;
+        QString wieGeschrieben = kopf.trimmed().toLower();
+        while (wieGeschrieben.startsWith(u'-'))
+            wieGeschrieben.remove(0, 1);
+        ++(wieGeschrieben == schluessel ? englisch : deutsch);
+    }
+    if (deutsch > englisch)
+        for (const SpaltenNamen::Deutsch& d : SpaltenNamen::deutscheNamen())
+            if (d.spalte == spaltenSchluessel(name))
+                return d.deutsch;
+    return name;
+}
+
+int RegisterDokument::spalteAnhaengen(const QString& englisch, QList<Schritt>* schritte) {
+    const int vorhanden = spalte(englisch);
     if (vorhanden >= 0)
         return vorhanden;
+    const QString name = neuerKopf(englisch);
     if (m_saetze.isEmpty()) {
         Satz s;
         if (m_format == Format::csv) {

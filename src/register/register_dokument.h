@@ -61,8 +61,10 @@ public:
     int spalte(const QString& name) const;
     // A column name as the register reader compares it: trimmed, lower case, no leading dashes.
     static QString spaltenSchluessel(QStringView name);
-    // Appends a column to the header and returns it; an existing one is returned as it is.
-    int spalteAnhaengen(const QString& name, QList<Schritt>* schritte = nullptr);
+    // Appends a column (named by its English name) to the header and returns it; an existing one is
+    // returned as it is. A register that heads its known columns in German mostly gets the column's
+    // German header (SpaltenNamen::deutscheNamen).
+    int spalteAnhaengen(const QString& englisch, QList<Schritt>* schritte = nullptr);
 
     // --- lines ---
     int satzAnzahl() const { return int(m_saetze.size()); }
@@ -105,6 +107,7 @@ public:
     static QString mappeErsetzbar(const QByteArray& bytes, int sprache);
 
 private:
+    QString neuerKopf(const QString& englisch) const;
     void ersetzen(int von, int anzahl, const QList<Satz>& neu, QList<Schritt>* schritte);
     void zeilenNeuZaehlen() const;
     QByteArray feldText(const QString& wert) const;

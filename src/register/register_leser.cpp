@@ -27,8 +27,13 @@ Meldung anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, 
     if (felder.size() > namen.size())
         return Meldung(Meldung::Code::zuVieleFelder,
                        {QString::number(felder.size()), QString::number(namen.size())});
-    if (!spalten.aehnlich.isEmpty())
+    // A header that resembles a known column stops the line; its id still names it.
+    if (!spalten.aehnlich.isEmpty()) {
+        for (qsizetype s = 0; s < felder.size(); ++s)
+            if (spalten.arten.at(s) == AngabeArt::id)
+                setzeAngabe(anfrage, AngabeArt::id, namen.at(s), felder.at(s));
         return spalten.aehnlich;
+    }
     for (qsizetype s = 0; s < felder.size(); ++s) {
         // The operator's own columns and notes of an examination (certificate, examiner) answer no
         // question.
@@ -53,6 +58,7 @@ Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
     spalten.kopf.clear();
     spalten.eigene.clear();
     spalten.aehnlich = Meldung();
+    spalten.aehnlicheSpalten.clear();
     for (const QStringView n : felder) {
         spalten.namen.append(spaltenName(n));
         spalten.arten.append(angabeArt(spalten.namen.last()));
@@ -79,8 +85,10 @@ Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
             continue;
         spalten.eigene.append(s);
         const SpaltenNamen::Aehnlich a = SpaltenNamen::aehnlich(spalten.kopf.at(s));
-        if (!a.isEmpty() && !spalteVon.contains(a.spalte))
+        if (!a.isEmpty() && !spalteVon.contains(a.spalte)) {
             aehnlich << textImFehler(spalten.kopf.at(s)) << a.name << a.spalte;
+            spalten.aehnlicheSpalten.append(s);
+        }
     }
     if (!aehnlich.isEmpty())
         spalten.aehnlich = Meldung(Meldung::Code::spalteAehnlich, aehnlich);
@@ -95,13 +103,9 @@ QStringList eigeneSpalten(const Spalten& spalten) {
 }
 
 QStringList ignorierteSpalten(const Spalten& spalten) {
-    QStringList aehnlich;
-    const QStringList& a = spalten.aehnlich.argumente();
-    for (qsizetype i = 0; i < a.size(); i += 3)
-        aehnlich.append(a.at(i));
     QStringList namen;
     for (const qsizetype s : spalten.eigene)
-        if (!aehnlich.contains(textImFehler(spalten.kopf.at(s))))
+        if (!spalten.aehnlicheSpalten.contains(s))
             namen.append(spalten.kopf.at(s));
     return namen;
 }
@@ -224,17 +228,17 @@ Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfae
     return stand;
 }
 
-Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
-               std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
+Ergebnis lesen(QIODevice& eingabe, const std::function<bool(const Zeile&)>& zeile, std::optional<int> sprache,
+               const Pruefplan::Lauf& lauf) {
     Ergebnis ergebnis;
     Spalten spalten;
     QSet<QString> gemeldet; // the missing columns already reported
+    Klassifizierer klassifizierer;
     const auto weiter = [&](Zeile& z) {
         if (sprache)
             z.anfrage.sprache = *sprache;
-        Klassifizierung k;
         if (z.fehler.isEmpty()) {
-            k = klassifiziere(z.anfrage, lauf);
+            const Klassifizierung& k = klassifizierer.klassifiziere(z.anfrage, lauf);
             z.fehler = k.fehler;
             if (z.fehler.isEmpty())
                 z.k = &k;
@@ -262,10 +266,7 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         z.fehler = problem;
         return weiter(z);
     };
-    QByteArray daten = eingabe; // shared, not copied: the buffer only reads it
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::ReadOnly);
-    const Stand stand = saetzeLesen(puffer, spalten, empfaenger);
+    const Stand stand = saetzeLesen(eingabe, spalten, empfaenger);
     if (!stand.fehler.isEmpty())
         ergebnis.fehler.append(stand.fehler);
     ergebnis.kopfGelesen = stand.kopfGelesen;
@@ -276,6 +277,14 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         ergebnis.ignoriert = ignorierteSpaltenMeldung(spalten);
     }
     return ergebnis;
+}
+
+Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
+               std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
+    QByteArray daten = eingabe; // shared, not copied: the buffer only reads it
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    return lesen(puffer, zeile, sprache, lauf);
 }
 
 int zeilenAnzahl(const QByteArray& eingabe) {

@@ -32,9 +32,10 @@ struct Spalten {
     // The unknown headers that resemble a known column the header lacks: every line refuses with
     // this message (Meldung::Code::spalteAehnlich), so that no answer is silently left out.
     Meldung aehnlich;
-    QChar trenner = QLatin1Char(','); // the separator of a CSV register
-    bool mappe = false;               // read from a workbook: errors name the cell
-    QString blatt;                    // the workbook's sheet
+    QList<qsizetype> aehnlicheSpalten; // those columns
+    QChar trenner = QLatin1Char(',');  // the separator of a CSV register
+    bool mappe = false;                // read from a workbook: errors name the cell
+    QString blatt;                     // the workbook's sheet
 };
 
 // Reads the header into the columns. Returns why it cannot be used (a column without a name or
@@ -113,6 +114,9 @@ struct Ergebnis {
 // "lang" column says.
 Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
                std::optional<int> sprache, const Pruefplan::Lauf& lauf);
+// The same from a device (CSV text block by block, so that only the record being read is kept).
+Ergebnis lesen(QIODevice& eingabe, const std::function<bool(const Zeile&)>& zeile, std::optional<int> sprache,
+               const Pruefplan::Lauf& lauf);
 
 // Lines of the file (line breaks, plus one for a last line without one), for a progress bar; 0 for a
 // workbook, whose rows are known only once it is unpacked.

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "classify/anfrage.h"
 #include "planner/pruefplan.h"
@@ -188,7 +189,7 @@ QString schluessel(QStringView kopfZelle) {
     return deutsch != deutscheSpalten().cend() ? *deutsch : name;
 }
 
-Aehnlich aehnlich(QStringView kopfZelle, bool nurOptionen) {
+Aehnlich aehnlich(QStringView kopfZelle, bool deutsch) {
     // A long text is nobody's column name mistyped; it is not compared at all.
     if (kopfZelle.size() > 64)
         return {};
@@ -208,11 +209,12 @@ Aehnlich aehnlich(QStringView kopfZelle, bool nurOptionen) {
         }
     };
     for (const QString& n : englischeNamen())
-        if (!nurOptionen || !PruefungErfassen::istVermerkSpalte(n))
+        if (!PruefungErfassen::istVermerkSpalte(n))
             vergleichen(n, n);
-    if (!nurOptionen)
+    if (deutsch)
         for (const Deutsch& d : deutscheNamen())
-            vergleichen(d.deutsch, d.spalte);
+            if (!PruefungErfassen::istVermerkSpalte(d.spalte))
+                vergleichen(d.deutsch, d.spalte);
     return bestes;
 }
 

@@ -35,8 +35,9 @@ struct Aehnlich {
 // without blanks, dashes, dots and a trailing unit in brackets ("PS [bar]"), it is the name or
 // differs from it by at most two edits (inserted, removed or replaced characters) — one for names of
 // four and five characters and none for shorter ones, so that "Ort", "Nr" or "Typ" stay the
-// operator's own columns and are not taken for "Art", "ps" or "ts". nurOptionen: only the options
-// of the command line ("id" and the equipment's options).
-Aehnlich aehnlich(QStringView kopfZelle, bool nurOptionen = false);
+// operator's own columns and are not taken for "Art", "ps" or "ts". The free-text columns of an
+// examination answer no question and are not compared. deutsch: the German names too (not for the
+// command line's options).
+Aehnlich aehnlich(QStringView kopfZelle, bool deutsch = true);
 
 } // namespace SpaltenNamen

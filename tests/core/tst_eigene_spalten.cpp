@@ -108,6 +108,34 @@ private slots:
         QVERIFY(ohne.ignoriert.isEmpty());
     }
 
+    // A header a spreadsheet would run as a formula is guarded in the CSV output as the cells are;
+    // a workbook holds it as text.
+    void formelImKopf() {
+        const QByteArray eingabe = "id,kind,state,group,betrsichv-group,ps,volume,special,=HYPERLINK(\"x\")\n"
+                                   "B-1,vessel,gas,2,2,10,500,none,@A1\n";
+        const RegisterAusgabe::Register reg = RegisterAusgabe::register_(eingabe, Format::csv, kLauf);
+        const QList<QStringList> saetze = csvSaetze(reg.ausgabe);
+        QCOMPARE(saetze.at(0).value(2), u"'=HYPERLINK(\"x\")"_s);
+        QCOMPARE(saetze.at(1).value(2), u"'@A1"_s);
+        const QList<QStringList> zeilen =
+            mappenZeilen(RegisterAusgabe::register_(eingabe, Format::xlsx, kLauf).arbeitsmappe);
+        QCOMPARE(zeilen.at(0).value(2), u"=HYPERLINK(\"x\")"_s);
+        QCOMPARE(zeilen.at(1).value(2), u"@A1"_s);
+    }
+
+    // A header holding the other separator is quoted, so that the output's separator is told right.
+    void trennerImKopf() {
+        const QByteArray eingabe =
+            "id,kind,state,group,betrsichv-group,ps,volume,special,Ort;Halle;Tor;Feld\n"
+            "B-1,vessel,gas,2,2,10,500,none,a\n";
+        const RegisterAusgabe::Register reg = RegisterAusgabe::register_(eingabe, Format::csv, kLauf);
+        QVERIFY2(reg.ausgabe.startsWith(u"line,id,\"Ort;Halle;Tor;Feld\",error,"_s),
+                 qPrintable(reg.ausgabe.left(60)));
+        const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
+        QCOMPARE(aus.trenner, QLatin1Char(','));
+        QCOMPARE(aus.datensaetze.value(1).felder.mid(1, 2), (QStringList{u"B-1"_s, u"a"_s}));
+    }
+
     // JSON: an object of the own columns per line, named as in the header, right after the id; the
     // other members are those of the register without them.
     void jsonAusgabe() {
@@ -232,6 +260,11 @@ private slots:
             << "id,kind,state,group,betrsichv-group,Drck,volume,special,intervall-plant" + zeile + ",12" << 0
             << fehlt(u"ps"_s, u"column 'Drck' is not one of Kesvano's: did you mean 'Druck' (ps)?; column "
                               u"'intervall-plant' is not one of Kesvano's: did you mean 'interval-plant'?"_s);
+        // The notes of an examination answer no question: a header like them is the operator's own.
+        QTest::newRow("Examiner Plant, like a note's column")
+            << "id,kind,state,group,betrsichv-group,ps,volume,special,Examiner Plant,Pruefer Anlagen" +
+                   zeile + ",K. Schmidt,K. Schmidt"
+            << 1 << QStringList();
         // Beside the column it resembles, a header is the operator's own.
         QTest::newRow("Volumn beside volume")
             << "id,kind,state,group,betrsichv-group,ps,volume,special,Volumn" + zeile + ",5" << 1
@@ -244,6 +277,8 @@ private slots:
         const RegisterAusgabe::Register reg = RegisterAusgabe::register_(kopf + "\n", Format::csv, kLauf);
         QCOMPARE(reg.gut, gut);
         QCOMPARE(registerTexte(reg.fehler), meldung);
+        // A line that refuses is still named by its id.
+        QCOMPARE(csvSaetze(reg.ausgabe).value(1).value(1), u"B-1"_s);
         // A header that is reported is not among the ignored ones.
         const QStringList argumente = reg.ignoriert.argumente();
         for (const QString& m : meldung)
@@ -319,7 +354,8 @@ private slots:
         QVERIFY(spalten.contains(u"id"_s));
     }
 
-    // Recording in a German register writes its German columns; the header gains only what it lacks.
+    // Recording in a German register writes its German columns; the header gains only what it lacks,
+    // in German too.
     void deutschesRegisterErfassen() {
         QByteArray deutsch = kRegister;
         deutsch.replace(
@@ -343,7 +379,9 @@ private slots:
         erwartet.replace("Frist \xC3\xA4u\xC3\x9F"
                          "ere\r\n",
                          "Frist \xC3\xA4u\xC3\x9F"
-                         "ere;done-external;certificate-external\r\n");
+                         "ere;durchgef\xC3\xBChrt \xC3\xA4u\xC3\x9F"
+                         "ere;Bescheinigung \xC3\xA4u\xC3\x9F"
+                         "ere\r\n");
         erwartet.replace("2026-12;24\r\nB-2", "2026-12;24;2026-11;Z 1\r\nB-2");
         QCOMPARE(lies(pfad), erwartet);
     }

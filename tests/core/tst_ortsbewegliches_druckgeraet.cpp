@@ -160,6 +160,25 @@ private slots:
         QCOMPARE(aus.datensaetze[4].felder.value(pD), u"2"_s);
     }
 
+    // Two simple pressure vessels with the same examinations (Table 7 row 4) in different bands of Article
+    // 13: each line its own result of the directive.
+    void registerEinfacheBehaelterJeBand() {
+        const QByteArray eingabe =
+            "id,kind,ps,volume,series,air-nitrogen,welded,material,shape,excluded,temp-band,special\n"
+            "A,simple,11,500,yes,yes,yes,steel,yes,no,100,none\n"
+            "B,simple,10,200,yes,yes,yes,steel,yes,no,100,none\n";
+        const RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(eingabe, RegisterAusgabe::Format::csv);
+        QCOMPARE(reg.gut, 2);
+        const CsvDatei aus = leseCsv(reg.ausgabe.toUtf8());
+        const qsizetype spalte =
+            aus.datensaetze[0].felder.indexOf(u"Ergebnis nach der Richtlinie 2014/29/EU"_s);
+        QVERIFY(spalte >= 0);
+        QVERIFY(aus.datensaetze[1].felder.value(spalte).contains(u"Modul C1 (PS·V über 3 000 bar·L"_s));
+        QVERIFY(aus.datensaetze[2].felder.value(spalte).contains(
+            u"Modul C1 oder Modul C2 (PS·V über 200 bis 3 000"_s));
+    }
+
     // The window's calculation written to a register line and read back: the same result.
     void registerZeileAusDerRechnung() {
         for (const QString& angaben :

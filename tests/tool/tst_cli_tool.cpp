@@ -350,7 +350,7 @@ private slots:
                             "B-1,vessel,gas,2,2,10,500,none,Halle 1,yes,2026-12,2026-11\n"));
     }
 
-    // The issue's own register: a mistyped column is reported with the one it most likely is, and
+    // A register with an own column: a mistyped column is reported with the one it most likely is, and
     // stops the lines; an option mistyped on the command line likewise.
     void aehnlicheNamen() {
         const Lauf l =
