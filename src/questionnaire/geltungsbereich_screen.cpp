@@ -10,6 +10,8 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
+#include "classify/register_angaben.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
 #include "questionnaire/questionnaire_flow.h"
 #include "ui/history_panel.h"
 #include "ui/icons.h"
@@ -24,6 +26,32 @@ namespace {
 constexpr double festeHoehen = 60 + 50 + 30 + 200;
 constexpr int kleinsteOptionsHoehe = 110;
 constexpr int kleinsteHistorieHoehe = 80;
+
+// The option a register line's answers give to scope question frage, -1 where they give none.
+int registerAntwort(const GeraetAnfrage& a, int frage) {
+    const auto jaNein = [](const std::optional<int>& w) { return w ? (*w == 1 ? 0 : 1) : -1; };
+    switch (frage) {
+    case 0:
+        return jaNein(a.serie);
+    case 1:
+        return jaNein(a.luftStickstoff);
+    case 2:
+        return jaNein(a.geschweisst);
+    case 3:
+        return a.werkstoff.value_or(-1);
+    case 4:
+        return jaNein(a.form);
+    case 5:
+        // Asked the other way round: option 0 is "no exclusion".
+        return a.ausgenommen ? (*a.ausgenommen == 1 ? 1 : 0) : -1;
+    case GeltungsbereichFlow::frageTemperatur:
+        if (a.tMin && a.tMax)
+            return int(EinfacherDruckbehaelter::temperaturBand(*a.tMin, *a.tMax));
+        return a.temperaturBand.value_or(-1);
+    default:
+        return -1;
+    }
+}
 
 } // namespace
 
@@ -130,6 +158,9 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
         zeilen->addWidget(b);
     } else {
         const FrageText f = m_flow.frage();
+        // Editing a register line's answers: the line's answer is marked and has the focus.
+        const RegisterAngaben::Vorgabe* vorgabe = m_ctx.nav.registerVorgabe();
+        const int bisher = vorgabe ? registerAntwort(vorgabe->antworten, m_flow.aktuelleFrage()) : -1;
         for (int i = 0; i < f.labels.size(); ++i) {
             auto* zeile = new QHBoxLayout;
             auto* knopf = new Ui::Flaeche(u"option%1"_s.arg(i));
@@ -147,9 +178,18 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
             Ui::laengstesWortPasst(kurz, knopfBreite);
             knopfSpalte->addWidget(label);
             knopfSpalte->addWidget(kurz);
+            if (bisher == i) {
+                knopf->setStyleSheet(u"#option%1 { border: 3px solid %2; border-radius: 8px; }"_s.arg(i).arg(
+                    Ui::braun.name()));
+                QLabel* imRegister = Ui::registerAngabe(int(st.sprache), fontSize(12));
+                Ui::laengstesWortPasst(imRegister, knopfBreite);
+                knopfSpalte->addWidget(imRegister);
+            }
             connect(knopf, &Ui::Flaeche::clicked, this, [this, i] { waehle(i); });
-            Ui::benennen(knopf, f.labels.value(i), f.kurz.value(i));
-            if (i == 0)
+            Ui::benennen(knopf, f.labels.value(i),
+                         bisher == i ? f.kurz.value(i) + u"; "_s + Ui::registerAngabeText(int(st.sprache))
+                                     : f.kurz.value(i));
+            if (bisher >= 0 && bisher < f.labels.size() ? bisher == i : i == 0)
                 setAnfangsFokus(knopf);
             zeile->addWidget(knopf, 6);
             QToolButton* hilfe =

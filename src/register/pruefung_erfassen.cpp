@@ -345,6 +345,15 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
         if (RegisterAngaben::istAntwortSpalte(name) || name == u"fluid"_s || name == u"ts"_s)
             neu.append({name, text.trimmed()});
     }
+    // The window asks a simple pressure vessel's temperatures as a band: the line's numbers, which would
+    // decide in its place, go.
+    const auto hat = [&neu](const QString& spalte) {
+        return std::any_of(neu.cbegin(), neu.cend(), [&](const auto& n) { return n.first == spalte; });
+    };
+    if (hat(u"temp-band"_s) && !hat(u"temp-min"_s) && !hat(u"temp-max"_s)) {
+        neu.append({u"temp-min"_s, QString()});
+        neu.append({u"temp-max"_s, QString()});
+    }
     // The result the answers give on their own: the calculation's.
     GeraetAnfrage nurAntworten;
     for (const auto& [spalte, text] : std::as_const(neu))

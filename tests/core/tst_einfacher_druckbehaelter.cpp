@@ -8,9 +8,12 @@
 #include "chart/chart_data.h"
 #include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
+#include "classify/register_angaben.h"
 #include "questionnaire/einfacher_druckbehaelter.h"
 #include "questionnaire/question_catalogue.h"
 #include "register/datensatz.h"
+#include "register/pruefung_erfassen.h"
+#include "register/register_dokument.h"
 #include "special_equipment/special_catalogue.h"
 
 using namespace Qt::StringLiterals;
@@ -372,6 +375,31 @@ private slots:
             wert(u"Tabelle in Anh. 2 - Abschitt 4 BetrSichV"_s, u"Table in Anh. 2 - Abschitt 4 BetrSichV"_s),
             u"7"_s);
         QCOMPARE(wert(u"Kategorie nach der DGRL"_s, u"category acc. PED"_s), u"<missing>"_s);
+    }
+
+    // The window answers a register line's temperatures as a band: the line's numbers, which would decide
+    // in its place, are emptied, and the line reads back to the window's result.
+    void registerZeileMitTemperaturband() {
+        const QByteArray vorher =
+            "id,kind,ps,volume,series,air-nitrogen,welded,material,shape,excluded,temp-min,"
+            "temp-max,special\n"
+            "K-1,simple,11,500,yes,yes,yes,steel,yes,no,-10,60,none\n";
+        auto d = RegisterDokument::lesen(vorher);
+        QVERIFY(d);
+        // The window: aluminium above 100 °C, outside Article 1(1)(e).
+        const Klassifizierung k = klassifiziere(anfrage(
+            u"kind=simple series=yes air-nitrogen=yes welded=yes material=aluminium shape=yes excluded=no "
+            u"temp-band=300 ps=11 volume=500 special=none"_s));
+        QVERIFY(!E::nichtErfuellt(k.st).isEmpty());
+        const RegisterAngaben::Ergebnis zellen = RegisterAngaben::aus(k.st);
+        QVERIFY(zellen.fehler.isEmpty());
+        const auto e = PruefungErfassen::angabenErsetzen(*d, d->mitId(u"K-1"_s).value(0), zellen.zellen,
+                                                         Pruefplan::Lauf{});
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.registerText()));
+        QCOMPARE(d->bytes(),
+                 QByteArray("id,kind,ps,volume,series,air-nitrogen,welded,material,shape,excluded,"
+                            "temp-min,temp-max,special,temp-band\n"
+                            "K-1,simple,11,500,yes,yes,yes,aluminium,yes,no,,,none,300\n"));
     }
 
     void fehlendeAntwortWirdGenannt() {
