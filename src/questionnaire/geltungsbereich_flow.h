@@ -49,8 +49,6 @@ public:
     // The offer after Folge::ausserhalb: the item becomes a pressure vessel of Directive 2014/68/EU with
     // its PS and V, and the questionnaire goes on with question 2, which waits behind the scope screen.
     void alsDruckbehaelter();
-    // After Folge::ausserhalb, the result of the vessel as it is (not a simple pressure vessel).
-    Folge ergebnisOhneEinstufung() const { return Folge::ergebnis; }
 
 private:
     Folge abschliessen();
