@@ -115,6 +115,7 @@ GeltungsbereichFlow::Folge GeltungsbereichFlow::waehle(int option) {
     const FrageText f = frage();
     if (fertig() || option < 0 || option >= f.labels.size())
         return Folge::naechsteFrage;
+    merken();
     // Option 0 of the yes/no questions is yes.
     const Int jaNein = option == 0 ? 1 : 0;
     CalculationState::EinfacherBehaelter& e = m_st.einfach;
@@ -153,6 +154,7 @@ GeltungsbereichFlow::Folge GeltungsbereichFlow::waehle(int option) {
 GeltungsbereichFlow::Folge GeltungsbereichFlow::temperaturen(double tMin, double tMax) {
     if (m_frage != frageTemperatur)
         return Folge::naechsteFrage;
+    merken();
     CalculationState::EinfacherBehaelter& e = m_st.einfach;
     e.tMin = tMin;
     e.tMax = tMax;
@@ -170,6 +172,20 @@ GeltungsbereichFlow::Folge GeltungsbereichFlow::abschliessen() {
     if (istAnlagenteil(m_st) && m_st.mitBetrSichV && prueferAnlageNachPS(m_st))
         return Folge::besonderesDruckgeraet;
     return Folge::ergebnis;
+}
+
+void GeltungsbereichFlow::merken() {
+    m_vorher.append({m_st, m_historie.historie()});
+}
+
+bool GeltungsbereichFlow::zurueck() {
+    if (m_vorher.isEmpty())
+        return false;
+    Vorher v = m_vorher.takeLast();
+    m_st = std::move(v.st);
+    m_historie.setHistorie(v.historie);
+    --m_frage;
+    return true;
 }
 
 QStringList GeltungsbereichFlow::fehlendeBedingungen() const {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/calculation_state.h"
 #include "app/sprach_text.h"
 #include "questionnaire/question_catalogue.h"
 
@@ -46,6 +47,12 @@ public:
     // After Folge::ausserhalb: the failed conditions, one sentence each, in the language of the
     // calculation.
     QStringList fehlendeBedingungen() const;
+    // One step back: the last answer is undone exactly (the state and the history as before it, the
+    // rules' results of a last answer included) and its question is asked again. False when no answer
+    // is left to undo.
+    bool zurueck();
+    bool kannZurueck() const { return !m_vorher.isEmpty(); }
+
     // The offer after Folge::ausserhalb: the item becomes a pressure vessel of Directive 2014/68/EU with
     // its PS and V, and the questionnaire goes on with question 2, which waits behind the scope screen.
     void alsDruckbehaelter();
@@ -53,7 +60,15 @@ public:
 private:
     Folge abschliessen();
 
+    void merken();
+
     CalculationState& m_st;
     ListProvider& m_historie;
     int m_frage = 0;
+    // Before each answer: the state and the history, for the step back.
+    struct Vorher {
+        CalculationState st;
+        QStringList historie;
+    };
+    QList<Vorher> m_vorher;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,6 +59,9 @@ int registerAntwort(const GeraetAnfrage& a, int frage) {
 GeltungsbereichScreen::GeltungsbereichScreen(AppContext& ctx, QWidget* parent)
     : Screen(ctx, parent), m_flow(ctx.state, ctx.historie) {
     setObjectName(u"GeltungsbereichScreen"_s);
+    auto* zurueck = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    zurueck->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(zurueck, &QShortcut::activated, this, [this] { zurueckKnopf(); });
 }
 
 void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
@@ -209,6 +213,19 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
     neuStartLeiste->setFixedHeight(50);
     auto* neuStartZeile = new QHBoxLayout(neuStartLeiste);
     neuStartZeile->setContentsMargins(8, 0, 8, 0);
+    // As the questionnaire's: the last answer undone.
+    const QString zurueckText = st.textSprache(u"Vorherige Frage"_s, u"Previous question"_s);
+    const QString zurueckHinweis = st.textSprache(u"Die letzte Antwort zurücknehmen (Alt+Links)"_s,
+                                                  u"Undo the last answer (Alt+Left)"_s);
+    QToolButton* zurueck =
+        Ui::iconButton(MaterialIcon::arrowBack, fontSize(24), Qt::black, zurueckHinweis, u"zurueckButton"_s);
+    zurueck->setText(zurueckText);
+    zurueck->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    zurueck->setFont(Ui::schrift(qMax(fontSize(14), 12.0)));
+    zurueck->setEnabled(m_flow.kannZurueck());
+    connect(zurueck, &QToolButton::clicked, this, [this] { zurueckKnopf(); });
+    Ui::benennen(zurueck, zurueckText, zurueckHinweis);
+    neuStartZeile->addWidget(zurueck);
     neuStartZeile->addStretch(1);
     QToolButton* neuStart =
         Ui::iconButton(MaterialIcon::fastRewind, 50, Qt::black, QString(), u"neuStartButton"_s);
@@ -252,6 +269,16 @@ void GeltungsbereichScreen::weiter(GeltungsbereichFlow::Folge folge) {
     case GeltungsbereichFlow::Folge::ausserhalb:
         break;
     }
+}
+
+void GeltungsbereichScreen::zurueckKnopf() {
+    if (!m_flow.kannZurueck())
+        return;
+    fokusVergessen();
+    setState([this] {
+        m_flow.zurueck();
+        m_ausserhalb = false;
+    });
 }
 
 void GeltungsbereichScreen::hilfeZeigen(int i) {

@@ -21,6 +21,8 @@ public:
     void alsDruckbehaelter();
     void ergebnisZeigen();
     void neuStartKnopf();
+    // "Vorherige Frage" (Alt+Left): the last scope answer is undone.
+    void zurueckKnopf();
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;

@@ -113,6 +113,31 @@ private slots:
         QCOMPARE(t.state.volumenDN, 100.0);
     }
 
+    // One step back undoes the last answer exactly: from the failed conditions back to the last question,
+    // its note and history line gone; answered again, the note is there once.
+    void vorherigeFrage() {
+        TestApp t;
+        QVERIFY(bisZumGeltungsbereich(t, u"31"_s, u"100"_s));
+        const QStringList anfang = t.historie.historie();
+        QVERIFY(klick(t, u"option0"_s));
+        QTest::mouseClick(finde<QToolButton>(t.top(), u"zurueckButton"_s), Qt::LeftButton);
+        TestApp::verarbeiten();
+        QCOMPARE(finde<QLabel>(t.top(), u"titel"_s)->text(), u"1/7  Herstellung"_s);
+        QCOMPARE(t.historie.historie(), anfang);
+        for (int frage = 0; frage < 7; ++frage)
+            QVERIFY(klick(t, u"option0"_s));
+        auto* s = t.topAs<GeltungsbereichScreen>();
+        QVERIFY(s && s->ausserhalb());
+        const QStringList notizen = t.state.datanote1;
+        QTest::mouseClick(finde<QToolButton>(t.top(), u"zurueckButton"_s), Qt::LeftButton);
+        TestApp::verarbeiten();
+        QVERIFY(!s->ausserhalb());
+        QCOMPARE(finde<QLabel>(t.top(), u"titel"_s)->text(), u"7/7  Betriebstemperaturen"_s);
+        QVERIFY(t.state.datanote1.isEmpty());
+        QVERIFY(klick(t, u"option0"_s));
+        QCOMPARE(t.state.datanote1, notizen);
+    }
+
     void ausserhalbErgebnisZeigen() {
         TestApp t;
         QVERIFY(bisZumGeltungsbereich(t, u"11"_s, u"500"_s));
