@@ -3,6 +3,8 @@
 #include "register/register_leser.h"
 
 #include "app/calculation_state.h"
+#include "app/geraete_art.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
 #include "reasoning/begruendung.h"
 
 using namespace Qt::StringLiterals;
@@ -63,9 +65,17 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     p.artText = zeilenWert(z.k->zeilen, u"Druckgeräteart"_s, u"classification of pressure device"_s);
     // Categories as engineers write them ("IV"), as the chart and the reasoning name them; outside
     // the categories the result table's words ("gute Ingenieurpraxis").
-    p.kategorieText = st.kategorie >= 1 && st.kategorie <= 4
-                          ? BegruendungText::roemisch(st.kategorie)
-                          : zeilenWert(z.k->zeilen, u"Kategorie nach der DGRL"_s, u"category acc. PED"_s);
+    // The kinds of a directive of their own name it in place of a category.
+    if (p.art == Geraeteart::einfacherDruckbehaelter)
+        p.kategorieText = EinfacherDruckbehaelter::nichtErfuellt(st).isEmpty()
+                              ? u"2014/29/EU"_s
+                              : st.textSprache(u"nicht 2014/29/EU"_s, u"not 2014/29/EU"_s);
+    else if (p.art == Geraeteart::ortsbeweglich)
+        p.kategorieText = u"2010/35/EU"_s;
+    else
+        p.kategorieText = st.kategorie >= 1 && st.kategorie <= 4
+                              ? BegruendungText::roemisch(st.kategorie)
+                              : zeilenWert(z.k->zeilen, u"Kategorie nach der DGRL"_s, u"category acc. PED"_s);
     p.vorgaben = Pruefplan::vorgaben(st);
     p.plan = z.k->pruefplan;
     p.teil = AnlagenPruefung::teil(st, z.anfrage, z.nr);

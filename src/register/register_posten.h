@@ -23,7 +23,7 @@ struct RegisterPosten {
     GeraetAnfrage anfrage;
     QStringList eigene; // the cells of the operator's own columns, in the file's order
 
-    qint64 art = -1; // 0 vessel, 1 overheating, 2 piping
+    qint64 art = -1; // a Geraeteart: 0 vessel … 4 transportable
     double ps = 0.0;
     double pb = 0.0; // the permissible operating pressure P_B; 0 when none was given
     double volumenDN = 0.0;

@@ -8,6 +8,7 @@
 #include "chart/page_module.h"
 #include "planner/pruef_termine_screen.h"
 #include "questionnaire/auswahl_liste.h"
+#include "questionnaire/geltungsbereich_screen.h"
 #include "questionnaire/help_screen.h"
 #include "reasoning/begruendung_screen.h"
 #include "register/register_screen.h"
@@ -34,6 +35,8 @@ Screen* Navigator::erzeugen(Ziel ziel) {
         return new HelpScreen(m_ctx);
     case Ziel::sizing:
         return new SizeInput(m_ctx);
+    case Ziel::geltungsbereich:
+        return new GeltungsbereichScreen(m_ctx);
     case Ziel::specialEquipment:
         return new BesonderesDruckgeraetScreen(m_ctx);
     case Ziel::result:
@@ -260,6 +263,11 @@ void Navigator::oeffnen(SizingFlow::Weiter weiter) {
         break;
     case SizingFlow::Weiter::Ergebnis:
         oeffnen(Ziel::result);
+        break;
+    case SizingFlow::Weiter::Geltungsbereich:
+        // In place of the sizing screen, so that a vessel outside the scope goes back to the questionnaire.
+        schliessen();
+        oeffnen(Ziel::geltungsbereich);
         break;
     }
 }

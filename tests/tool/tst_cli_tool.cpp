@@ -52,6 +52,37 @@ private slots:
         QVERIFY(l.aus.contains(u"keine besonderen Gefährlichkeitsmerkmale"_s));
     }
 
+    // The two kinds of their own directive as a user runs them: the compressed-air receiver and a gas
+    // cylinder; a scope answer missing is named and the run fails.
+    void einfacherDruckbehaelterUndOrtsbeweglich() {
+        const QStringList einfach = {
+            u"classify"_s, u"--kind"_s,     u"simple"_s, u"--ps"_s,           u"11"_s,  u"--volume"_s,
+            u"500"_s,      u"--series"_s,   u"yes"_s,    u"--air-nitrogen"_s, u"yes"_s, u"--welded"_s,
+            u"yes"_s,      u"--material"_s, u"steel"_s,  u"--shape"_s,        u"yes"_s, u"--excluded"_s,
+            u"no"_s,       u"--temp-min"_s, u"-10"_s,    u"--temp-max"_s,     u"60"_s,  u"--special"_s,
+            u"none"_s,     u"--format"_s,   u"json"_s};
+        const Lauf l = starte(einfach);
+        QCOMPARE(l.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(l.aus.toUtf8()).object();
+        QCOMPARE(o.value(u"kind"_s).toString(), u"simple"_s);
+        QCOMPARE(o.value(u"tabelleBetrSichV"_s).toInt(), 7);
+        QCOMPARE(o.value(u"diagrammNr"_s).toInt(), 10);
+        QCOMPARE(o.value(u"richtlinie2014_29"_s).toObject().value(u"verfahren"_s).toArray().size(), 2);
+        QStringList ohne = einfach;
+        ohne.remove(ohne.indexOf(u"--welded"_s), 2);
+        const Lauf fehlt = starte(ohne);
+        QVERIFY2(fehlt.code != 0, qPrintable(fehlt.aus));
+        QVERIFY2(fehlt.fehler.contains(u"--welded"_s), qPrintable(fehlt.fehler));
+        const Lauf flasche = starte({u"classify"_s, u"--kind"_s, u"transportable"_s, u"--state"_s, u"gas"_s,
+                                     u"--betrsichv-group"_s, u"2"_s, u"--ps"_s, u"200"_s, u"--volume"_s,
+                                     u"50"_s, u"--special"_s, u"none"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(flasche.code, 0);
+        const QJsonObject f = QJsonDocument::fromJson(flasche.aus.toUtf8()).object();
+        QCOMPARE(f.value(u"kind"_s).toString(), u"transportable"_s);
+        QCOMPARE(f.value(u"tabelleBetrSichV"_s).toInt(), 4);
+        QCOMPARE(f.value(u"diagrammNr"_s).toInt(), 0);
+    }
+
     // Both programs answer --version alike; the window's does so without a display.
     void version_data() {
         QTest::addColumn<QString>("programm");
