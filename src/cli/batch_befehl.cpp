@@ -113,9 +113,10 @@ int batchBefehl(const QStringList& argumente) {
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
     if (*format != RegisterAusgabe::Format::xlsx)
-        return batchStrom(datei, eingabe, ausgabe,
-                          {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true}, ics,
-                          erinnerungTage);
+        return batchStrom(
+            datei, eingabe, ausgabe,
+            {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, std::nullopt}, ics,
+            erinnerungTage);
     // A workbook is made whole in memory.
     const QByteArray inhalt = datei.readAll();
     const RegisterAusgabe::Register reg =

@@ -90,13 +90,13 @@ QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
 } // namespace
 
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
-                   const CsvDialekt& dialekt) {
+                   const CsvDialekt& dialekt, const std::optional<QList<int>>& zeilen) {
     if (format != Format::xlsx)
-        return registerText(eingabe, {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true},
-                            nullptr);
+        return registerText(
+            eingabe, {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true, zeilen}, nullptr);
     int sprache = 0;
-    Register reg =
-        registerText(eingabe, {Format::csv, lauf, mitTerminen, 1, QLatin1Char(','), false, false}, &sprache);
+    Register reg = registerText(
+        eingabe, {Format::csv, lauf, mitTerminen, 1, QLatin1Char(','), false, false, zeilen}, &sprache);
     if (reg.ausgabe.isEmpty())
         return reg;
     auto [bytes, problem] = Xlsx::schreibe(registerBlaetter(reg, sprache), sprache);

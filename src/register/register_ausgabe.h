@@ -49,6 +49,9 @@ struct RegisterOptionen {
     std::optional<QChar> trenner;
     std::optional<bool> bom;
     bool schutz = true;
+    // Only these lines of the file, in this order (the register window's view); unset: every line
+    // in file order.
+    std::optional<QList<int>> zeilen;
 };
 // What a streamed register run did, besides the output it wrote.
 struct RegisterLauf {
@@ -62,8 +65,10 @@ struct RegisterLauf {
 };
 
 // The examinations are planned as of the run's month.
+// With zeilen, only those lines of the file are written, in that order, each with its own line number.
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
-                   bool mitTerminen = false, const CsvDialekt& dialekt = {});
+                   bool mitTerminen = false, const CsvDialekt& dialekt = {},
+                   const std::optional<QList<int>>& zeilen = std::nullopt);
 Register register_(const QByteArray& eingabe, Format format); // as of the current month
 
 } // namespace RegisterAusgabe

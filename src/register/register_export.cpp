@@ -37,6 +37,10 @@ std::optional<Art> artZuEndung(const QString& e) {
     return std::nullopt;
 }
 
+QString umfangText(qsizetype gezeigt, qsizetype alle, int sprache) {
+    return sprachText(sprache, u"%1 von %2 Posten"_s, u"%1 of %2 items"_s).arg(gezeigt).arg(alle);
+}
+
 namespace {
 
 // The bytes of the file, or the reason they could not be made.
@@ -49,7 +53,8 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
         const RegisterAusgabe::Format format = a.art == Art::csv    ? RegisterAusgabe::Format::csv
                                                : a.art == Art::json ? RegisterAusgabe::Format::json
                                                                     : RegisterAusgabe::Format::xlsx;
-        RegisterAusgabe::Register reg = RegisterAusgabe::register_(a.daten, format, a.lauf);
+        RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(a.daten, format, a.lauf, false, {}, a.zeilen);
         if (!reg.ausgabeFehler.isEmpty())
             return {{}, reg.ausgabeFehler};
         QByteArray b = reg.bytes();
@@ -63,15 +68,16 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
     case Art::ics: {
         // The command line's calendar of the same file and month: one event per planned examination.
         const RegisterAusgabe::Register reg =
-            RegisterAusgabe::register_(a.daten, RegisterAusgabe::Format::csv, a.lauf, true);
+            RegisterAusgabe::register_(a.daten, RegisterAusgabe::Format::csv, a.lauf, true, {}, a.zeilen);
         IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
         return {std::move(ics.bytes), ics.fehler};
     }
     case Art::pdf:
         break;
     }
-    PdfWriter::Ergebnis pdf = PdfWriter::schreibe(RegisterBericht::seiten(
-        a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler(), QDate::currentDate()));
+    PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
+        RegisterBericht::seiten(a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler(),
+                                QDate::currentDate(), a.umfang));
     return pdf.ok() ? std::pair{std::move(pdf.bytes), QString()} : std::pair{QByteArray(), pdf.fehler};
 }
 

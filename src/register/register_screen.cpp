@@ -1,5 +1,6 @@
 #include "register/register_screen.h"
 
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
@@ -495,17 +496,54 @@ QString RegisterScreen::vorschlag(const QString& endung) const {
     return ordner.isEmpty() ? name : ordner + u"/"_s + name;
 }
 
+QList<int> RegisterScreen::gezeigteZeilen() const {
+    QList<int> zeilen;
+    const QAbstractItemModel* ansicht = m_tabelle->model();
+    if (!ansicht)
+        return zeilen;
+    zeilen.reserve(ansicht->rowCount());
+    for (int r = 0; r < ansicht->rowCount(); ++r) {
+        // Through every proxy between the table and the register's model.
+        QModelIndex i = ansicht->index(r, 0);
+        while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(i.model()))
+            i = proxy->mapToSource(i);
+        if (i.isValid() && i.model() == m_modell)
+            zeilen.append(i.row());
+    }
+    return zeilen;
+}
+
 void RegisterScreen::exportFragen(RegisterExport::Art art) {
     const CalculationState& st = m_ctx.state;
+    // A filter or a sort set: the export follows the view, unless all items are asked for.
+    bool alle = false;
+    const QList<int> gezeigt = gezeigteZeilen();
+    bool wieDatei = gezeigt.size() == m_modell->rowCount();
+    for (qsizetype i = 0; wieDatei && i < gezeigt.size(); ++i)
+        wieDatei = gezeigt.at(i) == i;
+    if (!wieDatei) {
+        const int sp = int(st.sprache);
+        const QString umfang = RegisterExport::umfangText(gezeigt.size(), m_modell->rowCount(), sp);
+        const auto antwort = fragen(
+            st.textSprache(u"Die Tabelle zeigt %1 in ihrer Sortierung. Was soll der Export enthalten?"_s,
+                           u"The table shows %1 in its order. What shall the export hold?"_s)
+                .arg(umfang),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+            {{QMessageBox::Yes, umfang},
+             {QMessageBox::No, st.textSprache(u"alle Posten"_s, u"all items"_s)}});
+        if (antwort != QMessageBox::Yes && antwort != QMessageBox::No)
+            return;
+        alle = antwort == QMessageBox::No;
+    }
     const QString endung = RegisterExport::endung(art);
     const QString ziel =
         m_ctx.desktop.fileToSave(this, st.textSprache(u"Register exportieren"_s, u"Export register"_s),
                                  vorschlag(endung), u"*."_s + endung);
     if (!ziel.isEmpty())
-        exportStarten(art, ziel);
+        exportStarten(art, ziel, alle);
 }
 
-bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel) {
+bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel, bool alle) {
     if (m_sitzung->pfad().isEmpty() || !m_sitzung->vollstaendig() || laedt() || m_export->laeuft())
         return false;
     RegisterExport::Auftrag a;
@@ -515,8 +553,30 @@ bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel)
     a.dateiName = QFileInfo(m_sitzung->pfad()).fileName();
     a.lauf = m_sitzung->lauf();
     a.sprache = int(m_ctx.state.sprache);
-    if (art == RegisterExport::Art::pdf)
-        a.posten = m_modell->posten();
+    const QList<RegisterPosten>& posten = m_modell->posten();
+    QList<int> zeilen;
+    if (!alle)
+        zeilen = gezeigteZeilen();
+    bool wieDatei = alle || zeilen.size() == posten.size();
+    for (qsizetype i = 0; wieDatei && !alle && i < zeilen.size(); ++i)
+        wieDatei = zeilen.at(i) == i;
+    if (wieDatei) {
+        if (art == RegisterExport::Art::pdf)
+            a.posten = posten;
+        m_exportUmfang.clear();
+    } else {
+        // The lines of the file the view shows, in its order; each keeps its own line number.
+        QList<int> dateiZeilen;
+        dateiZeilen.reserve(zeilen.size());
+        for (const int z : std::as_const(zeilen)) {
+            dateiZeilen.append(posten.at(z).zeile);
+            if (art == RegisterExport::Art::pdf)
+                a.posten.append(posten.at(z));
+        }
+        a.zeilen = dateiZeilen;
+        a.umfang = RegisterExport::umfangText(zeilen.size(), posten.size(), a.sprache);
+        m_exportUmfang = a.umfang;
+    }
     if (!m_export->starte(std::move(a)))
         return false;
     m_status = m_ctx.state.textSprache(u"Export nach %1 läuft …"_s, u"Exporting to %1 …"_s)
@@ -542,6 +602,8 @@ void RegisterScreen::exportFertig(RegisterExport::Art art, const QString& ziel, 
         melden(ziel, grund);
     } else {
         m_status = st.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel));
+        if (!m_exportUmfang.isEmpty())
+            m_status += u" ("_s + m_exportUmfang + u")"_s;
         if (art == RegisterExport::Art::pdf)
             m_ctx.desktop.openFile(ziel);
     }
@@ -631,8 +693,9 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
 
 // --- editing: the session edits; the screen asks and shows what it answers ---
 
-QMessageBox::StandardButton RegisterScreen::fragen(const QString& text,
-                                                   QMessageBox::StandardButtons knoepfe) {
+QMessageBox::StandardButton
+RegisterScreen::fragen(const QString& text, QMessageBox::StandardButtons knoepfe,
+                       const QHash<QMessageBox::StandardButton, QString>& knopfTexte) {
     if (m_frage)
         return m_frage(text, knoepfe);
     const CalculationState& st = m_ctx.state;
@@ -647,7 +710,7 @@ QMessageBox::StandardButton RegisterScreen::fragen(const QString& text,
         {QMessageBox::No, u"Nein"_s, u"No"_s}};
     for (const auto& [knopf, de, en] : texte)
         if (QAbstractButton* b = box.button(knopf))
-            b->setText(st.textSprache(de, en));
+            b->setText(knopfTexte.value(knopf, st.textSprache(de, en)));
     return QMessageBox::StandardButton(box.exec());
 }
 

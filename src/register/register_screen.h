@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -51,8 +52,11 @@ public:
     const QList<Meldung>& dateiFehler() const { return m_dateiFehler; }
 
     // Starts an export to the path given (the buttons ask for it) on a worker thread; the outcome
-    // is shown when it ends. False when nothing is loaded or a load or export is running.
-    bool exportStarten(RegisterExport::Art art, const QString& ziel);
+    // is shown when it ends. False when nothing is loaded or a load or export is running. The export
+    // holds the lines the table shows, in its order (filter and sort), unless alle.
+    bool exportStarten(RegisterExport::Art art, const QString& ziel, bool alle = false);
+    // The model rows the table shows, in its order.
+    QList<int> gezeigteZeilen() const;
     bool exportLaeuft() const;
     // The file name the save dialog offers: the register's name with the new ending, in the
     // documents folder.
@@ -105,13 +109,16 @@ private:
     void statusSetzen(const QString& text);
     void texteSetzen();
     void titelSetzen();
-    QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe);
+    // knopfTexte name buttons other than by their standard texts.
+    QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe,
+                                       const QHash<QMessageBox::StandardButton, QString>& knopfTexte = {});
 
     RegisterSitzung* m_sitzung;
     RegisterAngaben::Zellen m_vorgemerkt;
     Frage m_frage;
     QList<Meldung> m_dateiFehler;
     QString m_status;
+    QString m_exportUmfang; // "12 von 140 Posten" of the export under way; empty: all
     bool m_stichtagUngueltig = false;
     int m_ladung = 0; // which open the finishing step belongs to
     // The start page's BetrSichV switch before an item took its own setting; given back when the

@@ -1,5 +1,6 @@
 #include "register/register_strom.h"
 
+#include <QHash>
 #include <QSemaphore>
 #include <QSet>
 #include <QTemporaryFile>
@@ -290,6 +291,9 @@ private:
     bool satzGelesen(int nr, const QList<QStringView>& felder);
     bool unlesbar(int nr, const Meldung& problem);
     bool annehmen(Satz&& satz);
+    // With a choice of lines: the chosen ones, kept while reading, handed on in the chosen order.
+    bool auswaehlen(Satz&& satz);
+    void auswahlAbgeben();
 
     // A chunk classified, and the chunks written in input order.
     void stueckAbgeben();
@@ -331,6 +335,9 @@ private:
     QThreadPool m_arbeiter;
     std::deque<std::shared_ptr<Stueck>> m_unterwegs;
     std::shared_ptr<Stueck> m_stueck = std::make_shared<Stueck>(); // the chunk being filled
+
+    QSet<int> m_gewaehlt;       // the lines chosen, when the options choose
+    QHash<int, Satz> m_auswahl; // those read so far
 };
 
 RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optionen,
@@ -339,6 +346,8 @@ RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optione
       m_alsJson(optionen.format == Format::json) {
     m_kopf.schutz = optionen.schutz;
     m_arbeiter.setMaxThreadCount(qMax(1, optionen.jobs));
+    if (optionen.zeilen)
+        m_gewaehlt = QSet<int>(optionen.zeilen->cbegin(), optionen.zeilen->cend());
 }
 
 RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
@@ -373,13 +382,35 @@ bool RegisterStrom::satzGelesen(int nr, const QList<QStringView>& felder) {
     satz.felder.reserve(felder.size());
     for (const QStringView f : felder)
         satz.felder.append(f.toString());
-    return annehmen(std::move(satz));
+    return auswaehlen(std::move(satz));
 }
 
 // A line that is not text goes through the chunks like the others, so that its error is reported
 // in its place.
 bool RegisterStrom::unlesbar(int nr, const Meldung& problem) {
-    return annehmen(Satz{nr, {}, problem});
+    return auswaehlen(Satz{nr, {}, problem});
+}
+
+bool RegisterStrom::auswaehlen(Satz&& satz) {
+    if (!m_optionen.zeilen)
+        return annehmen(std::move(satz));
+    if (m_gewaehlt.contains(satz.nr))
+        m_auswahl.insert(satz.nr, std::move(satz));
+    return true;
+}
+
+void RegisterStrom::auswahlAbgeben() {
+    if (!m_optionen.zeilen)
+        return;
+    for (const int nr : std::as_const(*m_optionen.zeilen)) {
+        auto gefunden = m_auswahl.find(nr);
+        if (gefunden == m_auswahl.end())
+            continue; // not in the file (any more), or named twice
+        Satz satz = std::move(gefunden.value());
+        m_auswahl.erase(gefunden);
+        if (!annehmen(std::move(satz)))
+            return;
+    }
 }
 
 // The reading goes on while the output can be written.
@@ -500,6 +531,8 @@ void RegisterStrom::melden(const Meldung& f) {
 
 // The reading is over: the chunks still under way are written, then the end of the output.
 void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
+    if (stand.kopfGelesen)
+        auswahlAbgeben();
     stueckAbgeben();
     while (!m_unterwegs.empty())
         aeltestesSchreiben();

@@ -763,6 +763,89 @@ private slots:
         QCOMPARE(t.desktop.geoeffnet, QStringList{pdf}); // the report is opened once written
     }
 
+    // The exports follow the table: what the filter shows, in the order of its sort, each line with
+    // its own line number; they say how many of all they hold, and all items can still be chosen.
+    void exporteFolgenDerAnsicht_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("umfang");
+        QTest::newRow("German") << 0 << u"2 von 4 Posten"_s;
+        QTest::newRow("English") << 1 << u"2 of 4 items"_s;
+    }
+    void exporteFolgenDerAnsicht() {
+        QFETCH(int, sprache);
+        QFETCH(QString, umfang);
+        // are overdue (their plant examinations were due in 2020 and 2021).
+        const QByteArray datei = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special,due-plant,"
+                                 "done-plant\n"
+                                 "A-1,vessel,gas,1,1,no,10,50,none,2023-09,2023-09\n"
+                                 "A-2,vessel,gas,1,1,no,10,50,none,2020-01,\n"
+                                 "A-3,vessel,gas,1,1,no,10,50,none,2033-05,\n"
+                                 "A-4,vessel,gas,1,1,no,10,50,none,2021-03,\n";
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"ansicht.csv"_s, datei));
+        QVERIFY(r);
+        finde<QComboBox>(r, u"filterWahl"_s)->setCurrentIndex(1); // overdue and due
+        r->tabelle()->sortByColumn(RegisterModell::id, Qt::DescendingOrder);
+        TestApp::verarbeiten();
+        QCOMPARE(r->gezeigteZeilen(), (QList<int>{3, 1}));
+
+        const QString csv = m_ordner.filePath(u"ansicht.csv.out"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::csv, csv));
+        QFile c(csv);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        const CsvDatei gelesen = leseCsv(c.readAll());
+        QCOMPARE(gelesen.datensaetze.size(), 3);
+        QCOMPARE(gelesen.datensaetze[1].felder.mid(0, 2), (QStringList{u"5"_s, u"A-4"_s}));
+        QCOMPARE(gelesen.datensaetze[2].felder.mid(0, 2), (QStringList{u"3"_s, u"A-2"_s}));
+        QVERIFY2(finde<QLabel>(r, u"statusZeile"_s)->text().endsWith(u"("_s + umfang + u")"_s),
+                 qPrintable(finde<QLabel>(r, u"statusZeile"_s)->text()));
+
+        const QString ics = m_ordner.filePath(u"ansicht.ics"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::ics, ics));
+        QFile k(ics);
+        QVERIFY(k.open(QIODevice::ReadOnly));
+        const QByteArray kalender = k.readAll();
+        QCOMPARE(kalender.count("BEGIN:VEVENT"), 2);
+        QVERIFY(kalender.contains("A-4"));
+        QVERIFY(kalender.contains("A-2"));
+        QVERIFY(!kalender.contains("A-1"));
+        QVERIFY(!kalender.contains("A-3"));
+
+        const QString pdf = m_ordner.filePath(u"ansicht.pdf"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::pdf, pdf));
+        if (!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+            QProcess pdftotext;
+            pdftotext.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            QVERIFY2(text.contains(umfang), qPrintable(text));
+            QVERIFY(text.indexOf(u"A-4"_s) >= 0 && text.indexOf(u"A-4"_s) < text.indexOf(u"A-2"_s));
+            QVERIFY(!text.contains(u"A-1"_s));
+            QVERIFY(!text.contains(u"A-3"_s));
+        }
+
+        // The export buttons ask: the part shown, or all items in file order.
+        QStringList gefragt;
+        r->frageSetzen([&](const QString& text, QMessageBox::StandardButtons knoepfe) {
+            gefragt.append(text);
+            return knoepfe & QMessageBox::No ? QMessageBox::No : QMessageBox::Cancel;
+        });
+        const QString json = m_ordner.filePath(u"alle.json"_s);
+        t.desktop.zuSpeichern = json;
+        finde<QAction>(r, u"exportJson"_s)->trigger();
+        QVERIFY(QTest::qWaitFor([r] { return !r->exportLaeuft(); }, 60000));
+        TestApp::verarbeiten();
+        QCOMPARE(gefragt.size(), 1);
+        QVERIFY2(gefragt.first().contains(umfang), qPrintable(gefragt.first()));
+        QFile j(json);
+        QVERIFY(j.open(QIODevice::ReadOnly));
+        const QJsonArray liste = QJsonDocument::fromJson(j.readAll()).array();
+        QCOMPARE(liste.size(), 4);
+        QCOMPARE(liste[0].toObject()[u"id"_s].toString(), u"A-1"_s);
+        QCOMPARE(liste[3].toObject()[u"id"_s].toString(), u"A-4"_s);
+    }
+
     // A failed export writes nothing and says why, whatever the kind.
     void exportFehlerGezeigt_data() {
         QTest::addColumn<int>("nr");
