@@ -1,6 +1,7 @@
 #include "app/meldung.h"
 
 #include "app/sprach_text.h"
+#include "planner/pruefplan.h"
 
 using namespace Qt::StringLiterals;
 
@@ -120,8 +121,11 @@ QString Meldung::text(int sprache, Kontext kontext) const {
         return t(u"%1: „%2“ ist keiner der Werte %3"_s, u"%1: '%2' is not one of %3"_s)
             .arg(n.name(a(0)), a(1), a(2));
     case Code::keinMonat:
+        // The forms in the message's language (the command line's English ones are the argument).
         return t(u"%1: „%2“ ist kein Monat (möglich: %3)"_s, u"%1: '%2' is not a month (accepted: %3)"_s)
-            .arg(n.name(a(0)), a(1), a(2));
+            .arg(n.name(a(0)), a(1),
+                 n.deutsch && a(2) == Pruefplan::akzeptierteFormen() ? Pruefplan::akzeptierteFormen(0)
+                                                                     : a(2));
     case Code::keinMonatKurz:
         return u"%1: '%2' is not a month (%3)"_s.arg(en.name(a(0)), a(1), a(2));
     case Code::keineZahl:

@@ -95,6 +95,10 @@ QString akzeptierteFormen() {
     return u"YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY"_s;
 }
 
+QString akzeptierteFormen(int sprache) {
+    return sprache == 0 ? u"JJJJ-MM, MM/JJJJ, MM.JJJJ, JJJJ-MM-TT oder TT.MM.JJJJ"_s : akzeptierteFormen();
+}
+
 QString monatIso(int m) {
     return u"%1-%2"_s.arg(jahrVon(m), 4, 10, QLatin1Char('0'))
         .arg(monatImJahrVon(m), 2, 10, QLatin1Char('0'));

@@ -417,7 +417,7 @@ void RegisterScreen::texteSetzen() {
             a->setEnabled(geladenUndFertig);
 
     m_stichtagLabel->setText(st.textSprache(u"Stichtag"_s, u"as of"_s));
-    m_stichtag->setToolTip(Pruefplan::akzeptierteFormen());
+    m_stichtag->setToolTip(Pruefplan::akzeptierteFormen(int(st.sprache)));
     m_stichtag->setStyleSheet(m_stichtagUngueltig ? u"QLineEdit { background: #FFC107; }"_s : QString());
     const int filter = m_filterWahl->currentIndex();
     {

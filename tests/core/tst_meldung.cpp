@@ -45,17 +45,17 @@ private slots:
               u"--state: „fest“ ist keiner der Werte gas, liquid"_s,
               u"column 'state': 'fest' is not one of gas, liquid"_s,
               u"Spalte „state“: „fest“ ist keiner der Werte gas, liquid"_s);
-        zeile("not a month", Meldung(Code::keinMonat, {u"due-plant"_s, u"April 2031"_s, formen}),
-              u"--due-plant: 'April 2031' is not a month (accepted: YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or "
-              u"DD.MM.YYYY)"_s,
-              u"--due-plant: „April 2031“ ist kein Monat (möglich: YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or "
-              u"DD.MM.YYYY)"_s,
-              u"column 'due-plant': 'April 2031' is not a month (accepted: YYYY-MM, MM/YYYY, MM.YYYY, "
-              u"YYYY-MM-DD "
-              u"or DD.MM.YYYY)"_s,
-              u"Spalte „due-plant“: „April 2031“ ist kein Monat (möglich: YYYY-MM, MM/YYYY, MM.YYYY, "
-              u"YYYY-MM-DD "
-              u"or DD.MM.YYYY)"_s);
+        zeile(
+            "not a month", Meldung(Code::keinMonat, {u"due-plant"_s, u"April 2031"_s, formen}),
+            u"--due-plant: 'April 2031' is not a month (accepted: YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or "
+            u"DD.MM.YYYY)"_s,
+            u"--due-plant: „April 2031“ ist kein Monat (möglich: JJJJ-MM, MM/JJJJ, MM.JJJJ, JJJJ-MM-TT oder "
+            u"TT.MM.JJJJ)"_s,
+            u"column 'due-plant': 'April 2031' is not a month (accepted: YYYY-MM, MM/YYYY, MM.YYYY, "
+            u"YYYY-MM-DD "
+            u"or DD.MM.YYYY)"_s,
+            u"Spalte „due-plant“: „April 2031“ ist kein Monat (möglich: JJJJ-MM, MM/JJJJ, MM.JJJJ, "
+            u"JJJJ-MM-TT oder TT.MM.JJJJ)"_s);
         zeile(
             "not a month, the calculation's date",
             Meldung(Code::keinMonatKurz, {u"due-internal"_s, u"13/2024"_s, formen}),

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -331,6 +332,64 @@ private slots:
         QCOMPARE(ps->text(), u"5"_s);
         QVERIFY(!meldung->isVisible());
         QVERIFY(!ps->property("invalid").toBool());
+    }
+
+    // "beheizt" in "Termine bearbeiten" is a choice in the window's language; the cell keeps the
+    // column's words (yes/no, or ja/nein where the register says so), and ja/nein are read as answers.
+    void beheiztIstEineWahl_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QByteArray>("zelle");
+        QTest::addColumn<int>("gezeigt");
+        QTest::addColumn<int>("gewaehlt");
+        QTest::addColumn<QByteArray>("geschrieben");
+        QTest::addColumn<QStringList>("eintraege");
+        const QStringList de{u"keine Angabe"_s, u"ja"_s, u"nein"_s};
+        const QStringList en{u"not stated"_s, u"yes"_s, u"no"_s};
+        QTest::newRow("ja to nein, German") << 0 << QByteArray("ja") << 1 << 2 << QByteArray("nein") << de;
+        QTest::newRow("yes to no, German") << 0 << QByteArray("yes") << 1 << 2 << QByteArray("no") << de;
+        QTest::newRow("NEIN kept, English") << 1 << QByteArray("NEIN") << 2 << 2 << QByteArray("NEIN") << en;
+        QTest::newRow("empty to yes, English") << 1 << QByteArray() << 0 << 1 << QByteArray("yes") << en;
+        QTest::newRow("no to yes, German") << 0 << QByteArray("no") << 2 << 1 << QByteArray("yes") << de;
+    }
+    void beheiztIstEineWahl() {
+        QFETCH(int, sprache);
+        QFETCH(QByteArray, zelle);
+        QFETCH(int, gezeigt);
+        QFETCH(int, gewaehlt);
+        QFETCH(QByteArray, geschrieben);
+        QFETCH(QStringList, eintraege);
+        const QByteArray kopf =
+            "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned\r\n";
+        const QByteArray datei = kopf + "W-1;vessel;liquid;2;2;16;1000;none;" + zelle + ";2017-03\r\n";
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, datei);
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        // The line classifies: ja/nein are answers of the column as yes/no are (empty, it is asked).
+        QCOMPARE(r->modell()->posten().at(0).fehler.isEmpty(), !zelle.isEmpty());
+        r->tabelle()->selectRow(0);
+        r->termineFragen();
+        TestApp::verarbeiten();
+        auto* dialog = finde<QDialog>(r, u"termineBearbeitenDialog"_s);
+        QVERIFY(dialog);
+        auto* wahl = finde<QComboBox>(dialog, u"termin_heated"_s);
+        QVERIFY(wahl);
+        QStringList texte;
+        for (int i = 0; i < wahl->count(); ++i)
+            texte.append(wahl->itemText(i));
+        QCOMPARE(texte, eintraege);
+        QCOMPARE(wahl->currentIndex(), gezeigt);
+        wahl->setCurrentIndex(gewaehlt);
+        dialog->accept();
+        TestApp::verarbeiten();
+        if (geschrieben != zelle) {
+            QVERIFY(r->speichern());
+            QCOMPARE(lies(pfad), kopf + "W-1;vessel;liquid;2;2;16;1000;none;" + geschrieben + ";2017-03\r\n");
+        } else {
+            QVERIFY(!r->sitzung()->geaendert());
+        }
     }
 
     // Answers the line cannot take with its dates: the result screen says why, and the register
