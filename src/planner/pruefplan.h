@@ -97,7 +97,7 @@ QList<Vorgabe> vorgaben(const CalculationState& st);
 // Whether an external-examination remark limits that examination to heated vessels.
 bool nurBeheizteBemerkung(QStringView bemerkungWaep);
 // "BetrSichV Annex 2 Section 4, Table 3" or "… Table 12, item 7.11 a)", for messages.
-QString tabellenName(const CalculationState& st);
+QString tabellenName(const CalculationState& st, int sprache = 1);
 // Where the maximum interval of v comes from, for messages: "BetrSichV Annex 2 Section 4 No. 5.8,
 // Table 1 row 2", "… No. 5.9", "… No. 5.3" (the plant) or "… Table 12, item 7.30".
 Text fristGrundlage(const CalculationState& st, const Vorgabe& v);

@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(
             hinweis->text(),
             u"Die Registerzeile wurde nicht geändert: Spalte „interval-external“: 60 Monate sind länger als "
-            u"die Höchstfrist von 24 Monaten (BetrSichV Annex 2 Section 4 No. 5.8 Table 1 row 2); die "
+            u"die Höchstfrist von 24 Monaten (BetrSichV Anhang 2 Abschnitt 4 Nr. 5.8 Tabelle 1 Zeile 2); die "
             u"Gefährdungsbeurteilung darf sie nur verkürzen"_s);
         QVERIFY(!r->sitzung()->geaendert());
         QVERIFY(r->sitzung()->vorgabe()); // still editing: the dates can be shortened on the dates screen

@@ -169,8 +169,13 @@ private slots:
         QVERIFY(r);
         const QAbstractItemModel* m = r->tabelle()->model();
         QCOMPARE(m->headerData(RegisterModell::pb, Qt::Horizontal).toString(), u"P_B [bar]"_s);
+        // With the decimal mark of the window's language.
+        QCOMPARE(spalte(m, RegisterModell::pb), (QStringList{u"1,30"_s, QString()}));
+        QCOMPARE(spalte(m, RegisterModell::ps), (QStringList{u"10,00"_s, u"10,00"_s}));
+        QCOMPARE(spalte(m, RegisterModell::volumenDN), (QStringList{u"V 150,00"_s, u"V 150,00"_s}));
+        r->modell()->spracheSetzen(1);
         QCOMPARE(spalte(m, RegisterModell::pb), (QStringList{u"1.30"_s, QString()}));
-        QCOMPARE(spalte(m, RegisterModell::ps), (QStringList{u"10.00"_s, u"10.00"_s}));
+        QCOMPARE(spalte(m, RegisterModell::volumenDN), (QStringList{u"V 150.00"_s, u"V 150.00"_s}));
         const int pruefer =
             RegisterModell::spalte(Pruefplan::Pruefung::aeussere, RegisterModell::Teil::pruefer);
         QCOMPARE(m->index(0, pruefer).data(Qt::UserRole).toDouble(), 1.0);
