@@ -153,6 +153,8 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     QAction* sichern = knopf(iconSpeichern, u"speichern"_s, [this] { speichern(); });
     sichern->setShortcut(QKeySequence::Save);
     knopf(iconSpeichern, u"speichernUnter"_s, [this] { speichernUnterFragen(); });
+    // Only for a Windows-1252 register, which is read but not edited: an editable UTF-8 copy.
+    knopf(iconSpeichern, u"alsUtf8Speichern"_s, [this] { alsUtf8SpeichernFragen(); })->setVisible(false);
     QAction* erfassen = knopf(iconErfassen, u"erfassen"_s, [this] { erfassenFragen(); });
     erfassen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     // The edit menu: undo and redo named after the change, the line's dates, deleting lines.
@@ -377,11 +379,13 @@ void RegisterScreen::texteSetzen() {
     setze(u"exportPdf"_s, st.textSprache(u"PDF-Bericht"_s, u"PDF report"_s));
     setze(u"speichern"_s, st.textSprache(u"speichern"_s, u"save"_s));
     setze(u"speichernUnter"_s, st.textSprache(u"Speichern unter"_s, u"Save as"_s));
+    setze(u"alsUtf8Speichern"_s, st.textSprache(u"Als UTF-8 speichern unter …"_s, u"Save as UTF-8 …"_s));
     setze(u"erfassen"_s, st.textSprache(u"Prüfung erfassen"_s, u"Record examination"_s));
     setze(u"bearbeiten"_s, st.textSprache(u"bearbeiten"_s, u"edit"_s));
     const QString& pfad = m_sitzung->pfad();
     const QUndoStack* undo = m_sitzung->undoStack();
-    const bool bearbeitbar = !pfad.isEmpty() && !laedt() && m_sitzung->nichtBearbeitbar().isEmpty();
+    const QString grund = pfad.isEmpty() || laedt() ? QString() : m_sitzung->nichtBearbeitbar();
+    const bool bearbeitbar = !pfad.isEmpty() && !laedt() && grund.isEmpty();
     for (QAction* a : findChildren<QAction*>()) {
         const QString n = a->objectName();
         if (n == u"rueckgaengig"_s) {
@@ -407,7 +411,15 @@ void RegisterScreen::texteSetzen() {
             a->setEnabled(bearbeitbar);
         } else if (n == u"speichern"_s || n == u"speichernUnter"_s || n == u"bearbeiten"_s) {
             a->setEnabled(bearbeitbar);
+        } else if (n == u"alsUtf8Speichern"_s) {
+            a->setVisible(m_sitzung->windows1252() && !pfad.isEmpty());
+            a->setEnabled(!laedt());
         }
+        // A control greyed because the register cannot be edited says why.
+        if (n == u"rueckgaengig"_s || n == u"wiederholen"_s || n == u"termineBearbeiten"_s ||
+            n == u"angabenBearbeiten"_s || n == u"zeilenLoeschen"_s || n == u"erfassen"_s ||
+            n == u"speichern"_s || n == u"speichernUnter"_s || n == u"bearbeiten"_s)
+            a->setToolTip(!a->isEnabled() && !grund.isEmpty() ? grund : QString());
     }
     const bool geladenUndFertig =
         !pfad.isEmpty() && m_sitzung->vollstaendig() && !laedt() && !m_export->laeuft();
@@ -448,6 +460,9 @@ void RegisterScreen::texteSetzen() {
             text = registerZusammenfassung(int(st.sprache), QFileInfo(pfad).fileName(),
                                            int(m_modell->posten().size()), m_modell->fehlerAnzahl(),
                                            int(m_dateiFehler.size()), m_lader->windows1252());
+        // Why nothing can be edited, where it cannot.
+        if (!laedt() && !grund.isEmpty())
+            text += u" – "_s + grund;
     }
     m_statusZeile->setText(text);
 }
@@ -800,6 +815,36 @@ void RegisterScreen::speichernUnterFragen() {
                                  st.textSprache(u"Register (*.csv *.xlsx)"_s, u"Registers (*.csv *.xlsx)"_s));
     if (!ziel.isEmpty())
         speichernUnter(ziel);
+}
+
+void RegisterScreen::alsUtf8SpeichernFragen() {
+    const QString& pfad = m_sitzung->pfad();
+    if (pfad.isEmpty() || laedt() || !m_sitzung->windows1252())
+        return;
+    const CalculationState& st = m_ctx.state;
+    const QString vorschlag =
+        QFileInfo(pfad).absolutePath() + u"/"_s + QFileInfo(pfad).completeBaseName() + u"-utf8.csv"_s;
+    const QString ziel =
+        m_ctx.desktop.fileToSave(this, st.textSprache(u"Als UTF-8 speichern unter"_s, u"Save as UTF-8"_s),
+                                 vorschlag, st.textSprache(u"CSV-Dateien (*.csv)"_s, u"CSV files (*.csv)"_s));
+    if (!ziel.isEmpty())
+        alsUtf8Speichern(ziel);
+}
+
+bool RegisterScreen::alsUtf8Speichern(const QString& ziel) {
+    if (QFileInfo(ziel) == QFileInfo(m_sitzung->pfad())) {
+        melden(ziel, m_ctx.state.textSprache(u"Die Kopie braucht einen eigenen Namen."_s,
+                                             u"The copy needs a name of its own."_s));
+        return false;
+    }
+    const QString fehler = m_sitzung->alsUtf8Speichern(ziel);
+    if (!fehler.isEmpty()) {
+        melden(ziel, fehler);
+        return false;
+    }
+    // The copy is the register from now on: it can be edited.
+    oeffnen(ziel);
+    return true;
 }
 
 bool RegisterScreen::speichernUnter(const QString& ziel) {

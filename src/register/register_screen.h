@@ -83,6 +83,10 @@ public:
     bool speichern();
     bool speichernUnter(const QString& ziel);
     void speichernUnterFragen();
+    // A Windows-1252 register: writes its UTF-8 copy and opens it. False when it was not written
+    // (the reason is shown).
+    bool alsUtf8Speichern(const QString& ziel);
+    void alsUtf8SpeichernFragen();
     void erfassenFragen();
     void termineFragen();
     void loeschenFragen();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/atomic_file.h"
 #include "app/sprach_text.h"
 #include "classify/klassifizierung.h"
 #include "planner/pruef_termine.h"
@@ -98,6 +99,9 @@ void RegisterSitzung::oeffnen(const QString& pfad, QByteArray gelesen) {
     m_zeilen.clear();
     m_dokumentFehler.clear();
     m_dokument = RegisterDokument::lesen(m_daten, &m_dokumentFehler);
+    m_windows1252 = !m_dokument &&
+                    !RegisterLeser::istMappe(m_daten.first(qMin<qsizetype>(8, m_daten.size()))) &&
+                    istWindows1252(m_daten);
     m_stand = Stand::ohneZeilen;
     m_offeneZeile = 0;
     m_offeneId.clear();
@@ -259,6 +263,13 @@ bool RegisterSitzung::geaendert() const {
 }
 
 QString RegisterSitzung::nichtBearbeitbar() const {
+    if (m_windows1252)
+        return text(
+            u"Das Register ist Windows-1252-Text (ANSI) und wird hier nur gelesen: bearbeitete Zeilen "
+            u"wären UTF-8 zwischen ANSI-Zeilen. „Als UTF-8 speichern unter …“ schreibt eine Kopie, "
+            u"die bearbeitet werden kann."_s,
+            u"The register is Windows-1252 (ANSI) text and is only read here: edited lines would be "
+            u"UTF-8 among ANSI ones. \"Save as UTF-8 …\" writes a copy that can be edited."_s);
     if (!m_dokument || !m_dokumentFehler.isEmpty())
         return text(u"Die Datei kann nicht bearbeitet werden: %1"_s, u"The file cannot be edited: %1"_s)
             .arg(m_dokumentFehler);
@@ -267,6 +278,19 @@ QString RegisterSitzung::nichtBearbeitbar() const {
         return text(u"Das Register ist nicht vollständig geladen."_s,
                     u"The register is not completely loaded."_s);
     return QString();
+}
+
+QString RegisterSitzung::alsUtf8Speichern(const QString& ziel) const {
+    if (!m_windows1252)
+        return text(u"Das Register ist kein Windows-1252-Text."_s,
+                    u"The register is not Windows-1252 text."_s);
+    const CsvText t = csvText(m_daten);
+    // A byte without a character would be lost in the copy.
+    if (!t.unlesbar.isEmpty())
+        return text(u"Zeile %1 enthält ein Byte, das kein Zeichen ist; die Kopie würde es verlieren."_s,
+                    u"Line %1 holds a byte that is no character; the copy would lose it."_s)
+            .arg(t.unlesbar.first().first);
+    return speichereAtomar(ziel, QByteArray("\xEF\xBB\xBF") + t.text.toUtf8());
 }
 
 QString RegisterSitzung::nichtBereit() const {

@@ -153,6 +153,12 @@ public:
     Speicherung speichern(bool ueberschreiben = false);
     // Saves to another file, converting between CSV and workbook by its ending.
     Speicherung speichernUnter(const QString& ziel);
+    // The register is Windows-1252 (ANSI) text: read here, but not edited, since edited lines would
+    // be UTF-8 among ANSI ones.
+    bool windows1252() const { return m_windows1252; }
+    // Writes a copy of the Windows-1252 register as UTF-8 with a byte order mark (as Excel's "CSV
+    // UTF-8"), every character and line end as it was; the copy can be edited. Returns why it failed.
+    QString alsUtf8Speichern(const QString& ziel) const;
 
 signals:
     // The rows follow every edit, done or undone (rows in file order): a row read anew, removed or
@@ -205,6 +211,7 @@ private:
     QByteArray m_daten; // the file as read or last saved
     std::optional<RegisterDokument> m_dokument;
     QString m_dokumentFehler;
+    bool m_windows1252 = false;
     Pruefplan::Lauf m_lauf;
     Stand m_stand = Stand::ohneZeilen;
     QList<Zeile> m_zeilen;

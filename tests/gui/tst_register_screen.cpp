@@ -498,17 +498,62 @@ private slots:
     }
 
     // A register that German Excel saved as "CSV (Trennzeichen-getrennt)" is read, and the window says
-    // how it was read.
+    // how it was read and why it is not edited: in the status line and on every control it greys.
+    // "Als UTF-8 speichern unter …" writes a copy with every character, which opens and can be edited.
+    void windows1252ImFenster_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("grund");
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("German") << 0 << u"excel.csv: 1 Zeile, ohne Fehler; gelesen als Windows-1252 (ANSI)"_s
+                                << u"Das Register ist Windows-1252-Text (ANSI) und wird hier nur gelesen"_s
+                                << u"Als UTF-8 speichern unter …"_s;
+        QTest::newRow("English") << 1 << u"excel.csv: 1 line, no errors; read as Windows-1252 (ANSI)"_s
+                                 << u"The register is Windows-1252 (ANSI) text and is only read here"_s
+                                 << u"Save as UTF-8 …"_s;
+    }
     void windows1252ImFenster() {
+        QFETCH(int, sprache);
+        QFETCH(QString, status);
+        QFETCH(QString, grund);
+        QFETCH(QString, knopf);
         TestApp t;
-        RegisterScreen* r =
-            geladen(t, schreibe(m_ordner, u"excel.csv"_s,
-                                "id;kind;state;group;betrsichv-group;unstable;ps;volume;special\r\n"
-                                "K\xFChler;vessel;gas;1;1;no;10;50;none\r\n"));
+        t.state.sprache = sprache;
+        const QString pfad = schreibe(m_ordner, u"excel.csv"_s,
+                                      "id;kind;state;group;betrsichv-group;unstable;ps;volume;special\r\n"
+                                      "K\xFChler;vessel;gas;1;1;no;10;50;none\r\n");
+        RegisterScreen* r = geladen(t, pfad);
         QVERIFY(r);
         QCOMPARE(r->modell()->index(0, RegisterModell::id).data().toString(), u"Kühler"_s);
-        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(),
-                 u"excel.csv: 1 Zeile, ohne Fehler; gelesen als Windows-1252 (ANSI)"_s);
+        const QString zeile = finde<QLabel>(r, u"statusZeile"_s)->text();
+        QVERIFY2(zeile.startsWith(status + u" – "_s + grund), qPrintable(zeile));
+        for (const QString& name : {u"speichern"_s, u"erfassen"_s, u"termineBearbeiten"_s,
+                                    u"angabenBearbeiten"_s, u"bearbeiten"_s}) {
+            auto* a = finde<QAction>(r, name);
+            QVERIFY(a);
+            QVERIFY2(!a->isEnabled(), qPrintable(name));
+            QVERIFY2(a->toolTip().startsWith(grund), qPrintable(name + u": "_s + a->toolTip()));
+        }
+        auto* utf8 = finde<QAction>(r, u"alsUtf8Speichern"_s);
+        QVERIFY(utf8 && utf8->isVisible() && utf8->isEnabled());
+        QCOMPARE(utf8->text(), knopf);
+
+        const QString kopie = m_ordner.filePath(u"excel-utf8.csv"_s);
+        QVERIFY(r->alsUtf8Speichern(kopie));
+        QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 60000));
+        TestApp::verarbeiten();
+        QFile f(kopie);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBFid;kind;state;group;betrsichv-group;unstable;ps;volume;"
+                                         "special\r\nK\xC3\xBChler;vessel;gas;1;1;no;10;50;none\r\n"));
+        QCOMPARE(r->sitzung()->pfad(), kopie);
+        QVERIFY(r->sitzung()->nichtBearbeitbar().isEmpty());
+        QVERIFY(finde<QAction>(r, u"erfassen"_s)->isEnabled());
+        QVERIFY(!utf8->isVisible());
+        // The original is untouched.
+        QFile original(pfad);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QVERIFY(original.readAll().contains("K\xFChler"));
     }
 
     // An item opened from the register is left back to the register by every road that would
