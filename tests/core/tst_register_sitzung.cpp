@@ -364,8 +364,12 @@ private slots:
                                 "K\xFChler;vessel;gas;1;1;no;10;50;none\r\n"));
         QVERIFY(ansi.fehler.isEmpty());
         QCOMPARE(ansi.zeilen.size(), 1);
-        QVERIFY2(ansi.sitzung.nichtBearbeitbar().startsWith(u"Die Datei kann nicht bearbeitet werden: "_s),
+        // It says why, and what to do.
+        QVERIFY2(ansi.sitzung.nichtBearbeitbar().startsWith(
+                     u"Das Register ist Windows-1252-Text (ANSI) und wird hier nur gelesen"_s),
                  qPrintable(ansi.sitzung.nichtBearbeitbar()));
+        QVERIFY(ansi.sitzung.nichtBearbeitbar().contains(u"„Als UTF-8 speichern unter …“"_s));
+        QVERIFY(ansi.sitzung.windows1252());
         QCOMPARE(ansi.sitzung.pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10),
                  ansi.sitzung.nichtBearbeitbar());
         QCOMPARE(ansi.sitzung.nichtBereit(), ansi.sitzung.nichtBearbeitbar());
