@@ -39,10 +39,15 @@ public:
         for (const RegisterDokument::Schritt& s : m_schritte)
             m_sitzung->m_dokument->anwenden(s);
         m_sitzung->schritteAbgleichen(m_schritte, true);
+        // The status line says what was done again, not what was done last before.
+        emit m_sitzung->status(
+            m_sitzung->text(u"Wiederholt: %1 (noch nicht gespeichert)."_s, u"Redone: %1 (not saved yet)."_s)
+                .arg(text()));
     }
     void undo() override {
         m_sitzung->zuruecknehmen(m_schritte);
         m_sitzung->schritteAbgleichen(m_schritte, false);
+        emit m_sitzung->status(m_sitzung->text(u"Rückgängig gemacht: %1."_s, u"Undone: %1."_s).arg(text()));
     }
 
 private:
@@ -244,11 +249,16 @@ void RegisterSitzung::schritteAbgleichen(const QList<RegisterDokument::Schritt>&
 }
 
 void RegisterSitzung::aenderungAufnehmen(const QString& text,
-                                         const QList<RegisterDokument::Schritt>& schritte) {
+                                         const QList<RegisterDokument::Schritt>& schritte,
+                                         const QString& meldung) {
     if (schritte.isEmpty())
         return;
     schritteAbgleichen(schritte, true);
     m_undo->push(new RegisterAenderung(this, text, schritte));
+    // The last action in the status line.
+    emit status(!meldung.isEmpty() ? meldung
+                                   : this->text(u"%1 (noch nicht gespeichert)."_s, u"%1 (not saved yet)."_s)
+                                         .arg(text.left(1).toUpper() + text.mid(1)));
 }
 
 void RegisterSitzung::zuruecknehmen(const QList<RegisterDokument::Schritt>& schritte) {
@@ -384,11 +394,11 @@ QString RegisterSitzung::postenHinzufuegen(const QString& id, const RegisterAnga
         PruefungErfassen::anhaengen(*m_dokument, name, zellen, m_lauf, &schritte);
     if (!a.fehler.isEmpty())
         return meldungImFenster(a.fehler, sprache());
-    aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte);
-    emit status(text(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
-                     u"%1 added as line %2 (not saved yet)."_s)
-                    .arg(name)
-                    .arg(m_dokument->zeileVon(a.index)));
+    aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte,
+                       text(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
+                            u"%1 added as line %2 (not saved yet)."_s)
+                           .arg(name)
+                           .arg(m_dokument->zeileVon(a.index)));
     return QString();
 }
 
@@ -436,10 +446,10 @@ QString RegisterSitzung::angabenUebernehmen(const RegisterAngaben::Zellen& zelle
             text(u"Die Angaben von %1 sind unverändert."_s, u"The answers of %1 are unchanged."_s).arg(name));
         return QString();
     }
-    aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
-    emit status(text(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
-                     u"Answers of %1 updated in the register (not saved yet)."_s)
-                    .arg(name));
+    aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte,
+                       text(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
+                            u"Answers of %1 updated in the register (not saved yet)."_s)
+                           .arg(name));
     if (zeile >= 0)
         emit zeileZeigen(zeile);
     return QString();

@@ -202,7 +202,9 @@ private:
     RegisterPosten postenVon(int index) const;
     // After the document changed (forward or back), the rows follow it.
     void schritteAbgleichen(const QList<RegisterDokument::Schritt>& schritte, bool vorwaerts);
-    void aenderungAufnehmen(const QString& text, const QList<RegisterDokument::Schritt>& schritte);
+    // Pushes the change and says it in the status line: meldung, or its undo text.
+    void aenderungAufnehmen(const QString& text, const QList<RegisterDokument::Schritt>& schritte,
+                            const QString& meldung = QString());
     void zuruecknehmen(const QList<RegisterDokument::Schritt>& schritte);
 
     std::function<int()> m_sprache;

@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(lies(pfad), kBeideErfasst);
     }
 
-    // A save says so, in the texts' language.
+    // The status line says the last action in the texts' language: an edit, a save, and what undo and
+    // redo did.
     void statusNachDemSpeichern() {
         QTemporaryDir ordner;
         const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
@@ -127,8 +128,15 @@ private slots:
         QVERIFY(g.sitzung.pruefungErfassen({1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
         QCOMPARE(g.sitzung.undoStack()->undoText(), u"examination recorded B-2"_s);
         QCOMPARE(g.sitzung.speichern().hindernis, Hindernis::keins);
-        QCOMPARE(status, QStringList{u"Saved: "_s + QDir::toNativeSeparators(pfad)});
+        QCOMPARE(status, (QStringList{u"Examination recorded B-2 (not saved yet)."_s,
+                                      u"Saved: "_s + QDir::toNativeSeparators(pfad)}));
         QCOMPARE(sauber, (QList<bool>{false, true}));
+        status.clear();
+        g.sitzung.undoStack()->undo();
+        QCOMPARE(status, QStringList{u"Undone: examination recorded B-2."_s});
+        g.sitzung.undoStack()->redo();
+        QCOMPARE(status, (QStringList{u"Undone: examination recorded B-2."_s,
+                                      u"Redone: examination recorded B-2 (not saved yet)."_s}));
     }
 
     // Dates edited in the dialog's terms: a line that would no longer plan is refused unchanged.

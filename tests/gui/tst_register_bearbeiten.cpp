@@ -279,7 +279,10 @@ private slots:
         geaendert.replace("liquid;2;2;16;1000;none;yes;2017-03;2026-12;24",
                           "liquid;2;2;25;1000;none;yes;2017-03;2026-12;24;2026-11");
         QCOMPARE(lies(pfad), geaendert);
+        // The status line says what undo did, not the save before it.
+        QVERIFY(finde<QLabel>(r, u"statusZeile"_s)->text().startsWith(u"Gespeichert: "_s));
         r->sitzung()->undoStack()->undo();
+        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(), u"Rückgängig gemacht: Angaben geändert W-1."_s);
         QVERIFY(r->speichern());
         QCOMPARE(lies(pfad), datei);
     }
