@@ -38,6 +38,7 @@
 #include "results/result_screen.h"
 #include "test_support.h"
 #include "ui/navigator.h"
+#include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
 
@@ -554,6 +555,46 @@ private slots:
         QFile original(pfad);
         QVERIFY(original.open(QIODevice::ReadOnly));
         QVERIFY(original.readAll().contains("K\xFChler"));
+    }
+
+    // The close button of an item opened from the register says that it goes back to the register;
+    // without a register it ends the program and says so.
+    void schliessenNenntDasRegister_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("zurueck");
+        QTest::addColumn<QString>("beenden");
+        QTest::newRow("German") << 0 << u"Zurück zum Register"_s << u"Programm beenden"_s;
+        QTest::newRow("English") << 1 << u"back to the register"_s << u"exit program"_s;
+    }
+    void schliessenNenntDasRegister() {
+        QFETCH(int, sprache);
+        QFETCH(QString, zurueck);
+        QFETCH(QString, beenden);
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"schliessen.csv"_s, kRegister));
+        QVERIFY(r);
+        r->postenOeffnen(0);
+        TestApp::verarbeiten();
+        auto* x = finde<QToolButton>(t.top(), u"closeButton"_s);
+        QVERIFY(x);
+        QCOMPARE(x->accessibleName(), zurueck);
+        QCOMPARE(x->toolTip(), zurueck);
+        QVERIFY(r->angabenBearbeiten(0));
+        TestApp::verarbeiten();
+        auto* y = finde<QToolButton>(t.top(), u"schliessenButton"_s);
+        QVERIFY(y);
+        QCOMPARE(y->accessibleName(), zurueck);
+        QCOMPARE(y->toolTip(), zurueck);
+
+        TestApp ohne;
+        ohne.state.sprache = sprache;
+        QTest::mouseClick(finde<Ui::Flaeche>(ohne.top(), u"startButton"_s), Qt::LeftButton);
+        TestApp::verarbeiten();
+        auto* z = finde<QToolButton>(ohne.top(), u"schliessenButton"_s);
+        QVERIFY(z);
+        QCOMPARE(z->accessibleName(), beenden);
+        QCOMPARE(z->toolTip(), u"exit"_s);
     }
 
     // An item opened from the register is left back to the register by every road that would
