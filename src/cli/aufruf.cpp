@@ -60,6 +60,13 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
             a.anfrage.mitBetrSichV = false;
             continue;
         }
+        // An option the command does not know is named as such, even as the last argument, where it
+        // would otherwise be said to lack a value.
+        static const QStringList eigene = {u"as-of"_s,       u"soon"_s,   u"format"_s,  u"ics"_s,
+                                           u"remind-days"_s, u"pdf"_s,    u"project"_s, u"chart"_s,
+                                           u"width"_s,       u"height"_s, u"id"_s};
+        if (!eigene.contains(name) && angabeArt(name) == AngabeArt::unbekannt)
+            return fehler(Meldung(Meldung::Code::unbekannteAngabe, {textImFehler(name)}).befehlszeilenText());
         const std::optional<QString> gegeben = leser.wert();
         if (!gegeben)
             return fehler(leser.fehler());
