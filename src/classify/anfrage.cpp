@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "classify/ausruestung.h"
 #include "sizing/sizing_flow.h"
 
 using namespace Qt::StringLiterals;
@@ -14,8 +15,9 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"lang"_s, u"de|en"_s, u"language of the texts (default de)"_s},
         {u"no-betrsichv"_s, u"(flag; in a register: yes|no)"_s,
          u"determine only the PED category and modules, not the BetrSichV examinations"_s},
-        {u"kind"_s, u"vessel|overheating|piping"_s,
-         u"pressure vessel, pressure equipment at risk of overheating, or piping"_s},
+        {u"kind"_s, u"vessel|overheating|piping|safety-accessory|pressure-accessory"_s,
+         u"pressure vessel, pressure equipment at risk of overheating, or piping; or a safety accessory or "
+         u"pressure accessory of Directive 2014/68/EU (Article 2 points 4 and 5) on its own"_s},
         {u"state"_s, u"gas|liquid"_s, u"physical state of the fluid"_s},
         {u"group"_s, u"1|2"_s, u"fluid group under the Pressure Equipment Directive"_s},
         {u"betrsichv-group"_s, u"1|2"_s, u"fluid group under BetrSichV (asked when BetrSichV is included)"_s},
@@ -28,8 +30,9 @@ const QList<AnfrageOption>& anfrageOptionen() {
          u"permissible operating pressure P_B in bar set by the employer, above 0 and at most PS (BetrSichV "
          u"Annex 2 Section 4 No. 2.4): the BetrSichV examinations are assigned with it, the PED category "
          u"stays on PS; empty: none"_s},
-        {u"volume"_s, u"LITRES"_s, u"volume V in litres (vessels, equipment at risk of overheating)"_s},
-        {u"dn"_s, u"MM"_s, u"nominal size DN in millimetres (piping)"_s},
+        {u"volume"_s, u"LITRES"_s,
+         u"volume V in litres (vessels, equipment at risk of overheating, pressure accessories)"_s},
+        {u"dn"_s, u"MM"_s, u"nominal size DN in millimetres (piping, pressure accessories)"_s},
         {u"fluid"_s, u"NAME|CAS|R-NUMBER"_s,
          u"a fluid of the fluid list: fills the state, fluid groups, danger characteristics and unstable gas "
          u"not "
@@ -40,6 +43,15 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"hazardous-medium"_s, u"yes|no"_s,
          u"7.3 c): the heat-transfer medium holds substances or mixtures hazardous under Article 3 of "
          u"Regulation (EC) No 1272/2008 (default: yes for BetrSichV fluid group 1, otherwise no)"_s},
+        {u"protected-category"_s, u"1..4"_s,
+         u"safety accessory manufactured for specific equipment: the category of the equipment it protects "
+         u"(Directive 2014/68/EU Annex II point 2); without it a safety accessory is category IV"_s},
+        {u"assembly"_s, u"NAME"_s,
+         u"the assembly the item belongs to (Article 2 point 6 of Directive 2014/68/EU; register column "
+         u"'assembly' or 'Baugruppe')"_s},
+        {u"protects"_s, u"ID;ID…"_s,
+         u"safety accessory in an assembly: the ids of the items it protects (default: all items of the "
+         u"assembly other than safety accessories)"_s},
         {u"commissioned"_s, u"MONTH"_s,
          u"month of commissioning: the first recurring examinations fall due one interval later"_s},
         {u"out-of-service"_s, u"yes|no"_s,
@@ -196,6 +208,9 @@ AngabeArt angabeArt(const QString& name) {
         {u"special"_s, AngabeArt::special},
         {u"sub"_s, AngabeArt::sub},
         {u"hazardous-medium"_s, AngabeArt::hazardousMedium},
+        {u"protected-category"_s, AngabeArt::protectedCategory},
+        {u"assembly"_s, AngabeArt::assembly},
+        {u"protects"_s, AngabeArt::protects},
         {u"commissioned"_s, AngabeArt::commissioned},
         {u"out-of-service"_s, AngabeArt::outOfService},
         {u"heated"_s, AngabeArt::heated},
@@ -250,7 +265,24 @@ Meldung setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         return Meldung();
     }
     case AngabeArt::kind:
-        return waehle(a.art, {L("vessel"), L("overheating"), L("piping")}, u"vessel, overheating, piping"_s);
+        if (const auto zubehoer = Ausruestung::artAusText(t)) {
+            a.art = *zubehoer;
+            return Meldung();
+        }
+        return waehle(a.art, {L("vessel"), L("overheating"), L("piping")},
+                      u"vessel, overheating, piping, safety-accessory, pressure-accessory"_s);
+    case AngabeArt::protectedCategory:
+        a.kategorieGeschuetzt = Ausruestung::kategorieAusText(t);
+        return a.kategorieGeschuetzt ? Meldung() : falsch(u"1, 2, 3, 4"_s);
+    case AngabeArt::assembly:
+        a.baugruppe = t.toString();
+        return Meldung();
+    case AngabeArt::protects:
+        a.schuetzt.clear();
+        for (const QStringView id : t.split(u';', Qt::SkipEmptyParts))
+            if (!id.trimmed().isEmpty())
+                a.schuetzt.append(id.trimmed().toString());
+        return Meldung();
     case AngabeArt::state:
         return waehle(a.zustand, {L("gas"), L("liquid")}, u"gas, liquid"_s);
     case AngabeArt::group:

@@ -16,7 +16,8 @@ struct GeraetAnfrage {
     QString id;
     int sprache = 0;
     bool mitBetrSichV = true;
-    std::optional<int> art;             // question 1: 0 vessel, 1 overheating, 2 piping
+    std::optional<int> art;             // question 1: 0 vessel, 1 overheating, 2 piping; the accessories
+                                        // of Directive 2014/68/EU in classify/ausruestung.h
     std::optional<int> zustand;         // question 2: 0 gas, 1 liquid
     std::optional<int> gruppe;          // question 3: 0 group 1, 1 group 2
     std::optional<int> betrSichVGruppe; // question 4
@@ -35,6 +36,13 @@ struct GeraetAnfrage {
     // 7.3 c): heat-transfer medium hazardous under Article 3 CLP (0 no, 1 yes); unset takes the
     // question's preset
     std::optional<int> gefaehrlichesMedium;
+    // A safety accessory manufactured for specific equipment: the category (1..4) of the equipment it
+    // protects (Annex II point 2 of Directive 2014/68/EU); unset: category IV.
+    std::optional<int> kategorieGeschuetzt;
+    // The assembly the item belongs to (register column "assembly", "Baugruppe"; empty: none) and,
+    // for a safety accessory, the ids of the items of its assembly it protects.
+    QString baugruppe;
+    QStringList schuetzt;
     // For the examination planner: commissioning, due and performed months, own intervals.
     Pruefplan::Angaben plan;
 };
@@ -75,6 +83,9 @@ enum class AngabeArt {
     fluid,
     ts,
     hazardousMedium,
+    protectedCategory,
+    assembly,
+    protects,
     commissioned,
     outOfService,
     heated,

@@ -1,5 +1,7 @@
 list(APPEND KESVANO_CORE_SOURCES
   classify/anfrage.cpp
+  classify/ausruestung.cpp
+  classify/baugruppe.cpp
   classify/klassifizierung.cpp
   classify/register_angaben.cpp
 )

@@ -3,6 +3,7 @@
 #include "cli/optionen_leser.h"
 #include "cli/text_ausgabe.h"
 #include "register/datensatz.h"
+#include "register/spalten_namen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +41,19 @@ bool erinnerungOption(const QString& wert, int& tage, QString& problem) {
     return true;
 }
 
+namespace {
+
+// "unknown option --volumn", with the option it most likely means where there is one.
+QString unbekannteOption(const QString& name) {
+    const SpaltenNamen::Aehnlich gemeint = SpaltenNamen::aehnlich(name, false);
+    if (!gemeint.isEmpty())
+        return Meldung(Meldung::Code::spalteAehnlich, {textImFehler(name), gemeint.spalte, gemeint.spalte})
+            .befehlszeilenText();
+    return Meldung(Meldung::Code::unbekannteAngabe, {textImFehler(name)}).befehlszeilenText();
+}
+
+} // namespace
+
 Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
     Classify a;
     a.lauf = lauf;
@@ -66,7 +80,7 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
                                            u"remind-days"_s, u"pdf"_s,    u"project"_s, u"chart"_s,
                                            u"width"_s,       u"height"_s, u"id"_s};
         if (!eigene.contains(name) && angabeArt(name) == AngabeArt::unbekannt)
-            return fehler(Meldung(Meldung::Code::unbekannteAngabe, {textImFehler(name)}).befehlszeilenText());
+            return fehler(unbekannteOption(name));
         const std::optional<QString> gegeben = leser.wert();
         if (!gegeben)
             return fehler(leser.fehler());
@@ -101,6 +115,8 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
             a.anfrage.id = wert;
         } else {
             const Meldung problem = setzeAngabe(a.anfrage, name, wert);
+            if (problem.code() == Meldung::Code::unbekannteAngabe)
+                return fehler(unbekannteOption(name));
             if (!problem.isEmpty())
                 return fehler(problem.befehlszeilenText());
         }

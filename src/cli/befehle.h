@@ -8,3 +8,4 @@
 int classifyBefehl(const QStringList& argumente);
 int batchBefehl(const QStringList& argumente);
 int erfassenBefehl(const QStringList& argumente);
+int baugruppeBefehl(const QStringList& argumente);

@@ -84,6 +84,8 @@ int main(int argc, char* argv[]) {
         return fluid(argumente);
     if (befehl == u"record"_s)
         return erfassenBefehl(argumente);
+    if (befehl == u"assembly"_s)
+        return baugruppeBefehl(argumente);
     if (befehl == u"--version"_s) {
         aus() << "kesvano " << AppInfo::version() << "\n";
         return 0;

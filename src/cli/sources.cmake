@@ -4,6 +4,7 @@ list(APPEND KESVANO_CLI_SOURCES
   cli/aufruf.cpp
   cli/batch_aufruf.cpp
   cli/erfassen_aufruf.cpp
+  cli/baugruppe_aufruf.cpp
   cli/hilfe.cpp
   cli/text_ausgabe.cpp
   cli/volumen_aufruf.cpp
@@ -15,4 +16,5 @@ list(APPEND KESVANO_CLI_BEFEHL_SOURCES
   cli/classify_befehl.cpp
   cli/batch_befehl.cpp
   cli/erfassen_befehl.cpp
+  cli/baugruppe_befehl.cpp
 )

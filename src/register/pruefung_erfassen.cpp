@@ -29,7 +29,9 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, 
         p.fehler = Meldung::inZeile(d.zeileVon(0), kopfFehler);
         return p;
     }
-    p.fehler = RegisterLeser::anfrageLesen(spalten, d.zeileVon(index), d.zellen(index), p.anfrage);
+    const QStringList zellen = d.zellen(index);
+    p.eigene = RegisterLeser::eigeneWerte(spalten, zellen);
+    p.fehler = RegisterLeser::anfrageLesen(spalten, d.zeileVon(index), zellen, p.anfrage);
     if (!p.fehler.isEmpty())
         return p;
     if (sprache)
@@ -132,7 +134,7 @@ QString vorbildFuer(const RegisterDokument& d, int index, int spalte) {
     }
     const QStringList kopf = d.spalten();
     for (int s = 0; s < kopf.size(); ++s) {
-        const QString n = kopf.at(s).trimmed().toLower();
+        const QString n = RegisterDokument::spaltenSchluessel(kopf.at(s));
         if (n != u"commissioned"_s && !n.startsWith(u"due-"_s) && !n.startsWith(u"done-"_s))
             continue;
         const QString z = d.zelle(index, s);
@@ -220,6 +222,11 @@ Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pa
     }
     if (d.satzAnzahl() > 0 && !d.lesbar(0)) {
         a.fehler = Meldung(Meldung::Code::kopfUnlesbar);
+        return a;
+    }
+    if (d.letzteZeileOffen()) {
+        a.fehler =
+            Meldung(Meldung::Code::letzteZeileOffen, {QString::number(d.zeileVon(d.satzAnzahl() - 1))});
         return a;
     }
     if (const QList<int> schon = d.mitId(name); !schon.isEmpty()) {

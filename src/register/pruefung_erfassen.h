@@ -21,6 +21,7 @@ struct Posten {
     GeraetAnfrage anfrage;
     Meldung fehler; // why the line cannot be classified or planned; none when k holds it
     Klassifizierung k;
+    QStringList eigene; // the cells of the operator's own columns (RegisterLeser::eigeneSpalten)
 };
 // With a language, the line is classified in it whatever its "lang" column says (as the window does).
 Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf,

@@ -54,7 +54,7 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
                                                : a.art == Art::json ? RegisterAusgabe::Format::json
                                                                     : RegisterAusgabe::Format::xlsx;
         RegisterAusgabe::Register reg =
-            RegisterAusgabe::register_(a.daten, format, a.lauf, false, {}, a.zeilen);
+            RegisterAusgabe::register_(a.daten, format, a.lauf, false, {}, true, a.zeilen);
         if (!reg.ausgabeFehler.isEmpty())
             return {{}, reg.ausgabeFehler};
         QByteArray b = reg.bytes();
@@ -67,8 +67,8 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
     }
     case Art::ics: {
         // The command line's calendar of the same file and month: one event per planned examination.
-        const RegisterAusgabe::Register reg =
-            RegisterAusgabe::register_(a.daten, RegisterAusgabe::Format::csv, a.lauf, true, {}, a.zeilen);
+        const RegisterAusgabe::Register reg = RegisterAusgabe::register_(
+            a.daten, RegisterAusgabe::Format::csv, a.lauf, true, {}, true, a.zeilen);
         IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
         return {std::move(ics.bytes), ics.fehler};
     }

@@ -3,14 +3,18 @@
 list(APPEND KESVANO_REGISTER_SOURCES
   register/text_puffer.h
   register/zeichen_suche.h
+  register/register_fliessband.h
   register/csv.cpp
   register/json_text.cpp
   register/xlsx_paket.cpp
   register/xlsx_leser.cpp
   register/xlsx_schreiber.cpp
   register/xlsx_pruefung.cpp
+  register/spalten_namen.cpp
   register/register_leser.cpp
   register/datensatz.cpp
+  register/ausruestung_json.cpp
+  register/baugruppen_register.cpp
   register/register_strom.cpp
   register/register_ausgabe.cpp
   register/register_posten.cpp

@@ -178,6 +178,12 @@ Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString&
     v.volumeInvalid = fehltBeimWeiter(volumen);
     if (v.pressureInvalid || v.volumeInvalid)
         return v;
+    // Each value within the range of numbers, but their product beyond it: PS·V (PS·DN) would read
+    // "Infinity" and classify by it. Both fields are refused.
+    if (std::isinf(wert(druck) * wert(volumen))) {
+        v.pressureInvalid = v.volumeInvalid = true;
+        return v;
+    }
     const bool mitPB = st.mitBetrSichV && !pbText.trimmed().isEmpty();
     v.pbInvalid = mitPB && pbUngueltig(pbText, wert(druck));
     if (v.pbInvalid)

@@ -276,6 +276,19 @@ private slots:
         QTest::newRow("V 0") << u"10"_s << u"0"_s << false << true;
         QTest::newRow("V empty") << u"10"_s << QString() << false << true;
         QTest::newRow("pasted letters") << u"abc"_s << u"5"_s << true << false;
+        // 10^155 · 10^154 = 10^309 lies beyond the range of numbers, though each value lies within it.
+        QTest::newRow("PS*V beyond numbers")
+            << u"1"_s + QString(155, u'0') << u"1"_s + QString(154, u'0') << true << true;
+    }
+    // Just within the range, the product is kept as it is.
+    void largestProductClassifies() {
+        CalculationState st;
+        ListProvider historie;
+        st.listenFeld[1] = 0;
+        const SizingFlow::Vorwaerts v =
+            SizingFlow::vorwaerts(st, historie, u"1"_s + QString(154, u'0'), u"1"_s + QString(154, u'0'));
+        QCOMPARE(v.weiter, SizingFlow::Weiter::Schliessen);
+        QCOMPARE(st.druckPS * st.volumenDN, 1e308);
     }
     void missingValueStoresNothing() {
         QFETCH(QString, ps);

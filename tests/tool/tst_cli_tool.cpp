@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "register/csv.h"
+
 #include <xlsxwriter.h>
 
 #include "classify/anfrage.h"
@@ -145,10 +147,10 @@ private slots:
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/fehlt/aus.csv"_s} << register_ << 2
             << u"cannot write %D/fehlt/aus.csv"_s << QString() << QStringList{};
         // The output of a run that fails as a whole is not made at all.
-        QTest::newRow("-o with an unknown column")
+        QTest::newRow("-o with a column named twice")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.csv"_s}
-            << QByteArray("id,kind,colour\n1,vessel,red\n") << 1 << u"line 1: unknown column 'colour'"_s
-            << QString() << QStringList{};
+            << QByteArray("id,kind,Art\n1,vessel,vessel\n") << 1
+            << u"line 1: column 'kind' is named twice (columns 2 and 3)"_s << QString() << QStringList{};
         QTest::newRow("-o with an empty register")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.json"_s, u"--format"_s, u"json"_s}
             << QByteArray() << 1 << u"line 1: the register is empty"_s << QString() << QStringList{};
@@ -299,6 +301,85 @@ private slots:
                             "interval-internal;done-internal\r\n"
                             "\"B-7\";vessel;gas;1;1;\"16,0\";50;none;no;09.2026;36;11.2026\r\n"
                             "B-9;vessel;gas;1;1;16;50;none;no;;\r\n"));
+    }
+
+    // The operator's own columns: batch classifies as without them, names them once on standard
+    // error, however many lines, and writes them after the id, or not with --keep-columns no; record
+    // names them once too and keeps them byte for byte.
+    void eigeneSpalten() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.csv"_s);
+        QFile f(ein);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind,state,group,betrsichv-group,ps,volume,special,Standort,Hersteller\n"
+                "B-1,vessel,gas,2,2,10,500,none,Halle 1,ACME\n"
+                "B-2,vessel,gas,2,2,16,500,none,\"Halle 2, Tor 3\",\n");
+        f.close();
+        const QString gemeldet =
+            ein + u": columns Kesvano does not use, kept as they are: 'Standort', 'Hersteller'\n"_s;
+        const Lauf mit = starte({u"batch"_s, ein});
+        QCOMPARE(mit.code, 0);
+        QCOMPARE(mit.fehler, gemeldet);
+        const CsvDatei aus = leseCsv(mit.aus.toUtf8());
+        QCOMPARE(aus.datensaetze.size(), 3);
+        QCOMPARE(
+            aus.datensaetze.at(0).felder.mid(0, 6),
+            (QStringList{u"line"_s, u"id"_s, u"Standort"_s, u"Hersteller"_s, u"error"_s, u"kategorie"_s}));
+        QCOMPARE(aus.datensaetze.at(1).felder.mid(0, 6),
+                 (QStringList{u"2"_s, u"B-1"_s, u"Halle 1"_s, u"ACME"_s, QString(), u"4"_s}));
+        QCOMPARE(aus.datensaetze.at(2).felder.mid(0, 6),
+                 (QStringList{u"3"_s, u"B-2"_s, u"Halle 2, Tor 3"_s, QString(), QString(), u"4"_s}));
+        const Lauf ohne = starte({u"batch"_s, ein, u"--keep-columns"_s, u"no"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(ohne.code, 0);
+        QCOMPARE(ohne.fehler, gemeldet);
+        QVERIFY(ohne.aus.startsWith(u"[{\"line\":2,\"id\":\"B-1\",\"kategorie\":4,"_s));
+        const Lauf json = starte({u"batch"_s, ein, u"--format=json"_s});
+        QVERIFY2(json.aus.startsWith(u"[{\"line\":2,\"id\":\"B-1\",\"eigeneSpalten\":{\"Standort\":\"Halle "
+                                     u"1\",\"Hersteller\":\"ACME\"},"
+                                     u"\"kategorie\":4,"_s),
+                 qPrintable(json.aus));
+        const Lauf falsch = starte({u"batch"_s, ein, u"--keep-columns"_s, u"maybe"_s});
+        QCOMPARE(falsch.code, 2);
+        QVERIFY(falsch.fehler.contains(u"--keep-columns: 'maybe' is not one of yes, no"_s));
+
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind,state,group,betrsichv-group,ps,volume,special,Standort,heated,due-external\n"
+                "B-1,vessel,gas,2,2,10,500,none,Halle 1,yes,2026-12\n");
+        f.close();
+        const Lauf erfasst = starte(
+            {u"record"_s, ein, u"--id"_s, u"B-1"_s, u"--exam"_s, u"external"_s, u"--done"_s, u"2026-11"_s});
+        QCOMPARE(erfasst.code, 0);
+        QCOMPARE(erfasst.fehler, ein + u": columns Kesvano does not use, kept as they are: 'Standort'\n"_s);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(),
+                 QByteArray("id,kind,state,group,betrsichv-group,ps,volume,special,Standort,heated,"
+                            "due-external,done-external\n"
+                            "B-1,vessel,gas,2,2,10,500,none,Halle 1,yes,2026-12,2026-11\n"));
+    }
+
+    // A register with an own column: a mistyped column is reported with the one it most likely is, and
+    // stops the lines; an option mistyped on the command line likewise.
+    void aehnlicheNamen() {
+        const Lauf l =
+            starte({u"batch"_s, u"-"_s}, "id,kind,state,group,betrsichv-group,ps,volumen,special,Standort\n"
+                                         "B-1,vessel,gas,2,2,10,500,none,Halle 1\n"
+                                         "B-2,vessel,gas,2,2,10,500,none,Halle 2\n");
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler, u"-: columns Kesvano does not use, kept as they are: 'Standort'\n"_s);
+        const Lauf tippfehler =
+            starte({u"batch"_s, u"-"_s}, "id,kind,state,group,betrsichv-group,ps,volumn,special,Standort\n"
+                                         "B-1,vessel,gas,2,2,10,500,none,Halle 1\n"
+                                         "B-2,vessel,gas,2,2,10,500,none,Halle 2\n");
+        QCOMPARE(tippfehler.code, 1);
+        QCOMPARE(
+            tippfehler.fehler,
+            u"-: line 2: the register has no column 'volume' (reported once for every line that needs it): "
+            u"column 'volumn' is not one of Kesvano's: did you mean 'volume'?\n"
+            u"-: columns Kesvano does not use, kept as they are: 'Standort'\n"_s);
+        const Lauf option = starte({u"classify"_s, u"--kind=vessel"_s, u"--volumn=5"_s});
+        QCOMPARE(option.code, 2);
+        QVERIFY2(option.fehler.contains(u"unknown option --volumn: did you mean --volume?"_s),
+                 qPrintable(option.fehler));
     }
 
     // A register kept as a workbook: read, classified and written as a workbook; a file named .xlsx
@@ -590,6 +671,55 @@ private slots:
                                u"--group"_s, u"2"_s, u"--lang"_s, u"en"_s});
         QCOMPARE(l.code, 0);
         QVERIFY2(l.aus.contains(u"--group 2 given; the fluid list gives 1: H220"_s), qPrintable(l.aus));
+    }
+    // A safety valve made for a category II vessel takes its category (Annex II point 2 of
+    // 2014/68/EU); without that, category IV.
+    void classifySicherheitsventil() {
+        Lauf l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--protected-category"_s, u"2"_s,
+                         u"--format"_s, u"json"_s});
+        QCOMPARE(l.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(l.aus.toUtf8()).object();
+        QCOMPARE(o.value(u"kategorie"_s).toInt(), 2);
+        QCOMPARE(o.value(u"ausruestung"_s).toObject().value(u"entscheidend"_s).toString(),
+                 u"protected-equipment"_s);
+        l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--lang"_s, u"en"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.contains(u"category IV (Annex II point 2, first sentence)"_s), qPrintable(l.aus));
+        l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--protected-category"_s, u"0"_s});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"--protected-category: '0' is not one of 1, 2, 3, 4"_s),
+                 qPrintable(l.fehler));
+    }
+
+    // assembly: the categories of Article 14(6), exit 1 for an assembly not assessed, 2 for a name
+    // no line gives.
+    void assembly() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.csv"_s);
+        QFile f(ein);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "id;kind;state;group;betrsichv-group;gas-hazard;unstable;ps;volume;dn;special;assembly;protects\n"
+            "B-1;vessel;gas;1;1;;no;10;80;;none;V1;\n"
+            "R-1;piping;gas;1;1;0;no;10;;50;none;V1;\n"
+            "SV-1;safety-accessory;;;;;;;;;;V1;B-1\n"
+            "R-2;piping;gas;1;1;;no;10;;50;none;V2;\n");
+        f.close();
+        Lauf l = starte({u"assembly"_s, ein, u"--assembly"_s, u"V1"_s, u"--lang"_s, u"en"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.contains(u"integration (point (b)):  category III (decided by B-1)"_s),
+                 qPrintable(l.aus));
+        QVERIFY(l.aus.contains(u"protection (point (c)):   category III (decided by B-1)"_s));
+        l = starte({u"assembly"_s, ein, u"--format"_s, u"json"_s});
+        QCOMPARE(l.code, 1);
+        const QJsonArray a = QJsonDocument::fromJson(l.aus.toUtf8()).array();
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(a.at(0).toObject().value(u"integration"_s).toObject().value(u"kategorie"_s).toInt(), 3);
+        QCOMPARE(a.at(1).toObject().value(u"bewertet"_s).toBool(), false);
+        l = starte({u"assembly"_s, ein, u"--assembly"_s, u"V3"_s});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"no line names the assembly 'V3' (the register has: V1, V2)"_s),
+                 qPrintable(l.fehler));
     }
 };
 

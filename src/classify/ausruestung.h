@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+#include "app/meldung.h"
+#include "app/sprach_text.h"
+#include "classify/anfrage.h"
+#include "classify/klassifizierung.h"
+#include "planner/pruefplan.h"
+#include "results/ausgabe_zeile.h"
+
+struct CalculationState;
+
+// Safety accessories and pressure accessories of Directive 2014/68/EU as single items: their
+// definitions (Article 2 points 4 and 5), their classification (Annex II points 2 and 3, Article 13),
+// the modules of their category (Article 14(2)) and their place under BetrSichV (Annex 2 Section 4
+// Nr. 2.2 last sentence: they belong to the parts they serve).
+namespace Ausruestung {
+
+// The kinds of equipment on question 1 after the vessel (0), the equipment at risk of overheating
+// (1), the piping (2), the simple pressure vessel (3) and the transportable pressure equipment (4).
+inline constexpr int artSicherheit = 5;   // safety accessory
+inline constexpr int artDruckhaltend = 6; // pressure accessory
+
+bool istAusruestung(std::optional<int> art);
+bool istAusruestung(qint64 art);
+// The command line's and the register's value of the two kinds: "safety-accessory",
+// "pressure-accessory" (case and blanks around it do not matter); nullopt for any other text.
+std::optional<int> artAusText(QStringView text);
+QString artName(int art);
+
+// The label, short explanation and help text (the directive's definition) of the two kinds.
+SprachText bezeichnung(int art);
+SprachText kurzText(int art);
+SprachText hilfeText(int art);
+
+// "1".."4" or "I".."IV" (either case) as a category; nullopt for anything else.
+std::optional<int> kategorieAusText(QStringView text);
+// "Kategorie IV", "Art. 4 Abs. 3", … in both languages.
+SprachText kategorieText(qint64 kategorie);
+// The modules of a category by Article 14(2), short ("B (Baumuster) + D, B (Baumuster) + F, G, H1");
+// "—" outside categories I to IV.
+SprachText moduleKurz(qint64 kategorie);
+
+// One classification of a pressure accessory by one of the tables (vessels for V, piping for DN).
+struct Tabelle {
+    bool angewandt = false; // the quantity was given, so the table was used
+    qint64 kategorie = 0;
+    qint64 diagrammNr = 0;
+    QList<SprachText> begruendung; // the steps of the table's rules
+};
+
+struct Ergebnis {
+    Meldung fehler; // none when the item was classified
+    int art = artSicherheit;
+    qint64 kategorie = 0;
+    // Safety accessory: the category of the equipment it was manufactured for, where given.
+    std::optional<int> kategorieGeschuetzt;
+    // Pressure accessory: the table for vessels (by V) and the table for piping (by DN).
+    Tabelle nachV;
+    Tabelle nachDN;
+    enum class Entscheidend { regel, ausnahme, v, dn, beide };
+    Entscheidend entscheidend = Entscheidend::regel;
+    double ps = 0.0;
+    double v = 0.0;
+    double dn = 0.0;
+    QString zustand; // the chosen state and fluid group as the questionnaire labels them
+    QString gruppe;
+    // The steps under the directive and the one under BetrSichV, in both languages.
+    QList<SprachText> begruendung;
+    SprachText betrSichV;
+};
+
+// Classifies the item of kind a.art (artSicherheit or artDruckhaltend). A safety accessory needs no
+// further answer; a pressure accessory needs PS, V or DN (or both) and the answers the tables ask
+// (state, fluid group, unstable gas, TS above 350 °C), taken as the questionnaire takes them.
+Ergebnis bewerte(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf);
+
+// The BetrSichV sentence: no examination of its own (Annex 2 Section 4 Nr. 2.2 last sentence).
+SprachText betrSichVHinweis();
+
+// The result rows of the item in the language sprache, as the result table shows them.
+QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, double schriftUeberschrift);
+
+// Fills the calculation state as far as it describes the item (kind, sizes, category, chart, no
+// BetrSichV table and no examiner, the reasoning, the BetrSichV note), so that the outputs that read
+// it (register columns, JSON, modules page) read the accessory's result.
+void inZustand(const Ergebnis& e, CalculationState& st);
+
+// The item as a classification of the program (classify/klassifizierung.h): the state filled as
+// inZustand does, the result rows and notes, no examinations planned (it has none of its own).
+Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf);
+
+} // namespace Ausruestung

@@ -1,0 +1,161 @@
+#include "classify/baugruppe.h"
+
+#include "classify/ausruestung.h"
+#include "reasoning/begruendung.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Baugruppe {
+
+SprachText kategorieText(qint64 kategorie) {
+    return BegruendungText::kategorie(kategorie);
+}
+
+namespace {
+
+// The highest category among the items that pass, the first of them deciding.
+template <typename Filter> Wert hoechste(const QList<Posten>& posten, Filter nimmt) {
+    Wert w;
+    for (int i = 0; i < posten.size(); ++i) {
+        if (!nimmt(i))
+            continue;
+        if (!w.vorhanden() || posten.at(i).kategorie > w.kategorie) {
+            w.kategorie = posten.at(i).kategorie;
+            w.posten = i;
+        }
+    }
+    return w;
+}
+
+SprachText wertText(const Bewertung& b, const Wert& w) {
+    if (!w.vorhanden())
+        return {u"kein Gerät"_s, u"no item"_s};
+    const SprachText k = kategorieText(w.kategorie);
+    const QString& name = b.posten.at(w.posten).name;
+    return {k.de + u" (entscheidet: "_s + name + u")"_s, k.en + u" (decided by "_s + name + u")"_s};
+}
+
+QString namenListe(const Bewertung& b, const QList<int>& indizes) {
+    QStringList namen;
+    for (int i : indizes)
+        namen.append(b.posten.at(i).name);
+    return namen.join(u", "_s);
+}
+
+} // namespace
+
+Bewertung bewerte(const QString& name, const QList<Posten>& posten) {
+    Bewertung b;
+    b.name = name;
+    b.posten = posten;
+
+    // Point (c): the items the safety accessories protect; where none names any, every item other
+    // than a safety accessory is to be protected.
+    QList<bool> geschuetzt(posten.size(), false);
+    bool benannt = false;
+    for (const Posten& p : posten) {
+        if (!p.sicherheit)
+            continue;
+        for (const QString& n : p.schuetzt) {
+            bool gefunden = false;
+            for (int i = 0; i < posten.size(); ++i) {
+                if (posten.at(i).name == n) {
+                    geschuetzt[i] = true;
+                    gefunden = true;
+                    benannt = true;
+                }
+            }
+            if (!gefunden && !b.unbekannt.contains(n))
+                b.unbekannt.append(n);
+        }
+    }
+    if (!benannt)
+        for (int i = 0; i < posten.size(); ++i)
+            geschuetzt[i] = !posten.at(i).sicherheit;
+    for (int i = 0; i < posten.size(); ++i)
+        if (geschuetzt.at(i))
+            b.zuSchuetzen.append(i);
+
+    b.integration = hoechste(posten, [&](int i) { return !posten.at(i).sicherheit; });
+    b.schutz = hoechste(posten, [&](int i) { return geschuetzt.at(i); });
+    b.hoechste = b.integration;
+    if (b.schutz.vorhanden() && (!b.hoechste.vorhanden() || b.schutz.kategorie > b.hoechste.kategorie))
+        b.hoechste = b.schutz;
+
+    b.begruendung.append(
+        {u"Baugruppe „"_s + name +
+             u"“ (Richtlinie 2014/68/EU Artikel 2 Nummer 6): mehrere Druckgeräte, die von einem "
+             u"Hersteller zu einer zusammenhängenden funktionalen Einheit verbunden werden; "
+             u"Gesamtkonformitätsbewertung nach Artikel 14 Absatz 6"_s,
+         u"assembly '"_s + name +
+             u"' (Directive 2014/68/EU Article 2 point 6): several pieces of pressure equipment "
+             u"assembled by a manufacturer to constitute an integrated and functional whole; global "
+             u"conformity assessment by Article 14(6)"_s});
+    for (const Posten& p : posten) {
+        const SprachText k = kategorieText(p.kategorie);
+        const SprachText m = Ausruestung::moduleKurz(p.kategorie);
+        b.begruendung.append({u"Artikel 14 Absatz 6 Buchstabe a: "_s + p.name + u" ("_s + p.art.de +
+                                  u"): "_s + k.de + u", Module: "_s + m.de,
+                              u"Article 14(6)(a): "_s + p.name + u" ("_s + p.art.en + u"): "_s + k.en +
+                                  u", modules: "_s + m.en});
+    }
+    const SprachText integration = wertText(b, b.integration);
+    b.begruendung.append(
+        {u"Artikel 14 Absatz 6 Buchstabe b: Integration nach der höchsten Kategorie der Geräte, "
+         u"ohne die Ausrüstungsteile mit Sicherheitsfunktion: "_s +
+             integration.de,
+         u"Article 14(6)(b): integration by the highest category of the equipment, other than "
+         u"that of any safety accessories: "_s +
+             integration.en});
+    const SprachText schutz = wertText(b, b.schutz);
+    const QString zuSchuetzen = namenListe(b, b.zuSchuetzen);
+    b.begruendung.append(
+        {u"Artikel 14 Absatz 6 Buchstabe c: Schutz gegen Überschreitung der zulässigen "
+         u"Betriebsgrenzen nach der höchsten Kategorie der zu schützenden Geräte ("_s +
+             (zuSchuetzen.isEmpty() ? u"keine"_s : zuSchuetzen) + u"): "_s + schutz.de,
+         u"Article 14(6)(c): protection against exceeding the permissible operating limits by "
+         u"the highest category of the items to be protected ("_s +
+             (zuSchuetzen.isEmpty() ? u"none"_s : zuSchuetzen) + u"): "_s + schutz.en});
+    if (!b.unbekannt.isEmpty())
+        b.begruendung.append(
+            {u"nicht in der Baugruppe (nicht berücksichtigt): "_s + b.unbekannt.join(u", "_s),
+             u"not in the assembly (left out): "_s + b.unbekannt.join(u", "_s)});
+    if (b.hoechste.vorhanden()) {
+        const SprachText k = kategorieText(b.hoechste.kategorie);
+        const SprachText m = Ausruestung::moduleKurz(b.hoechste.kategorie);
+        b.begruendung.append(
+            {u"Artikel 14 Absatz 2: Module der höchsten dieser Kategorien, "_s + k.de + u": "_s + m.de,
+             u"Article 14(2): modules of the highest of these categories, "_s + k.en + u": "_s + m.en});
+    }
+    return b;
+}
+
+QString text(const Bewertung& b, qint64 sprache) {
+    const auto t = [sprache](const QString& de, const QString& en) { return sprachText(sprache, de, en); };
+    QString s;
+    s += t(u"Baugruppe "_s, u"Assembly "_s) + b.name + u"\n"_s;
+    s += t(u"Geräte (Artikel 14 Absatz 6 Buchstabe a):\n"_s, u"items (Article 14(6)(a)):\n"_s);
+    for (const Posten& p : b.posten) {
+        s += u"  "_s + p.name + u" — "_s + p.art.in(sprache) + u": "_s +
+             kategorieText(p.kategorie).in(sprache);
+        if (p.kategorie >= 1)
+            s += t(u", Module "_s, u", modules "_s) + Ausruestung::moduleKurz(p.kategorie).in(sprache);
+        s += u"\n"_s;
+    }
+    s += t(u"Integration (Buchstabe b):  "_s, u"integration (point (b)):  "_s) +
+         wertText(b, b.integration).in(sprache) + u"\n"_s;
+    s += t(u"Schutz (Buchstabe c):       "_s, u"protection (point (c)):   "_s) +
+         wertText(b, b.schutz).in(sprache) + u"\n"_s;
+    s += t(u"Module der höchsten:        "_s, u"modules of the highest:   "_s) +
+         (b.hoechste.vorhanden() ? kategorieText(b.hoechste.kategorie).in(sprache) + u": "_s +
+                                       Ausruestung::moduleKurz(b.hoechste.kategorie).in(sprache)
+                                 : u"—"_s) +
+         u"\n"_s;
+    s += t(u"Begründung\n"_s, u"Reasoning\n"_s);
+    int n = 0;
+    for (const SprachText& z : b.begruendung)
+        s += QString::number(++n) + u". "_s + z.in(sprache) + u"\n"_s;
+    return s;
+}
+
+} // namespace Baugruppe
