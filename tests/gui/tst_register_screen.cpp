@@ -1028,6 +1028,18 @@ private slots:
         QCOMPARE(liste.size(), 4);
         QCOMPARE(liste[0].toObject()[u"id"_s].toString(), u"A-1"_s);
         QCOMPARE(liste[3].toObject()[u"id"_s].toString(), u"A-4"_s);
+
+        // What the search leaves is what is shown, too.
+        finde<QComboBox>(r, u"filterWahl"_s)->setCurrentIndex(0);
+        finde<QLineEdit>(r, u"suche"_s)->setText(u"A-3"_s);
+        QVERIFY(QTest::qWaitFor([r] { return r->gezeigteZeilen() == QList<int>{2}; }, 5000));
+        const QString nurA3 = m_ordner.filePath(u"a3.json"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::json, nurA3));
+        QFile a3(nurA3);
+        QVERIFY(a3.open(QIODevice::ReadOnly));
+        const QJsonArray eine = QJsonDocument::fromJson(a3.readAll()).array();
+        QCOMPARE(eine.size(), 1);
+        QCOMPARE(eine[0].toObject()[u"line"_s].toInt(), 4);
     }
 
     // A failed export writes nothing and says why, whatever the kind.
