@@ -41,6 +41,14 @@ QString umfangText(qsizetype gezeigt, qsizetype alle, int sprache) {
     return sprachText(sprache, u"%1 von %2 Posten"_s, u"%1 of %2 items"_s).arg(gezeigt).arg(alle);
 }
 
+QString exportUmfangText(qsizetype gezeigt, qsizetype alle, int sprache) {
+    if (gezeigt != alle)
+        return umfangText(gezeigt, alle, sprache);
+    return sprachText(sprache, u"alle %1 Posten in der Sortierung der Tabelle"_s,
+                      u"all %1 items in the table's order"_s)
+        .arg(alle);
+}
+
 namespace {
 
 // The bytes of the file, or the reason they could not be made.

@@ -39,6 +39,9 @@ struct Auftrag {
 
 // "12 von 140 Posten" / "12 of 140 items".
 QString umfangText(qsizetype gezeigt, qsizetype alle, int sprache);
+// What an export of the table's view holds: "12 von 140 Posten", or, when the table only sorts, "alle
+// 140 Posten in der Sortierung der Tabelle" / "all 140 items in the table's order".
+QString exportUmfangText(qsizetype gezeigt, qsizetype alle, int sprache);
 
 struct Ergebnis {
     QString grund;            // why it failed; empty when written or cancelled

@@ -689,13 +689,19 @@ void RegisterScreen::exportFragen(RegisterExport::Art art) {
         wieDatei = gezeigt.at(i) == i;
     if (!wieDatei) {
         const int sp = int(st.sprache);
-        const QString umfang = RegisterExport::umfangText(gezeigt.size(), m_modell->rowCount(), sp);
+        const QString umfang = RegisterExport::exportUmfangText(gezeigt.size(), m_modell->rowCount(), sp);
+        const QString gezeigtKnopf =
+            gezeigt.size() == m_modell->rowCount()
+                ? st.textSprache(u"wie sortiert"_s, u"as sorted"_s)
+                : RegisterExport::umfangText(gezeigt.size(), m_modell->rowCount(), sp);
         const auto antwort = fragen(
-            st.textSprache(u"Die Tabelle zeigt %1 in ihrer Sortierung. Was soll der Export enthalten?"_s,
-                           u"The table shows %1 in its order. What shall the export hold?"_s)
+            st.textSprache(u"Der Export kann enthalten, was die Tabelle zeigt (%1), oder alle Posten in "
+                           u"der Reihenfolge der Datei."_s,
+                           u"The export can hold what the table shows (%1) or all items in the file's "
+                           u"order."_s)
                 .arg(umfang),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            {{QMessageBox::Yes, umfang},
+            {{QMessageBox::Yes, gezeigtKnopf},
              {QMessageBox::No, st.textSprache(u"alle Posten"_s, u"all items"_s)}});
         if (antwort != QMessageBox::Yes && antwort != QMessageBox::No)
             return;
@@ -742,7 +748,7 @@ bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel,
                 a.posten.append(posten.at(z));
         }
         a.zeilen = dateiZeilen;
-        a.umfang = RegisterExport::umfangText(zeilen.size(), posten.size(), a.sprache);
+        a.umfang = RegisterExport::exportUmfangText(zeilen.size(), posten.size(), a.sprache);
         m_exportUmfang = a.umfang;
     }
     if (!m_export->starte(std::move(a)))

@@ -952,12 +952,15 @@ private slots:
     void exporteFolgenDerAnsicht_data() {
         QTest::addColumn<int>("sprache");
         QTest::addColumn<QString>("umfang");
-        QTest::newRow("German") << 0 << u"2 von 4 Posten"_s;
-        QTest::newRow("English") << 1 << u"2 of 4 items"_s;
+        QTest::addColumn<QString>("sortiert");
+        QTest::newRow("German") << 0 << u"2 von 4 Posten"_s
+                                << u"alle 4 Posten in der Sortierung der Tabelle"_s;
+        QTest::newRow("English") << 1 << u"2 of 4 items"_s << u"all 4 items in the table's order"_s;
     }
     void exporteFolgenDerAnsicht() {
         QFETCH(int, sprache);
         QFETCH(QString, umfang);
+        QFETCH(QString, sortiert);
         // are overdue (their plant examinations were due in 2020 and 2021).
         const QByteArray datei = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special,due-plant,"
                                  "done-plant\n"
@@ -1040,6 +1043,20 @@ private slots:
         const QJsonArray eine = QJsonDocument::fromJson(a3.readAll()).array();
         QCOMPARE(eine.size(), 1);
         QCOMPARE(eine[0].toObject()[u"line"_s].toInt(), 4);
+
+        // Sorted only: every item, in the table's order.
+        finde<QLineEdit>(r, u"suche"_s)->clear();
+        QVERIFY(QTest::qWaitFor([r] { return r->gezeigteZeilen() == QList<int>{3, 2, 1, 0}; }, 5000));
+        const QString sortiertCsv = m_ordner.filePath(u"sortiert.csv"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::csv, sortiertCsv));
+        QFile so(sortiertCsv);
+        QVERIFY(so.open(QIODevice::ReadOnly));
+        const CsvDatei alleSortiert = leseCsv(so.readAll());
+        QCOMPARE(alleSortiert.datensaetze.size(), 5);
+        QCOMPARE(alleSortiert.datensaetze[1].felder.value(0), u"5"_s);
+        QCOMPARE(alleSortiert.datensaetze[4].felder.value(0), u"2"_s);
+        QVERIFY2(finde<QLabel>(r, u"statusZeile"_s)->text().endsWith(u"("_s + sortiert + u")"_s),
+                 qPrintable(finde<QLabel>(r, u"statusZeile"_s)->text()));
     }
 
     // A failed export writes nothing and says why, whatever the kind.
