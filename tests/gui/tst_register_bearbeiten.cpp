@@ -353,6 +353,13 @@ private slots:
         QTest::newRow("NEIN kept, English") << 1 << QByteArray("NEIN") << 2 << 2 << QByteArray("NEIN") << en;
         QTest::newRow("empty to yes, English") << 1 << QByteArray() << 0 << 1 << QByteArray("yes") << en;
         QTest::newRow("no to yes, German") << 0 << QByteArray("no") << 2 << 1 << QByteArray("yes") << de;
+        // A cell the column refuses stays a choice of its own, so nothing is lost unasked.
+        QTest::newRow("refused cell kept, German")
+            << 0 << QByteArray("vielleicht") << 3 << 3 << QByteArray("vielleicht")
+            << de + QStringList{u"„vielleicht“ (so im Register)"_s};
+        QTest::newRow("refused cell to yes, English")
+            << 1 << QByteArray("maybe") << 3 << 1 << QByteArray("yes")
+            << en + QStringList{u"'maybe' (as in the register)"_s};
     }
     void beheiztIstEineWahl() {
         QFETCH(int, sprache);
@@ -370,8 +377,9 @@ private slots:
         t.state.sprache = sprache;
         RegisterScreen* r = geladen(t, pfad);
         QVERIFY(r);
-        // The line classifies: ja/nein are answers of the column as yes/no are (empty, it is asked).
-        QCOMPARE(r->modell()->posten().at(0).fehler.isEmpty(), !zelle.isEmpty());
+        // The line classifies: ja/nein are answers of the column as yes/no are (empty, it is asked;
+        // another word is refused).
+        QCOMPARE(r->modell()->posten().at(0).fehler.isEmpty(), gezeigt == 1 || gezeigt == 2);
         r->tabelle()->selectRow(0);
         r->termineFragen();
         TestApp::verarbeiten();
@@ -387,6 +395,12 @@ private slots:
         wahl->setCurrentIndex(gewaehlt);
         dialog->accept();
         TestApp::verarbeiten();
+        if (gewaehlt == 3) {
+            // Kept as it is, it is still no answer: the dialog asks for one and changes nothing.
+            QVERIFY(dialog->isVisible());
+            QVERIFY(!r->sitzung()->geaendert());
+            return;
+        }
         if (geschrieben != zelle) {
             QVERIFY(r->speichern());
             QCOMPARE(lies(pfad), kopf + "W-1;vessel;liquid;2;2;16;1000;none;" + geschrieben + ";2017-03\r\n");
