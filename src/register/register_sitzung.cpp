@@ -8,9 +8,11 @@
 
 #include <algorithm>
 
+#include "app/atomic_file.h"
 #include "app/sprach_text.h"
 #include "classify/klassifizierung.h"
 #include "planner/pruef_termine.h"
+#include "register/anlage_erfassen.h"
 #include "register/csv.h"
 #include "register/register_leser.h"
 #include "register/spalten_namen.h"
@@ -39,10 +41,15 @@ public:
         for (const RegisterDokument::Schritt& s : m_schritte)
             m_sitzung->m_dokument->anwenden(s);
         m_sitzung->schritteAbgleichen(m_schritte, true);
+        // The status line says what was done again, not what was done last before.
+        emit m_sitzung->status(
+            m_sitzung->text(u"Wiederholt: %1 (noch nicht gespeichert)."_s, u"Redone: %1 (not saved yet)."_s)
+                .arg(text()));
     }
     void undo() override {
         m_sitzung->zuruecknehmen(m_schritte);
         m_sitzung->schritteAbgleichen(m_schritte, false);
+        emit m_sitzung->status(m_sitzung->text(u"Rückgängig gemacht: %1."_s, u"Undone: %1."_s).arg(text()));
     }
 
 private:
@@ -99,6 +106,9 @@ void RegisterSitzung::oeffnen(const QString& pfad, QByteArray gelesen) {
     m_zeilen.clear();
     m_dokumentFehler.clear();
     m_dokument = RegisterDokument::lesen(m_daten, &m_dokumentFehler);
+    m_windows1252 = !m_dokument &&
+                    !RegisterLeser::istMappe(m_daten.first(qMin<qsizetype>(8, m_daten.size()))) &&
+                    istWindows1252(m_daten);
     m_stand = Stand::ohneZeilen;
     m_offeneZeile = 0;
     m_offeneId.clear();
@@ -242,7 +252,8 @@ void RegisterSitzung::schritteAbgleichen(const QList<RegisterDokument::Schritt>&
 }
 
 QString RegisterSitzung::aenderungAufnehmen(const QString& text,
-                                            const QList<RegisterDokument::Schritt>& schritte) {
+                                            const QList<RegisterDokument::Schritt>& schritte,
+                                            const QString& meldung) {
     if (schritte.isEmpty())
         return QString();
     // A change after which the saved file would be read otherwise is not made.
@@ -252,6 +263,10 @@ QString RegisterSitzung::aenderungAufnehmen(const QString& text,
     }
     schritteAbgleichen(schritte, true);
     m_undo->push(new RegisterAenderung(this, text, schritte));
+    // The last action in the status line.
+    emit status(!meldung.isEmpty() ? meldung
+                                   : this->text(u"%1 (noch nicht gespeichert)."_s, u"%1 (not saved yet)."_s)
+                                         .arg(text.left(1).toUpper() + text.mid(1)));
     return QString();
 }
 
@@ -267,6 +282,13 @@ bool RegisterSitzung::geaendert() const {
 }
 
 QString RegisterSitzung::nichtBearbeitbar() const {
+    if (m_windows1252)
+        return text(
+            u"Das Register ist Windows-1252-Text (ANSI) und wird hier nur gelesen: bearbeitete Zeilen "
+            u"wären UTF-8 zwischen ANSI-Zeilen. „Als UTF-8 speichern unter …“ schreibt eine Kopie, "
+            u"die bearbeitet werden kann."_s,
+            u"The register is Windows-1252 (ANSI) text and is only read here: edited lines would be "
+            u"UTF-8 among ANSI ones. \"Save as UTF-8 …\" writes a copy that can be edited."_s);
     if (!m_dokument || !m_dokumentFehler.isEmpty())
         return text(u"Die Datei kann nicht bearbeitet werden: %1"_s, u"The file cannot be edited: %1"_s)
             .arg(m_dokumentFehler);
@@ -275,6 +297,19 @@ QString RegisterSitzung::nichtBearbeitbar() const {
         return text(u"Das Register ist nicht vollständig geladen."_s,
                     u"The register is not completely loaded."_s);
     return QString();
+}
+
+QString RegisterSitzung::alsUtf8Speichern(const QString& ziel) const {
+    if (!m_windows1252)
+        return text(u"Das Register ist kein Windows-1252-Text."_s,
+                    u"The register is not Windows-1252 text."_s);
+    const CsvText t = csvText(m_daten);
+    // A byte without a character would be lost in the copy.
+    if (!t.unlesbar.isEmpty())
+        return text(u"Zeile %1 enthält ein Byte, das kein Zeichen ist; die Kopie würde es verlieren."_s,
+                    u"Line %1 holds a byte that is no character; the copy would lose it."_s)
+            .arg(t.unlesbar.first().first);
+    return speichereAtomar(ziel, QByteArray("\xEF\xBB\xBF") + t.text.toUtf8());
 }
 
 QString RegisterSitzung::nichtBereit() const {
@@ -298,6 +333,35 @@ RegisterSitzung::Erfassung RegisterSitzung::erfassen(const QList<int>& saetze, P
         return erfassung;
     }
     QList<RegisterDokument::Schritt> schritte;
+    // A part's plant examination is its plant's: recorded on every line of the plant, so that their
+    // plant dates stay alike.
+    if (pruefung == Pruefplan::Pruefung::anlage && saetze.size() == 1) {
+        const int spalte = AnlageErfassen::anlageSpalte(*m_dokument);
+        const QString anlage = spalte >= 0 && m_dokument->lesbar(saetze.first())
+                                   ? m_dokument->zelle(saetze.first(), spalte).trimmed()
+                                   : QString();
+        if (!anlage.isEmpty()) {
+            const AnlageErfassen::Ergebnis e =
+                AnlageErfassen::erfassen(*m_dokument, anlage, durchgefuehrt, faellig, vermerk, m_lauf,
+                                         Pruefplan::aktuellerMonat(), &schritte);
+            if (!e.fehler.isEmpty())
+                return {e.fehler.registerText(), saetze.first(), {}};
+            PruefungErfassen::Ergebnis ergebnis;
+            ergebnis.faellig = e.faellig;
+            ergebnis.durchgefuehrt = e.durchgefuehrt;
+            ergebnis.neu = e.anlage.eintrag;
+            ergebnis.posten = PruefungErfassen::lesen(*m_dokument, saetze.first(), m_lauf);
+            erfassung.ergebnisse.append(std::move(ergebnis));
+            if (QString fehler = aenderungAufnehmen(
+                    text(u"Anlagenprüfung erfasst %1"_s, u"plant examination recorded %1"_s).arg(anlage),
+                    schritte);
+                !fehler.isEmpty()) {
+                erfassung.fehler = std::move(fehler);
+                erfassung.ergebnisse.clear();
+            }
+            return erfassung;
+        }
+    }
     for (const int satz : saetze) {
         const PruefungErfassen::Auftrag a{satz, pruefung, durchgefuehrt,
                                           saetze.size() == 1 ? faellig : std::nullopt, vermerk};
@@ -329,6 +393,37 @@ QString RegisterSitzung::pruefungErfassen(const QList<int>& zeilen, Pruefplan::P
     const Erfassung e =
         erfassen(saetze, pruefung, durchgefuehrt, zeilen.size() == 1 ? faellig : std::nullopt, vermerk);
     return e.satz >= 0 ? satzName(e.satz) + u": "_s + e.fehler : e.fehler;
+}
+
+QString RegisterSitzung::anlagePruefungErfassen(const QString& anlage, int durchgefuehrt,
+                                                std::optional<int> faellig,
+                                                const PruefungErfassen::Vermerk& vermerk) {
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
+        return grund;
+    QList<RegisterDokument::Schritt> schritte;
+    const AnlageErfassen::Ergebnis e = AnlageErfassen::erfassen(
+        *m_dokument, anlage, durchgefuehrt, faellig, vermerk, m_lauf, Pruefplan::aktuellerMonat(), &schritte);
+    if (!e.fehler.isEmpty())
+        return e.fehler.text(sprache(), Meldung::Kontext::anlagenregister);
+    return aenderungAufnehmen(
+        text(u"Anlagenprüfung erfasst %1"_s, u"plant examination recorded %1"_s).arg(anlage.trimmed()),
+        schritte);
+}
+
+QString RegisterSitzung::anlageSetzen(int zeile, const QString& anlage) {
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
+        return grund;
+    if (zeile < 0 || zeile >= m_zeilen.size())
+        return QString();
+    QList<RegisterDokument::Schritt> schritte;
+    const Meldung fehler =
+        AnlageErfassen::anlageSetzen(*m_dokument, m_zeilen.at(zeile).satz, anlage, &schritte);
+    if (!fehler.isEmpty())
+        return fehler.text(sprache(), Meldung::Kontext::anlagenregister);
+    if (schritte.isEmpty())
+        return QString(); // it was in that plant already
+    return aenderungAufnehmen(text(u"Anlage geändert %1"_s, u"plant changed %1"_s).arg(postenName(zeile)),
+                              schritte);
 }
 
 QString RegisterSitzung::termineSetzen(int zeile, const QList<std::pair<QString, QString>>& werte) {
@@ -372,13 +467,13 @@ QString RegisterSitzung::postenHinzufuegen(const QString& id, const RegisterAnga
     if (!a.fehler.isEmpty())
         return meldungImFenster(a.fehler, sprache());
     if (const QString fehler =
-            aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte);
+            aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte,
+                               text(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
+                                    u"%1 added as line %2 (not saved yet)."_s)
+                                   .arg(name)
+                                   .arg(m_dokument->zeileVon(a.index)));
         !fehler.isEmpty())
         return fehler;
-    emit status(text(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
-                     u"%1 added as line %2 (not saved yet)."_s)
-                    .arg(name)
-                    .arg(m_dokument->zeileVon(a.index)));
     return QString();
 }
 
@@ -427,12 +522,12 @@ QString RegisterSitzung::angabenUebernehmen(const RegisterAngaben::Zellen& zelle
         return QString();
     }
     if (const QString fehler =
-            aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
+            aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte,
+                               text(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
+                                    u"Answers of %1 updated in the register (not saved yet)."_s)
+                                   .arg(name));
         !fehler.isEmpty())
         return fehler;
-    emit status(text(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
-                     u"Answers of %1 updated in the register (not saved yet)."_s)
-                    .arg(name));
     if (zeile >= 0)
         emit zeileZeigen(zeile);
     return QString();

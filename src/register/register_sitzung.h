@@ -93,7 +93,9 @@ public:
     // Why the workbook may not be replaced by what Kesvano writes, or an empty text (always for CSV).
     QString mappeNichtErsetzbar() const;
 
-    // Records the examination for the records; for several, each fulfils its own next due month.
+    // Records the examination for the records; for several, each fulfils its own next due month. The
+    // plant examination of a part of a named plant is its plant's: recorded on every line of the
+    // plant (anlagePruefungErfassen), by default fulfilling the plant's next due month.
     // All or nothing: on a refusal nothing changed, fehler says why (without the item's name) and
     // satz which record refused. ergebnisse: per record, in order.
     struct Erfassung {
@@ -109,6 +111,15 @@ public:
     QString pruefungErfassen(const QList<int>& zeilen, Pruefplan::Pruefung pruefung, int durchgefuehrt,
                              std::optional<int> faellig = std::nullopt,
                              const PruefungErfassen::Vermerk& vermerk = {});
+    // Records the plant examination of the plant named anlage on every line of the plant at once
+    // (one undo step): the due month it fulfilled (by default the plant's next due month) and the
+    // month performed. Empty when it was recorded, else the reason (nothing changed then).
+    QString anlagePruefungErfassen(const QString& anlage, int durchgefuehrt,
+                                   std::optional<int> faellig = std::nullopt,
+                                   const PruefungErfassen::Vermerk& vermerk = {});
+    // Moves the row to the plant named anlage (empty: a plant of its own), one undo step. Empty when
+    // done, else the reason.
+    QString anlageSetzen(int zeile, const QString& anlage);
     // Sets date cells of one row (column name, text; an empty text empties the cell). The line must
     // still plan; otherwise nothing is changed and the reason returned.
     QString termineSetzen(int zeile, const QList<std::pair<QString, QString>>& werte);
@@ -157,6 +168,12 @@ public:
     Speicherung speichern(bool ueberschreiben = false);
     // Saves to another file, converting between CSV and workbook by its ending.
     Speicherung speichernUnter(const QString& ziel);
+    // The register is Windows-1252 (ANSI) text: read here, but not edited, since edited lines would
+    // be UTF-8 among ANSI ones.
+    bool windows1252() const { return m_windows1252; }
+    // Writes a copy of the Windows-1252 register as UTF-8 with a byte order mark (as Excel's "CSV
+    // UTF-8"), every character and line end as it was; the copy can be edited. Returns why it failed.
+    QString alsUtf8Speichern(const QString& ziel) const;
 
 signals:
     // The rows follow every edit, done or undone (rows in file order): a row read anew, removed or
@@ -200,9 +217,11 @@ private:
     RegisterPosten postenVon(int index) const;
     // After the document changed (forward or back), the rows follow it.
     void schritteAbgleichen(const QList<RegisterDokument::Schritt>& schritte, bool vorwaerts);
-    // Puts the change on the undo stack; takes it back and says why when it cannot be made.
+    // Puts the change on the undo stack and says it in the status line (meldung, or its undo text);
+    // takes it back and says why when it cannot be made.
     [[nodiscard]] QString aenderungAufnehmen(const QString& text,
-                                             const QList<RegisterDokument::Schritt>& schritte);
+                                             const QList<RegisterDokument::Schritt>& schritte,
+                                             const QString& meldung = QString());
     void zuruecknehmen(const QList<RegisterDokument::Schritt>& schritte);
 
     std::function<int()> m_sprache;
@@ -211,6 +230,7 @@ private:
     QByteArray m_daten; // the file as read or last saved
     std::optional<RegisterDokument> m_dokument;
     QString m_dokumentFehler;
+    bool m_windows1252 = false;
     Pruefplan::Lauf m_lauf;
     Stand m_stand = Stand::ohneZeilen;
     QList<Zeile> m_zeilen;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
+#include "app/geraete_art.h"
 #include "classify/register_angaben.h"
 #include "register/register_dialoge.h"
 #include "register/register_posten.h"
@@ -178,7 +179,7 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     QToolButton* schliessen =
         Ui::iconButton(MaterialIcon::cancel, fontSize(36), Qt::black, u"exit"_s, u"closeButton"_s);
     connect(schliessen, &QToolButton::clicked, this, [this] { m_ctx.nav.beenden(); });
-    Ui::benennen(schliessen, st.textSprache(u"Programm beenden"_s, u"exit program"_s));
+    Ui::schliessenBenennen(schliessen, m_ctx.nav.registerDarunter(), int(st.sprache));
     titel.links->addWidget(schliessen);
     // As wide as the close button, so the title stays centred.
     titel.rechts->addSpacing(schliessen->sizeHint().width());
@@ -224,10 +225,18 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                           m_ctx.nav.neueKalkulation(Navigator::Neustart::ergebnisVerlassen);
                       },
                       u"neue Kalkulation"_s, u"new calculation"_s, u"neueKalkulationButton"_s, true});
-    eintraege.append({MaterialIcon::assignment, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); },
-                      u"Module"_s, u"modules"_s, u"moduleButton"_s, true});
-    eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
-                      u"DGRL-Diagramm "_s, u"PED-chart"_s, u"diagrammButton"_s, true});
+    // Transportable pressure equipment has neither modules nor a chart of 2014/68/EU; a simple pressure
+    // vessel has the procedures and the chart of Directive 2014/29/EU.
+    const qint64 art = st.listenFeld.value(1, CalculationState::nichtBeantwortet);
+    if (art != Geraeteart::ortsbeweglich)
+        eintraege.append({MaterialIcon::assignment, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); },
+                          u"Module"_s, u"modules"_s, u"moduleButton"_s, true});
+    if (art == Geraeteart::einfacherDruckbehaelter)
+        eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
+                          u"Diagramm 2014/29/EU"_s, u"chart 2014/29/EU"_s, u"diagrammButton"_s, true});
+    else if (!Geraeteart::ohneDgrl(art))
+        eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
+                          u"DGRL-Diagramm "_s, u"PED-chart"_s, u"diagrammButton"_s, true});
     eintraege.append({MaterialIcon::factCheck, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::reasoning); },
                       u"Begründung"_s, u"reasoning"_s, u"begruendungButton"_s, true});
     // Dates only where BetrSichV gives examinations to plan.

@@ -11,6 +11,7 @@
 #include "chart/page_module.h"
 #include "planner/pruef_termine_screen.h"
 #include "questionnaire/auswahl_liste.h"
+#include "questionnaire/geltungsbereich_screen.h"
 #include "questionnaire/help_screen.h"
 #include "reasoning/begruendung_screen.h"
 #include "register/register_screen.h"
@@ -38,6 +39,8 @@ Screen* Navigator::erzeugen(Ziel ziel) {
         return new HelpScreen(m_ctx);
     case Ziel::sizing:
         return new SizeInput(m_ctx);
+    case Ziel::geltungsbereich:
+        return new GeltungsbereichScreen(m_ctx);
     case Ziel::specialEquipment:
         return new BesonderesDruckgeraetScreen(m_ctx);
     case Ziel::result:
@@ -223,6 +226,10 @@ QString Navigator::registerName() const {
     return s ? s->offenerName() : QString();
 }
 
+bool Navigator::registerDarunter() const {
+    return registerAufStapel(m_ctx.stack) != nullptr;
+}
+
 void Navigator::beenden() {
     // Closing an item opened from a register must not throw the register away.
     if (!zurueckZumRegister() && beendenErlaubt())
@@ -237,7 +244,9 @@ bool Navigator::beendenErlaubt() {
     const auto* fragen = qobject_cast<const AuswahlListe*>(stapel.top());
     if (!fragen && qobject_cast<const SizeInput*>(stapel.top()) && stapel.count() >= 2)
         fragen = qobject_cast<const AuswahlListe*>(stapel.widget(stapel.count() - 2));
-    if (fragen && fragen->flow().kannZurueck()) {
+    // The scope questions of a simple pressure vessel follow answers already given.
+    if ((fragen && fragen->flow().kannZurueck()) ||
+        qobject_cast<const GeltungsbereichScreen*>(stapel.top())) {
         text = st.textSprache(u"Die gegebenen Antworten gehen verloren."_s,
                               u"The answers given will be lost."_s);
     } else if (!registerAufStapel(m_ctx.stack) && st.pruefTermine.datenEingegeben() &&
@@ -301,6 +310,11 @@ void Navigator::oeffnen(SizingFlow::Weiter weiter) {
         break;
     case SizingFlow::Weiter::Ergebnis:
         oeffnen(Ziel::result);
+        break;
+    case SizingFlow::Weiter::Geltungsbereich:
+        // In place of the sizing screen, so that a vessel outside the scope goes back to the questionnaire.
+        schliessen();
+        oeffnen(Ziel::geltungsbereich);
         break;
     }
 }

@@ -69,11 +69,13 @@ private slots:
         QCOMPARE(l.flow.aktuelleListe, 1);
         QCOMPARE(l.flow.neueListe, 0);
         QCOMPARE(l.flow.titelZeile(), u"1  Eingruppierung des Druckgerätes "_s);
-        QCOMPARE(
-            l.flow.auswahlTexte,
-            QStringList({u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s}));
-        QCOMPARE(l.flow.anzahlOptionen(), 3);
-        QCOMPARE(l.flow.langTexte.size(), 3);
+        QCOMPARE(l.flow.auswahlTexte,
+                 QStringList(
+                     {u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s,
+                      u"einfacher Druckbehälter (Richtlinie 2014/29/EU)"_s,
+                      u"ortsbewegliches Druckgerät (Richtlinie 2010/35/EU) als Teil einer Druckanlage"_s}));
+        QCOMPARE(l.flow.anzahlOptionen(), 5);
+        QCOMPARE(l.flow.langTexte.size(), 5);
         // The catalogue is published for every question; the very first build does not reset.
         QCOMPARE(l.st.titel11, u"Ist das Gas instabil? "_s);
         QCOMPARE(l.st.item51.size(), 4);
@@ -536,7 +538,7 @@ private slots:
     void foreignIndicesAreRefused_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("-1") << -1;
-        QTest::newRow("3 on question 1") << 3;
+        QTest::newRow("5 on question 1") << 5;
         QTest::newRow("99") << 99;
     }
     void foreignIndicesAreRefused() {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "questionnaire/auswahl_liste.h"
+#include "questionnaire/geltungsbereich_screen.h"
 #include "register/register_export.h"
 #include "register/register_screen.h"
 #include "results/pdf_report.h"
@@ -48,7 +49,9 @@ private slots:
 
     // The close button of the questionnaire: without answers it quits at once, with answers it asks.
     void quittingFromAQuestion_data() {
-        QTest::addColumn<int>("antworten"); // 0: question 1; 1: the sizing screen; 2: question 2
+        // 0: question 1; 1: the sizing screen; 2: question 2; 3: the first scope question of a simple
+        // pressure vessel
+        QTest::addColumn<int>("antworten");
         QTest::addColumn<bool>("beenden");
         QTest::addColumn<int>("fragen");
         QTest::addColumn<int>("exitCode");
@@ -56,6 +59,7 @@ private slots:
         QTest::newRow("answers, cancel") << 2 << false << 1 << -1;
         QTest::newRow("answers, quit") << 2 << true << 1 << 0;
         QTest::newRow("sizing screen, cancel") << 1 << false << 1 << -1;
+        QTest::newRow("scope question, cancel") << 3 << false << 1 << -1;
     }
     void quittingFromAQuestion() {
         QFETCH(int, antworten);
@@ -67,6 +71,17 @@ private slots:
         f.beenden = beenden;
         fragenAbfangen(t, f);
         QVERIFY(klick(t, u"startButton"_s));
+        if (antworten == 3) {
+            QVERIFY(klick(t, u"option3"_s)); // simple pressure vessel
+            QTest::keyClicks(finde<QLineEdit>(t.top(), u"druckFeld"_s), u"10"_s);
+            QTest::keyClicks(finde<QLineEdit>(t.top(), u"volumenFeld"_s), u"50"_s);
+            QVERIFY(klick(t, u"forwardButton"_s));
+            QVERIFY(t.topAs<GeltungsbereichScreen>());
+            t.app->navigator().beenden();
+            QCOMPARE(f.texte.size(), fragen);
+            QCOMPARE(t.desktop.beendetMit, exitCode);
+            return;
+        }
         if (antworten >= 1) {
             QVERIFY(klick(t, u"option0"_s));
             QVERIFY(t.topAs<SizeInput>());
