@@ -65,6 +65,19 @@ private slots:
         QTest::newRow("nothing") << u"xyz"_s << QStringList{};
         QTest::newRow("empty") << u""_s << QStringList{u"B-1"_s, u"B-2"_s, u"K-3"_s};
     }
+    // A column of the operator's own ("Standort"), which the window shows beside Kesvano's.
+    void findsInTheOperatorsOwnColumn() {
+        TestApp t;
+        RegisterScreen* r =
+            laden(t, "id;kind;state;group;betrsichv-group;unstable;ps;volume;special;Standort\n"
+                     "B-1;vessel;gas;2;2;no;10;50;none;Halle 7\n"
+                     "B-2;vessel;gas;2;2;no;10;50;none;Keller\n");
+        QVERIFY(r);
+        QVERIFY(r->dateiFehler().isEmpty());
+        finde<QLineEdit>(r, u"suche"_s)->setText(u"keller"_s);
+        QCOMPARE(ids(r), QStringList{u"B-2"_s});
+    }
+
     void findsInIdFluidAndOwnColumns() {
         QFETCH(QString, suche);
         QFETCH(QStringList, gefunden);
