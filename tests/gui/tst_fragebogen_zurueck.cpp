@@ -91,6 +91,22 @@ private slots:
         QVERIFY(!finde<QToolButton>(t.top(), u"zurueckButton"_s)->isEnabled());
     }
 
+    // A double-click on the control takes one answer back, not two: the rebuilt screen takes no
+    // click that began before it (through the window, as the platform delivers the events).
+    void aDoubleClickStepsBackOnce() {
+        TestApp t(650, 900);
+        bisFrage3(t);
+        if (QTest::currentTestFailed())
+            return;
+        auto* knopf = finde<QToolButton>(t.top(), u"zurueckButton"_s);
+        const QPoint p = t.app->mapFromGlobal(knopf->mapToGlobal(knopf->rect().center()));
+        QTest::mouseDClick(t.app->windowHandle(), Qt::LeftButton, {}, p);
+        TestApp::verarbeiten();
+        QVERIFY(titel(t).startsWith(u"2  "_s));
+        QCOMPARE(t.state.listenFeld[1], 0);
+        QCOMPARE(t.historie.historie().size(), 2);
+    }
+
     // The control in both languages, and in the narrowest window its text is not cut.
     void theButtonInBothLanguages_data() {
         QTest::addColumn<int>("sprache");
