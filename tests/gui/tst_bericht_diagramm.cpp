@@ -19,7 +19,8 @@ private slots:
     void labelsInsideTheirRegions_data() {
         QTest::addColumn<int>("diagramm");
         QTest::addColumn<int>("sprache");
-        for (int d = 1; d <= 9; ++d)
+        // The nine charts of 2014/68/EU and the one of simple pressure vessels (2014/29/EU).
+        for (int d = 1; d <= int(diagrammEinfacherDruckbehaelter); ++d)
             for (int sprache : {0, 1})
                 QTest::newRow(qPrintable(u"chart %1 %2"_s.arg(d).arg(sprache == 0 ? u"de"_s : u"en"_s)))
                     << d << sprache;
