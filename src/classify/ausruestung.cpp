@@ -3,6 +3,7 @@
 #include "app/calculation_state.h"
 #include "app/number_format.h"
 #include "classify/klassifizierung.h"
+#include "questionnaire/question_catalogue.h"
 #include "reasoning/begruendung.h"
 
 using namespace Qt::StringLiterals;
@@ -96,6 +97,26 @@ SprachText hilfeText(int art) {
             u"The appropriate table for vessels or piping is to be used to specify the category. Where both "
             u"the volume and the nominal size are considered appropriate under point (b), the pressure "
             u"accessory shall be classified in the highest category."_s};
+}
+
+void frageEinsErgaenzen(KatalogFrage& frage) {
+    for (const int art : {artSicherheit, artDruckhaltend}) {
+        frage.deutsch.labels.append(bezeichnung(art).de);
+        frage.deutsch.kurz.append(kurzText(art).de);
+        frage.deutsch.lang.append(hilfeText(art).de);
+        frage.englisch.labels.append(bezeichnung(art).en);
+        frage.englisch.kurz.append(kurzText(art).en);
+        frage.englisch.lang.append(hilfeText(art).en);
+    }
+}
+
+std::optional<int> artVonOption(const QString& label) {
+    for (const int art : {artSicherheit, artDruckhaltend}) {
+        const SprachText b = bezeichnung(art);
+        if (label == b.de || label == b.en)
+            return art;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> kategorieAusText(QStringView text) {
@@ -388,6 +409,10 @@ void inZustand(const Ergebnis& e, CalculationState& st) {
     st.kategorie = e.kategorie;
     st.diagrammNr = rohr ? e.nachDN.diagrammNr : e.nachV.diagrammNr;
     st.tabelleBetrSichV = 0;
+    // No special pressure equipment of Table 12: the accessory has no examination of its own.
+    st.besondersNr = u"0"_s;
+    st.besondersName.clear();
+    st.besondersUnterpunkt.clear();
     st.prueferAnlage = PrueferCode::keiner;
     st.prueferDruckgeraet = PrueferCode::keiner;
     st.prueferAnlageWiederkehrend = PrueferCode::keiner;
@@ -399,6 +424,15 @@ void inZustand(const Ergebnis& e, CalculationState& st) {
     st.datanote1 = QStringList();
     if (st.mitBetrSichV)
         st.newNote(e.betrSichV.de, e.betrSichV.en);
+}
+
+Meldung imZustandBewerten(CalculationState& st, const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
+    auto e = std::make_shared<Ergebnis>(bewerte(a, lauf));
+    if (!e->fehler.isEmpty())
+        return e->fehler;
+    inZustand(*e, st);
+    st.ausruestung = std::move(e);
+    return Meldung();
 }
 
 Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
@@ -414,7 +448,6 @@ Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& l
     if (!a.mitBetrSichV)
         st.iconBetrsichv[0] = CalculationState::iconRadioUnchecked;
     st.fontSizesSetzen(1000);
-    st.besondersNr = u"0"_s;
     inZustand(*e, st);
     k.historie = {st.item1Text[1] + u" "_s + st.item2Text[1]};
     k.zeilen = zeilen(*e, st.sprache, st.fontSize14, st.fontSize16);

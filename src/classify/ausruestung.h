@@ -14,6 +14,7 @@
 #include "results/ausgabe_zeile.h"
 
 struct CalculationState;
+struct KatalogFrage;
 
 // Safety accessories and pressure accessories of Directive 2014/68/EU as single items: their
 // definitions (Article 2 points 4 and 5), their classification (Annex II points 2 and 3, Article 13),
@@ -37,6 +38,11 @@ QString artName(int art);
 SprachText bezeichnung(int art);
 SprachText kurzText(int art);
 SprachText hilfeText(int art);
+
+// Appends the two kinds to question 1 of the catalogue (labels, short explanations, help texts).
+void frageEinsErgaenzen(KatalogFrage& frage);
+// The kind an option label of question 1 stands for (in either language), or nullopt.
+std::optional<int> artVonOption(const QString& label);
 
 // "1".."4" or "I".."IV" (either case) as a category; nullopt for anything else.
 std::optional<int> kategorieAusText(QStringView text);
@@ -94,5 +100,9 @@ void inZustand(const Ergebnis& e, CalculationState& st);
 // The item as a classification of the program (classify/klassifizierung.h): the state filled as
 // inZustand does, the result rows and notes, no examinations planned (it has none of its own).
 Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf);
+
+// The window's road: classifies the item and, when it classified, puts its result into the state
+// (inZustand, st.ausruestung). Returns the error or no message.
+Meldung imZustandBewerten(CalculationState& st, const GeraetAnfrage& a, const Pruefplan::Lauf& lauf);
 
 } // namespace Ausruestung

@@ -1,5 +1,7 @@
 #include "questionnaire/question_catalogue.h"
 
+#include "classify/ausruestung.h"
+
 using namespace Qt::StringLiterals;
 
 // The texts are the program's established wording and are kept verbatim, odd spacing and
@@ -193,6 +195,8 @@ QList<KatalogFrage> baueKatalog() {
            u"generation of steam or super-heated water at "
            u"temperatures higher than 110 °C  and all pressure cookers"_s,
            u"Piping for conducting gases and liquids"_s}}});
+    // The accessories of Directive 2014/68/EU come last on question 1.
+    Ausruestung::frageEinsErgaenzen(k.last());
 
     k.append(
         {2,

@@ -5,6 +5,7 @@
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/pruef_codes.h"
+#include "classify/ausruestung.h"
 #include "questionnaire/classification_rules.h"
 #include "questionnaire/question_catalogue.h"
 
@@ -111,6 +112,14 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
         // index and the count are recorded.
         if (m_st.listenFeld.value(7, CalculationState::nichtBeantwortet) == 1)
             break;
+        // An accessory of Directive 2014/68/EU is classified on its own screen; its kind is kept by
+        // its number, whatever its place among the options.
+        if (const auto zubehoer = Ausruestung::artVonOption(auswahlTexte.value(i))) {
+            m_st.listenFeld[1] = *zubehoer;
+            antwortMerken(1, i);
+            oeffnen.append(NextScreen::accessory);
+            break;
+        }
         antwortMerken(1, i);
         if (i == 0 || i == 2)
             frageEinrichten(2);
@@ -320,6 +329,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.pruefTermine = PruefTerminEingaben();
     m_st.fluidId.clear();
     m_st.fluidTs.reset();
+    m_st.ausruestung.reset();
 
     m_historie.clearHistorie();
 }

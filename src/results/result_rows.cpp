@@ -8,6 +8,7 @@
 #include "app/list_provider.h"
 #include "app/number_format.h"
 #include "app/pruef_codes.h"
+#include "classify/ausruestung.h"
 #include "questionnaire/classification_rules.h"
 #include "sizing/overheating_rules.h"
 #include "special_equipment/special_catalogue.h"
@@ -239,6 +240,8 @@ bool mitBesonderemDruckgeraet(const CalculationState& st) {
 }
 
 QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
+    if (st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1)))
+        return Ausruestung::zeilen(*st.ausruestung, st.sprache, st.fontSize14, st.fontSize16);
     Zeilen z(st);
     const qint64 art = st.listenFeld[1];
     const bool rohrleitung = art == 2;

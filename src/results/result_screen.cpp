@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
+#include "classify/ausruestung.h"
 #include "classify/register_angaben.h"
 #include "register/register_dialoge.h"
 #include "register/register_posten.h"
@@ -226,12 +227,16 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                       u"neue Kalkulation"_s, u"new calculation"_s, u"neueKalkulationButton"_s, true});
     eintraege.append({MaterialIcon::assignment, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); },
                       u"Module"_s, u"modules"_s, u"moduleButton"_s, true});
-    eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
-                      u"DGRL-Diagramm "_s, u"PED-chart"_s, u"diagrammButton"_s, true});
+    // An accessory has no examinations of its own and, as a safety accessory, no chart; it is not a
+    // line of the register's kinds.
+    const bool zubehoer = st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1));
+    if (!zubehoer || st.diagrammNr > 0)
+        eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
+                          u"DGRL-Diagramm "_s, u"PED-chart"_s, u"diagrammButton"_s, true});
     eintraege.append({MaterialIcon::factCheck, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::reasoning); },
                       u"Begründung"_s, u"reasoning"_s, u"begruendungButton"_s, true});
     // Dates only where BetrSichV gives examinations to plan.
-    if (st.mitBetrSichV)
+    if (st.mitBetrSichV && !zubehoer)
         eintraege.append({MaterialIcon::event,
                           [this] { m_ctx.nav.oeffnen(Navigator::Ziel::examinationDates); }, u"Prüftermine"_s,
                           u"examination dates"_s, u"pruefTermineButton"_s, true});
@@ -241,11 +246,12 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                           u"Anmerkung besondere Druckgeräte"_s, u" note special pressure equipment"_s,
                           u"anmerkungButton"_s, true});
     // Editing a register line's answers: they go back to that line.
-    if (m_ctx.nav.registerVorgabe())
+    if (m_ctx.nav.registerVorgabe() && !zubehoer)
         eintraege.append({iconUebernehmen, [this] { imRegisterUebernehmen(); }, u"Im Register übernehmen"_s,
                           u"Save to register"_s, u"imRegisterUebernehmenButton"_s, true});
-    eintraege.append({iconZumRegister, [this] { zumRegister(); }, u"Zum Register hinzufügen"_s,
-                      u"Add to register"_s, u"zumRegisterButton"_s, true});
+    if (!zubehoer)
+        eintraege.append({iconZumRegister, [this] { zumRegister(); }, u"Zum Register hinzufügen"_s,
+                          u"Add to register"_s, u"zumRegisterButton"_s, true});
     eintraege.append({MaterialIcon::pictureAsPdf, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
                       u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s, true});
     // The report prints the rows of this build, exactly what the table shows, and after them the

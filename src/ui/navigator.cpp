@@ -6,6 +6,7 @@
 #include "app/start_screen.h"
 #include "chart/diagramm.h"
 #include "chart/page_module.h"
+#include "classify/ausruestung_screen.h"
 #include "planner/pruef_termine_screen.h"
 #include "questionnaire/auswahl_liste.h"
 #include "questionnaire/help_screen.h"
@@ -54,6 +55,8 @@ Screen* Navigator::erzeugen(Ziel ziel) {
         return new PruefTermineScreen(m_ctx);
     case Ziel::privacy:
         return new DatenschutzScreen(m_ctx);
+    case Ziel::accessory:
+        return new AusruestungScreen(m_ctx);
     }
     return new StartScreen(m_ctx);
 }
@@ -244,6 +247,9 @@ void Navigator::oeffnen(QuestionnaireFlow::NextScreen ziel) {
         break;
     case Next::questionnaire:
         oeffnen(Ziel::questionnaire);
+        break;
+    case Next::accessory:
+        oeffnen(Ziel::accessory);
         break;
     }
 }

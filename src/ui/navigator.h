@@ -30,6 +30,7 @@ public:
         reasoning,
         examinationDates,
         privacy,
+        accessory, // a safety or pressure accessory of Directive 2014/68/EU
     };
 
     explicit Navigator(AppContext& ctx) : m_ctx(ctx) {}

@@ -71,9 +71,10 @@ private slots:
         QCOMPARE(l.flow.titelZeile(), u"1  Eingruppierung des Druckgerätes "_s);
         QCOMPARE(
             l.flow.auswahlTexte,
-            QStringList({u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s}));
-        QCOMPARE(l.flow.anzahlOptionen(), 3);
-        QCOMPARE(l.flow.langTexte.size(), 3);
+            QStringList({u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s,
+                         u"Ausrüstungsteil mit Sicherheitsfunktion"_s, u"druckhaltendes Ausrüstungsteil"_s}));
+        QCOMPARE(l.flow.anzahlOptionen(), 5);
+        QCOMPARE(l.flow.langTexte.size(), 5);
         // The catalogue is published for every question; the very first build does not reset.
         QCOMPARE(l.st.titel11, u"Ist das Gas instabil? "_s);
         QCOMPARE(l.st.item51.size(), 4);
@@ -536,7 +537,7 @@ private slots:
     void foreignIndicesAreRefused_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("-1") << -1;
-        QTest::newRow("3 on question 1") << 3;
+        QTest::newRow("5 on question 1") << 5;
         QTest::newRow("99") << 99;
     }
     void foreignIndicesAreRefused() {
