@@ -119,6 +119,18 @@ std::optional<int> artVonOption(const QString& label) {
     return std::nullopt;
 }
 
+QString groessenText(const GeraetAnfrage& a) {
+    if (a.art != artDruckhaltend)
+        return QString();
+    QStringList teile;
+    double wert = 0;
+    if (!a.volumenText.trimmed().isEmpty() && pruefeZahl(u"volume"_s, a.volumenText, &wert).isEmpty())
+        teile.append(u"V "_s + formatFixed(wert, 2));
+    if (!a.dnText.trimmed().isEmpty() && pruefeZahl(u"dn"_s, a.dnText, &wert).isEmpty())
+        teile.append(u"DN "_s + formatFixed(wert, 2));
+    return teile.join(u" / "_s);
+}
+
 std::optional<int> kategorieAusText(QStringView text) {
     const QString t = text.trimmed().toString().toUpper();
     static const QStringList arabisch = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
@@ -455,6 +467,7 @@ Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& l
         k.notizen = st.datanote1.at(st.sprache == 0 ? 0 : 1);
     k.ohnePb = {st.tabelleBetrSichV, st.prueferAnlage, st.prueferDruckgeraet, st.prueferAnlageWiederkehrend,
                 st.fristWap,         st.fristWaep,     st.fristWip,           st.fristWfp};
+    st.ausruestung = e;
     k.ausruestung = std::move(e);
     return k;
 }

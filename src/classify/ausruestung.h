@@ -44,6 +44,10 @@ void frageEinsErgaenzen(KatalogFrage& frage);
 // The kind an option label of question 1 stands for (in either language), or nullopt.
 std::optional<int> artVonOption(const QString& label);
 
+// The sizes of an accessory as the register window's column shows them: "V 1.00 / DN 100.00" with
+// the values given for a pressure accessory, empty for a safety accessory.
+QString groessenText(const GeraetAnfrage& a);
+
 // "1".."4" or "I".."IV" (either case) as a category; nullopt for anything else.
 std::optional<int> kategorieAusText(QStringView text);
 // "Kategorie IV", "Art. 4 Abs. 3", … in both languages.

@@ -1,5 +1,6 @@
 #include "classify/baugruppe.h"
 
+#include "app/font_size.h"
 #include "classify/ausruestung.h"
 #include "reasoning/begruendung.h"
 
@@ -155,6 +156,51 @@ QString text(const Bewertung& b, qint64 sprache) {
     int n = 0;
     for (const SprachText& z : b.begruendung)
         s += QString::number(++n) + u". "_s + z.in(sprache) + u"\n"_s;
+    return s;
+}
+
+QList<AusgabeZeile> zeilen(const Bewertung& b, qint64 sprache, double schrift, double schriftUeberschrift) {
+    const auto t = [sprache](const QString& de, const QString& en) { return sprachText(sprache, de, en); };
+    QList<AusgabeZeile> z;
+    const auto ueberschrift = [&](const QString& text) {
+        z.append({u" "_s, text, 0xFF000000, schriftUeberschrift, AusgabeZeile::fett});
+    };
+    const auto zeile = [&](const QString& l, const QString& w, int staerke = AusgabeZeile::normal) {
+        z.append({l, w, 0xFF000000, schrift, staerke});
+    };
+    ueberschrift(
+        t(u"Baugruppe "_s, u"Assembly "_s) + b.name +
+        t(u" (Richtlinie 2014/68/EU Artikel 14 Absatz 6)"_s, u" (Directive 2014/68/EU Article 14(6))"_s));
+    for (const Posten& p : b.posten) {
+        QString wert = p.art.in(sprache) + u": "_s + kategorieText(p.kategorie).in(sprache);
+        if (p.kategorie >= 1)
+            wert += t(u"\nModule: "_s, u"\nmodules: "_s) + Ausruestung::moduleKurz(p.kategorie).in(sprache);
+        zeile(p.name, wert);
+    }
+    zeile(t(u"Integration (Buchstabe b)"_s, u"integration (point (b))"_s),
+          wertText(b, b.integration).in(sprache), AusgabeZeile::fett);
+    zeile(t(u"Schutz (Buchstabe c)"_s, u"protection (point (c))"_s), wertText(b, b.schutz).in(sprache),
+          AusgabeZeile::fett);
+    zeile(t(u"Module der höchsten Kategorie"_s, u"modules of the highest category"_s),
+          b.hoechste.vorhanden() ? kategorieText(b.hoechste.kategorie).in(sprache) + u": "_s +
+                                       Ausruestung::moduleKurz(b.hoechste.kategorie).in(sprache)
+                                 : u"—"_s);
+    ueberschrift(t(u"Begründung"_s, u"Reasoning"_s));
+    int n = 0;
+    for (const SprachText& s : b.begruendung)
+        zeile(QString::number(++n) + u"."_s, s.in(sprache));
+    return z;
+}
+
+QList<PdfSeite> berichtSeiten(const QList<Bewertung>& bewertungen, qint64 sprache, const QString& projektName,
+                              const QString& dateiName, const QDate& erstellt, const QString& programm,
+                              const PdfLayout::ZeilenUmbruch& umbruch) {
+    QList<AusgabeZeile> alle;
+    for (const Bewertung& b : bewertungen)
+        alle += zeilen(b, sprache, getFontSize(1000, 14),
+                       getFontSize(1000, 16)); // as the result table at its default width
+    QList<PdfSeite> s = PdfLayout::seiten(projektName, dateiName, sprache, alle, umbruch);
+    PdfLayout::rahmenSetzen(s, {erstellt, sprache, programm, projektName, QString()});
     return s;
 }
 

@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <QDate>
+
 #include "app/sprach_text.h"
+#include "results/ausgabe_zeile.h"
+#include "results/pdf_layout.h"
 
 // An assembly of Directive 2014/68/EU: several pieces of pressure equipment assembled by a
 // manufacturer to constitute an integrated and functional whole (Article 2 point 6). Its global
@@ -56,5 +60,17 @@ SprachText kategorieText(qint64 kategorie);
 // The assessment as text in one language: the items with their categories and modules, the three
 // values with their deciding items, and the reasoning.
 QString text(const Bewertung& b, qint64 sprache);
+
+// The assessment as rows of the result table (its page in the window and its report): a heading,
+// each item with its kind, category and modules, the integration and the protection with their
+// deciding items, the modules of the highest, and the reasoning.
+QList<AusgabeZeile> zeilen(const Bewertung& b, qint64 sprache, double schrift, double schriftUeberschrift);
+
+// The assembly report: the title, the project name and file name, then the rows of each assessment
+// one after another, and on every page the report's footer (the date it was made, "Seite 1 von 2",
+// the program).
+QList<PdfSeite> berichtSeiten(const QList<Bewertung>& bewertungen, qint64 sprache, const QString& projektName,
+                              const QString& dateiName, const QDate& erstellt, const QString& programm,
+                              const PdfLayout::ZeilenUmbruch& umbruch = {});
 
 } // namespace Baugruppe

@@ -7,4 +7,5 @@ list(APPEND KESVANO_CORE_SOURCES
 )
 list(APPEND KESVANO_UI_SOURCES
   classify/ausruestung_screen.cpp
+  classify/baugruppe_screen.cpp
 )

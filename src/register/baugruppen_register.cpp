@@ -59,6 +59,43 @@ const Gruppe* Sammlung::gruppe(const QString& name) const {
     return i < 0 ? nullptr : &m_gruppen.at(i);
 }
 
+std::optional<Baugruppe::Bewertung> ausPosten(const QList<RegisterPosten>& posten, qint64 sprache,
+                                              QString* fehler) {
+    QList<Baugruppe::Posten> items;
+    QString name;
+    bool einName = true;
+    for (const RegisterPosten& r : posten) {
+        if (!r.fehler.isEmpty()) {
+            if (fehler)
+                *fehler =
+                    sprachText(sprache,
+                               u"Zeile %1 ist nicht eingestuft: die Baugruppe wird nicht bewertet (%2)"_s,
+                               u"line %1 is not classified: the assembly is not assessed (%2)"_s)
+                        .arg(r.zeile)
+                        .arg(meldungImFenster(r.fehler, int(sprache == 0 ? 0 : 1)));
+            return std::nullopt;
+        }
+        const QString b = r.anfrage.baugruppe.trimmed();
+        if (items.isEmpty())
+            name = b;
+        else if (b != name)
+            einName = false;
+        Baugruppe::Posten p;
+        p.name = postenName(r.anfrage, r.zeile, sprache);
+        p.zeile = r.zeile;
+        p.kategorie = r.kategorie;
+        p.sicherheit = r.anfrage.art == Ausruestung::artSicherheit;
+        p.schuetzt = r.anfrage.schuetzt;
+        p.art = {r.artText, r.artText};
+        items.append(p);
+    }
+    if (items.isEmpty())
+        return std::nullopt;
+    if (!einName || name.isEmpty())
+        name = sprachText(sprache, u"Auswahl"_s, u"selection"_s);
+    return Baugruppe::bewerte(name, items);
+}
+
 Ergebnis lesen(const QByteArray& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
     Ergebnis e;
     qint64 zeilenSprache = sprache.value_or(0);

@@ -4,6 +4,7 @@
 
 #include "app/number_format.h"
 #include "app/sprach_text.h"
+#include "classify/ausruestung.h"
 
 using namespace Qt::StringLiterals;
 
@@ -154,10 +155,15 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
     case art:
         return p.artText;
     case ps:
+        // A safety accessory is classified without PS (Annex II point 2).
+        if (p.art == Ausruestung::artSicherheit)
+            return QVariant();
         return formatFixed(p.ps, 2);
     case pb:
         return p.pb > 0 ? QVariant(formatFixed(p.pb, 2)) : QVariant();
     case volumenDN:
+        if (Ausruestung::istAusruestung(p.art))
+            return Ausruestung::groessenText(p.anfrage);
         return (p.art == 2 ? u"DN "_s : u"V "_s) + formatFixed(p.volumenDN, 2);
     case kategorie:
         return p.kategorieText;

@@ -33,6 +33,7 @@
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
+#include "register/baugruppen_register.h"
 #include "register/register_dialoge.h"
 #include "register/register_export.h"
 #include "register/register_lader.h"
@@ -181,6 +182,9 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     loeschen->setObjectName(u"zeilenLoeschen"_s);
     loeschen->setShortcut(QKeySequence::Delete);
     connect(loeschen, &QAction::triggered, this, [this] { loeschenFragen(); });
+    auto* baugruppe = new QAction(this);
+    baugruppe->setObjectName(u"alsBaugruppe"_s);
+    connect(baugruppe, &QAction::triggered, this, [this] { alsBaugruppeBewerten(); });
     menue->addAction(rueck);
     menue->addAction(wieder);
     menue->addSeparator();
@@ -188,6 +192,8 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     menue->addAction(termine);
     menue->addAction(angaben);
     menue->addAction(loeschen);
+    menue->addSeparator();
+    menue->addAction(baugruppe);
     Q_UNUSED(bearbeiten);
     for (QAction* a : {sichern, erfassen, rueck, wieder, loeschen}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -239,13 +245,15 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_tabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tabelle->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tabelle, &QWidget::customContextMenuRequested, this,
-            [this, erfassen, termine, angaben, loeschen](const QPoint& p) {
+            [this, erfassen, termine, angaben, loeschen, baugruppe](const QPoint& p) {
                 QMenu kontext(this);
                 kontext.setObjectName(u"registerKontext"_s);
                 kontext.addAction(erfassen);
                 kontext.addAction(termine);
                 kontext.addAction(angaben);
                 kontext.addAction(loeschen);
+                kontext.addSeparator();
+                kontext.addAction(baugruppe);
                 kontext.exec(m_tabelle->viewport()->mapToGlobal(p));
             });
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -404,6 +412,9 @@ void RegisterScreen::texteSetzen() {
             a->setEnabled(bearbeitbar);
         } else if (n == u"erfassen"_s) {
             a->setEnabled(bearbeitbar);
+        } else if (n == u"alsBaugruppe"_s) {
+            a->setText(st.textSprache(u"Als Baugruppe bewerten"_s, u"Assess as assembly"_s));
+            a->setEnabled(!pfad.isEmpty() && !laedt());
         } else if (n == u"speichern"_s || n == u"speichernUnter"_s || n == u"bearbeiten"_s) {
             a->setEnabled(bearbeitbar);
         }
@@ -883,4 +894,25 @@ void RegisterScreen::loeschenFragen() {
                                                   .arg(namen.join(u", "_s));
     if (fragen(text, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes)
         m_sitzung->zeilenLoeschen(zeilen);
+}
+
+void RegisterScreen::alsBaugruppeBewerten() {
+    const CalculationState& st = m_ctx.state;
+    QList<RegisterPosten> gewaehlt;
+    for (int zeile : auswahl())
+        if (zeile >= 0 && zeile < m_modell->posten().size())
+            gewaehlt.append(m_modell->posten().at(zeile));
+    QString grund;
+    const std::optional<Baugruppe::Bewertung> b = BaugruppenRegister::ausPosten(gewaehlt, st.sprache, &grund);
+    if (!b) {
+        if (grund.isEmpty())
+            grund = st.textSprache(u"Bitte die Zeilen der Baugruppe wählen."_s,
+                                   u"Please choose the lines of the assembly."_s);
+        auto* box = new QMessageBox(QMessageBox::Information, u"Kesvano"_s, grund, QMessageBox::Ok, this);
+        box->setObjectName(u"baugruppeHinweis"_s);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    m_ctx.nav.baugruppeZeigen(*b);
 }

@@ -7,6 +7,7 @@
 #include "chart/diagramm.h"
 #include "chart/page_module.h"
 #include "classify/ausruestung_screen.h"
+#include "classify/baugruppe_screen.h"
 #include "planner/pruef_termine_screen.h"
 #include "questionnaire/auswahl_liste.h"
 #include "questionnaire/help_screen.h"
@@ -226,6 +227,10 @@ void Navigator::beenden() {
     // Closing an item opened from a register must not throw the register away.
     if (!zurueckZumRegister())
         m_ctx.desktop.quit(0);
+}
+
+void Navigator::baugruppeZeigen(const Baugruppe::Bewertung& bewertung) {
+    m_ctx.stack.push(new BaugruppeScreen(m_ctx, bewertung));
 }
 
 void Navigator::oeffnen(QuestionnaireFlow::NextScreen ziel) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "classify/baugruppe.h"
 #include "classify/register_angaben.h"
 #include "questionnaire/questionnaire_flow.h"
 #include "sizing/sizing_flow.h"
@@ -99,6 +100,9 @@ public:
     QString registerId() const;
     // That item's name in the current language: its id, or "Zeile 7" / "line 7"; empty without one.
     QString registerName() const;
+
+    // The assessment of an assembly (the register window's "Als Baugruppe bewerten") as a page on top.
+    void baugruppeZeigen(const Baugruppe::Bewertung& bewertung);
 
     // What the questionnaire asked for.
     void oeffnen(QuestionnaireFlow::NextScreen ziel);
