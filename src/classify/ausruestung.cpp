@@ -84,7 +84,8 @@ SprachText hilfeText(int art) {
             u"c) der Fluidgruppe, für die sie bestimmt sind.\n"
             u"Zur Bestimmung der Kategorie ist die entsprechende Tabelle für Behälter oder Rohrleitungen "
             u"heranzuziehen. Werden sowohl das Volumen als auch die Nennweite als geeignet im Sinne von "
-            u"Buchstabe b angesehen, so ist das druckhaltende Ausrüstungsteil in die jeweils höhere "
+            u"Unterabsatz 1 Buchstabe b angesehen, so ist das druckhaltende Ausrüstungsteil in die jeweils "
+            u"höhere "
             u"Kategorie einzustufen."_s,
             u"[see Directive 2014/68/EU Article 2 point 5 and Annex II point 3]\n"
             u"'pressure accessories' means devices with an operational function and having "
@@ -95,7 +96,8 @@ SprachText hilfeText(int art) {
             u"(b) their volume V or their nominal size DN, as appropriate; and\n"
             u"(c) the group of fluids for which they are intended.\n"
             u"The appropriate table for vessels or piping is to be used to specify the category. Where both "
-            u"the volume and the nominal size are considered appropriate under point (b), the pressure "
+            u"the volume and the nominal size are considered appropriate under point (b) of the first "
+            u"subparagraph, the pressure "
             u"accessory shall be classified in the highest category."_s};
 }
 
