@@ -270,26 +270,19 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
 }
 
 // A register with the column assembly that can be read twice (a file, a buffer; not standard input)
-// is read once before: its assemblies need all their lines before the first line is written.
+// is read whole once more when its header has been read: its assemblies need all their lines before
+// the first line is written. The device is left where the reading stands.
 std::shared_ptr<const BaugruppenRegister::Sammlung> baugruppenVorab(QIODevice& eingabe,
                                                                     const RegisterOptionen& optionen) {
-    if (eingabe.isSequential() || !eingabe.seek(0))
+    if (eingabe.isSequential())
         return nullptr;
-    RegisterLeser::Spalten spalten;
-    RegisterLeser::Empfaenger nurKopf;
-    nurKopf.kopf = [](int) { return false; };
-    nurKopf.satz = [](int, const QList<QStringView>&) { return false; };
-    nurKopf.unlesbar = [](int, const Meldung&) { return false; };
-    RegisterLeser::saetzeLesen(eingabe, spalten, nurKopf);
-    const bool mitSpalte = spalten.arten.contains(AngabeArt::assembly);
-    std::shared_ptr<const BaugruppenRegister::Sammlung> sammlung;
-    if (mitSpalte && eingabe.seek(0)) {
-        const BaugruppenRegister::Ergebnis e =
-            BaugruppenRegister::lesen(eingabe.readAll(), std::nullopt, optionen.lauf);
-        sammlung = std::make_shared<const BaugruppenRegister::Sammlung>(e.sammlung);
-    }
-    eingabe.seek(0);
-    return sammlung;
+    const qint64 stand = eingabe.pos();
+    if (!eingabe.seek(0))
+        return nullptr;
+    const QByteArray alles = eingabe.readAll();
+    eingabe.seek(stand);
+    const BaugruppenRegister::Ergebnis e = BaugruppenRegister::lesen(alles, std::nullopt, optionen.lauf);
+    return std::make_shared<const BaugruppenRegister::Sammlung>(e.sammlung);
 }
 
 // Lines handed to the workers together: few enough to keep memory small, enough to make the
@@ -402,7 +395,8 @@ private:
     const std::function<void(const Meldung&)>& m_fehlerMelden;
     const bool m_alsJson;
     RegisterLauf m_lauf;
-    Kopf m_kopf; // complete once the header is read, before the first chunk is handed out
+    Kopf m_kopf;                    // complete once the header is read, before the first chunk is handed out
+    QIODevice* m_eingabe = nullptr; // the register being read, for its assemblies
 
     // JSON goes straight to the output; CSV through the store, and the output gets it at the end.
     CsvZwischenlager m_lager;
@@ -432,7 +426,7 @@ RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optione
 }
 
 RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
-    m_kopf.baugruppen = baugruppenVorab(eingabe, m_optionen);
+    m_eingabe = &eingabe;
     RegisterLeser::Empfaenger empfaenger;
     empfaenger.kopf = [this](int) { return kopfGelesen(); };
     empfaenger.satz = [this](int nr, const QList<QStringView>& felder) { return satzGelesen(nr, felder); };
@@ -450,6 +444,8 @@ RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
 // The header was read: the output can begin.
 bool RegisterStrom::kopfGelesen() {
     m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
+    if (m_eingabe && m_kopf.spalten.arten.contains(AngabeArt::assembly))
+        m_kopf.baugruppen = baugruppenVorab(*m_eingabe, m_optionen);
     if (m_alsJson) {
         m_jsonPuffer.append('[');
     } else if (!m_lager.oeffnen()) {
