@@ -117,6 +117,35 @@ Bewertung bewerte(const QString& name, const QList<Posten>& posten) {
          u"Article 14(6)(c): protection against exceeding the permissible operating limits by "
          u"the highest category of the items to be protected ("_s +
              (zuSchuetzen.isEmpty() ? u"none"_s : zuSchuetzen) + u"): "_s + schutz.en});
+    // Annex II point 2 second sentence: a safety accessory made for specific equipment takes the same
+    // category as that equipment; in the assembly that is the highest of the items it protects.
+    for (const Posten& p : posten) {
+        if (!p.sicherheit || !p.kategorieGeschuetzt)
+            continue;
+        Wert geschuetzteHoechste;
+        for (int i = 0; i < posten.size(); ++i) {
+            const Posten& q = posten.at(i);
+            const bool schuetzt = p.schuetzt.isEmpty() ? !q.sicherheit : p.schuetzt.contains(q.name);
+            if (schuetzt && (!geschuetzteHoechste.vorhanden() || q.kategorie > geschuetzteHoechste.kategorie))
+                geschuetzteHoechste = {q.kategorie, i};
+        }
+        if (!geschuetzteHoechste.vorhanden() || geschuetzteHoechste.kategorie == *p.kategorieGeschuetzt)
+            continue;
+        const SprachText gegeben = kategorieText(*p.kategorieGeschuetzt);
+        const SprachText tatsaechlich = kategorieText(geschuetzteHoechste.kategorie);
+        const QString& durch = posten.at(geschuetzteHoechste.posten).name;
+        const SprachText h = {
+            p.name + u": nach Anhang II Nummer 2 Satz 2 in "_s + gegeben.de +
+                u" eingestuft, das zu schützende Gerät "_s + durch + u" ist in "_s + tatsaechlich.de +
+                u"; das Ausrüstungsteil gehört in dieselbe Kategorie wie das Gerät, das es schützt"_s,
+            p.name + u": classified in "_s + gegeben.en +
+                u" by Annex II point 2 second sentence, but the equipment it "
+                u"protects, "_s +
+                durch + u", is in "_s + tatsaechlich.en +
+                u"; the accessory belongs in the same category as the equipment it protects"_s};
+        b.hinweise.append(h);
+        b.begruendung.append(h);
+    }
     if (!b.unbekannt.isEmpty())
         b.begruendung.append(
             {u"nicht in der Baugruppe (nicht berücksichtigt): "_s + b.unbekannt.join(u", "_s),
@@ -152,6 +181,8 @@ QString text(const Bewertung& b, qint64 sprache) {
                                        Ausruestung::moduleKurz(b.hoechste.kategorie).in(sprache)
                                  : u"—"_s) +
          u"\n"_s;
+    for (const SprachText& h : b.hinweise)
+        s += t(u"Achtung: "_s, u"Warning: "_s) + h.in(sprache) + u"\n"_s;
     s += t(u"Begründung\n"_s, u"Reasoning\n"_s);
     int n = 0;
     for (const SprachText& z : b.begruendung)
@@ -185,6 +216,8 @@ QList<AusgabeZeile> zeilen(const Bewertung& b, qint64 sprache, double schrift, d
           b.hoechste.vorhanden() ? kategorieText(b.hoechste.kategorie).in(sprache) + u": "_s +
                                        Ausruestung::moduleKurz(b.hoechste.kategorie).in(sprache)
                                  : u"—"_s);
+    for (const SprachText& h : b.hinweise)
+        z.append({t(u"Achtung"_s, u"Warning"_s), h.in(sprache), 0xFF000000, schrift, AusgabeZeile::fett});
     ueberschrift(t(u"Begründung"_s, u"Reasoning"_s));
     int n = 0;
     for (const SprachText& s : b.begruendung)

@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 #include "app/sprach_text.h"
 #include "results/ausgabe_zeile.h"
 #include "results/pdf_layout.h"
@@ -28,6 +30,9 @@ struct Posten {
     // other than safety accessories.
     QStringList schuetzt;
     SprachText art; // the kind of equipment, for the texts
+    // A safety accessory classified by the exception of Annex II point 2 (manufactured for specific
+    // equipment): the category of that equipment as given; unset: by the rule (category IV).
+    std::optional<int> kategorieGeschuetzt;
 };
 
 // One category of the assessment and the item that decides it (its index in the items; -1: no item
@@ -47,6 +52,10 @@ struct Bewertung {
     QList<int> zuSchuetzen; // the items to be protected (indices), in order
     // Names a safety accessory protects that are no item of the assembly.
     QStringList unbekannt;
+    // A safety accessory classified by the exception in a category other than the highest of the
+    // items it protects in the assembly (Annex II point 2: "the same category as the equipment they
+    // protect"): the warning, one per such accessory.
+    QList<SprachText> hinweise;
     QList<SprachText> begruendung;
 };
 

@@ -39,6 +39,7 @@ void Sammlung::hinzufuegen(const RegisterLeser::Zeile& zeile, qint64 sprache) {
     p.kategorie = k.st.kategorie;
     p.sicherheit = zeile.anfrage.art == Ausruestung::artSicherheit;
     p.schuetzt = zeile.anfrage.schuetzt;
+    p.kategorieGeschuetzt = zeile.anfrage.kategorieGeschuetzt;
     p.art = Ausruestung::istAusruestung(zeile.anfrage.art)
                 ? Ausruestung::bezeichnung(*zeile.anfrage.art)
                 : SprachText{k.st.item1Text.value(1), k.st.item1Text.value(1)};
@@ -86,6 +87,7 @@ std::optional<Baugruppe::Bewertung> ausPosten(const QList<RegisterPosten>& poste
         p.kategorie = r.kategorie;
         p.sicherheit = r.anfrage.art == Ausruestung::artSicherheit;
         p.schuetzt = r.anfrage.schuetzt;
+        p.kategorieGeschuetzt = r.anfrage.kategorieGeschuetzt;
         p.art = {r.artText, r.artText};
         items.append(p);
     }
@@ -187,6 +189,10 @@ QString json(const QList<const Gruppe*>& gruppen, qint64 sprache) {
         wertJson(j, u"integration"_s, b, b.integration);
         wertJson(j, u"schutz"_s, b, b.schutz);
         wertJson(j, u"hoechste"_s, b, b.hoechste);
+        j.beginListe(u"hinweise"_s);
+        for (const SprachText& h : b.hinweise)
+            j.wert(h.in(sprache));
+        j.endeListe();
         j.feld(u"module"_s, b.hoechste.vorhanden() ? Ausruestung::moduleKurz(b.hoechste.kategorie).in(sprache)
                                                    : QString());
         j.beginListe(u"begruendung"_s);
