@@ -344,7 +344,8 @@ Ergebnis bewerte(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
     return e;
 }
 
-QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, double schriftUeberschrift) {
+QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, double schriftUeberschrift,
+                           bool mitBetrSichV) {
     QList<AusgabeZeile> z;
     const auto t = [sprache](const QString& de, const QString& en) { return sprachText(sprache, de, en); };
     const auto zeile = [&](const QString& l, const QString& w, int staerke = AusgabeZeile::normal) {
@@ -402,6 +403,8 @@ QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, do
           kategorieText(e.kategorie).in(sprache) + grund, AusgabeZeile::fett);
     zeile(t(u"Module (Artikel 14 Absatz 2)"_s, u"modules (Article 14(2))"_s),
           moduleKurz(e.kategorie).in(sprache));
+    if (!mitBetrSichV)
+        return z;
     z.append({u" "_s,
               t(u"Angaben nach der Betriebssicherheitsverordnung"_s,
                 u"Evaluation acc. Betriebssicherheitsverordnung"_s),
@@ -464,7 +467,7 @@ Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& l
     st.fontSizesSetzen(1000);
     inZustand(*e, st);
     k.historie = {st.item1Text[1] + u" "_s + st.item2Text[1]};
-    k.zeilen = zeilen(*e, st.sprache, st.fontSize14, st.fontSize16);
+    k.zeilen = zeilen(*e, st.sprache, st.fontSize14, st.fontSize16, st.mitBetrSichV);
     if (st.datanote1.size() == 2)
         k.notizen = st.datanote1.at(st.sprache == 0 ? 0 : 1);
     k.ohnePb = {st.tabelleBetrSichV, st.prueferAnlage, st.prueferDruckgeraet, st.prueferAnlageWiederkehrend,

@@ -94,7 +94,9 @@ Ergebnis bewerte(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf);
 SprachText betrSichVHinweis();
 
 // The result rows of the item in the language sprache, as the result table shows them.
-QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, double schriftUeberschrift);
+// The BetrSichV section only with BetrSichV included.
+QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, double schriftUeberschrift,
+                           bool mitBetrSichV = true);
 
 // Fills the calculation state as far as it describes the item (kind, sizes, category, chart, no
 // BetrSichV table and no examiner, the reasoning, the BetrSichV note), so that the outputs that read

@@ -241,7 +241,8 @@ bool mitBesonderemDruckgeraet(const CalculationState& st) {
 
 QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
     if (st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1)))
-        return Ausruestung::zeilen(*st.ausruestung, st.sprache, st.fontSize14, st.fontSize16);
+        return Ausruestung::zeilen(*st.ausruestung, st.sprache, st.fontSize14, st.fontSize16,
+                                   st.mitBetrSichV);
     Zeilen z(st);
     const qint64 art = st.listenFeld[1];
     const bool rohrleitung = art == 2;

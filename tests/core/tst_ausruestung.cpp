@@ -156,6 +156,18 @@ private slots:
                      qPrintable(en));
     }
 
+    // Without BetrSichV the result has no BetrSichV section and no note.
+    void ohneBetrSichV() {
+        const Klassifizierung k = klassifiziere(
+            anfrage({{u"kind"_s, u"safety-accessory"_s}, {u"no-betrsichv"_s, u"yes"_s}}), lauf());
+        QVERIFY(k.fehler.isEmpty());
+        QCOMPARE(k.st.kategorie, qint64(4));
+        for (const AusgabeZeile& z : k.zeilen)
+            QVERIFY2(!z.wert.contains(u"Betriebssicherheitsverordnung"_s) && !z.wert.contains(u"Nr. 2.2"_s),
+                     qPrintable(z.wert));
+        QVERIFY(k.notizen.isEmpty());
+    }
+
     void druckhaltendOhneVundDN() {
         const Ausruestung::Ergebnis e = Ausruestung::bewerte(anfrage({{u"kind"_s, u"pressure-accessory"_s},
                                                                       {u"state"_s, u"gas"_s},
