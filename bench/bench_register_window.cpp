@@ -9,7 +9,9 @@
 // rows shown.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Opening a register puts it on the list of those opened last: not the user's.
+    QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: bench_register_window FILE [--width W] [--sort COLUMN]\n");

@@ -34,16 +34,16 @@ int satzMitZeile(const RegisterDokument& d, int zeile) {
     return index;
 }
 
-// The document's records against the register reader's reading of its bytes. After a change: a
-// header whose quotes run on into the next lines lets those lines decide the separator as well, and
-// the document keeps the one it read; such a file is not compared.
-// Nor is a file that the change turned into Windows-1252 for the reader (its last UTF-8 character
-// before a byte that is not UTF-8 taken out): the reader then reads every line as ANSI text, and the
-// document would refuse the file it saved.
+// The document's records against the register reader's reading of its bytes. After a change the
+// document says when the file would be read otherwise (another separator, or Windows-1252 text), and
+// such a change is refused where files are edited; it is not compared.
 void vergleicheMitLeser(const RegisterDokument& d, const QByteArray& bytes, bool geaendert = false) {
     const CsvText text = csvText(bytes);
-    if (geaendert && (text.trenner != d.trenner() || text.windows1252))
+    if (geaendert && !d.andereLesart().isEmpty()) {
+        PRUEFE(text.trenner != d.trenner() || text.windows1252);
         return;
+    }
+    PRUEFE(!text.windows1252);
     PRUEFE(text.trenner == d.trenner());
     int vorige = 0;
     for (int i = 0; i < d.satzAnzahl(); ++i) {
@@ -123,13 +123,7 @@ void bearbeite(RegisterDokument& d, const QByteArray& eingabe) {
             for (qsizetype i = 0; i < vorher.size(); ++i)
                 if (i != index)
                     PRUEFE(nachher.at(i) == vorher.at(i));
-            // A record emptied between a lone CR and its own LF joins them into one CRLF in the
-            // file: one line less than the document counts. Not compared until the document keeps
-            // those lines apart.
-            const bool crlfVerbunden = d.satz(index).roh.isEmpty() && d.satz(index - 1).ende == "\r" &&
-                                       d.satz(index).ende.startsWith('\n');
-            if (!crlfVerbunden)
-                vergleicheMitLeser(d, d.bytes(), true);
+            vergleicheMitLeser(d, d.bytes(), true);
             zuruecknehmen(d, schritte, eingabe);
         } else {
             PRUEFE(schritte.isEmpty() && d.bytes() == eingabe);
@@ -141,12 +135,12 @@ void bearbeite(RegisterDokument& d, const QByteArray& eingabe) {
         PRUEFE(d.satzAnzahl() == vorher.size() - 1);
         zuruecknehmen(d, schritte, eingabe);
     }
-    // A record appended, after every other line as it was. After a last line whose quoted field is
-    // left open (no line end, not readable) the new record lands inside that field in the file, and
-    // the reader reads neither: not checked until the document handles that line.
-    const bool offenAmEnde =
-        d.satzAnzahl() > 0 && d.satz(d.satzAnzahl() - 1).ende.isEmpty() && !d.lesbar(d.satzAnzahl() - 1);
-    if (!offenAmEnde) {
+    // A record appended, after every other line as it was; refused after a last line whose quoted
+    // field is left open, where it would land inside that field.
+    if (d.letzteZeileOffen()) {
+        QList<RegisterDokument::Schritt> schritte;
+        PRUEFE(d.satzAnhaengen({u"neu-1"_s}, &schritte) == -1 && schritte.isEmpty() && d.bytes() == eingabe);
+    } else {
         QList<RegisterDokument::Schritt> schritte;
         const QList<QByteArray> vorher = roheSaetze(d);
         const QStringList zellen{u"neu-1"_s, wert, u"vessel"_s};

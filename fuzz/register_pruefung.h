@@ -130,27 +130,36 @@ inline void pruefe(const QByteArray& eingabe, const QList<int>& saetze, const Pr
     PRUEFE_TEXT(aus.fehler.isEmpty(), aus.fehler.registerText());
     PRUEFE(aus.datensaetze.size() == daten.size() + 1);
     const QStringList kopf = aus.datensaetze.first().felder;
-    PRUEFE(kopf.mid(0, 3) == (QStringList{u"line"_s, u"id"_s, u"error"_s}));
+    // The line and the id, the register's own columns with their headers, then the error.
+    const qsizetype e = 2 + csv.eigeneSpalten.size();
+    PRUEFE(kopf.mid(0, 2) == (QStringList{u"line"_s, u"id"_s}));
+    for (qsizetype s = 0; s < csv.eigeneSpalten.size(); ++s)
+        PRUEFE(kopf.value(2 + s) == geschuetzt(csv.eigeneSpalten.at(s)));
+    PRUEFE(kopf.value(e) == u"error"_s);
     int gut = 0;
     for (qsizetype i = 1; i < aus.datensaetze.size(); ++i) {
         const QStringList& felder = aus.datensaetze.at(i).felder;
         PRUEFE(felder.size() == kopf.size());
         PRUEFE(felder.at(0) == QString::number(daten.at(i - 1)));
-        if (felder.at(2).isEmpty()) {
+        if (felder.at(e).isEmpty()) {
             ++gut;
-            PRUEFE(!felder.at(3).isEmpty()); // kategorie
+            PRUEFE(!felder.at(e + 1).isEmpty()); // kategorie
         } else {
             bool gefunden = false;
             for (const Meldung& f : csv.fehler)
                 gefunden = gefunden || (f.zeile() == felder.at(0).toInt() && f.innen() &&
-                                        geschuetzt(f.innen()->registerText()) == felder.at(2));
-            // A line stopped by a column the register lacks is reported once for the file.
-            for (const Meldung& f : csv.fehler)
+                                        geschuetzt(f.innen()->registerText()) == felder.at(e));
+            // A line stopped by a column the register lacks (or a header that resembles it) is
+            // reported once for the file.
+            for (const Meldung& f : csv.fehler) {
+                const Meldung* fehlt = f.innen();
                 gefunden =
                     gefunden ||
-                    (f.innen() && f.innen()->code() == Meldung::Code::spalteFehlt &&
-                     felder.at(2).contains(u"fill in column '%1'"_s.arg(f.innen()->argumente().value(0))));
-            PRUEFE_TEXT(gefunden, felder.at(2));
+                    (fehlt && fehlt->code() == Meldung::Code::spalteFehlt &&
+                     (felder.at(e).contains(u"fill in column '%1'"_s.arg(fehlt->argumente().value(0))) ||
+                      (fehlt->innen() && geschuetzt(fehlt->innen()->registerText()) == felder.at(e))));
+            }
+            PRUEFE_TEXT(gefunden, felder.at(e));
         }
     }
     PRUEFE(gut == csv.gut);
@@ -165,6 +174,7 @@ inline void pruefe(const QByteArray& eingabe, const QList<int>& saetze, const Pr
         const QJsonObject o = liste.at(i).toObject();
         PRUEFE(o.value(u"line"_s).toInt() == daten.at(i));
         PRUEFE(o.contains(u"error"_s) != o.contains(u"kategorie"_s));
+        PRUEFE(o.contains(u"eigeneSpalten"_s) == !csv.eigeneSpalten.isEmpty());
         // QJsonDocument drops one U+FEFF at the start of a string value (Python's json keeps it, and
         // our writer writes it); compare without it.
         const QString csvId = aus.datensaetze.at(i + 1).felder.at(1);

@@ -9,3 +9,8 @@ void ListProvider::clearHistorie() {
     m_historie.clear();
     emit changed();
 }
+
+void ListProvider::setHistorie(const QStringList& zeilen) {
+    m_historie = zeilen;
+    emit changed();
+}

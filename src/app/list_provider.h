@@ -14,6 +14,8 @@ public:
 
     void addString(const QString& zeile);
     void clearHistorie();
+    // Puts back lines kept earlier (one step back in the questionnaire); notifies once.
+    void setHistorie(const QStringList& zeilen);
 
 signals:
     void changed();

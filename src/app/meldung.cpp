@@ -76,6 +76,8 @@ QString Meldung::verlangteAngabe() const {
         return m_argumente.value(0);
     case Code::fristNachErster:
         return m_argumente.value(4);
+    case Code::spalteAehnlich:
+        return m_argumente.value(2);
     default:
         return QString();
     }
@@ -259,6 +261,36 @@ QString Meldung::text(int sprache, Kontext kontext) const {
             .arg(a(0), a(1), a(2));
     case Code::registerLeer:
         return t(u"das Register ist leer"_s, u"the register is empty"_s);
+    case Code::spalteAehnlich: {
+        QStringList teile;
+        for (qsizetype i = 0; i + 2 < m_argumente.size(); i += 3) {
+            const QString& kopf = m_argumente.at(i);
+            const QString& name = m_argumente.at(i + 1);
+            const QString& spalte = m_argumente.at(i + 2);
+            if (optionen) {
+                teile.append(t(u"unbekannte Option --%1: meinten Sie --%2?"_s,
+                               u"unknown option --%1: did you mean --%2?"_s)
+                                 .arg(kopf, spalte));
+                continue;
+            }
+            // A German name is named with the column it stands for.
+            const QString gemeint = name == spalte ? (de ? u"„"_s + name + u"“"_s : u"'"_s + name + u"'"_s)
+                                    : de           ? u"„%1“ (%2)"_s.arg(name, spalte)
+                                                   : u"'%1' (%2)"_s.arg(name, spalte);
+            teile.append(t(u"Spalte „%1“ kennt Kesvano nicht: meinten Sie %2?"_s,
+                           u"column '%1' is not one of Kesvano's: did you mean %2?"_s)
+                             .arg(kopf, gemeint));
+        }
+        return teile.join(u"; "_s);
+    }
+    case Code::eigeneSpalten: {
+        QStringList namen;
+        for (const QString& name : m_argumente)
+            namen.append(de ? u"„"_s + name + u"“"_s : u"'"_s + name + u"'"_s);
+        return t(u"Spalten, die Kesvano nicht auswertet (sie bleiben, wie sie sind): %1"_s,
+                 u"columns Kesvano does not use, kept as they are: %1"_s)
+            .arg(namen.join(u", "_s));
+    }
 
     case Code::zeileUnlesbar:
         return u"the line cannot be read"_s;
@@ -283,6 +315,23 @@ QString Meldung::text(int sprache, Kontext kontext) const {
     case Code::keineFaelligkeit:
         return u"the item has no due month for its %1 examination (no commissioned or due-%1 month): give "
                u"--due"_s.arg(a(0));
+    case Code::letzteZeileOffen:
+        return t(u"Zeile %1, die letzte des Registers, lässt ein Feld in Anführungszeichen offen: eine neue "
+                 u"Zeile stünde in diesem Feld. Schließen Sie es zuerst."_s,
+                 u"line %1, the last of the register, leaves a quoted field open: a new line would land "
+                 u"inside that field; close it first"_s)
+            .arg(a(0));
+    case Code::wirdWindows1252:
+        return t(u"Die Änderung ist nicht möglich: Das Register enthält Zeilen, die kein UTF-8-Text sind, "
+                 u"und würde danach als Windows-1252-Text gelesen. Berichtigen Sie diese Zeilen zuerst."_s,
+                 u"the change is not possible: the register holds lines that are not UTF-8 text and would "
+                 u"then be read as Windows-1252 text; mend those lines first"_s);
+    case Code::andererTrenner:
+        return t(u"Die Änderung ist nicht möglich: Die Kopfzeile reicht über mehrere Zeilen, und danach "
+                 u"würde „%2“ statt „%1“ als Trennzeichen gelesen. Berichtigen Sie die Kopfzeile zuerst."_s,
+                 u"the change is not possible: the header runs over several lines, and then '%2' would be "
+                 u"read as the separator instead of '%1'; mend the header first"_s)
+            .arg(a(0), a(1));
     }
     return QString();
 }

@@ -79,6 +79,10 @@ public:
         spalteOhneName,     // {column number}: column 2 has no name
         spalteDoppelt,      // {name, first, second}: column 'ps' is named twice (columns 3 and 5)
         registerLeer,       // {}: the register is empty
+        spalteAehnlich,     // {header, name, column}, repeated: column 'Volumn' is not one of Kesvano's:
+                            // did you mean 'volume'? (the command line: unknown option --volumn: did
+                            // you mean --volume?)
+        eigeneSpalten,      // {header, …}: columns Kesvano does not use, kept as they are: 'Standort'
 
         // Editing a register:
         zeileUnlesbar,          // {}: the line cannot be read
@@ -93,6 +97,9 @@ public:
         nachAktuellemMonat,     // {month, current month}: --done: 2031-05 is after the current month …
         keineFaelligkeit,       // {kind}: the item has no due month for its internal examination (…):
                                 // give --due
+        letzteZeileOffen,       // {line}: line 9 leaves a quoted field open: a new line would land in it
+        wirdWindows1252,        // {}: the change would make the file read as Windows-1252 text
+        andererTrenner,         // {separator, other}: the change would make ';' read as the separator
     };
     // How the message names the answers: by their command-line options or by a register's columns.
     enum class Kontext : quint8 { befehlszeile, anlagenregister };

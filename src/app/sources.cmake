@@ -7,6 +7,7 @@ list(APPEND KESVANO_CORE_SOURCES
   app/app_info.cpp
   app/atomic_file.cpp
   app/start_optionen.cpp
+  app/zuletzt.cpp
 )
 list(APPEND KESVANO_RENDER_SOURCES
   app/gestaltung.cpp

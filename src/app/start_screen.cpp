@@ -1,5 +1,7 @@
 #include "app/start_screen.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -11,6 +13,7 @@
 #include "app/anwendung.h"
 #include "app/app_info.h"
 #include "app/calculation_state.h"
+#include "app/zuletzt.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -109,6 +112,28 @@ void StartScreen::_toggleBetrSichV() {
         st.mitBetrSichV = !st.mitBetrSichV;
         st.iconBetrsichv[0] =
             st.mitBetrSichV ? CalculationState::iconRadioChecked : CalculationState::iconRadioUnchecked;
+    });
+}
+
+void StartScreen::zuletztOeffnen(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) {
+        setState([&] {
+            Zuletzt().registerEntfernen(pfad);
+            m_zuletztMeldung = m_ctx.state
+                                   .textSprache(u"„%1“ gibt es nicht mehr; aus der Liste entfernt."_s,
+                                                u"“%1” no longer exists; removed from the list."_s)
+                                   .arg(QDir::toNativeSeparators(pfad));
+        });
+        return;
+    }
+    setState([&] { m_zuletztMeldung.clear(); });
+    m_ctx.nav.registerOeffnen(pfad);
+}
+
+void StartScreen::zuletztLeeren() {
+    setState([&] {
+        Zuletzt().registerLeeren();
+        m_zuletztMeldung.clear();
     });
 }
 
@@ -236,6 +261,52 @@ void StartScreen::build(QWidget*, QVBoxLayout* layout) {
     registerSpalte->addWidget(registerText);
     connect(register_, &Ui::Flaeche::clicked, this, [this] { m_ctx.nav.registerOeffnen(); });
     col->addWidget(register_);
+
+    // The registers opened last, each a click away.
+    const QStringList zuletzt = Zuletzt().registerListe();
+    if (!zuletzt.isEmpty() || !m_zuletztMeldung.isEmpty()) {
+        auto* kopfZeile = new QHBoxLayout;
+        QLabel* kopf = Ui::textLabel(st.textSprache(u"Zuletzt geöffnet:"_s, u"Recent registers:"_s),
+                                     qMax(fontSize(14), 12.0), true);
+        kopf->setObjectName(u"zuletztKopf"_s);
+        kopfZeile->addWidget(kopf, 1);
+        if (!zuletzt.isEmpty()) {
+            auto* leeren = new Ui::Knopf;
+            leeren->setObjectName(u"zuletztLeeren"_s);
+            leeren->setAutoRaise(true);
+            leeren->setText(st.textSprache(u"Liste leeren"_s, u"Clear list"_s));
+            leeren->setFont(Ui::schrift(qMax(fontSize(12), 12.0)));
+            leeren->setStyleSheet(u"QToolButton { color: #795548; }"_s);
+            leeren->setCursor(Qt::PointingHandCursor);
+            connect(leeren, &QToolButton::clicked, this, [this] { zuletztLeeren(); });
+            kopfZeile->addWidget(leeren);
+        }
+        col->addLayout(kopfZeile);
+        for (int i = 0; i < zuletzt.size(); ++i) {
+            const QString pfad = zuletzt.at(i);
+            auto* eintrag = new Ui::Knopf;
+            eintrag->setObjectName(u"zuletzt%1"_s.arg(i));
+            eintrag->setAutoRaise(true);
+            eintrag->setText(QFileInfo(pfad).fileName());
+            eintrag->setToolTip(QDir::toNativeSeparators(pfad));
+            eintrag->setFont(Ui::schrift(qMax(fontSize(14), 12.0)));
+            eintrag->setStyleSheet(u"QToolButton { color: #795548; text-align: left; }"_s);
+            eintrag->setCursor(Qt::PointingHandCursor);
+            eintrag->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            eintrag->setIcon(materialIcon(MaterialIcon::fileOpen, 20, Ui::braun));
+            eintrag->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            Ui::benennen(eintrag, QFileInfo(pfad).fileName(),
+                         st.textSprache(u"Register öffnen: "_s, u"open register: "_s) +
+                             QDir::toNativeSeparators(pfad));
+            connect(eintrag, &QToolButton::clicked, this, [this, pfad] { zuletztOeffnen(pfad); });
+            col->addWidget(eintrag);
+        }
+        if (!m_zuletztMeldung.isEmpty()) {
+            QLabel* meldung = Ui::textLabel(m_zuletztMeldung, qMax(fontSize(14), 12.0), false, Ui::rot);
+            meldung->setObjectName(u"zuletztMeldung"_s);
+            col->addWidget(meldung);
+        }
+    }
 
     // Information section.
     QLabel* info4 = Ui::textLabel(m_texte[4], fontSize(16), false, Ui::rot);

@@ -18,6 +18,9 @@ public:
     void _changeLanguage(int i);
     void _toggleBetrSichV();
     void _launchUrl();
+    // A register of the list of those opened last; one that is gone is removed, with a message.
+    void zuletztOeffnen(const QString& pfad);
+    void zuletztLeeren();
 
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
@@ -28,4 +31,5 @@ private:
     QString m_version;
     QStringList m_texte;
     double m_inhaltsBreite = 0.0;
+    QString m_zuletztMeldung; // shown under the list until the next choice
 };

@@ -210,7 +210,6 @@ AngabeArt angabeArt(const QString& name) {
         {u"hazardous-medium"_s, AngabeArt::hazardousMedium},
         {u"protected-category"_s, AngabeArt::protectedCategory},
         {u"assembly"_s, AngabeArt::assembly},
-        {u"baugruppe"_s, AngabeArt::assembly},
         {u"protects"_s, AngabeArt::protects},
         {u"commissioned"_s, AngabeArt::commissioned},
         {u"out-of-service"_s, AngabeArt::outOfService},

@@ -227,6 +227,7 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
 
     ListProvider historie;
     QuestionnaireFlow fragen(st, historie);
+    fragen.setRueckschritteMerken(false);
     fragen.aufbauen();
     // After the new-calculation reset: the heated answer is the calculation's, as the dates screen
     // keeps it, so that the rules decide with it (Table 12, 7.14 c) and d)) and every output reads

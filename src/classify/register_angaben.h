@@ -29,6 +29,20 @@ Ergebnis aus(const CalculationState& st);
 struct Vorgabe {
     GeraetAnfrage antworten;
     PruefTerminEingaben termine;
+    // The cells the line holds that are refused as they stand (not in antworten): the column, the
+    // text and why, in the window's language; the screens show them marked, so nothing is hidden.
+    struct Abgelehnt {
+        QString spalte;
+        QString text;
+        QString grund;
+    };
+    QList<Abgelehnt> abgelehnt;
+    const Abgelehnt* abgelehntIn(const QString& spalte) const {
+        for (const Abgelehnt& a : abgelehnt)
+            if (a.spalte == spalte)
+                return &a;
+        return nullptr;
+    }
 };
 
 // Whether two classifications give the same result: category, chart, BetrSichV table, examiners,

@@ -3,6 +3,7 @@
 #include "cli/optionen_leser.h"
 #include "cli/text_ausgabe.h"
 #include "register/datensatz.h"
+#include "register/spalten_namen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +95,14 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
             a.anfrage.id = wert;
         } else {
             const Meldung problem = setzeAngabe(a.anfrage, name, wert);
+            // An option mistyped is named with the one it most likely means.
+            if (problem.code() == Meldung::Code::unbekannteAngabe) {
+                const SpaltenNamen::Aehnlich gemeint = SpaltenNamen::aehnlich(name, false);
+                if (!gemeint.isEmpty())
+                    return fehler(Meldung(Meldung::Code::spalteAehnlich,
+                                          {textImFehler(name), gemeint.spalte, gemeint.spalte})
+                                      .befehlszeilenText());
+            }
             if (!problem.isEmpty())
                 return fehler(problem.befehlszeilenText());
         }

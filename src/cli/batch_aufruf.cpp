@@ -15,8 +15,9 @@ Aufruf lies(const QStringList& argumente, const Pruefplan::Lauf& lauf, int jobs)
         a.fehler = text;
         return a;
     };
-    static const QStringList mitWert = {u"as-of"_s,  u"soon"_s,   u"ics"_s,       u"remind-days"_s, u"jobs"_s,
-                                        u"output"_s, u"format"_s, u"separator"_s, u"bom"_s};
+    static const QStringList mitWert = {u"as-of"_s, u"soon"_s,        u"ics"_s,    u"remind-days"_s,
+                                        u"jobs"_s,  u"output"_s,      u"format"_s, u"separator"_s,
+                                        u"bom"_s,   u"keep-columns"_s};
     OptionenLeser leser(argumente, {u"o"_s});
     while (leser.weiter()) {
         const QString& arg = leser.text();
@@ -69,6 +70,11 @@ Aufruf lies(const QStringList& argumente, const Pruefplan::Lauf& lauf, int jobs)
                 problem = u"--bom: '%1' is not one of yes, no"_s.arg(*wert);
             else
                 a.dialekt.bom = *wert == u"yes"_s;
+        } else if (name == u"keep-columns"_s) {
+            if (*wert != u"yes"_s && *wert != u"no"_s)
+                problem = u"--keep-columns: '%1' is not one of yes, no"_s.arg(*wert);
+            else
+                a.eigeneSpalten = *wert == u"yes"_s;
         } else if (name == u"o"_s || name == u"output"_s) {
             a.ausgabe = *wert;
         } else {

@@ -21,8 +21,9 @@ struct Aufruf {
     QString ics;
     int erinnerungTage = 30;
     int jobs = 1;
-    bool hilfe = false; // --help: the help is printed and nothing else done
-    QString fehler;     // a usage error; empty when the arguments are good
+    bool eigeneSpalten = true; // --keep-columns: the operator's own columns go through to the output
+    bool hilfe = false;        // --help: the help is printed and nothing else done
+    QString fehler;            // a usage error; empty when the arguments are good
 };
 
 // Reads the arguments after "batch" in order; the first --help or error ends the reading. lauf is

@@ -39,9 +39,12 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
             err() << eingabe << ": " << f.registerText() << "\n";
             ++fehlerZahl;
         });
-    // Said once: a register that is not UTF-8 was taken as German Excel saves CSV.
+    // Said once: a register that is not UTF-8 was taken as German Excel saves CSV; the columns that
+    // answer nothing.
     if (reg.windows1252)
         err() << eingabe << ": read as Windows-1252 (ANSI)\n";
+    if (!reg.ignoriert.isEmpty())
+        err() << eingabe << ": " << reg.ignoriert.befehlszeilenText() << "\n";
     err().flush();
     if (!reg.schreibFehler.isEmpty()) {
         ausgabeDatei.cancelWriting();
@@ -113,17 +116,20 @@ int batchBefehl(const QStringList& argumente) {
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
     if (*format != RegisterAusgabe::Format::xlsx)
-        return batchStrom(datei, eingabe, ausgabe,
-                          {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true}, ics,
-                          erinnerungTage);
+        return batchStrom(
+            datei, eingabe, ausgabe,
+            {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, a.eigeneSpalten}, ics,
+            erinnerungTage);
     // A workbook is made whole in memory.
     const QByteArray inhalt = datei.readAll();
     const RegisterAusgabe::Register reg =
-        RegisterAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt);
+        RegisterAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt, a.eigeneSpalten);
     for (const Meldung& f : reg.fehler)
         err() << eingabe << ": " << f.registerText() << "\n";
     if (reg.windows1252)
         err() << eingabe << ": read as Windows-1252 (ANSI)\n";
+    if (!reg.ignoriert.isEmpty())
+        err() << eingabe << ": " << reg.ignoriert.befehlszeilenText() << "\n";
     err().flush();
     if (!reg.ausgabeFehler.isEmpty())
         return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);

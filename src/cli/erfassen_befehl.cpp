@@ -6,6 +6,7 @@
 #include "cli/befehle.h"
 #include "cli/erfassen_aufruf.h"
 #include "cli/hilfe.h"
+#include "register/register_leser.h"
 #include "register/register_sitzung.h"
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,12 @@ int erfassenBefehl(const QStringList& argumente) {
         return fehler(u"%1 was not changed: %2"_s.arg(registerPfad, grund), 1);
     if (dokument->spalte(u"id"_s) < 0)
         return fehler(u"%1: the register has no id column"_s.arg(registerPfad));
+    // Said once: the columns that answer nothing, which the record keeps as they are.
+    if (const Meldung ignoriert = RegisterLeser::ignorierteSpaltenMeldung(dokument->spalten());
+        !ignoriert.isEmpty()) {
+        err() << registerPfad << ": " << ignoriert.befehlszeilenText() << "\n";
+        err().flush();
+    }
     const QList<int> treffer = dokument->mitId(id);
     if (treffer.isEmpty())
         return fehler(u"%1: no line has the id '%2'"_s.arg(registerPfad, textImFehler(id.trimmed())));

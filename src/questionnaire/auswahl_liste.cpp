@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,6 +34,9 @@ constexpr int kleinsteHistorieHoehe = 80;
 AuswahlListe::AuswahlListe(AppContext& ctx, QWidget* parent)
     : Screen(ctx, parent), m_flow(ctx.state, ctx.historie) {
     setObjectName(u"AuswahlListe"_s);
+    auto* zurueck = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    zurueck->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(zurueck, &QShortcut::activated, this, [this] { zurueckKnopf(); });
 }
 
 void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
@@ -158,6 +162,19 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     neuStartLeiste->setFixedHeight(50);
     auto* neuStartZeile = new QHBoxLayout(neuStartLeiste);
     neuStartZeile->setContentsMargins(8, 0, 8, 0);
+    // One step back (Alt+Left, or the last history line).
+    const QString zurueckText = st.textSprache(u"Vorherige Frage"_s, u"Previous question"_s);
+    const QString zurueckHinweis = st.textSprache(u"Die letzte Antwort zurücknehmen (Alt+Links)"_s,
+                                                  u"Undo the last answer (Alt+Left)"_s);
+    QToolButton* zurueck =
+        Ui::iconButton(MaterialIcon::arrowBack, fontSize(24), Qt::black, zurueckHinweis, u"zurueckButton"_s);
+    zurueck->setText(zurueckText);
+    zurueck->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    zurueck->setFont(Ui::schrift(qMax(fontSize(14), 12.0)));
+    zurueck->setEnabled(m_flow.kannZurueck());
+    connect(zurueck, &QToolButton::clicked, this, [this] { zurueckKnopf(); });
+    Ui::benennen(zurueck, zurueckText, zurueckHinweis);
+    neuStartZeile->addWidget(zurueck);
     neuStartZeile->addStretch(1);
     QToolButton* neuStart =
         Ui::iconButton(MaterialIcon::fastRewind, 50, Qt::black, QString(), u"neuStartButton"_s);
@@ -170,6 +187,8 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     col->addWidget(HistoryPanel::kopf(st, fontSize(14), 30));
     auto* historie = new HistoryPanel(m_ctx.historie, fontSize(16), fontSize(14));
     historie->setMinimumHeight(kleinsteHistorieHoehe);
+    if (m_flow.kannZurueck())
+        historie->letzteZeileWaehlbar(zurueckHinweis, [this] { zurueckKnopf(); });
     col->addWidget(historie, 1);
 
     bereich.fertig();
@@ -180,7 +199,14 @@ void AuswahlListe::selectNew(int i) {
     QList<QuestionnaireFlow::NextScreen> ziele;
     // The next question starts at its first option.
     fokusVergessen();
-    setState([&] { ziele = m_flow.selectNew(i); });
+    setState([&] {
+        const FluidVorschlag fluid = m_fluidVorschlag;
+        const qsizetype vorher = m_flow.rueckschritte();
+        ziele = m_flow.selectNew(i);
+        // An answer that was refused leaves nothing to undo.
+        if (m_flow.rueckschritte() > vorher)
+            m_fluidVorher.append(fluid);
+    });
     // The screens open once the answer has been handled completely.
     for (QuestionnaireFlow::NextScreen ziel : std::as_const(ziele))
         oeffnen(ziel);
@@ -217,6 +243,16 @@ void AuswahlListe::fluidWaehlen() {
 
 void AuswahlListe::hilfeZeigen(int i) {
     oeffnen(m_flow.hilfe(i));
+}
+
+void AuswahlListe::zurueckKnopf() {
+    if (!m_flow.kannZurueck())
+        return;
+    fokusVergessen();
+    setState([&] {
+        if (m_flow.zurueck() && m_fluidVorher.size() > m_flow.rueckschritte())
+            m_fluidVorschlag = m_fluidVorher.takeLast();
+    });
 }
 
 void AuswahlListe::neuStartKnopf() {

@@ -25,6 +25,8 @@ public:
     // The fluid chosen on this questionnaire, whose answers it marks; a new questionnaire (a new
     // calculation) starts without one.
     const FluidVorschlag& fluidVorschlag() const { return m_fluidVorschlag; }
+    // One step back: the last answer undone and its question asked again.
+    void zurueckKnopf();
     void neuStartKnopf();
     void schliessen();
 
@@ -36,6 +38,8 @@ protected:
 
 private:
     FluidVorschlag m_fluidVorschlag;
+    // The fluid chosen before each answer, so that a step back restores its marks too.
+    QList<FluidVorschlag> m_fluidVorher;
     void oeffnen(QuestionnaireFlow::NextScreen ziel);
 
     QuestionnaireFlow m_flow;

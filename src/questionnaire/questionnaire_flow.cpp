@@ -95,6 +95,10 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
         aktuelleListe >= m_st.listenFeld.size())
         return oeffnen;
 
+    if (m_merken)
+        m_vorher.append(Vorher{m_st, m_historie.historie(), aktuelleListe, neueListe, _auswahl, anzahlListen,
+                               ueberschrift, auswahlTexte, kurzTexte, langTexte});
+
     _auswahl = i;
     m_st.listenFeld[aktuelleListe] = i;
     ++anzahlListen;
@@ -281,6 +285,51 @@ QuestionnaireFlow::NextScreen QuestionnaireFlow::ergebnisAnzeigen() {
     return ziel;
 }
 
+bool QuestionnaireFlow::zurueck() {
+    if (m_vorher.isEmpty())
+        return false;
+    Vorher v = m_vorher.takeLast();
+    CalculationState& st = v.st;
+    // What no answer sets: the start screen's settings, the report's header data, the layout values,
+    // the catalogue in the current language and the help screen's texts.
+    st.sprache = m_st.sprache;
+    st.mitBetrSichV = m_st.mitBetrSichV;
+    st.flagDeutsch = m_st.flagDeutsch;
+    st.flagEnglisch = m_st.flagEnglisch;
+    st.neuStartGewuenscht = m_st.neuStartGewuenscht;
+    st.projektName = m_st.projektName;
+    st.dateiName = m_st.dateiName;
+    st.headerDatenGesetzt = m_st.headerDatenGesetzt;
+    st.inhaltsBreite = m_st.inhaltsBreite;
+    st.fensterHoehe = m_st.fensterHoehe;
+    st.fontSize12 = m_st.fontSize12;
+    st.fontSize14 = m_st.fontSize14;
+    st.fontSize16 = m_st.fontSize16;
+    st.fontSize18 = m_st.fontSize18;
+    st.fontSize20 = m_st.fontSize20;
+    st.fontSize22 = m_st.fontSize22;
+    st.fontSize24 = m_st.fontSize24;
+    st.fontSize30 = m_st.fontSize30;
+    st.summeItem = m_st.summeItem;
+    st.iconBetrsichv = m_st.iconBetrsichv;
+    m_st = std::move(st);
+    QuestionCatalogue::veroeffentlichen(m_st);
+
+    aktuelleListe = v.aktuelleListe;
+    neueListe = v.neueListe;
+    _auswahl = v.auswahl;
+    anzahlListen = v.anzahlListen;
+    ueberschrift = v.ueberschrift;
+    auswahlTexte = v.auswahlTexte;
+    kurzTexte = v.kurzTexte;
+    langTexte = v.langTexte;
+    // The question asked again in the current language (question 0 shows question 1's options).
+    if (istFrageNummer(aktuelleListe))
+        frageEinrichten(aktuelleListe == 0 ? 1 : aktuelleListe, false);
+    m_historie.setHistorie(v.historie);
+    return true;
+}
+
 QuestionnaireFlow::NextScreen QuestionnaireFlow::hilfe(int i) {
     if (i < 0 || i >= kurzTexte.size())
         return NextScreen::none;
@@ -295,6 +344,7 @@ QuestionnaireFlow::NextScreen QuestionnaireFlow::neueKalkulationAnfordern() {
 }
 
 void QuestionnaireFlow::neuStart() {
+    m_vorher.clear();
     m_st.listenFeld = QList<CalculationState::Int>(12, CalculationState::nichtBeantwortet);
     m_st.item1Text = QStringList(12, QString());
     m_st.item2Text = QStringList(12, QString());

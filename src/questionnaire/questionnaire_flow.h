@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-struct CalculationState;
+#include "app/calculation_state.h"
+
 class ListProvider;
 
 // The decisions of the questionnaire, without any window: which question is on screen, what an
@@ -43,6 +44,21 @@ public:
     // open, in this order (usually none or one). An index that is not an option of the question
     // on screen is refused: nothing changes and nothing opens.
     QList<NextScreen> selectNew(int i);
+
+    // One step back: undoes the last answer exactly (the answers, their texts, the history, a raise,
+    // the results and the sizing values the answer led to) and asks its question again. The sizing
+    // screen belongs to the answer to question 1. What the start screen set, the report's header data
+    // and the layout values stay. Returns false when no answer is left to undo.
+    bool zurueck();
+    bool kannZurueck() const { return !m_vorher.isEmpty(); }
+    // How many answers a step back can undo, one after the other.
+    qsizetype rueckschritte() const { return m_vorher.size(); }
+    // A run without a window (a register's lines) never steps back and keeps nothing for it.
+    void setRueckschritteMerken(bool an) {
+        m_merken = an;
+        if (!an)
+            m_vorher.clear();
+    }
 
     // The help button of option i: stores [label, short explanation, long explanation, title] in
     // summeItem. Returns help, or none for an index that is not an option on screen.
@@ -87,6 +103,22 @@ private:
     void keineHoeherstufung(const QString& de, const QString& en);
     void instabilesGasHoeherstufung();
     void historieErgaenzen();
+
+    // What an answer can change, as it was before the answer.
+    struct Vorher {
+        CalculationState st;
+        QStringList historie;
+        int aktuelleListe = 1;
+        int neueListe = 0;
+        int auswahl = 0;
+        int anzahlListen = 0;
+        QString ueberschrift;
+        QStringList auswahlTexte;
+        QStringList kurzTexte;
+        QStringList langTexte;
+    };
+    QList<Vorher> m_vorher; // the newest last
+    bool m_merken = true;
 
     CalculationState& m_st;
     ListProvider& m_historie;

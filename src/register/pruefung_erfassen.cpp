@@ -29,7 +29,9 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, 
         p.fehler = Meldung::inZeile(d.zeileVon(0), kopfFehler);
         return p;
     }
-    p.fehler = RegisterLeser::anfrageLesen(spalten, d.zeileVon(index), d.zellen(index), p.anfrage);
+    const QStringList zellen = d.zellen(index);
+    p.eigene = RegisterLeser::eigeneWerte(spalten, zellen);
+    p.fehler = RegisterLeser::anfrageLesen(spalten, d.zeileVon(index), zellen, p.anfrage);
     if (!p.fehler.isEmpty())
         return p;
     if (sprache)
@@ -37,6 +39,28 @@ Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf, 
     p.k = klassifiziere(p.anfrage, lauf, false);
     p.fehler = p.k.fehler;
     return p;
+}
+
+QList<AbgelehnteZelle> zellenEinzelnLesen(const RegisterDokument& d, int index, GeraetAnfrage& anfrage) {
+    QList<AbgelehnteZelle> abgelehnt;
+    if (index <= 0 || index >= d.satzAnzahl() || !d.lesbar(index))
+        return abgelehnt;
+    const QStringList kopf = d.spalten();
+    QList<QStringView> kopfFelder;
+    for (const QString& n : kopf)
+        kopfFelder.append(n);
+    RegisterLeser::Spalten spalten;
+    if (!RegisterLeser::kopfLesen(kopfFelder, spalten).isEmpty())
+        return abgelehnt;
+    const QStringList felder = d.zellen(index);
+    for (qsizetype s = 0; s < felder.size() && s < spalten.namen.size(); ++s) {
+        if (spalten.arten.at(s) == AngabeArt::unbekannt && istVermerkSpalte(spalten.namen.at(s)))
+            continue;
+        const Meldung fehler = setzeAngabe(anfrage, spalten.arten.at(s), spalten.namen.at(s), felder.at(s));
+        if (!fehler.isEmpty())
+            abgelehnt.append({spalten.namen.at(s), felder.at(s), fehler});
+    }
+    return abgelehnt;
 }
 
 QList<Pruefplan::Pruefung> erfassbar(const Posten& p) {
@@ -110,7 +134,7 @@ QString vorbildFuer(const RegisterDokument& d, int index, int spalte) {
     }
     const QStringList kopf = d.spalten();
     for (int s = 0; s < kopf.size(); ++s) {
-        const QString n = kopf.at(s).trimmed().toLower();
+        const QString n = RegisterDokument::spaltenSchluessel(kopf.at(s));
         if (n != u"commissioned"_s && !n.startsWith(u"due-"_s) && !n.startsWith(u"done-"_s))
             continue;
         const QString z = d.zelle(index, s);
@@ -198,6 +222,11 @@ Angehaengt anhaengen(RegisterDokument& d, const QString& id, const QList<std::pa
     }
     if (d.satzAnzahl() > 0 && !d.lesbar(0)) {
         a.fehler = Meldung(Meldung::Code::kopfUnlesbar);
+        return a;
+    }
+    if (d.letzteZeileOffen()) {
+        a.fehler =
+            Meldung(Meldung::Code::letzteZeileOffen, {QString::number(d.zeileVon(d.satzAnzahl() - 1))});
         return a;
     }
     if (const QList<int> schon = d.mitId(name); !schon.isEmpty()) {

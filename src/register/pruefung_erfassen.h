@@ -21,10 +21,21 @@ struct Posten {
     GeraetAnfrage anfrage;
     Meldung fehler; // why the line cannot be classified or planned; none when k holds it
     Klassifizierung k;
+    QStringList eigene; // the cells of the operator's own columns (RegisterLeser::eigeneSpalten)
 };
 // With a language, the line is classified in it whatever its "lang" column says (as the window does).
 Posten lesen(const RegisterDokument& d, int index, const Pruefplan::Lauf& lauf,
              std::optional<int> sprache = std::nullopt);
+
+// A cell of a line that is refused as it stands: its column, its text and why.
+struct AbgelehnteZelle {
+    QString spalte;
+    QString text;
+    Meldung grund;
+};
+// For mending a line: each cell read on its own into anfrage, so that a refused cell does not hide
+// the answers after it; returns the refused cells. Empty for an unreadable line.
+QList<AbgelehnteZelle> zellenEinzelnLesen(const RegisterDokument& d, int index, GeraetAnfrage& anfrage);
 
 // The examinations that can be recorded for the line: those the classification requires, without
 // an external examination that is not required because the vessel is not heated.

@@ -32,6 +32,8 @@ Register registerText(const QByteArray& eingabe, const RegisterOptionen& optione
     reg.gut = r.gut;
     reg.termine = std::move(r.termine);
     reg.windows1252 = r.windows1252;
+    reg.eigeneSpalten = std::move(r.eigeneSpalten);
+    reg.ignoriert = r.ignoriert;
     if (sprache)
         *sprache = r.sprache;
     // The byte order mark, when written, is part of the text.
@@ -52,9 +54,14 @@ QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
         if (kopf) {
             kopf = false;
             const QStringList roh = Datensatz::rohSpalten();
-            for (const QStringView f : felder) {
+            // The operator's own columns, after the id, are text whatever they are called.
+            const qsizetype eigeneBis = 2 + reg.eigeneSpalten.size();
+            for (qsizetype i = 0; i < felder.size(); ++i) {
+                const QStringView f = felder.at(i);
                 Xlsx::Art art = Xlsx::Art::text;
-                if (f == u"line" || (roh.indexOf(f) >= 0 && roh.indexOf(f) < 9))
+                if (i >= 2 && i < eigeneBis)
+                    art = Xlsx::Art::text;
+                else if (f == u"line" || (roh.indexOf(f) >= 0 && roh.indexOf(f) < 9))
                     art = Xlsx::Art::zahl; // category, chart, table, examiners, intervals
                 else if (f.startsWith(u"naechsteFaelligkeit"))
                     art = Xlsx::Art::monat;
@@ -90,13 +97,15 @@ QList<Xlsx::Blatt> registerBlaetter(const Register& reg, int sprache) {
 } // namespace
 
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
-                   const CsvDialekt& dialekt) {
+                   const CsvDialekt& dialekt, bool eigeneSpalten) {
     if (format != Format::xlsx)
-        return registerText(eingabe, {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true},
+        return registerText(eingabe,
+                            {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true, eigeneSpalten},
                             nullptr);
     int sprache = 0;
-    Register reg =
-        registerText(eingabe, {Format::csv, lauf, mitTerminen, 1, QLatin1Char(','), false, false}, &sprache);
+    Register reg = registerText(
+        eingabe, {Format::csv, lauf, mitTerminen, 1, QLatin1Char(','), false, false, eigeneSpalten},
+        &sprache);
     if (reg.ausgabe.isEmpty())
         return reg;
     auto [bytes, problem] = Xlsx::schreibe(registerBlaetter(reg, sprache), sprache);

@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,8 @@ struct Register {
     QString ausgabeFehler;         // why the output could not be made (the workbook), else empty
     QList<KalenderTermin> termine; // the planned examinations of every good line, when asked for
     bool windows1252 = false;      // the CSV register was read as Windows-1252
+    QStringList eigeneSpalten;     // the operator's own columns written after the id, as named
+    Meldung ignoriert;             // the columns Kesvano ignored, or none
     // The bytes to write: the workbook, or the text in UTF-8.
     QByteArray bytes() const { return arbeitsmappe.isEmpty() ? ausgabe.toUtf8() : arbeitsmappe; }
 };
@@ -49,6 +52,7 @@ struct RegisterOptionen {
     std::optional<QChar> trenner;
     std::optional<bool> bom;
     bool schutz = true;
+    bool eigeneSpalten = true; // the operator's own columns go through to the output, after the id
 };
 // What a streamed register run did, besides the output it wrote.
 struct RegisterLauf {
@@ -59,11 +63,14 @@ struct RegisterLauf {
     bool geschrieben = false;      // false: the register had no usable header, nothing was written
     QString schreibFehler;         // why writing the output failed, else empty
     bool windows1252 = false;      // the CSV register was read as Windows-1252
+    QStringList eigeneSpalten;     // the own columns written after the id (none without them)
+    Meldung ignoriert;             // the columns Kesvano ignored (RegisterLeser::ignorierteSpaltenMeldung)
 };
 
 // The examinations are planned as of the run's month.
+// eigeneSpalten: the operator's own columns go through to the output.
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
-                   bool mitTerminen = false, const CsvDialekt& dialekt = {});
+                   bool mitTerminen = false, const CsvDialekt& dialekt = {}, bool eigeneSpalten = true);
 Register register_(const QByteArray& eingabe, Format format); // as of the current month
 
 } // namespace RegisterAusgabe

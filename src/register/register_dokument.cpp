@@ -10,6 +10,7 @@
 #include "classify/anfrage.h"
 #include "register/csv.h"
 #include "register/register_leser.h"
+#include "register/spalten_namen.h"
 #include "register/xlsx.h"
 
 using namespace Qt::StringLiterals;
@@ -155,6 +156,9 @@ std::optional<RegisterDokument> RegisterDokument::lesen(const QByteArray& bytes,
         rest = rest.sliced(3);
     }
     // The separator as the reader decides it, from the header line.
+    // The bytes the separator is told from; -1 when their quote is still open at the file's end,
+    // so that any line added after them would count as well.
+    qsizetype kopfFenster = 0;
     {
         qsizetype ende = 0;
         bool zitat = false;
@@ -164,6 +168,7 @@ std::optional<RegisterDokument> RegisterDokument::lesen(const QByteArray& bytes,
             ++ende;
         }
         d.m_trenner = csvText(rest.first(ende).toByteArray()).trenner;
+        kopfFenster = zitat ? -1 : ende;
     }
     const char trenner = char(d.m_trenner.unicode());
     // Records are cut at the line ends outside quoted fields, byte by byte (a quote, a separator and
@@ -221,7 +226,11 @@ std::optional<RegisterDokument> RegisterDokument::lesen(const QByteArray& bytes,
     if (endenZahl.at(meiste) > 0)
         d.m_zeilenEnde = meiste == 1 ? QByteArray("\r\n") : meiste == 0 ? QByteArray("\n") : QByteArray("\r");
     if (!d.m_saetze.isEmpty()) {
-        if (const auto kopf = satzText(d.m_saetze.first().roh))
+        const QByteArray& kopfRoh = d.m_saetze.first().roh;
+        QStringDecoder pruefer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString text = pruefer.decode(rest);
+        d.m_lesartPruefen = pruefer.hasError() || kopfFenster != kopfRoh.size();
+        if (const auto kopf = satzText(kopfRoh))
             if (const auto felder = felderLesen(*kopf, d.m_trenner)) {
                 d.m_allesZitiert = !felder->isEmpty();
                 for (const Feld& f : *felder)
@@ -290,10 +299,31 @@ int RegisterDokument::spalte(const QString& name) const {
     return -1;
 }
 
-int RegisterDokument::spalteAnhaengen(const QString& name, QList<Schritt>* schritte) {
-    const int vorhanden = spalte(name);
+QString RegisterDokument::neuerKopf(const QString& name) const {
+    // A register whose known columns are headed in German mostly gets its new ones in German too.
+    int deutsch = 0;
+    int englisch = 0;
+    for (const QString& kopf : spalten()) {
+        const QString schluessel = spaltenSchluessel(kopf);
+        if (!SpaltenNamen::bekannt(schluessel))
+            continue;
+        QString wieGeschrieben = kopf.trimmed().toLower();
+        while (wieGeschrieben.startsWith(u'-'))
+            wieGeschrieben.remove(0, 1);
+        ++(wieGeschrieben == schluessel ? englisch : deutsch);
+    }
+    if (deutsch > englisch)
+        for (const SpaltenNamen::Deutsch& d : SpaltenNamen::deutscheNamen())
+            if (d.spalte == spaltenSchluessel(name))
+                return d.deutsch;
+    return name;
+}
+
+int RegisterDokument::spalteAnhaengen(const QString& englisch, QList<Schritt>* schritte) {
+    const int vorhanden = spalte(englisch);
     if (vorhanden >= 0)
         return vorhanden;
+    const QString name = neuerKopf(englisch);
     if (m_saetze.isEmpty()) {
         Satz s;
         if (m_format == Format::csv) {
@@ -441,6 +471,8 @@ bool RegisterDokument::zelleSetzen(int index, int spalte, const QString& wert, Q
 
 int RegisterDokument::satzAnhaengen(const QStringList& zellen, QList<Schritt>* schritte) {
     Satz s;
+    if (letzteZeileOffen())
+        return -1;
     if (m_format == Format::xlsx) {
         s.zellen = zellen;
         s.zeile = m_saetze.isEmpty() ? 1 : m_saetze.last().zeile + 1;
@@ -477,7 +509,70 @@ void RegisterDokument::satzEntfernen(int index, QList<Schritt>* schritte) {
     }
 }
 
-void RegisterDokument::ersetzen(int von, int anzahl, const QList<Satz>& neu, QList<Schritt>* schritte) {
+bool RegisterDokument::letzteZeileOffen() const {
+    if (m_format != Format::csv || m_saetze.isEmpty() || !m_saetze.last().ende.isEmpty())
+        return false;
+    // As lesen splits the lines: a quote opens a field only where nothing but blanks precede it.
+    const QByteArray& roh = m_saetze.last().roh;
+    const char trenner = char(m_trenner.unicode());
+    bool inAnfuehrung = false;
+    bool zitiert = false;
+    qsizetype feldAnfang = 0;
+    for (qsizetype i = 0; i < roh.size(); ++i) {
+        const char c = roh[i];
+        if (inAnfuehrung) {
+            if (c == '"') {
+                if (i + 1 < roh.size() && roh[i + 1] == '"')
+                    ++i;
+                else
+                    inAnfuehrung = false;
+            }
+        } else if (c == '"' && !zitiert) {
+            bool nurLeer = true;
+            for (qsizetype j = feldAnfang; j < i && nurLeer; ++j)
+                nurLeer = roh[j] == ' ' || roh[j] == '\t' || roh[j] == '\v' || roh[j] == '\f';
+            inAnfuehrung = zitiert = nurLeer;
+        } else if (c == trenner) {
+            feldAnfang = i + 1;
+            zitiert = false;
+        }
+    }
+    return inAnfuehrung;
+}
+
+Meldung RegisterDokument::andereLesart() const {
+    if (m_format != Format::csv || !m_lesartPruefen)
+        return {};
+    const CsvText text = csvText(bytes());
+    if (text.windows1252)
+        return Meldung(Meldung::Code::wirdWindows1252);
+    if (text.trenner != m_trenner)
+        return Meldung(Meldung::Code::andererTrenner, {QString(m_trenner), QString(text.trenner)});
+    return {};
+}
+
+void RegisterDokument::ersetzen(int von, int anzahl, const QList<Satz>& neu_, QList<Schritt>* schritte) {
+    QList<Satz> neu = neu_;
+    neu.detach(); // the records are compared with their neighbours in place
+    if (m_format == Format::csv) {
+        // An empty line between a lone CR and an LF would join them into one CRLF, one line less in
+        // the file than here: such a line is written as an empty quoted field.
+        const auto trennen = [](const Satz* vorher, Satz& satz) {
+            if (vorher && vorher->ende == "\r" && satz.roh.isEmpty() && satz.ende == "\n")
+                satz.roh = "\"\"";
+        };
+        for (qsizetype k = 0; k < neu.size(); ++k)
+            trennen(k > 0 ? &neu.at(k - 1) : von > 0 ? &m_saetze.at(von - 1) : nullptr, neu[k]);
+        if (von + anzahl < m_saetze.size()) {
+            Satz danach = m_saetze.at(von + anzahl);
+            const Satz* vorher = !neu.isEmpty() ? &neu.last() : von > 0 ? &m_saetze.at(von - 1) : nullptr;
+            trennen(vorher, danach);
+            if (danach.roh != m_saetze.at(von + anzahl).roh) {
+                ++anzahl;
+                neu.append(danach);
+            }
+        }
+    }
     Schritt s{von, m_saetze.mid(von, anzahl), neu};
     anwenden(s);
     if (schritte)

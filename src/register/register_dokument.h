@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "app/meldung.h"
+
 // A register file as the user keeps it, open for editing: the lines as they were read, so that a
 // line nobody changed is written back byte for byte — separator, quoting, byte order mark, line
 // ends, column order, columns Kesvano does not know and lines it could not read. Only the cells
@@ -59,8 +61,10 @@ public:
     int spalte(const QString& name) const;
     // A column name as the register reader compares it: trimmed, lower case, no leading dashes.
     static QString spaltenSchluessel(QStringView name);
-    // Appends a column to the header and returns it; an existing one is returned as it is.
-    int spalteAnhaengen(const QString& name, QList<Schritt>* schritte = nullptr);
+    // Appends a column (named by its English name) to the header and returns it; an existing one is
+    // returned as it is. A register that heads its known columns in German mostly gets the column's
+    // German header (SpaltenNamen::deutscheNamen).
+    int spalteAnhaengen(const QString& englisch, QList<Schritt>* schritte = nullptr);
 
     // --- lines ---
     int satzAnzahl() const { return int(m_saetze.size()); }
@@ -81,8 +85,15 @@ public:
     // Sets a cell of a readable record, padding it with empty cells to the column; a cell that
     // already holds the value is not touched. False for a record that cannot be read.
     bool zelleSetzen(int index, int spalte, const QString& wert, QList<Schritt>* schritte = nullptr);
-    // Appends a record with the cells; returns its index.
+    // Appends a record with the cells; returns its index, or -1 after a last line whose quoted field
+    // is never closed (the new record would land inside that field).
     int satzAnhaengen(const QStringList& zellen, QList<Schritt>* schritte = nullptr);
+    // Whether the last line leaves a quoted field open to the file's end.
+    bool letzteZeileOffen() const;
+    // Why the file as it now stands would be read otherwise than the file that was opened (another
+    // character set or separator), or no message. Only a file that holds bytes that are not UTF-8,
+    // or whose header runs over several lines, can come to that by an edit.
+    Meldung andereLesart() const;
     // Removes a record (not the header).
     void satzEntfernen(int index, QList<Schritt>* schritte = nullptr);
 
@@ -96,6 +107,7 @@ public:
     static QString mappeErsetzbar(const QByteArray& bytes, int sprache);
 
 private:
+    QString neuerKopf(const QString& englisch) const;
     void ersetzen(int von, int anzahl, const QList<Satz>& neu, QList<Schritt>* schritte);
     void zeilenNeuZaehlen() const;
     QByteArray feldText(const QString& wert) const;
@@ -104,7 +116,8 @@ private:
     QChar m_trenner = QLatin1Char(',');
     bool m_bom = false;
     QByteArray m_zeilenEnde = "\n";
-    bool m_allesZitiert = false; // every header field is quoted: new fields are quoted too
+    bool m_allesZitiert = false;  // every header field is quoted: new fields are quoted too
+    bool m_lesartPruefen = false; // an edit may change the character set or separator read
     QString m_blatt;
     QList<Satz> m_saetze;
     QList<int> m_unlesbareZeilen; // lines that are not UTF-8 text, as read

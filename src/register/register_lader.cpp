@@ -33,6 +33,8 @@ void RegisterLader::starte(const QByteArray& daten, int sprache, const Pruefplan
     m_dateiFehler.clear();
     m_abgebrochen = false;
     m_windows1252 = false;
+    m_eigeneSpalten.clear();
+    m_ignoriert = Meldung();
     m_thread = QThread::create([this, daten, sprache, lauf] {
         const RegisterLeser::Ergebnis e = RegisterLeser::lesen(
             daten,
@@ -47,6 +49,8 @@ void RegisterLader::starte(const QByteArray& daten, int sprache, const Pruefplan
         m_dateiFehler = e.fehler;
         m_abgebrochen = e.abgebrochen;
         m_windows1252 = e.windows1252;
+        m_eigeneSpalten = e.eigeneSpalten;
+        m_ignoriert = e.ignoriert;
     });
     const int generation = ++m_generation;
     connect(m_thread, &QThread::finished, this, [this, generation] {

@@ -33,6 +33,10 @@ public:
     int gesamt() const { return m_gesamt; }
     // Whether the last finished load read CSV text as Windows-1252 (valid once fertig was sent).
     bool windows1252() const { return !m_thread && m_windows1252; }
+    // The headers of the register's own columns and the message naming those it ignores, of the last
+    // finished load (valid once fertig was sent).
+    QStringList eigeneSpalten() const { return m_thread ? QStringList() : m_eigeneSpalten; }
+    Meldung ignoriert() const { return m_thread ? Meldung() : m_ignoriert; }
 
 signals:
     // posten in file order; dateiFehler are errors of the file itself, each with its line.
@@ -51,4 +55,6 @@ private:
     QList<Meldung> m_dateiFehler;
     bool m_abgebrochen = false;
     bool m_windows1252 = false;
+    QStringList m_eigeneSpalten;
+    Meldung m_ignoriert;
 };

@@ -6,6 +6,7 @@
 
 #include "register/csv.h"
 #include "register/pruefung_erfassen.h"
+#include "register/spalten_namen.h"
 #include "register/xlsx.h"
 
 #include <limits>
@@ -26,9 +27,17 @@ Meldung anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, 
     if (felder.size() > namen.size())
         return Meldung(Meldung::Code::zuVieleFelder,
                        {QString::number(felder.size()), QString::number(namen.size())});
+    // A header that resembles a known column stops the line; its id still names it.
+    if (!spalten.aehnlich.isEmpty()) {
+        for (qsizetype s = 0; s < felder.size(); ++s)
+            if (spalten.arten.at(s) == AngabeArt::id)
+                setzeAngabe(anfrage, AngabeArt::id, namen.at(s), felder.at(s));
+        return spalten.aehnlich;
+    }
     for (qsizetype s = 0; s < felder.size(); ++s) {
-        // The operator's notes of an examination (certificate, examiner) answer no question.
-        if (spalten.arten.at(s) == AngabeArt::unbekannt && PruefungErfassen::istVermerkSpalte(namen.at(s)))
+        // The operator's own columns and notes of an examination (certificate, examiner) answer no
+        // question.
+        if (spalten.arten.at(s) == AngabeArt::unbekannt)
             continue;
         const Meldung fehler = setzeAngabe(anfrage, spalten.arten.at(s), namen.at(s), felder.at(s));
         if (!fehler.isEmpty())
@@ -40,37 +49,100 @@ Meldung anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, 
 } // namespace
 
 QString spaltenName(QStringView kopfZelle) {
-    const QString name = kopfZelle.trimmed().toString().toLower();
-    qsizetype striche = 0;
-    while (striche < name.size() && name.at(striche) == QLatin1Char('-'))
-        ++striche;
-    return name.mid(striche);
+    return SpaltenNamen::schluessel(kopfZelle);
 }
 
 Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten) {
     spalten.namen.clear();
     spalten.arten.clear();
+    spalten.kopf.clear();
+    spalten.eigene.clear();
+    spalten.aehnlich = Meldung();
+    spalten.aehnlicheSpalten.clear();
     for (const QStringView n : felder) {
         spalten.namen.append(spaltenName(n));
         spalten.arten.append(angabeArt(spalten.namen.last()));
+        spalten.kopf.append(n.trimmed().toString());
     }
-    // A column the tool does not know is an error of every line, so it is reported once and no
-    // line is classified with a silently ignored answer. So is a column named twice: one of its
-    // two answers would be dropped.
+    // A column named twice is refused: one of its two answers would be dropped (an own column
+    // too, whose cells would no longer be told apart in the output).
     QHash<QString, qsizetype> spalteVon;
     for (qsizetype s = 0; s < spalten.namen.size(); ++s) {
         const QString& n = spalten.namen.at(s);
         if (n.isEmpty())
             return Meldung(Meldung::Code::spalteOhneName, {QString::number(s + 1)});
-        if (n != u"id"_s && !PruefungErfassen::istVermerkSpalte(n) &&
-            spalten.arten.at(s) == AngabeArt::unbekannt)
-            return Meldung(Meldung::Code::unbekannteAngabe, {textImFehler(n)});
         if (const auto frueher = spalteVon.constFind(n); frueher != spalteVon.cend())
             return Meldung(Meldung::Code::spalteDoppelt,
                            {textImFehler(n), QString::number(*frueher + 1), QString::number(s + 1)});
         spalteVon.insert(n, s);
     }
+    // Any other column is the operator's own. One that looks like a known column the header lacks
+    // ("Volumn", "Due Plant", "PS [bar]") is most likely that column mistyped: ignoring it would
+    // classify without its answer, so every line refuses until it is renamed.
+    QStringList aehnlich;
+    for (qsizetype s = 0; s < spalten.namen.size(); ++s) {
+        if (SpaltenNamen::bekannt(spalten.namen.at(s)))
+            continue;
+        spalten.eigene.append(s);
+        const SpaltenNamen::Aehnlich a = SpaltenNamen::aehnlich(spalten.kopf.at(s));
+        if (!a.isEmpty() && !spalteVon.contains(a.spalte)) {
+            aehnlich << textImFehler(spalten.kopf.at(s)) << a.name << a.spalte;
+            spalten.aehnlicheSpalten.append(s);
+        }
+    }
+    if (!aehnlich.isEmpty())
+        spalten.aehnlich = Meldung(Meldung::Code::spalteAehnlich, aehnlich);
     return Meldung();
+}
+
+QStringList eigeneSpalten(const Spalten& spalten) {
+    QStringList namen;
+    for (const qsizetype s : spalten.eigene)
+        namen.append(spalten.kopf.at(s));
+    return namen;
+}
+
+QStringList ignorierteSpalten(const Spalten& spalten) {
+    QStringList namen;
+    for (const qsizetype s : spalten.eigene)
+        if (!spalten.aehnlicheSpalten.contains(s))
+            namen.append(spalten.kopf.at(s));
+    return namen;
+}
+
+Meldung ignorierteSpaltenMeldung(const Spalten& spalten) {
+    QStringList namen;
+    for (const QString& n : ignorierteSpalten(spalten))
+        namen.append(textImFehler(n));
+    return namen.isEmpty() ? Meldung() : Meldung(Meldung::Code::eigeneSpalten, namen);
+}
+
+Meldung ignorierteSpaltenMeldung(const QStringList& kopf) {
+    QList<QStringView> felder;
+    for (const QString& n : kopf)
+        felder.append(n);
+    Spalten spalten;
+    return kopfLesen(felder, spalten).isEmpty() ? ignorierteSpaltenMeldung(spalten) : Meldung();
+}
+
+namespace {
+
+template <typename Felder> QStringList eigeneAusFeldern(const Spalten& spalten, const Felder& felder) {
+    QStringList werte;
+    werte.reserve(spalten.eigene.size());
+    for (const qsizetype s : spalten.eigene)
+        werte.append(s < felder.size() ? QStringView(felder.at(s)).toString() : QString());
+    return werte;
+}
+
+} // namespace
+
+QStringList eigeneWerte(const Spalten& spalten, const QList<QStringView>& felder) {
+    return eigeneAusFeldern(spalten, felder);
+}
+
+QStringList eigeneWerte(const Spalten& spalten, const QStringList& felder) {
+    return eigeneAusFeldern(spalten, felder);
 }
 
 Meldung anfrageLesen(const Spalten& spalten, int nr, const QList<QStringView>& felder,
@@ -168,10 +240,11 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         if (z.fehler.isEmpty()) {
             k = klassifiziere(z.anfrage, lauf);
             z.fehler = k.fehler;
-            z.fehlendeSpalte = fehlendeSpalte(spalten, z.fehler);
             if (z.fehler.isEmpty())
                 z.k = &k;
         }
+        // Also a header that resembles the column: every line refuses for it.
+        z.fehlendeSpalte = fehlendeSpalte(spalten, z.fehler);
         // A column the header lacks is the file's fault: said once, with the first line it stops.
         if (!z.fehlendeSpalte.isEmpty() && !gemeldet.contains(z.fehlendeSpalte)) {
             gemeldet.insert(z.fehlendeSpalte);
@@ -184,6 +257,7 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         Zeile z;
         z.nr = nr;
         z.fehler = anfrageLesen(spalten, nr, felder, z.anfrage);
+        z.eigene = eigeneWerte(spalten, felder);
         return weiter(z);
     };
     empfaenger.unlesbar = [&](int nr, const Meldung& problem) {
@@ -201,6 +275,10 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
     ergebnis.kopfGelesen = stand.kopfGelesen;
     ergebnis.abgebrochen = stand.angehalten;
     ergebnis.windows1252 = stand.windows1252;
+    if (stand.kopfGelesen) {
+        ergebnis.eigeneSpalten = eigeneSpalten(spalten);
+        ergebnis.ignoriert = ignorierteSpaltenMeldung(spalten);
+    }
     return ergebnis;
 }
 

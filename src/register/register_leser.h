@@ -16,26 +16,44 @@
 class QIODevice;
 
 // Reads a register: one equipment per CSV line or per row of the first sheet of an .xlsx workbook,
-// the header naming the columns with the option names (plus "id"). The command line's batch run
+// the header naming the columns with the option names (plus "id") or their German names. Columns
+// Kesvano does not know are the operator's own: kept, handed on, and never read as an answer. The
+// command line's batch run
 // and the window's register screen both read registers through this, so a line means the same in
 // both: same header rules, same answers, same messages.
 namespace RegisterLeser {
 
 // The columns of a register, named once by its header, and where they were read from.
 struct Spalten {
-    QStringList namen;
+    QStringList namen; // as SpaltenNamen::schluessel gives them (a known column by its English name)
     QList<AngabeArt> arten;
-    QChar trenner = QLatin1Char(','); // the separator of a CSV register
-    bool mappe = false;               // read from a workbook: errors name the cell
-    QString blatt;                    // the workbook's sheet
+    QStringList kopf;        // the header cells as written, trimmed
+    QList<qsizetype> eigene; // the columns Kesvano does not know, in the file's order
+    // The unknown headers that resemble a known column the header lacks: every line refuses with
+    // this message (Meldung::Code::spalteAehnlich), so that no answer is silently left out.
+    Meldung aehnlich;
+    QList<qsizetype> aehnlicheSpalten; // those columns
+    QChar trenner = QLatin1Char(',');  // the separator of a CSV register
+    bool mappe = false;                // read from a workbook: errors name the cell
+    QString blatt;                     // the workbook's sheet
 };
 
-// Reads the header into namen and arten. Returns why it cannot be used (a column unknown, without a
-// name or named twice), or no message.
+// Reads the header into the columns. Returns why it cannot be used (a column without a name or
+// named twice), or no message.
 Meldung kopfLesen(const QList<QStringView>& felder, Spalten& spalten);
-// A header cell as the column's name: trimmed, in lower case, without leading dashes (so "--ps"
-// written as an option is the column ps).
+// A header cell as the column's name (SpaltenNamen::schluessel).
 QString spaltenName(QStringView kopfZelle);
+// The headers of the operator's own columns, as written: all of them, or those Kesvano ignores
+// (not those that resemble a known column, which are reported as such).
+QStringList eigeneSpalten(const Spalten& spalten);
+QStringList ignorierteSpalten(const Spalten& spalten);
+// The message naming the ignored columns, or none when there are none.
+Meldung ignorierteSpaltenMeldung(const Spalten& spalten);
+// The same for a header given as its cells (none when the header cannot be read).
+Meldung ignorierteSpaltenMeldung(const QStringList& kopf);
+// The line's cells of the own columns, in their order (empty for a cell the line lacks).
+QStringList eigeneWerte(const Spalten& spalten, const QList<QStringView>& felder);
+QStringList eigeneWerte(const Spalten& spalten, const QStringList& felder);
 
 // Fills the answers of the line nr from its fields. Returns the error (in a workbook inside the
 // cell's, "Tabelle1!G5: column 'ps': …") or no message.
@@ -78,14 +96,17 @@ struct Zeile {
     Meldung fehler;                     // none when the line was classified
     QString fehlendeSpalte;             // the header lacks the column the error asks for
     const Klassifizierung* k = nullptr; // valid during the call; null when fehler is set
+    QStringList eigene;                 // the cells of the own columns (eigeneSpalten)
 };
 
 struct Ergebnis {
-    QList<Meldung> fehler;    // the errors of the file itself (header, broken quoting), each with its
-                              // line, and one per column its lines need and its header lacks
-    bool kopfGelesen = false; // the header named known columns, so lines could be read
-    bool abgebrochen = false; // the caller stopped the reading
-    bool windows1252 = false; // CSV text read as Windows-1252 (see CsvText)
+    QList<Meldung> fehler;     // the errors of the file itself (header, broken quoting), each with its
+                               // line, and one per column its lines need and its header lacks
+    bool kopfGelesen = false;  // the header named known columns, so lines could be read
+    bool abgebrochen = false;  // the caller stopped the reading
+    bool windows1252 = false;  // CSV text read as Windows-1252 (see CsvText)
+    QStringList eigeneSpalten; // the own columns' headers (eigeneSpalten)
+    Meldung ignoriert;         // ignorierteSpaltenMeldung, or none
 };
 
 // Reads the register record by record and hands each classified and planned line to zeile (which

@@ -46,9 +46,11 @@ constexpr double ohneWert = std::numeric_limits<double>::max();
 RegisterModell::RegisterModell(QObject* parent)
     : QAbstractTableModel(parent), m_lauf(Pruefplan::Lauf::heute()) {}
 
-void RegisterModell::setzen(QList<RegisterPosten> posten, int sprache, const Pruefplan::Lauf& lauf) {
+void RegisterModell::setzen(QList<RegisterPosten> posten, int sprache, const Pruefplan::Lauf& lauf,
+                            QStringList eigeneSpalten) {
     beginResetModel();
     m_posten = std::move(posten);
+    m_eigeneSpalten = std::move(eigeneSpalten);
     m_sprache = sprache;
     m_lauf = lauf;
     endResetModel();
@@ -66,9 +68,9 @@ void RegisterModell::spracheSetzen(int sprache) {
     if (sprache == m_sprache)
         return;
     m_sprache = sprache;
-    emit headerDataChanged(Qt::Horizontal, 0, anzahl - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (!m_posten.isEmpty())
-        emit dataChanged(index(0, 0), index(int(m_posten.size()) - 1, anzahl - 1));
+        emit dataChanged(index(0, 0), index(int(m_posten.size()) - 1, columnCount() - 1));
 }
 
 void RegisterModell::postenErsetzen(int zeile, const RegisterPosten& posten) {
@@ -76,7 +78,7 @@ void RegisterModell::postenErsetzen(int zeile, const RegisterPosten& posten) {
         return;
     m_posten[zeile] = posten;
     m_posten[zeile].stichtagSetzen(m_lauf);
-    emit dataChanged(index(zeile, 0), index(zeile, anzahl - 1));
+    emit dataChanged(index(zeile, 0), index(zeile, columnCount() - 1));
 }
 
 void RegisterModell::postenEntfernen(int zeile) {
@@ -118,7 +120,7 @@ int RegisterModell::rowCount(const QModelIndex& parent) const {
 }
 
 int RegisterModell::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(anzahl);
+    return parent.isValid() ? 0 : int(anzahl + m_eigeneSpalten.size());
 }
 
 QColor RegisterModell::statusFarbe(Pruefplan::Status s) {
@@ -139,6 +141,8 @@ QColor RegisterModell::statusFarbe(Pruefplan::Status s) {
 }
 
 QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
+    if (s >= anzahl) // the file's own text, also on a line that failed
+        return einzeilig(p.eigene.value(s - anzahl));
     switch (s) {
     case zeile:
         return p.zeile;
@@ -194,6 +198,8 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
 }
 
 QString RegisterModell::sortText(const RegisterPosten& p, int s) {
+    if (s >= anzahl)
+        return einzeilig(p.eigene.value(s - anzahl));
     return s == meldung ? p.fehler.registerText() : einzeilig(p.anfrage.id);
 }
 
@@ -205,7 +211,7 @@ QVariant RegisterModell::sortWert(const RegisterPosten& p, int s) const {
     case meldung:
         return sortText(p, s);
     default:
-        return sortZahl(p, s);
+        return s >= anzahl ? QVariant(sortText(p, s)) : QVariant(sortZahl(p, s));
     }
 }
 
@@ -251,13 +257,15 @@ double RegisterModell::sortZahl(const RegisterPosten& p, int s) const {
 }
 
 QVariant RegisterModell::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_posten.size() || index.column() >= anzahl)
+    if (!index.isValid() || index.row() >= m_posten.size() || index.column() >= columnCount())
         return QVariant();
     const RegisterPosten& p = m_posten.at(index.row());
     const int s = index.column();
     switch (role) {
     case Qt::DisplayRole:
         return anzeige(p, s);
+    case Qt::EditRole: // the cell as the file holds it, line breaks and all
+        return s >= anzahl ? QVariant(p.eigene.value(s - anzahl)) : anzeige(p, s);
     case Qt::UserRole:
         return sortWert(p, s);
     case Qt::ToolTipRole:
@@ -267,6 +275,8 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
                 .arg(meldungImFenster(p.fehler, m_sprache));
         if (s == id) // may be elided in a narrow column, and its line breaks are shown as blanks
             return p.anfrage.id;
+        if (s >= anzahl && !p.eigene.value(s - anzahl).isEmpty())
+            return p.eigene.value(s - anzahl);
         if (s == art)
             return anzeige(p, s);
         if (s >= erstePruefung && s < meldung && Teil((s - erstePruefung) % 4) == Teil::status) {
@@ -301,9 +311,33 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const {
     }
 }
 
+Qt::ItemFlags RegisterModell::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    return index.isValid() && index.column() >= anzahl && m_eigeneZelle ? f | Qt::ItemIsEditable : f;
+}
+
+bool RegisterModell::setData(const QModelIndex& index, const QVariant& wert, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.column() < anzahl || !m_eigeneZelle ||
+        index.row() >= m_posten.size() || index.column() >= columnCount())
+        return false;
+    const QString text = wert.toString();
+    if (text == m_posten.at(index.row()).eigene.value(index.column() - anzahl))
+        return false;
+    // The session changes the file and hands the row back read anew (postenErsetzen).
+    return m_eigeneZelle(index.row(), m_eigeneSpalten.at(index.column() - anzahl), text).isEmpty();
+}
+
 QVariant RegisterModell::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= anzahl)
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
+    // The own columns are named as the file names them; Kesvano reads nothing from them.
+    if (section >= anzahl && role == Qt::ToolTipRole)
+        return sprachText(m_sprache, u"Spalte des Registers, die Kesvano nicht auswertet"_s,
+                          u"a column of the register that Kesvano does not use"_s);
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section >= anzahl)
+        return m_eigeneSpalten.at(section - anzahl);
     switch (section) {
     case zeile:
         return sprachText(m_sprache, u"Zeile"_s, u"line"_s);
@@ -352,15 +386,29 @@ void RegisterFilter::artSetzen(Art art) {
     invalidateFilter();
 }
 
+void RegisterFilter::sucheSetzen(const QString& text) {
+    const QString neu = text.trimmed();
+    if (neu == m_suche)
+        return;
+    m_suche = neu;
+    invalidateFilter();
+}
+
+void RegisterFilter::suchZellenSetzen(SuchZellen zellen) {
+    m_suchZellen = std::move(zellen);
+    if (!m_suche.isEmpty())
+        invalidateFilter();
+}
+
 void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
     m_modell = qobject_cast<const RegisterModell*>(modell);
     QSortFilterProxyModel::setSourceModel(modell);
 }
 
 void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
-    if (m_modell && spalte >= 0 && spalte < RegisterModell::anzahl) {
+    if (m_modell && spalte >= 0 && spalte < m_modell->columnCount()) {
         const QList<RegisterPosten>& posten = m_modell->posten();
-        const bool text = spalte == RegisterModell::id || spalte == RegisterModell::meldung;
+        const bool text = RegisterModell::istTextSpalte(spalte);
         if (text)
             m_texte.reserve(posten.size());
         else
@@ -394,17 +442,26 @@ bool RegisterFilter::lessThan(const QModelIndex& links, const QModelIndex& recht
     }
     const RegisterPosten& lp = modell->posten().at(l);
     const RegisterPosten& rp = modell->posten().at(r);
-    if (s == RegisterModell::id || s == RegisterModell::meldung)
+    if (RegisterModell::istTextSpalte(s))
         return RegisterModell::sortText(lp, s).compare(RegisterModell::sortText(rp, s),
                                                        sortCaseSensitivity()) < 0;
     return modell->sortZahl(lp, s) < modell->sortZahl(rp, s);
 }
 
 bool RegisterFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-    if (!m_modell || m_art == Art::alle)
+    if (!m_modell || sourceRow < 0 || sourceRow >= m_modell->posten().size())
         return true;
     const RegisterPosten& p = m_modell->posten().at(sourceRow);
-    if (m_art == Art::fehler)
-        return !p.fehler.isEmpty();
-    return p.fehler.isEmpty() && p.faelligOderUeberfaellig();
+    if (m_art == Art::fehler && p.fehler.isEmpty())
+        return false;
+    if (m_art == Art::faellig && !(p.fehler.isEmpty() && p.faelligOderUeberfaellig()))
+        return false;
+    if (m_suche.isEmpty())
+        return true;
+    const QStringList zellen =
+        m_suchZellen ? m_suchZellen(sourceRow) : QStringList{p.anfrage.id, p.anfrage.fluid};
+    for (const QString& z : zellen)
+        if (z.contains(m_suche, Qt::CaseInsensitive))
+            return true;
+    return false;
 }

@@ -48,6 +48,7 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     p.fehltSpalte = !z.fehlendeSpalte.isEmpty();
     p.fehler = z.fehler;
     p.anfrage = z.anfrage;
+    p.eigene = z.eigene;
     if (!z.k)
         return p;
     const CalculationState& st = z.k->st;
@@ -112,7 +113,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
 }
 
 QString registerZusammenfassung(int sprache, const QString& datei, int zeilen, int fehlerhaft,
-                                int dateiFehler, bool windows1252) {
+                                int dateiFehler, bool windows1252, const Meldung& ignoriert) {
     const bool de = sprache == 0;
     QString text = datei + u": "_s;
     if (zeilen == 0)
@@ -139,6 +140,8 @@ QString registerZusammenfassung(int sprache, const QString& datei, int zeilen, i
         text += (de ? u"; %1 Fehler der Datei"_s : u"; %1 errors of the file"_s).arg(dateiFehler);
     if (windows1252)
         text += de ? u"; gelesen als Windows-1252 (ANSI)"_s : u"; read as Windows-1252 (ANSI)"_s;
+    if (!ignoriert.isEmpty())
+        text += u"; "_s + meldungImFenster(ignoriert, sprache);
     return text;
 }
 

@@ -20,6 +20,7 @@ struct RegisterPosten {
     // It failed for a column the header lacks, which the file's errors report once for all lines.
     bool fehltSpalte = false;
     GeraetAnfrage anfrage;
+    QStringList eigene; // the cells of the operator's own columns, in the file's order
 
     qint64 art = -1; // 0 vessel, 1 overheating, 2 piping
     double ps = 0.0;
@@ -48,10 +49,11 @@ struct RegisterPosten {
 };
 
 // The register window's summary after a load, in the language sprache: the file, its lines, how
-// many of them failed, the errors of the file itself, and that it was read as Windows-1252.
+// many of them failed, the errors of the file itself, that it was read as Windows-1252 and the
+// columns Kesvano ignores (RegisterLeser::ignorierteSpaltenMeldung).
 // "register.csv: 12 Zeilen, davon 3 fehlerhaft" … written to read right for 0, 1 and more.
 QString registerZusammenfassung(int sprache, const QString& datei, int zeilen, int fehlerhaft,
-                                int dateiFehler, bool windows1252);
+                                int dateiFehler, bool windows1252, const Meldung& ignoriert = Meldung());
 
 // A register message (a line's or the file's) as the window shows it: in the window's language,
 // German for sprache 0, naming the register's columns.

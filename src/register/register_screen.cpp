@@ -30,11 +30,14 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
+#include "app/zuletzt.h"
+#include "classify/anfrage.h"
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
 #include "register/baugruppen_register.h"
 #include "register/register_dialoge.h"
+#include "register/register_dokument.h"
 #include "register/register_export.h"
 #include "register/register_lader.h"
 #include "register/register_modell.h"
@@ -89,7 +92,8 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 const int spalte = m_filter->sortColumn();
                 const Qt::SortOrder reihenfolge = m_filter->sortOrder();
                 m_filter->sort(-1);
-                m_modell->setzen(posten, int(m_ctx.state.sprache), m_sitzung->lauf());
+                m_modell->setzen(posten, int(m_ctx.state.sprache), m_sitzung->lauf(),
+                                 m_lader->eigeneSpalten());
                 const int ladung = m_ladung;
                 QTimer::singleShot(0, this, [this, ladung, spalte, reihenfolge] {
                     if (ladung != m_ladung)
@@ -100,6 +104,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                             return;
                         // The rows are all shown: the session edits them from now on.
                         m_sitzung->zeilenGeladen(m_modell->posten());
+                        eigeneSpaltenSuchen();
                         spaltenBreitenSetzen();
                         m_status.clear();
                         geladen();
@@ -149,7 +154,15 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
             w->setObjectName(name + u"Button"_s);
         return a;
     };
-    knopf(MaterialIcon::fileOpen, u"oeffnen"_s, [this] { oeffnenFragen(); });
+    QAction* oeffnenAktion = knopf(MaterialIcon::fileOpen, u"oeffnen"_s, [this] { oeffnenFragen(); });
+    // The registers opened last, under the open button's arrow.
+    m_zuletztMenue = new QMenu(this);
+    m_zuletztMenue->setObjectName(u"zuletztMenue"_s);
+    connect(m_zuletztMenue, &QMenu::aboutToShow, this, [this] { zuletztMenueFuellen(); });
+    if (auto* b = qobject_cast<QToolButton*>(m_werkzeuge->widgetForAction(oeffnenAktion))) {
+        b->setMenu(m_zuletztMenue);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     QAction* sichern = knopf(iconSpeichern, u"speichern"_s, [this] { speichern(); });
     sichern->setShortcut(QKeySequence::Save);
     knopf(iconSpeichern, u"speichernUnter"_s, [this] { speichernUnterFragen(); });
@@ -214,8 +227,29 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     connect(m_stichtag, &QLineEdit::textChanged, this, [this](const QString& t) { stichtagGeaendert(t); });
     m_filterWahl = new QComboBox(this);
     m_filterWahl->setObjectName(u"filterWahl"_s);
-    connect(m_filterWahl, &QComboBox::currentIndexChanged, this,
-            [this](int i) { m_filter->artSetzen(RegisterFilter::Art(qBound(0, i, 2))); });
+    connect(m_filterWahl, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_filter->artSetzen(RegisterFilter::Art(qBound(0, i, 2)));
+        texteSetzen();
+    });
+
+    m_suche = new QLineEdit(this);
+    m_suche->setObjectName(u"suche"_s);
+    m_suche->setClearButtonEnabled(true);
+    connect(m_suche, &QLineEdit::textChanged, this, [this](const QString& t) {
+        eigeneSpaltenSuchen();
+        m_filter->sucheSetzen(t);
+        texteSetzen();
+    });
+    m_filter->suchZellenSetzen([this](int zeile) { return suchZellen(zeile); });
+    auto* suchen = new QAction(this);
+    suchen->setObjectName(u"suchen"_s);
+    suchen->setShortcut(QKeySequence::Find);
+    suchen->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(suchen, &QAction::triggered, this, [this] {
+        m_suche->setFocus(Qt::ShortcutFocusReason);
+        m_suche->selectAll();
+    });
+    addAction(suchen);
 
     m_ladeZeile = new QWidget(this);
     m_ladeZeile->setObjectName(u"ladeZeile"_s);
@@ -256,7 +290,15 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                 kontext.addAction(baugruppe);
                 kontext.exec(m_tabelle->viewport()->mapToGlobal(p));
             });
-    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the register's own columns are editable (the model says which): a double click or F2
+    // there edits the cell; anywhere else a double click opens the item.
+    m_tabelle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_modell->eigeneZelleBearbeiten([this](int zeile, const QString& spalte, const QString& wert) {
+        const QString grund = m_sitzung->eigeneZelleSetzen(zeile, spalte, wert);
+        if (!grund.isEmpty())
+            statusSetzen(grund);
+        return grund;
+    });
     m_tabelle->setAlternatingRowColors(true);
     m_tabelle->verticalHeader()->hide();
     m_tabelle->verticalHeader()->setDefaultSectionSize(24);
@@ -295,13 +337,16 @@ bool RegisterScreen::laedt() const {
 }
 
 bool RegisterScreen::oeffnenFragen() {
+    Zuletzt zuletzt;
     const QString pfad = m_ctx.desktop.fileToOpen(
         this, m_ctx.state.textSprache(u"Anlagenregister öffnen"_s, u"Open equipment register"_s),
         m_ctx.state.textSprache(
             u"Register (*.csv *.xlsx);;CSV-Dateien (*.csv);;Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)"_s,
-            u"Registers (*.csv *.xlsx);;CSV files (*.csv);;Excel workbooks (*.xlsx);;All files (*)"_s));
+            u"Registers (*.csv *.xlsx);;CSV files (*.csv);;Excel workbooks (*.xlsx);;All files (*)"_s),
+        zuletzt.ordner(Zuletzt::registerOeffnenDialog(), QString()));
     if (pfad.isEmpty())
         return false;
+    zuletzt.ordnerMerken(Zuletzt::registerOeffnenDialog(), pfad);
     oeffnen(pfad);
     return true;
 }
@@ -314,8 +359,13 @@ void RegisterScreen::oeffnen(const QString& pfad) {
         melden(pfad, grund);
         return;
     }
+    Zuletzt().registerGeoeffnet(pfad);
     ++m_ladung;
     m_dateiFehler.clear();
+    // Another register: nothing of the last one's search is left.
+    m_suche->clear();
+    m_eigeneSpalten.clear();
+    m_satzVonZeile.clear();
     m_modell->setzen({}, int(st.sprache), m_sitzung->lauf());
     titelSetzen();
     m_lader->starte(m_sitzung->daten(), int(st.sprache), m_sitzung->lauf());
@@ -334,7 +384,11 @@ void RegisterScreen::spaltenBreitenSetzen() {
     QHeaderView* kopf = m_tabelle->horizontalHeader();
     kopf->setResizeContentsPrecision(200);
     const int hoechst = qBound(120, m_tabelle->viewport()->width() / 2, hoechstBreite);
-    for (int s = 0; s < RegisterModell::meldung; ++s) {
+    // The error column stretches when it is the last; before the register's own columns it is sized
+    // like the others.
+    for (int s = 0; s < m_modell->columnCount(); ++s) {
+        if (s == RegisterModell::meldung && m_modell->eigeneSpalten().isEmpty())
+            continue;
         m_tabelle->resizeColumnToContents(s);
         kopf->resizeSection(s, qBound(40, kopf->sectionSize(s), hoechst));
     }
@@ -366,6 +420,89 @@ void RegisterScreen::geladen() {
 void RegisterScreen::statusSetzen(const QString& text) {
     m_status = text;
     texteSetzen();
+}
+
+void RegisterScreen::zuletztMenueFuellen() {
+    const CalculationState& st = m_ctx.state;
+    m_zuletztMenue->clear();
+    const QStringList liste = Zuletzt().registerListe();
+    m_zuletztMenue->setTitle(st.textSprache(u"Zuletzt geöffnet"_s, u"Recent registers"_s));
+    if (liste.isEmpty()) {
+        QAction* leer = m_zuletztMenue->addAction(
+            st.textSprache(u"Keine zuletzt geöffneten Register"_s, u"No recent registers"_s));
+        leer->setEnabled(false);
+    }
+    for (int i = 0; i < liste.size(); ++i) {
+        const QString pfad = liste.at(i);
+        // "&1 lager.csv": the number is the entry's key; a "&" of the name is no key.
+        QAction* a = m_zuletztMenue->addAction(
+            u"&%1 %2"_s.arg(i + 1).arg(QFileInfo(pfad).fileName().replace(u"&"_s, u"&&"_s)));
+        a->setObjectName(u"zuletzt%1"_s.arg(i));
+        a->setToolTip(QDir::toNativeSeparators(pfad));
+        a->setStatusTip(QDir::toNativeSeparators(pfad));
+        connect(a, &QAction::triggered, this, [this, pfad] { zuletztOeffnen(pfad); });
+    }
+    m_zuletztMenue->setToolTipsVisible(true);
+    m_zuletztMenue->addSeparator();
+    QAction* leeren = m_zuletztMenue->addAction(st.textSprache(u"Liste leeren"_s, u"Clear list"_s));
+    leeren->setObjectName(u"zuletztLeeren"_s);
+    leeren->setEnabled(!liste.isEmpty());
+    connect(leeren, &QAction::triggered, this, [this] {
+        Zuletzt().registerLeeren();
+        zuletztMenueFuellen();
+    });
+}
+
+QStringList RegisterScreen::suchZellen(int modellZeile) const {
+    QStringList zellen;
+    if (modellZeile < 0 || modellZeile >= m_modell->posten().size())
+        return zellen;
+    const RegisterPosten& p = m_modell->posten().at(modellZeile);
+    zellen << p.anfrage.id << p.anfrage.fluid;
+    const RegisterDokument* dokument = m_sitzung->dokument();
+    if (!dokument || m_eigeneSpalten.isEmpty())
+        return zellen;
+    const auto passt = [&](int i) {
+        return i >= 0 && i < dokument->satzAnzahl() && dokument->zeileVon(i) == p.zeile;
+    };
+    int index = m_satzVonZeile.value(p.zeile, -1);
+    if (!passt(index)) {
+        m_satzVonZeile.clear();
+        for (int i = 1; i < dokument->satzAnzahl(); ++i)
+            m_satzVonZeile.insert(dokument->zeileVon(i), i);
+        index = m_satzVonZeile.value(p.zeile, -1);
+    }
+    if (!passt(index) || !dokument->lesbar(index))
+        return zellen;
+    const QStringList werte = dokument->zellen(index);
+    for (int s : m_eigeneSpalten)
+        if (s < werte.size())
+            zellen.append(werte.at(s));
+    return zellen;
+}
+
+void RegisterScreen::eigeneSpaltenSuchen() {
+    m_eigeneSpalten.clear();
+    const RegisterDokument* dokument = m_sitzung->dokument();
+    if (!dokument)
+        return;
+    const QStringList namen = dokument->spalten();
+    for (int s = 0; s < namen.size(); ++s)
+        if (angabeArt(RegisterDokument::spaltenSchluessel(namen.at(s))) == AngabeArt::unbekannt)
+            m_eigeneSpalten.append(s);
+}
+
+void RegisterScreen::zuletztOeffnen(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) {
+        Zuletzt().registerEntfernen(pfad);
+        zuletztMenueFuellen();
+        statusSetzen(m_ctx.state
+                         .textSprache(u"„%1“ gibt es nicht mehr; aus der Liste entfernt."_s,
+                                      u"“%1” no longer exists; removed from the list."_s)
+                         .arg(QDir::toNativeSeparators(pfad)));
+        return;
+    }
+    oeffnen(pfad);
 }
 
 void RegisterScreen::texteSetzen() {
@@ -457,9 +594,20 @@ void RegisterScreen::texteSetzen() {
         else
             text = registerZusammenfassung(int(st.sprache), QFileInfo(pfad).fileName(),
                                            int(m_modell->posten().size()), m_modell->fehlerAnzahl(),
-                                           int(m_dateiFehler.size()), m_lader->windows1252());
+                                           int(m_dateiFehler.size()), m_lader->windows1252(),
+                                           m_lader->ignoriert());
     }
+    // What a filter or a search leaves of the register.
+    if (!pfad.isEmpty() && !laedt() && m_filter->eingeschraenkt())
+        text += u" – "_s + st.textSprache(u"%1 von %2 Posten"_s, u"%1 of %2 items"_s)
+                               .arg(m_filter->rowCount())
+                               .arg(m_modell->rowCount());
     m_statusZeile->setText(text);
+    m_suche->setPlaceholderText(st.textSprache(u"Suchen: Kennung, Fluid, eigene Spalten (Strg+F)"_s,
+                                               u"Find: id, fluid, own columns (Ctrl+F)"_s));
+    m_suche->setToolTip(m_suche->placeholderText());
+    Ui::benennen(m_suche, st.textSprache(u"Im Register suchen"_s, u"Find in the register"_s),
+                 m_suche->placeholderText());
 }
 
 void RegisterScreen::stichtagGeaendert(const QString& text) {
@@ -501,7 +649,7 @@ void RegisterScreen::postenOeffnen(int modellZeile) {
 }
 
 QString RegisterScreen::vorschlag(const QString& endung) const {
-    const QString ordner = m_ctx.desktop.documentsFolder();
+    const QString ordner = Zuletzt().ordner(Zuletzt::exportDialog(), m_ctx.desktop.documentsFolder());
     const QString name = QFileInfo(m_sitzung->pfad()).completeBaseName() + u"-kesvano."_s + endung;
     return ordner.isEmpty() ? name : ordner + u"/"_s + name;
 }
@@ -512,8 +660,10 @@ void RegisterScreen::exportFragen(RegisterExport::Art art) {
     const QString ziel =
         m_ctx.desktop.fileToSave(this, st.textSprache(u"Register exportieren"_s, u"Export register"_s),
                                  vorschlag(endung), u"*."_s + endung);
-    if (!ziel.isEmpty())
-        exportStarten(art, ziel);
+    if (ziel.isEmpty())
+        return;
+    Zuletzt().ordnerMerken(Zuletzt::exportDialog(), ziel);
+    exportStarten(art, ziel);
 }
 
 bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel) {
@@ -622,6 +772,10 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     zeile->addSpacing(12);
     zeile->addWidget(m_filterWahl, 1);
     layout->addLayout(zeile);
+    auto* suchZeile = new QHBoxLayout;
+    suchZeile->setContentsMargins(8, 0, 8, 4);
+    suchZeile->addWidget(m_suche, 1);
+    layout->addLayout(suchZeile);
     layout->addWidget(m_ladeZeile);
     auto* statusRand = new QHBoxLayout;
     statusRand->setContentsMargins(8, 2, 8, 2);
@@ -635,6 +789,7 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     const QFont schrift = Ui::schrift(fontSize(14));
     m_stichtagLabel->setFont(schrift);
     m_statusZeile->setFont(schrift);
+    m_suche->setFont(schrift);
     texteSetzen();
     m_ladeZeile->setVisible(laedt() || m_export->laeuft());
     m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
@@ -741,13 +896,18 @@ void RegisterScreen::speichernUnterFragen() {
         return;
     const CalculationState& st = m_ctx.state;
     const QString endung = dokument->format() == RegisterDokument::Format::xlsx ? u"xlsx"_s : u"csv"_s;
-    const QString vorschlag = QFileInfo(pfad).absolutePath() + u"/"_s + QFileInfo(pfad).completeBaseName() +
-                              st.textSprache(u"-neu."_s, u"-new."_s) + endung;
+    // In the folder a register was last saved to, else beside this one.
+    Zuletzt zuletzt;
+    const QString vorschlag =
+        zuletzt.ordner(Zuletzt::registerSpeichernDialog(), QFileInfo(pfad).absolutePath()) + u"/"_s +
+        QFileInfo(pfad).completeBaseName() + st.textSprache(u"-neu."_s, u"-new."_s) + endung;
     const QString ziel =
         m_ctx.desktop.fileToSave(this, st.textSprache(u"Speichern unter"_s, u"Save as"_s), vorschlag,
                                  st.textSprache(u"Register (*.csv *.xlsx)"_s, u"Registers (*.csv *.xlsx)"_s));
-    if (!ziel.isEmpty())
-        speichernUnter(ziel);
+    if (ziel.isEmpty())
+        return;
+    zuletzt.ordnerMerken(Zuletzt::registerSpeichernDialog(), ziel);
+    speichernUnter(ziel);
 }
 
 bool RegisterScreen::speichernUnter(const QString& ziel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QProgressBar;
 class QTableView;
 class QTimer;
@@ -108,6 +111,13 @@ private:
     void statusSetzen(const QString& text);
     void texteSetzen();
     void titelSetzen();
+    // The menu of the open button: the registers opened last and "Liste leeren".
+    void zuletztMenueFuellen();
+    void zuletztOeffnen(const QString& pfad);
+    // The cells of a row that the search looks at: the id, the fluid and every column of the file that
+    // Kesvano does not read.
+    QStringList suchZellen(int modellZeile) const;
+    void eigeneSpaltenSuchen();
     QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe);
 
     RegisterSitzung* m_sitzung;
@@ -135,6 +145,12 @@ private:
     // Kept across builds, so the table keeps its scroll position, selection and sorting.
     QWidget* m_kopf;
     QToolBar* m_werkzeuge;
+    QMenu* m_zuletztMenue = nullptr;
+    QLineEdit* m_suche = nullptr; // find in the register: id, fluid and the register's own columns
+    // For the search: the file's columns that Kesvano does not read, and the record of each file line
+    // (checked on every use, so that an edit that moved the records is noticed).
+    QList<int> m_eigeneSpalten;
+    mutable QHash<int, int> m_satzVonZeile;
     QLineEdit* m_stichtag;
     QLabel* m_stichtagLabel;
     QComboBox* m_filterWahl;

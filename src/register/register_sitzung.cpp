@@ -13,6 +13,7 @@
 #include "planner/pruef_termine.h"
 #include "register/csv.h"
 #include "register/register_leser.h"
+#include "register/spalten_namen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -181,6 +182,7 @@ RegisterPosten RegisterSitzung::postenVon(int index) const {
     z.anfrage = p.anfrage;
     z.fehler = p.fehler;
     z.k = p.fehler.isEmpty() ? &p.k : nullptr;
+    z.eigene = p.eigene;
     return RegisterPosten::aus(z);
 }
 
@@ -239,12 +241,18 @@ void RegisterSitzung::schritteAbgleichen(const QList<RegisterDokument::Schritt>&
     emit zeilenAbgeglichen(zeilen);
 }
 
-void RegisterSitzung::aenderungAufnehmen(const QString& text,
-                                         const QList<RegisterDokument::Schritt>& schritte) {
+QString RegisterSitzung::aenderungAufnehmen(const QString& text,
+                                            const QList<RegisterDokument::Schritt>& schritte) {
     if (schritte.isEmpty())
-        return;
+        return QString();
+    // A change after which the saved file would be read otherwise is not made.
+    if (const Meldung lesart = m_dokument->andereLesart(); !lesart.isEmpty()) {
+        zuruecknehmen(schritte);
+        return meldungImFenster(lesart, sprache());
+    }
     schritteAbgleichen(schritte, true);
     m_undo->push(new RegisterAenderung(this, text, schritte));
+    return QString();
 }
 
 void RegisterSitzung::zuruecknehmen(const QList<RegisterDokument::Schritt>& schritte) {
@@ -302,8 +310,12 @@ RegisterSitzung::Erfassung RegisterSitzung::erfassen(const QList<int>& saetze, P
         }
         erfassung.ergebnisse.append(std::move(e));
     }
-    aenderungAufnehmen(text(u"Prüfung erfasst %1"_s, u"examination recorded %1"_s).arg(namenListe(saetze)),
-                       schritte);
+    if (QString fehler = aenderungAufnehmen(
+            text(u"Prüfung erfasst %1"_s, u"examination recorded %1"_s).arg(namenListe(saetze)), schritte);
+        !fehler.isEmpty()) {
+        erfassung.fehler = std::move(fehler);
+        erfassung.ergebnisse.clear();
+    }
     return erfassung;
 }
 
@@ -339,9 +351,8 @@ QString RegisterSitzung::termineSetzen(int zeile, const QList<std::pair<QString,
         zuruecknehmen(schritte);
         return p.fehler.registerText();
     }
-    aenderungAufnehmen(text(u"Termine geändert %1"_s, u"dates changed %1"_s).arg(postenName(zeile)),
-                       schritte);
-    return QString();
+    return aenderungAufnehmen(text(u"Termine geändert %1"_s, u"dates changed %1"_s).arg(postenName(zeile)),
+                              schritte);
 }
 
 QString RegisterSitzung::postenHinzufuegen(const QString& id, const RegisterAngaben::Zellen& zellen) {
@@ -360,7 +371,10 @@ QString RegisterSitzung::postenHinzufuegen(const QString& id, const RegisterAnga
         PruefungErfassen::anhaengen(*m_dokument, name, zellen, m_lauf, &schritte);
     if (!a.fehler.isEmpty())
         return meldungImFenster(a.fehler, sprache());
-    aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte);
+    if (const QString fehler =
+            aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte);
+        !fehler.isEmpty())
+        return fehler;
     emit status(text(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
                      u"%1 added as line %2 (not saved yet)."_s)
                     .arg(name)
@@ -374,12 +388,18 @@ bool RegisterSitzung::angabenBearbeiten(int zeile) {
     const int index = m_zeilen.at(zeile).satz;
     if (index < 0 || !m_dokument->lesbar(index))
         return false;
-    // A line that does not classify can be mended here too: what it holds is marked.
-    const PruefungErfassen::Posten p = PruefungErfassen::lesen(*m_dokument, index, m_lauf);
+    // A line that does not classify can be mended here too: what it holds is marked, refused
+    // cells with their reasons.
+    // Each cell on its own: a refused one neither hides the answers after it nor disappears.
+    GeraetAnfrage anfrage;
+    const QList<PruefungErfassen::AbgelehnteZelle> abgelehnt =
+        PruefungErfassen::zellenEinzelnLesen(*m_dokument, index, anfrage);
     m_bearbeitung = Bearbeitung{
-        index, {mitFluidAntworten(p.anfrage), PruefTermine::eingabenAus(p.anfrage.plan, m_lauf.stichtag)}};
+        index, {mitFluidAntworten(anfrage), PruefTermine::eingabenAus(anfrage.plan, m_lauf.stichtag), {}}};
+    for (const PruefungErfassen::AbgelehnteZelle& z : abgelehnt)
+        m_bearbeitung->vorgabe.abgelehnt.append({z.spalte, z.text, meldungImFenster(z.grund, sprache())});
     m_offeneZeile = m_dokument->zeileVon(index);
-    m_offeneId = p.anfrage.id;
+    m_offeneId = anfrage.id;
     return true;
 }
 
@@ -406,7 +426,10 @@ QString RegisterSitzung::angabenUebernehmen(const RegisterAngaben::Zellen& zelle
             text(u"Die Angaben von %1 sind unverändert."_s, u"The answers of %1 are unchanged."_s).arg(name));
         return QString();
     }
-    aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
+    if (const QString fehler =
+            aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
+        !fehler.isEmpty())
+        return fehler;
     emit status(text(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
                      u"Answers of %1 updated in the register (not saved yet)."_s)
                     .arg(name));
@@ -427,8 +450,26 @@ QString RegisterSitzung::zeilenLoeschen(const QList<int>& zeilen) {
     QList<RegisterDokument::Schritt> schritte;
     for (const int i : std::as_const(saetze)) // from the end, so the indexes before stay
         m_dokument->satzEntfernen(i, &schritte);
-    aenderungAufnehmen(text(u"Zeilen gelöscht %1"_s, u"lines deleted %1"_s).arg(namen), schritte);
-    return QString();
+    return aenderungAufnehmen(text(u"Zeilen gelöscht %1"_s, u"lines deleted %1"_s).arg(namen), schritte);
+}
+
+QString RegisterSitzung::eigeneZelleSetzen(int zeile, const QString& spalte, const QString& wert) {
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
+        return grund;
+    if (zeile < 0 || zeile >= m_zeilen.size())
+        return QString();
+    const int s = m_dokument->spalte(spalte);
+    if (s < 0 || SpaltenNamen::bekannt(RegisterDokument::spaltenSchluessel(spalte)))
+        return text(u"„%1“ ist keine eigene Spalte des Registers."_s,
+                    u"'%1' is not one of the register's own columns."_s)
+            .arg(spalte);
+    const int index = m_zeilen.at(zeile).satz;
+    QList<RegisterDokument::Schritt> schritte;
+    if (!m_dokument->zelleSetzen(index, s, wert, &schritte))
+        return text(u"Die Zeile ist nicht lesbar und kann nicht geändert werden."_s,
+                    u"The line cannot be read and cannot be changed."_s);
+    return aenderungAufnehmen(
+        text(u"„%1“ geändert %2"_s, u"'%1' changed %2"_s).arg(spalte, postenName(zeile)), schritte);
 }
 
 // --- saving ---

@@ -130,6 +130,10 @@ public:
     QString angabenUebernehmen(const RegisterAngaben::Zellen& zellen, const PruefTerminEingaben& termine);
     // Removes the rows' lines from the register.
     QString zeilenLoeschen(const QList<int>& zeilen);
+    // Sets the row's cell of one of the register's own columns (named by its header), which no
+    // question reads; Kesvano's columns are changed only through their dialogs, which check them.
+    // The reason when it was refused (nothing changed then).
+    QString eigeneZelleSetzen(int zeile, const QString& spalte, const QString& wert);
 
     // --- saving (atomic: on any failure the file is untouched) ---
     struct Speicherung {
@@ -196,7 +200,9 @@ private:
     RegisterPosten postenVon(int index) const;
     // After the document changed (forward or back), the rows follow it.
     void schritteAbgleichen(const QList<RegisterDokument::Schritt>& schritte, bool vorwaerts);
-    void aenderungAufnehmen(const QString& text, const QList<RegisterDokument::Schritt>& schritte);
+    // Puts the change on the undo stack; takes it back and says why when it cannot be made.
+    [[nodiscard]] QString aenderungAufnehmen(const QString& text,
+                                             const QList<RegisterDokument::Schritt>& schritte);
     void zuruecknehmen(const QList<RegisterDokument::Schritt>& schritte);
 
     std::function<int()> m_sprache;

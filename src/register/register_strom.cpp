@@ -192,10 +192,10 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     const Klassifizierung k = fehler.isEmpty()
                                   ? klassifiziere(anfrage, optionen.lauf, optionen.format == Format::json)
                                   : Klassifizierung();
-    if (fehler.isEmpty()) {
+    if (fehler.isEmpty())
         fehler = k.fehler;
-        e.fehlendeSpalte = RegisterLeser::fehlendeSpalte(kopf.spalten, fehler);
-    }
+    // Also a header that resembles the column: every line refuses for it, which is said once.
+    e.fehlendeSpalte = RegisterLeser::fehlendeSpalte(kopf.spalten, fehler);
     if (fehler.isEmpty() && optionen.mitTerminen)
         e.termine = kalenderTermine(k, anfrage.id, satz.nr);
     e.sprache = k.st.sprache;
@@ -203,6 +203,14 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     if (optionen.format == Format::json) {
         JsonText json;
         json.beginObjekt().feld(u"line"_s, qint64(satz.nr)).feld(u"id"_s, anfrage.id);
+        if (optionen.eigeneSpalten && !kopf.spalten.eigene.isEmpty()) {
+            // The operator's own columns, named as in the header, so that a result reads beside its line.
+            json.schluessel(u"eigeneSpalten"_s).beginObjekt();
+            const QStringList werte = RegisterLeser::eigeneWerte(kopf.spalten, satz.felder);
+            for (qsizetype i = 0; i < werte.size(); ++i)
+                json.feld(kopf.spalten.kopf.at(kopf.spalten.eigene.at(i)), werte.at(i));
+            json.endeObjekt();
+        }
         if (!fehler.isEmpty())
             json.feld(u"error"_s, fehler.registerText());
         else
@@ -224,6 +232,11 @@ Ergebnis klassifiziereSatz(const Satz& satz, const Kopf& kopf, const RegisterOpt
     JsonText::zahlAnhaengen(text, satz.nr);
     text.anhaengen(t);
     textFeld(text, anfrage.id);
+    if (optionen.eigeneSpalten)
+        for (const QString& wert : RegisterLeser::eigeneWerte(kopf.spalten, satz.felder)) {
+            text.anhaengen(t);
+            textFeld(text, wert);
+        }
     text.anhaengen(t);
     textFeld(text, fehler.registerText());
     if (fehler.isEmpty()) {
@@ -446,6 +459,9 @@ bool RegisterStrom::kopfGelesen() {
     m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
     if (m_eingabe && m_kopf.spalten.arten.contains(AngabeArt::assembly))
         m_kopf.baugruppen = baugruppenVorab(*m_eingabe, m_optionen);
+    m_lauf.ignoriert = RegisterLeser::ignorierteSpaltenMeldung(m_kopf.spalten);
+    if (m_optionen.eigeneSpalten)
+        m_lauf.eigeneSpalten = RegisterLeser::eigeneSpalten(m_kopf.spalten);
     if (m_alsJson) {
         m_jsonPuffer.append('[');
     } else if (!m_lager.oeffnen()) {
@@ -608,14 +624,25 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
 // CSV: the raw results, then one column per result row label in the order first met, so lines
 // with and without BetrSichV rows share one header.
 void RegisterStrom::csvAusgeben(bool bom) {
-    QStringList kopfSpalten = {u"line"_s, u"id"_s, u"error"_s};
+    // The own columns' headers are register text: guarded against formulas like the cells, and
+    // quoted when they hold a comma or a semicolon, so that the header's separators outside quotes
+    // are its own and a reader tells the separator right.
+    QString eigene;
+    for (const QString& roh : std::as_const(m_lauf.eigeneSpalten)) {
+        const QString name = m_kopf.schutz && alsFormelGelesen(roh) ? u"'"_s + roh : roh;
+        QString feld = csvFeld(name, m_kopf.t);
+        if (!feld.startsWith(u'"') && (name.contains(u',') || name.contains(u';')))
+            feld = u"\""_s + feld + u"\""_s; // no quote inside, or csvFeld had quoted it
+        eigene += feld + m_kopf.t;
+    }
+    QStringList kopfSpalten = {u"error"_s};
     kopfSpalten += Datensatz::rohSpalten();
     kopfSpalten += m_zeilenSpalten.namen();
     kopfSpalten += Datensatz::pruefplanSpalten();
     if (m_kopf.baugruppen)
         kopfSpalten += baugruppenSpalten();
-    const QString kopfZeile =
-        (bom ? QString(QChar(0xFEFF)) : QString()) + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
+    const QString kopfZeile = (bom ? QString(QChar(0xFEFF)) : QString()) + u"line"_s + m_kopf.t + u"id"_s +
+                              m_kopf.t + eigene + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
     if (!m_lager.ausgeben(m_ausgabe, kopfZeile.toUtf8(), m_zeilenSpalten.anzahl(), char(m_kopf.t.unicode())))
         m_lauf.schreibFehler = m_ausgabe.errorString().isEmpty() ? m_lager.fehler() : m_ausgabe.errorString();
 }

@@ -9,6 +9,7 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/xlsx_leser.cpp
   register/xlsx_schreiber.cpp
   register/xlsx_pruefung.cpp
+  register/spalten_namen.cpp
   register/register_leser.cpp
   register/datensatz.cpp
   register/ausruestung_json.cpp

@@ -70,6 +70,8 @@ QString zeichenketteLesen(TeilXml& teil) {
         if (xml.isStartElement()) {
             if (xml.name() == u"t" && phonetisch == 0 && tiefe <= 1) {
                 text += teil.elementText();
+                if (teil.zuLang(text))
+                    return QString();
                 continue; // read up to its end
             }
             if (xml.name() == u"rPh")

@@ -67,10 +67,40 @@ std::optional<QByteArray> Paket::teil(const QString& name, QString& fehler) {
     return bytes;
 }
 
-bool TeilXml::weiter() {
-    if (m_xml.atEnd())
+TeilXml::TeilXml(const QByteArray& bytes, const QString& name) : m_bytes(bytes), m_name(name) {
+    blockGeben();
+}
+
+bool TeilXml::blockGeben() {
+    constexpr qsizetype block = 1 << 16;
+    // The XML reader gathers a text up to its end before it hands it on, however the bytes come: a
+    // text of hundreds of megabytes would take gigabytes. Between two tags no workbook has more than
+    // a cell's text, each character written at most as a ten-byte character reference.
+    constexpr qsizetype laengsterLauf = qsizetype(langsterText) * 10;
+    if (m_gegeben >= m_bytes.size() || !m_verweigerung.isEmpty())
         return false;
-    switch (m_xml.readNext()) {
+    const qsizetype n = qMin(block, m_bytes.size() - m_gegeben);
+    const QByteArrayView neu = QByteArrayView(m_bytes).sliced(m_gegeben, n);
+    for (const char c : neu) {
+        m_lauf = c == '<' ? 0 : m_lauf + 1;
+        if (m_lauf > laengsterLauf) {
+            verweigern(zuLangerText());
+            return false;
+        }
+    }
+    m_xml.addData(neu.toByteArray());
+    m_gegeben += n;
+    return true;
+}
+
+bool TeilXml::weiter() {
+    if (m_xml.atEnd() && !(m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && blockGeben()))
+        return false;
+    QXmlStreamReader::TokenType token = m_xml.readNext();
+    while (token == QXmlStreamReader::Invalid &&
+           m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && blockGeben())
+        token = m_xml.readNext();
+    switch (token) {
     case QXmlStreamReader::StartElement:
         if (++m_tiefe > tiefsteEbene) {
             verweigern(u"the part %1 of the workbook nests its elements more than %2 levels deep, as no "
@@ -99,12 +129,27 @@ QString TeilXml::elementText() {
     QString text;
     const int aussen = m_tiefe - 1;
     while (weiter()) {
-        if (m_xml.isCharacters() || m_xml.isEntityReference())
+        if (m_xml.isCharacters() || m_xml.isEntityReference()) {
             text += m_xml.text();
-        else if (m_xml.isEndElement() && m_tiefe == aussen)
+            if (zuLang(text))
+                return QString();
+        } else if (m_xml.isEndElement() && m_tiefe == aussen)
             break;
     }
     return text;
+}
+
+bool TeilXml::zuLang(const QString& text) {
+    if (text.size() <= langsterText)
+        return false;
+    verweigern(zuLangerText());
+    return true;
+}
+
+QString TeilXml::zuLangerText() const {
+    return u"the part %1 of the workbook holds a text of more than %2 characters, more than Excel allows in "
+           u"a cell; the file is damaged"_s.arg(m_name)
+               .arg(langsterText);
 }
 
 void TeilXml::verweigern(const QString& grund) {

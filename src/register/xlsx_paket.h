@@ -39,8 +39,12 @@ class TeilXml {
 public:
     // The deepest nesting of elements a part may have; a sheet's rich text needs seven levels.
     static constexpr int tiefsteEbene = 64;
+    // The longest text of a cell Excel allows.
+    static constexpr int langsterText = 32767;
 
-    TeilXml(const QByteArray& bytes, const QString& name) : m_xml(bytes), m_name(name) {}
+    // The part's text is given to the XML reader a block at a time, so that a long text comes in
+    // pieces and no token holds more than a block of it.
+    TeilXml(const QByteArray& bytes, const QString& name);
     // Reads the next token; false at the end of the part, at an XML error and at a refusal.
     bool weiter();
     QXmlStreamReader& xml() { return m_xml; }
@@ -50,12 +54,19 @@ public:
     // it, read up to its end. Not QXmlStreamReader::readElementText(IncludeChildElements), which
     // calls itself once per level of nesting.
     QString elementText();
+    // Refuses the part when a cell's text is longer than Excel allows.
+    bool zuLang(const QString& text);
     // Why the part was refused, naming it; empty when it was not.
     const QString& verweigerung() const { return m_verweigerung; }
 
 private:
     void verweigern(const QString& grund);
+    bool blockGeben();
+    QString zuLangerText() const;
 
+    QByteArray m_bytes;
+    qsizetype m_gegeben = 0;
+    qsizetype m_lauf = 0; // bytes since the last "<"
     QXmlStreamReader m_xml;
     QString m_name;
     int m_tiefe = 0;

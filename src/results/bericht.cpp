@@ -169,7 +169,7 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
     using namespace PdfLayout;
     const qint64 sp = st.sprache;
     QList<PdfSeite> ergebnis(1);
-    const double y = kopfSetzen(ergebnis.last(), a.projektName, a.dateiName, sp, a.kennung);
+    const double y = kopfSetzen(ergebnis.last(), a.projektName, a.dateiName, sp, a.kennung, umbruch);
     SeitenFluss fluss(ergebnis, y, umbruch);
     // The rows of the result table exactly as before; everything else follows them.
     double h = zeilenSetzen(fluss, a.zeilen);
@@ -239,7 +239,7 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
     fluss.vor(4);
     absatzSetzen(fluss, haftungsausschluss(sp), 9, 0);
 
-    rahmenSetzen(ergebnis, Seitenrahmen{a.erstellt, sp, programm(), a.projektName, a.kennung});
+    rahmenSetzen(ergebnis, Seitenrahmen{a.erstellt, sp, programm(), a.projektName, a.kennung}, umbruch);
     return ergebnis;
 }
 

@@ -124,7 +124,7 @@ double SeitenFluss::zeile(const QList<Zelle>& zellen, double hoehe) {
 }
 
 double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& dateiName, qint64 sprache,
-                  const QString& geraet) {
+                  const QString& geraet, const ZeilenUmbruch& umbruch) {
     auto setze = [&](PdfText::Art art, const QString& text, double links, double oben, double rechts,
                      double unten, double groesse) {
         seite.texte.append(PdfText{art, text, links, oben, rechtsImDruckbereich(rechts), unten, groesse});
@@ -139,18 +139,48 @@ double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& da
                      u"2014/68/EU and the Industrial Safety Ordinance (Betriebssicherheitsverordnung)"_s),
           0, 40, 520, 90, 14);
 
+    constexpr double metaHoehe = 20;
+    constexpr double metaGroesse = 12;
     double kopfY = 90;
     auto drawMeta = [&](const QString& label, const QString& wert) {
-        setze(PdfText::Art::kopfLabel, label, 0, kopfY, 120, kopfY + 20, 12);
-        setze(PdfText::Art::kopfWert, wert, 120, kopfY, 520, kopfY + 20, 12);
-        kopfY += 20;
+        // A name too long for one line wraps (a long word is broken) and pushes what follows down:
+        // the first page holds it whole.
+        double h = metaHoehe;
+        if (umbruch) {
+            const auto zeilen = int(umbruch(wert, metaGroesse, rechtsImDruckbereich(520) - 120).size());
+            h = std::max(h,
+                         benoetigteHoehe(zeilen, metaGroesse) + metaHoehe - benoetigteHoehe(1, metaGroesse));
+        }
+        setze(PdfText::Art::kopfLabel, label, 0, kopfY, 120, kopfY + metaHoehe, metaGroesse);
+        setze(PdfText::Art::kopfWert, wert, 120, kopfY, 520, kopfY + h, metaGroesse);
+        kopfY += h;
     };
     drawMeta(sprachText(sprache, u"Projektname"_s, u"Project name"_s), projektName);
     drawMeta(sprachText(sprache, u"Dateiname"_s, u"File name"_s), dateiName);
-    if (geraet.isEmpty())
-        return ersteZeileY;
-    drawMeta(sprachText(sprache, u"Druckgerät"_s, u"Equipment"_s), geraet);
-    return ersteZeileY + 20;
+    if (!geraet.isEmpty())
+        drawMeta(sprachText(sprache, u"Druckgerät"_s, u"Equipment"_s), geraet);
+    // The rows begin 10 below the header lines: at ersteZeileY after two single lines.
+    return kopfY + ersteZeileY - (90 + 2 * metaHoehe);
+}
+
+QString aufEineZeile(const QString& text, double schriftgroesse, double breite,
+                     const ZeilenUmbruch& umbruch) {
+    if (!umbruch || umbruch(text, schriftgroesse, breite).size() <= 1)
+        return text;
+    // The longest beginning that fits with the ellipsis.
+    qsizetype passt = 0;
+    qsizetype zuLang = text.size();
+    while (zuLang - passt > 1) {
+        const qsizetype mitte = (passt + zuLang) / 2;
+        if (umbruch(text.left(mitte).trimmed() + u"…"_s, schriftgroesse, breite).size() <= 1)
+            passt = mitte;
+        else
+            zuLang = mitte;
+    }
+    // A surrogate pair stays whole.
+    if (passt > 0 && text.at(passt - 1).isHighSurrogate())
+        --passt;
+    return text.left(passt).trimmed() + u"…"_s;
 }
 
 double zeilenSetzen(SeitenFluss& fluss, const QList<AusgabeZeile>& zeilen, double vorigeHoehe) {
@@ -177,7 +207,7 @@ QList<PdfSeite> seiten(const QString& projektName, const QString& dateiName, qin
                        const QList<AusgabeZeile>& zeilen, const ZeilenUmbruch& umbruch,
                        const QString& geraet) {
     QList<PdfSeite> ergebnis(1);
-    const double y = kopfSetzen(ergebnis.last(), projektName, dateiName, sprache, geraet);
+    const double y = kopfSetzen(ergebnis.last(), projektName, dateiName, sprache, geraet, umbruch);
     SeitenFluss fluss(ergebnis, y, umbruch);
     zeilenSetzen(fluss, zeilen);
     return ergebnis;
@@ -271,7 +301,7 @@ QString seitenText(qsizetype seite, qsizetype seiten, qint64 sprache) {
     return sprachText(sprache, u"Seite %1 von %2"_s, u"Page %1 of %2"_s).arg(seite).arg(seiten);
 }
 
-void rahmenSetzen(QList<PdfSeite>& seiten, const Seitenrahmen& rahmen) {
+void rahmenSetzen(QList<PdfSeite>& seiten, const Seitenrahmen& rahmen, const ZeilenUmbruch& umbruch) {
     constexpr double groesse = 8;
     const qsizetype anzahl = seiten.size();
     QString kopf;
@@ -303,8 +333,11 @@ void rahmenSetzen(QList<PdfSeite>& seiten, const Seitenrahmen& rahmen) {
                     seite.randTexte.append(
                         PdfText{PdfText::Art::seitenKopf, text, links, -26, rechts, -14, groesse, a});
             };
-            kopfText(kopf, 0, breite * 0.7, PdfText::Ausrichtung::links);
-            kopfText(kennung, breite * 0.7, breite, PdfText::Ausrichtung::rechts);
+            // One line each, shortened with "…" where needed: the first page names both in full.
+            kopfText(aufEineZeile(kopf, groesse, breite * 0.7, umbruch), 0, breite * 0.7,
+                     PdfText::Ausrichtung::links);
+            kopfText(aufEineZeile(kennung, groesse, breite * 0.3, umbruch), breite * 0.7, breite,
+                     PdfText::Ausrichtung::rechts);
             seite.formen.append(linie({0, -10}, {breite, -10}, 0.3));
         }
     }

@@ -149,9 +149,13 @@ private:
 
 // The title, the subtitle and the two header lines on the first page; geraet, when given, names an
 // item of a register in a third header line ("Druckgerät" / "Equipment"). Returns where the rows
-// begin: one header line lower with the third line.
+// begin: one header line lower with the third line. With a line breaker, a value too long for its
+// line wraps (a word wider than the line is broken) and the rows begin lower, so nothing is lost.
 double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& dateiName, qint64 sprache,
-                  const QString& geraet = QString());
+                  const QString& geraet = QString(), const ZeilenUmbruch& umbruch = {});
+
+// The text as it fits on one line of the width: whole, or its longest beginning with "…".
+QString aufEineZeile(const QString& text, double schriftgroesse, double breite, const ZeilenUmbruch& umbruch);
 
 // Places rows as the result table does, continuing at the flow's position: a row begins a new page
 // when the position plus the previous row's height (vorigeHoehe) passes 750. Returns the height of
@@ -192,7 +196,9 @@ struct Seitenrahmen {
 QString erstelltText(const QDate& datum, qint64 sprache);
 // "Seite 2 von 3" / "Page 2 of 3".
 QString seitenText(qsizetype seite, qsizetype seiten, qint64 sprache);
-// Adds header and footer to every page (portrait or landscape); call once all pages exist.
-void rahmenSetzen(QList<PdfSeite>& seiten, const Seitenrahmen& rahmen);
+// Adds header and footer to every page (portrait or landscape); call once all pages exist. With a
+// line breaker, a project name or id too long for the header is shortened with "…" (the first
+// page names them in full).
+void rahmenSetzen(QList<PdfSeite>& seiten, const Seitenrahmen& rahmen, const ZeilenUmbruch& umbruch = {});
 
 } // namespace PdfLayout

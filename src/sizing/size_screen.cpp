@@ -22,18 +22,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Applies the input filter to every edit, typed or pasted: the field never holds anything else.
+// Applies the input filter to every edit: a typed character goes through it, a pasted text that
+// it would change is refused whole (the field keeps its value) and reported.
 class ZahlenFilter : public QValidator {
 public:
-    using QValidator::QValidator;
+    ZahlenFilter(const QString& anfang, std::function<void(const QString&)> abgelehnt, QObject* parent)
+        : QValidator(parent), m_bisher(anfang), m_abgelehnt(std::move(abgelehnt)) {}
     State validate(QString& text, int& pos) const override {
-        const QString gefiltert = SizingFlow::filtern(text);
-        if (gefiltert != text) {
-            text = gefiltert;
+        const SizingFlow::Aenderung a = SizingFlow::aendern(m_bisher, text);
+        if (a.abgelehnt) {
+            if (m_abgelehnt)
+                m_abgelehnt(a.eingefuegt);
+            return Invalid;
+        }
+        if (a.text != text) {
+            text = a.text;
             pos = qMin(pos, static_cast<int>(text.size()));
         }
+        m_bisher = text;
         return Acceptable;
     }
+
+private:
+    mutable QString m_bisher; // the text the field holds
+    std::function<void(const QString&)> m_abgelehnt;
 };
 
 } // namespace
@@ -42,14 +54,28 @@ SizeInput::SizeInput(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
     setObjectName(u"SizeInput"_s);
     // Editing a register line's answers: its sizes stand in the fields (V or DN as the kind now
     // chosen asks), each as the field would take it typed.
+    // A value the register refuses stands in its field as the line holds it, marked, with the
+    // reason under it.
     if (const RegisterAngaben::Vorgabe* v = ctx.nav.registerVorgabe()) {
         const bool rohr = ctx.state.listenFeld.value(1, CalculationState::nichtBeantwortet) == 2;
-        pressureController = SizingFlow::filtern(v->antworten.psText);
-        volumeController = SizingFlow::filtern(rohr ? v->antworten.dnText : v->antworten.volumenText);
-        pressureValue = SizingFlow::wert(pressureController);
-        volumeValue = SizingFlow::wert(volumeController);
+        const SizingFlow::Texte t = SizingFlow::texte(ctx.state);
+        const auto uebernehmen = [&](const QString& spalte, const QString& text, QString& feld, bool& invalid,
+                                     QString& meldung) {
+            if (const RegisterAngaben::Vorgabe::Abgelehnt* a = v->abgelehntIn(spalte)) {
+                feld = a->text;
+                invalid = true;
+                meldung = t.imRegister.arg(a->grund);
+            } else {
+                feld = SizingFlow::filtern(text);
+            }
+        };
+        uebernehmen(u"ps"_s, v->antworten.psText, pressureController, pressureInvalid, m_druckMeldung);
+        uebernehmen(rohr ? u"dn"_s : u"volume"_s, rohr ? v->antworten.dnText : v->antworten.volumenText,
+                    volumeController, volumeInvalid, m_volumenMeldung);
+        pressureValue = SizingFlow::wert(SizingFlow::filtern(pressureController));
+        volumeValue = SizingFlow::wert(SizingFlow::filtern(volumeController));
         if (ctx.state.mitBetrSichV)
-            pbController = SizingFlow::filtern(v->antworten.pbText);
+            uebernehmen(u"pb"_s, v->antworten.pbText, pbController, pbInvalid, m_pbMeldung);
     }
 }
 
@@ -75,7 +101,16 @@ void SizeInput::_markieren(QLineEdit* feld, bool invalid) {
 
 // While typing only the field's colour changes; rebuilding the whole screen would take the field
 // away from under the cursor.
+void SizeInput::_meldung(const QString& name, QString& meldung, const QString& text) {
+    meldung = text;
+    if (auto* label = findChild<QLabel*>(name + u"Meldung"_s)) {
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    }
+}
+
 void SizeInput::_updatePressure(const QString& text) {
+    _meldung(u"druck"_s, m_druckMeldung, QString());
     pressureController = text;
     pressureValue = SizingFlow::wert(text);
     pressureInvalid = SizingFlow::ungueltigBeimTippen(text);
@@ -83,6 +118,7 @@ void SizeInput::_updatePressure(const QString& text) {
 }
 
 void SizeInput::_updateVolume(const QString& text) {
+    _meldung(u"volumen"_s, m_volumenMeldung, QString());
     volumeController = text;
     volumeValue = SizingFlow::wert(text);
     volumeInvalid = SizingFlow::ungueltigBeimTippen(text);
@@ -92,6 +128,7 @@ void SizeInput::_updateVolume(const QString& text) {
 // P_B is optional: an empty field is fine; a value must lie above 0 and, once PS is typed, at most
 // at PS.
 void SizeInput::_updatePB(const QString& text) {
+    _meldung(u"pb"_s, m_pbMeldung, QString());
     pbController = text;
     const double ps = SizingFlow::ungueltigBeimTippen(pressureController)
                           ? std::numeric_limits<double>::max()
@@ -150,10 +187,14 @@ void SizeInput::_neuStart() {
 
 QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit, const QString& text,
                                    const std::function<void(const QString&)>& onChanged, bool invalid,
-                                   const QString& name, QLineEdit** feld) {
+                                   const QString& name, QLineEdit** feld, QString* meldung) {
     auto* reihe = new QWidget;
     reihe->setObjectName(name + u"Reihe"_s);
-    auto* zeile = new QHBoxLayout(reihe);
+    auto* reiheSpalte = new QVBoxLayout(reihe);
+    reiheSpalte->setContentsMargins(0, 0, 0, 0);
+    reiheSpalte->setSpacing(0);
+    auto* zeile = new QHBoxLayout;
+    reiheSpalte->addLayout(zeile);
     zeile->setContentsMargins(8, 4, 8, 4);
     QLabel* bezeichnung = Ui::textLabel(label, fontSize(20));
     bezeichnung->setObjectName(name + u"Label"_s);
@@ -167,8 +208,15 @@ QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit,
     eingabe->setFont(Ui::schrift(fontSize(24), true));
     // Digits with a decimal point, no sign.
     eingabe->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
-    eingabe->setValidator(new ZahlenFilter(eingabe));
+    // The text first: a value that a register line holds stands as it is, marked; the filter applies
+    // to what is typed or pasted from now on.
     eingabe->setText(text);
+    eingabe->setValidator(new ZahlenFilter(
+        text,
+        [this, name, meldung](const QString& eingefuegt) {
+            _meldung(name, *meldung, SizingFlow::texte(m_ctx.state).einfuegenAbgelehnt.arg(eingefuegt));
+        },
+        eingabe));
     _markieren(eingabe, invalid);
     connect(eingabe, &QLineEdit::textChanged, this, onChanged);
     // Enter in either field is the forward arrow.
@@ -178,6 +226,15 @@ QWidget* SizeInput::_buildInputRow(const QString& label, const QString& einheit,
     QLabel* einheitLabel = Ui::textLabel(einheit, fontSize(20));
     einheitLabel->setObjectName(name + u"Einheit"_s);
     zeile->addWidget(einheitLabel, 3);
+
+    // Under the field: why a pasted text or the register's value was refused.
+    QLabel* grund = Ui::textLabel(*meldung, fontSize(14), false, Ui::rot);
+    grund->setObjectName(name + u"Meldung"_s);
+    grund->setContentsMargins(8, 0, 8, 0);
+    grund->setVisible(!meldung->isEmpty());
+    reiheSpalte->addWidget(grund);
+    if (!meldung->isEmpty())
+        eingabe->setAccessibleDescription(*meldung);
     *feld = eingabe;
     return reihe;
 }
@@ -195,10 +252,10 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     auto* spalte = new QVBoxLayout(eingaben);
     spalte->addWidget(_buildInputRow(
         t.druckLabel, t.druckEinheit, pressureController, [this](const QString& s) { _updatePressure(s); },
-        pressureInvalid, u"druck"_s, &m_druckFeld));
+        pressureInvalid, u"druck"_s, &m_druckFeld, &m_druckMeldung));
     spalte->addWidget(_buildInputRow(
         t.volumenLabel, t.volumenEinheit, volumeController, [this](const QString& s) { _updateVolume(s); },
-        volumeInvalid, u"volumen"_s, &m_volumenFeld));
+        volumeInvalid, u"volumen"_s, &m_volumenFeld, &m_volumenMeldung));
     // The volume from the vessel's dimensions; piping has a DN instead.
     if (m_ctx.state.listenFeld[1] <= 1) {
         auto* berechnen =
@@ -218,7 +275,7 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
     if (m_ctx.state.mitBetrSichV) {
         spalte->addWidget(_buildInputRow(
             t.pbLabel, QString(), pbController, [this](const QString& s) { _updatePB(s); }, pbInvalid,
-            u"pb"_s, &m_pbFeld));
+            u"pb"_s, &m_pbFeld, &m_pbMeldung));
         QLabel* hilfe = Ui::textLabel(t.pbHilfe, fontSize(14));
         hilfe->setObjectName(u"pbHilfe"_s);
         hilfe->setContentsMargins(8, 0, 8, 0);

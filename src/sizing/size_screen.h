@@ -33,8 +33,10 @@ protected:
 private:
     QWidget* _buildInputRow(const QString& label, const QString& einheit, const QString& text,
                             const std::function<void(const QString&)>& onChanged, bool invalid,
-                            const QString& name, QLineEdit** feld);
+                            const QString& name, QLineEdit** feld, QString* meldung);
     void _markieren(QLineEdit* feld, bool invalid);
+    // Shows (or, empty, hides) the line under the field of that name.
+    void _meldung(const QString& name, QString& meldung, const QString& text);
 
     // The screen's own state; the texts survive a rebuild, the fields are made anew from them.
     QString pressureController;
@@ -51,6 +53,10 @@ private:
     bool pbInvalid = false;
     QLineEdit* m_pbFeld = nullptr;
     QLabel* m_pbHinweis = nullptr;
+    // The line under each field: a pasted text refused, or the register's refusal of its value.
+    QString m_druckMeldung;
+    QString m_volumenMeldung;
+    QString m_pbMeldung;
     // The field text that the volume dialog gave and the geometry it came from, for the note.
     QString m_geometrieFeld;
     QString m_geometrieDe;

@@ -89,7 +89,33 @@ Texte texte(const CalculationState& st) {
             u"Section 4 No. 2.4; the PED category stays on PS. Empty: no P_B."_s),
         st.textSprache(u"P_B muss größer als 0 und höchstens gleich PS sein"_s,
                        u"P_B must be above 0 and at most PS"_s),
+        st.textSprache(u"„%1“ nicht übernommen: das Feld nimmt nur Ziffern mit einem Dezimalkomma oder "
+                       u"-punkt und höchstens zwei Nachkommastellen, ohne Vorzeichen und Exponent."_s,
+                       u"'%1' not pasted: the field takes only digits with one decimal point or comma and "
+                       u"at most two decimals, no sign or exponent."_s),
+        st.textSprache(u"Im Register abgelehnt: %1"_s, u"Refused in the register: %1"_s),
     };
+}
+
+Aenderung aendern(const QString& vorher, const QString& nachher) {
+    // What changed: the part of nachher between the beginning and the end it shares with vorher.
+    qsizetype vorne = 0;
+    const qsizetype kuerzer = qMin(vorher.size(), nachher.size());
+    while (vorne < kuerzer && vorher.at(vorne) == nachher.at(vorne))
+        ++vorne;
+    qsizetype hinten = 0;
+    while (hinten < kuerzer - vorne &&
+           vorher.at(vorher.size() - 1 - hinten) == nachher.at(nachher.size() - 1 - hinten))
+        ++hinten;
+    const QString eingefuegt = nachher.mid(vorne, nachher.size() - vorne - hinten);
+    if (eingefuegt.size() <= 1)
+        return {filtern(nachher), false, {}};
+    QString neu = nachher.left(vorne) + eingefuegt.trimmed() + nachher.right(hinten);
+    const QString gefiltert = filtern(neu);
+    neu.replace(u',', u'.');
+    if (gefiltert == neu)
+        return {gefiltert, false, {}};
+    return {vorher, true, eingefuegt};
 }
 
 QString filtern(const QString& text) {
@@ -152,6 +178,12 @@ Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString&
     v.volumeInvalid = fehltBeimWeiter(volumen);
     if (v.pressureInvalid || v.volumeInvalid)
         return v;
+    // Each value within the range of numbers, but their product beyond it: PS·V (PS·DN) would read
+    // "Infinity" and classify by it. Both fields are refused.
+    if (std::isinf(wert(druck) * wert(volumen))) {
+        v.pressureInvalid = v.volumeInvalid = true;
+        return v;
+    }
     const bool mitPB = st.mitBetrSichV && !pbText.trimmed().isEmpty();
     v.pbInvalid = mitPB && pbUngueltig(pbText, wert(druck));
     if (v.pbInvalid)

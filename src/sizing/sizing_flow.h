@@ -23,12 +23,26 @@ struct Texte {
     QString pbLabel;
     QString pbHilfe;
     QString pbFehler; // the line under the fields while P_B is refused
+    // Under a field: a pasted text it refused ("%1": the text), a register value refused ("%1": why)
+    QString einfuegenAbgelehnt;
+    QString imRegister;
 };
 Texte texte(const CalculationState& st);
 
 // The two filters of both number fields, in this order: every "," becomes "."; then only the leading
 // digits, at most one decimal point and at most two decimal places stay ("a5" -> "", "1.2.3" -> "1.2").
 QString filtern(const QString& text);
+
+// A change of a number field, typed or pasted. One character typed goes through the filter (a
+// typed "e" or "-" does nothing, a "," becomes "."); a text inserted at once (pasted, dropped) that
+// the filter would change is refused whole and the field keeps vorher, so that "1e400" never
+// becomes 1400 nor "-5" 5. Blanks around a pasted number are dropped.
+struct Aenderung {
+    QString text; // what the field holds after the change
+    bool abgelehnt = false;
+    QString eingefuegt; // what was inserted, when refused
+};
+Aenderung aendern(const QString& vorher, const QString& nachher);
 
 // The value a field holds: "," read as ".", a text that does not parse gives 0.
 double wert(const QString& text);

@@ -23,6 +23,9 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
 #include "app/my_app.h"
@@ -34,7 +37,7 @@ namespace {
 class StillDesktop : public StillDesktopServices {
 public:
     // KESVANO_SCREENSHOT_OPEN names the register the open control loads.
-    QString fileToOpen(QWidget*, const QString&, const QString&) override {
+    QString fileToOpen(QWidget*, const QString&, const QString&, const QString&) override {
         return qEnvironmentVariable("KESVANO_SCREENSHOT_OPEN");
     }
     // KESVANO_SCREENSHOT_SAVE names the file an export writes (the register's PDF report).
@@ -64,6 +67,13 @@ int main(int argc, char* argv[]) {
         err << "usage: kesvano-screenshot WIDTH HEIGHT OUT.png [objectName|name=text ...]\n";
         return 2;
     }
+    // What the program keeps between runs (the registers opened last) stays out of the user's settings:
+    // in KESVANO_SCREENSHOT_SETTINGS when it names a folder, else in a fresh one.
+    QTemporaryDir einstellungen;
+    const QString einstellungsOrdner =
+        qEnvironmentVariable("KESVANO_SCREENSHOT_SETTINGS", einstellungen.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungsOrdner);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungsOrdner);
     CalculationState state;
     ListProvider historie;
     StillDesktop desktop;

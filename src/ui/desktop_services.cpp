@@ -21,8 +21,9 @@ void SystemDesktopServices::quit(int exitCode) {
     QCoreApplication::exit(exitCode);
 }
 
-QString SystemDesktopServices::fileToOpen(QWidget* parent, const QString& titel, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, titel, documentsFolder(), filter);
+QString SystemDesktopServices::fileToOpen(QWidget* parent, const QString& titel, const QString& filter,
+                                          const QString& ordner) {
+    return QFileDialog::getOpenFileName(parent, titel, ordner.isEmpty() ? documentsFolder() : ordner, filter);
 }
 
 QString SystemDesktopServices::fileToSave(QWidget* parent, const QString& titel, const QString& vorschlag,

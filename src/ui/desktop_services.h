@@ -18,8 +18,10 @@ public:
     virtual bool openFile(const QString& pfad) = 0;
     // Ends the program with the exit code.
     virtual void quit(int exitCode) = 0;
-    // Asks the user for a file to open or a path to save to; empty when the user cancelled.
-    virtual QString fileToOpen(QWidget* parent, const QString& titel, const QString& filter) = 0;
+    // Asks the user for a file to open (starting in `ordner`, or the documents folder when it is
+    // empty) or a path to save to; empty when the user cancelled.
+    virtual QString fileToOpen(QWidget* parent, const QString& titel, const QString& filter,
+                               const QString& ordner) = 0;
     virtual QString fileToSave(QWidget* parent, const QString& titel, const QString& vorschlag,
                                const QString& filter) = 0;
 };
@@ -30,7 +32,8 @@ public:
     QString documentsFolder() override;
     bool openFile(const QString& pfad) override;
     void quit(int exitCode) override;
-    QString fileToOpen(QWidget* parent, const QString& titel, const QString& filter) override;
+    QString fileToOpen(QWidget* parent, const QString& titel, const QString& filter,
+                       const QString& ordner) override;
     QString fileToSave(QWidget* parent, const QString& titel, const QString& vorschlag,
                        const QString& filter) override;
 };

@@ -35,7 +35,9 @@ void HistoryPanel::zeilenAufbauen() {
     QColor schwarz87(0, 0, 0);
     schwarz87.setAlphaF(0.87f);
     const QPixmap zeiger = materialPixmap(MaterialIcon::adsClick, m_iconGroesse, Qt::black);
-    for (const QString& zeile : std::as_const(m_gezeigt)) {
+    for (qsizetype z = 0; z < m_gezeigt.size(); ++z) {
+        const QString& zeile = m_gezeigt.at(z);
+        const bool waehlbar = m_letzteAktion && z == m_gezeigt.size() - 1;
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(0);
         auto* icon = new QLabel;
@@ -47,12 +49,31 @@ void HistoryPanel::zeilenAufbauen() {
         QLabel* text = Ui::textLabel(zeile, m_textGroesse, false, schwarz87);
         text->setObjectName(u"historieText"_s);
         reihe->addWidget(text, 1);
-        spalte->addLayout(reihe);
+        if (waehlbar) {
+            auto* flaeche = new Ui::Flaeche(u"historieLetzte"_s);
+            reihe->setContentsMargins(0, 0, 0, 0);
+            flaeche->setLayout(reihe);
+            flaeche->setToolTip(m_letzteHinweis);
+            Ui::benennen(flaeche, zeile, m_letzteHinweis);
+            text->setAttribute(Qt::WA_TransparentForMouseEvents);
+            icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+            connect(
+                flaeche, &Ui::Flaeche::clicked, this, [this] { m_letzteAktion(); }, Qt::QueuedConnection);
+            spalte->addWidget(flaeche);
+        } else {
+            spalte->addLayout(reihe);
+        }
     }
     spalte->addStretch(1);
 
     // setWidget deletes the previous rows.
     setWidget(zeilen);
+}
+
+void HistoryPanel::letzteZeileWaehlbar(const QString& hinweis, std::function<void()> aktion) {
+    m_letzteHinweis = hinweis;
+    m_letzteAktion = std::move(aktion);
+    zeilenAufbauen();
 }
 
 QWidget* HistoryPanel::kopf(const CalculationState& st, double textGroesse, int hoehe) {

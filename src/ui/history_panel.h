@@ -5,6 +5,8 @@
 #include "ui/widgets.h"
 #include <QStringList>
 
+#include <functional>
+
 class ListProvider;
 class QVBoxLayout;
 struct CalculationState;
@@ -22,6 +24,11 @@ public:
     QStringList gezeigteZeilen() const { return m_gezeigt; }
     int aufbauZaehler() const { return m_aufbauten; }
 
+    // Makes the last line a control that runs `aktion` (one step back in the questionnaire), with
+    // the hint as its tooltip and its description to a screen reader. The action runs once the click
+    // has been handled, as it may redraw the panel.
+    void letzteZeileWaehlbar(const QString& hinweis, std::function<void()> aktion);
+
     // The centred header "Historie:" / "History:" in the current language, bold, black.
     static QWidget* kopf(const CalculationState& st, double textGroesse, int hoehe = 30);
 
@@ -33,4 +40,6 @@ private:
     double m_textGroesse;
     QStringList m_gezeigt;
     int m_aufbauten = 0;
+    QString m_letzteHinweis;
+    std::function<void()> m_letzteAktion;
 };

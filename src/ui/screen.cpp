@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/font_size.h"
+#include "ui/klick_waechter.h"
 
 Screen::Screen(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
     m_rahmen = new QVBoxLayout(this);
@@ -96,6 +97,7 @@ void Screen::rebuild() {
         // The old content may hold the button whose handler is running: detach it now, so that
         // nothing finds it any more, and delete it once control is back in the event loop.
         m_inhalt->hide();
+        KlickWaechter::abgeloest(m_inhalt);
         m_rahmen->removeWidget(m_inhalt);
         m_inhalt->setParent(nullptr);
         m_inhalt->deleteLater();
@@ -106,6 +108,8 @@ void Screen::rebuild() {
     layout->setSpacing(0);
     m_gebautFuer = window()->size();
     ++m_buildCount;
+    // A press that began before this content existed does not act on it.
+    m_gebautNachDruck = KlickWaechter::instanz().druecke();
     build(m_inhalt, layout);
     m_rahmen->addWidget(m_inhalt);
     // Shown at once (not only once the event loop runs), so that it can take the focus now.

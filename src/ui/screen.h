@@ -25,6 +25,8 @@ public:
     void setState(const std::function<void()>& aenderung);
 
     int buildCount() const { return m_buildCount; }
+    // How many mouse presses the program had seen when this screen was built last (KlickWaechter).
+    quint64 gebautNachDruck() const { return m_gebautNachDruck; }
 
     // The size of the window the screen lives in, in logical pixels.
     double fensterBreite() const;
@@ -64,5 +66,6 @@ private:
     QString m_letzterFokus;
     QPointer<QAbstractButton> m_escapeKnopf;
     int m_buildCount = 0;
+    quint64 m_gebautNachDruck = 0;
     bool m_imBau = false;
 };

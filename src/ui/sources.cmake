@@ -1,5 +1,6 @@
 list(APPEND KESVANO_UI_SOURCES
   ui/screen.cpp
+  ui/klick_waechter.cpp
   ui/screen_stack.cpp
   ui/icons.cpp
   ui/widgets.cpp

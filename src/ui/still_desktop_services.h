@@ -12,6 +12,6 @@ public:
     QString documentsFolder() override { return QDir::tempPath(); }
     bool openFile(const QString&) override { return true; }
     void quit(int) override {}
-    QString fileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
+    QString fileToOpen(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString fileToSave(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };

@@ -11,10 +11,10 @@ class TestBatchAufruf : public QObject {
 private slots:
     void batch() {
         const Pruefplan::Lauf lauf{2026 * 12 + 5, 3};
-        const BatchAufruf::Aufruf a =
-            BatchAufruf::lies({u"r.csv"_s, u"-o"_s, u"out.csv"_s, u"--format=json"_s, u"--separator"_s,
-                               u"semicolon"_s, u"--bom=no"_s, u"--jobs"_s, u"3"_s, u"--as-of=2030-01"_s},
-                              lauf, 8);
+        const BatchAufruf::Aufruf a = BatchAufruf::lies(
+            {u"r.csv"_s, u"-o"_s, u"out.csv"_s, u"--format=json"_s, u"--separator"_s, u"semicolon"_s,
+             u"--bom=no"_s, u"--jobs"_s, u"3"_s, u"--as-of=2030-01"_s, u"--keep-columns"_s, u"no"_s},
+            lauf, 8);
         QCOMPARE(a.fehler, QString());
         QCOMPARE(a.eingabe, u"r.csv"_s);
         QCOMPARE(a.ausgabe, u"out.csv"_s);
@@ -23,12 +23,15 @@ private slots:
         QCOMPARE(a.dialekt.bom, std::optional<bool>(false));
         QCOMPARE(a.jobs, 3);
         QCOMPARE(a.lauf.stichtag, 2030 * 12 + 0);
+        QVERIFY(!a.eigeneSpalten);
         // Unset, the threads are the caller's and the month the run's.
         const BatchAufruf::Aufruf b = BatchAufruf::lies({u"-"_s}, lauf, 8);
         QCOMPARE(b.eingabe, u"-"_s);
         QCOMPARE(b.jobs, 8);
         QCOMPARE(b.lauf.stichtag, lauf.stichtag);
         QVERIFY(!b.format);
+        QVERIFY(b.eigeneSpalten); // the own columns go through unless asked otherwise
+        QVERIFY(BatchAufruf::lies({u"-"_s, u"--keep-columns=yes"_s}, lauf, 8).eigeneSpalten);
     }
 
     void batchFehler_data() {
@@ -46,6 +49,8 @@ private slots:
         QTest::newRow("-o without value") << QStringList{u"a.csv"_s, u"-o"_s} << u"-o needs a value"_s;
         QTest::newRow("jobs on the limit") << QStringList{u"a.csv"_s, u"--jobs=257"_s}
                                            << u"--jobs: '257' is not a number of threads from 1 to 256"_s;
+        QTest::newRow("keep-columns") << QStringList{u"a.csv"_s, u"--keep-columns=No"_s}
+                                      << u"--keep-columns: 'No' is not one of yes, no"_s;
         QTest::newRow("format") << QStringList{u"a.csv"_s, u"--format"_s, u"xml"_s}
                                 << u"--format: 'xml' is not one of csv, json, xlsx"_s;
     }

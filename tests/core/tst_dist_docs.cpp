@@ -23,8 +23,9 @@ class TestDistDocs : public QObject {
             namen.append(o.name);
         namen << u"id"_s << u"format"_s << u"pdf"_s << u"project"_s << u"chart"_s << u"width"_s << u"height"_s
               << u"output"_s << u"separator"_s << u"bom"_s << u"as-of"_s << u"soon"_s << u"ics"_s
-              << u"remind-days"_s << u"help"_s << u"version"_s << u"diameter"_s << u"length"_s << u"heads"_s
-              << u"exam"_s << u"done"_s << u"due"_s << u"certificate"_s << u"examiner"_s;
+              << u"remind-days"_s << u"jobs"_s << u"keep-columns"_s << u"help"_s << u"version"_s
+              << u"diameter"_s << u"length"_s << u"heads"_s << u"exam"_s << u"done"_s << u"due"_s
+              << u"certificate"_s << u"examiner"_s;
         return namen;
     }
 

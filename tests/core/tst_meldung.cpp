@@ -304,6 +304,21 @@ private slots:
                  u"Spalte „ps“ kommt zweimal vor (Spalten 3 und 5)"_s);
         ueberall("empty register", Meldung(Code::registerLeer), u"the register is empty"_s,
                  u"das Register ist leer"_s);
+        zeile(
+            "header like a known column",
+            Meldung(Code::spalteAehnlich,
+                    {u"Volumn"_s, u"volume"_s, u"volume"_s, u"Nenweite"_s, u"Nennweite"_s, u"dn"_s}),
+            u"unknown option --Volumn: did you mean --volume?; unknown option --Nenweite: did you mean --dn?"_s,
+            u"unbekannte Option --Volumn: meinten Sie --volume?; unbekannte Option --Nenweite: meinten Sie "
+            u"--dn?"_s,
+            u"column 'Volumn' is not one of Kesvano's: did you mean 'volume'?; column 'Nenweite' is not one "
+            u"of Kesvano's: did you mean 'Nennweite' (dn)?"_s,
+            u"Spalte „Volumn“ kennt Kesvano nicht: meinten Sie „volume“?; Spalte „Nenweite“ kennt Kesvano "
+            u"nicht: meinten Sie „Nennweite“ (dn)?"_s);
+        ueberall(
+            "own columns", Meldung(Code::eigeneSpalten, {u"Standort"_s, u"Baujahr"_s}),
+            u"columns Kesvano does not use, kept as they are: 'Standort', 'Baujahr'"_s,
+            u"Spalten, die Kesvano nicht auswertet (sie bleiben, wie sie sind): „Standort“, „Baujahr“"_s);
 
         // Editing a register: English only so far.
         ueberall("line not readable", Meldung(Code::zeileUnlesbar), u"the line cannot be read"_s,

@@ -269,9 +269,14 @@ private slots:
         // One line written out: the steam boiler's external examination due 12/2026 as before.
         QVERIFY2(ohne.filter(u"external=2026-12/faellig"_s).size() == 1, qPrintable(ohne.join(u"\n"_s)));
 
+        // "certificate" without its kind is none of these columns: the operator's own, which answers
+        // nothing either, so the line fails only for what it lacks.
         QStringList fehler;
         plaene("id,kind,certificate\nB-1,vessel,x\n", &fehler);
-        QCOMPARE(fehler, QStringList{u"line 1: unknown column 'certificate'"_s});
+        QCOMPARE(fehler,
+                 QStringList{u"line 2: the register has no column 'ps' (reported once for every line "
+                             u"that needs it): the sizing screen asks for PS for this equipment: fill "
+                             u"in column 'ps'"_s});
     }
 
     // A calculation added as a line: the id first in its column, every cell under its column, the

@@ -691,11 +691,17 @@ private slots:
         QCOMPARE(aus.datensaetze[1].felder.value(0), u"2"_s);
     }
 
-    void unknownColumnStopsBeforeClassifying() {
+    // A column the tool does not know is the operator's own: it answers nothing, so the line fails
+    // only for what it lacks (tst_eigene_spalten follows these columns through).
+    void unknownColumnAnswersNothing() {
         const RegisterAusgabe::Register reg =
             RegisterAusgabe::register_("id,kind,colour\n1,vessel,red\n", RegisterAusgabe::Format::csv);
         QCOMPARE(reg.gut, 0);
-        QCOMPARE(registerTexte(reg.fehler), QStringList({u"line 1: unknown column 'colour'"_s}));
+        QCOMPARE(registerTexte(reg.fehler),
+                 QStringList({u"line 2: the register has no column 'ps' (reported once for every line that "
+                              u"needs it): the sizing screen asks for PS for this equipment: fill in column "
+                              u"'ps'"_s}));
+        QCOMPARE(reg.ignoriert.registerText(), u"columns Kesvano does not use, kept as they are: 'colour'"_s);
     }
 };
 

@@ -217,6 +217,111 @@ private slots:
         QCOMPARE(d->bytes(), datei);
     }
 
+    // An emptied line between a lone CR and an LF stays a line of its own: the file keeps as many lines
+    // as the document counts, and the reader numbers them alike.
+    void leereZeileZwischenCrUndLf_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<QByteArray>("erwartet");
+        QTest::newRow("cell emptied")
+            << QByteArray("id\rB-1\nB-2\n") << u"leeren"_s << QByteArray("id\r\"\"\nB-2\n");
+        QTest::newRow("line removed before an empty one")
+            << QByteArray("id\rB-1\n\nB-2") << u"entfernen"_s << QByteArray("id\r\"\"\nB-2");
+        QTest::newRow("empty line appended")
+            << QByteArray("id\n\nid2\r") << u"anhaengen"_s << QByteArray("id\n\nid2\r\"\"\n");
+        QTest::newRow("LF file, cell emptied: written as it is")
+            << QByteArray("id\nB-1\nB-2\n") << u"leeren"_s << QByteArray("id\n\nB-2\n");
+    }
+    void leereZeileZwischenCrUndLf() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, aenderung);
+        QFETCH(QByteArray, erwartet);
+        auto d = RegisterDokument::lesen(datei);
+        QVERIFY(d);
+        QList<RegisterDokument::Schritt> schritte;
+        if (aenderung == u"leeren"_s)
+            QVERIFY(d->zelleSetzen(1, 0, QString(), &schritte));
+        else if (aenderung == u"entfernen"_s)
+            d->satzEntfernen(1, &schritte);
+        else
+            QVERIFY(d->satzAnhaengen({QString()}, &schritte) > 0);
+        QCOMPARE(d->bytes(), erwartet);
+        // As many line ends in the file (LF, CRLF and a lone CR each end one) as the document has.
+        const QByteArray b = d->bytes();
+        int enden = 0;
+        for (qsizetype i = 0; i < b.size(); ++i)
+            enden += b[i] == '\n' || (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n'));
+        int saetzeMitEnde = 0;
+        for (int i = 0; i < d->satzAnzahl(); ++i)
+            saetzeMitEnde += !d->satz(i).ende.isEmpty();
+        QCOMPARE(enden, saetzeMitEnde);
+        for (auto it = schritte.crbegin(); it != schritte.crend(); ++it)
+            d->zuruecknehmen(*it);
+        QCOMPARE(d->bytes(), datei);
+    }
+
+    // After a last line whose quoted field is never closed, a new line would land inside that field:
+    // it is refused and the file stays as it is.
+    void anhaengenNachOffenemFeld_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("open at the end") << QByteArray("id,ps\nB-1,\"10") << true;
+        QTest::newRow("open over two lines") << QByteArray("id,ps\nB-1,\"10\nB-2,4") << true;
+        QTest::newRow("closed") << QByteArray("id,ps\nB-1,\"10\"") << false;
+        QTest::newRow("doubled quote inside") << QByteArray("id,ps\nB-1,\"1\"\"0") << true;
+        QTest::newRow("quote inside an unquoted field") << QByteArray("id,ps\nB-1,1\"0") << false;
+        QTest::newRow("open, with a line end") << QByteArray("id,ps\nB-1,\"10\n") << true;
+    }
+    void anhaengenNachOffenemFeld() {
+        QFETCH(QByteArray, datei);
+        QFETCH(bool, offen);
+        auto d = RegisterDokument::lesen(datei);
+        QVERIFY(d);
+        QCOMPARE(d->letzteZeileOffen(), offen);
+        QList<RegisterDokument::Schritt> schritte;
+        const int index = d->satzAnhaengen({u"B-9"_s, u"4"_s}, &schritte);
+        if (offen) {
+            QCOMPARE(index, -1);
+            QVERIFY(schritte.isEmpty());
+            QCOMPARE(d->bytes(), datei);
+        } else {
+            QCOMPARE(index, d->satzAnzahl() - 1);
+            QCOMPARE(d->zellen(index), (QStringList{u"B-9"_s, u"4"_s}));
+        }
+    }
+
+    // A file with bytes that are not UTF-8 is read as UTF-8 because its first character outside ASCII
+    // is one; an edit that takes that character out would make the saved file read as Windows-1252,
+    // and one that ends a header running over several lines would change the separator read.
+    void andereLesart_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("satz");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<int>("code");
+        QTest::newRow("first UTF-8 character taken out")
+            << QByteArray("id,ps\nB-\xC3\xA4,10\nB-\xE4,10\n") << 1 << u"B-a"_s
+            << int(Meldung::Code::wirdWindows1252);
+        QTest::newRow("another UTF-8 character before it") << QByteArray("id,ps\nB-\xC3\xA4,10\nB-\xE4,10\n")
+                                                           << 1 << u"B-\u00f6"_s << int(Meldung::Code::keine);
+        QTest::newRow("an edit after the first UTF-8 character")
+            << QByteArray("id,ps\nB-\xC3\xA4,10\nB-\xE4,10\nB-3,1\n") << 3 << u"B-4"_s
+            << int(Meldung::Code::keine);
+        QTest::newRow("UTF-8 file: never looked at")
+            << QByteArray("id,ps\nB-\xC3\xA4,10\n") << 1 << u"B-a"_s << int(Meldung::Code::keine);
+    }
+    void andereLesart() {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, satz);
+        QFETCH(QString, wert);
+        QFETCH(int, code);
+        auto d = RegisterDokument::lesen(datei);
+        QVERIFY(d);
+        QVERIFY(d->andereLesart().isEmpty());
+        QVERIFY(d->zelleSetzen(satz, 0, wert));
+        QCOMPARE(int(d->andereLesart().code()), code);
+        QCOMPARE(csvText(d->bytes()).windows1252, code == int(Meldung::Code::wirdWindows1252));
+    }
+
     // A workbook Kesvano writes reads back with the same cells and may be saved over; one that holds
     // what Kesvano would not keep may not.
     void mappeSchreibenUndLesen() {

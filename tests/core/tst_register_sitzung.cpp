@@ -396,6 +396,32 @@ private slots:
         QCOMPARE(laedt.speichern().hindernis, Hindernis::jetztNicht);
     }
 
+    // An edit after which the saved file would not read as it was opened is refused with the reason,
+    // and nothing changes: no line appended into a quoted field left open, no file turned into
+    // Windows-1252 text.
+    void lesartBleibt() {
+        QTemporaryDir ordner;
+        const QByteArray kopf = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n";
+        const QByteArray offen = kopf + "A,vessel,gas,1,1,no,10,50,none\n\"B,vessel";
+        Geoeffnet g(schreibe(ordner, u"offen.csv"_s, offen));
+        QCOMPARE(g.sitzung.postenHinzufuegen(u"C"_s, kZellenWieB1),
+                 u"Zeile 3, die letzte des Registers, lässt ein Feld in Anführungszeichen offen: eine neue "
+                 u"Zeile stünde in diesem Feld. Schließen Sie es zuerst."_s);
+        QVERIFY(!g.sitzung.geaendert());
+        QCOMPARE(g.sitzung.stand(nullptr), offen);
+
+        const QByteArray gemischt =
+            kopf + "B-\xC3\xA4,vessel,gas,1,1,no,10,50,none\nB-\xE4,vessel,gas,1,1,no,10,50,none\n";
+        Geoeffnet h(schreibe(ordner, u"gemischt.csv"_s, gemischt), 1);
+        QCOMPARE(h.zeilen.size(), 2);
+        QCOMPARE(h.sitzung.zeilenLoeschen({0}),
+                 u"the change is not possible: the register holds lines that are not UTF-8 text and would "
+                 u"then be read as Windows-1252 text; mend those lines first"_s);
+        QVERIFY(!h.sitzung.geaendert());
+        QCOMPARE(h.zeilen.size(), 2);
+        QCOMPARE(h.sitzung.stand(nullptr), gemischt);
+    }
+
     // A file that cannot be opened is refused with the reason in the texts' language; the session
     // stays as it was.
     void oeffnenVerweigert() {

@@ -62,6 +62,38 @@ private slots:
         QCOMPARE(SizingFlow::filtern(feld), feld);
     }
 
+    // A change of a field: one character goes through the filter, a text inserted at once is taken
+    // only whole.
+    void aenderung_data() {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("nachher");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<bool>("abgelehnt");
+        QTest::newRow("typed digit") << u"1"_s << u"12"_s << u"12"_s << false;
+        QTest::newRow("typed e does nothing") << u"1"_s << u"1e"_s << u"1"_s << false;
+        QTest::newRow("typed sign does nothing") << QString() << u"-"_s << QString() << false;
+        QTest::newRow("typed comma") << u"1"_s << u"1,"_s << u"1."_s << false;
+        QTest::newRow("deleted") << u"12"_s << u"1"_s << u"1"_s << false;
+        QTest::newRow("pasted 1e400") << u"7"_s << u"1e400"_s << u"7"_s << true;
+        QTest::newRow("pasted 1e4 after 1") << u"1"_s << u"1e4"_s << u"1"_s << true;
+        QTest::newRow("pasted -5") << QString() << u"-5"_s << QString() << true;
+        QTest::newRow("pasted third decimal") << QString() << u"1.234"_s << QString() << true;
+        QTest::newRow("pasted two decimals") << QString() << u"1.23"_s << u"1.23"_s << false;
+        QTest::newRow("pasted with comma") << u"7"_s << u"12,5"_s << u"12.5"_s << false;
+        QTest::newRow("pasted with blanks") << QString() << u" 150\n"_s << u"150"_s << false;
+        QTest::newRow("pasted into the middle") << u"15"_s << u"1005"_s << u"1005"_s << false;
+        QTest::newRow("pasted sign into the middle") << u"15"_s << u"1-05"_s << u"15"_s << true;
+    }
+    void aenderung() {
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        QFETCH(QString, feld);
+        QFETCH(bool, abgelehnt);
+        const SizingFlow::Aenderung a = SizingFlow::aendern(vorher, nachher);
+        QCOMPARE(a.text, feld);
+        QCOMPARE(a.abgelehnt, abgelehnt);
+    }
+
     void marks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("wert");
@@ -244,6 +276,19 @@ private slots:
         QTest::newRow("V 0") << u"10"_s << u"0"_s << false << true;
         QTest::newRow("V empty") << u"10"_s << QString() << false << true;
         QTest::newRow("pasted letters") << u"abc"_s << u"5"_s << true << false;
+        // 10^155 · 10^154 = 10^309 lies beyond the range of numbers, though each value lies within it.
+        QTest::newRow("PS*V beyond numbers")
+            << u"1"_s + QString(155, u'0') << u"1"_s + QString(154, u'0') << true << true;
+    }
+    // Just within the range, the product is kept as it is.
+    void largestProductClassifies() {
+        CalculationState st;
+        ListProvider historie;
+        st.listenFeld[1] = 0;
+        const SizingFlow::Vorwaerts v =
+            SizingFlow::vorwaerts(st, historie, u"1"_s + QString(154, u'0'), u"1"_s + QString(154, u'0'));
+        QCOMPARE(v.weiter, SizingFlow::Weiter::Schliessen);
+        QCOMPARE(st.druckPS * st.volumenDN, 1e308);
     }
     void missingValueStoresNothing() {
         QFETCH(QString, ps);

@@ -687,6 +687,61 @@ private slots:
         QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
     }
 
+    // A cell holds at most 32 767 characters in Excel. Longer text is refused, by the length of the
+    // text read and, before the XML reader gathers it, by the length of the bytes between two tags: a
+    // 200 MB cell took 1.8 GB.
+    void overlongCellTextIsRefused_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("teil");
+        QTest::addColumn<int>("zeile");
+        const auto inline_ = [](const QByteArray& text) {
+            return mappeMitBlatt(kopfZeile + "<row r=\"2\"><c t=\"inlineStr\"><is><t>" + text +
+                                 "</t></is></c></row>");
+        };
+        QTest::newRow("32 768 characters inline")
+            << inline_(QByteArray(32768, 'x')) << u"xl/worksheets/sheet1.xml"_s << 2;
+        QTest::newRow("two runs of 20 000 characters")
+            << mappeMitBlatt(kopfZeile + "<row r=\"2\"><c t=\"inlineStr\"><is><r><t>" +
+                             QByteArray(20000, 'x') + "</t></r><r><t>" + QByteArray(20000, 'y') +
+                             "</t></r></is></c></row>")
+            << u"xl/worksheets/sheet1.xml"_s << 2;
+        QTest::newRow("32 768 characters shared")
+            << mappeAusTeilen(blattXml(kopfZeile + "<row r=\"2\"><c t=\"s\"><v>0</v></c></row>"),
+                              texteKopf + "<si><t>" + QByteArray(32768, 'x') + "</t></si></sst>")
+            << u"xl/sharedStrings.xml"_s << 0;
+        QTest::newRow("3 MB between two tags")
+            << inline_(QByteArray(3000000, 'x')) << u"xl/worksheets/sheet1.xml"_s << 2;
+    }
+    void overlongCellTextIsRefused() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, teil);
+        QFETCH(int, zeile);
+        const Verweigert v = verweigert(inhalt);
+        const QString text =
+            u"the part %1 of the workbook holds a text of more than 32767 characters, more than "
+            u"Excel allows in a cell; the file is damaged"_s.arg(teil);
+        QCOMPARE(v.leser, text);
+        const QString mitZeile = zeile > 0 ? u"line %1: "_s.arg(zeile) + text : text;
+        QCOMPARE(v.register_, QStringList{mitZeile});
+        QVERIFY(!v.gelesenAlsDokument);
+        QCOMPARE(v.dokument, mitZeile);
+    }
+    void longestCellTextIsRead() {
+        const QByteArray text(32767, 'x');
+        const Gelesen g = lies(mappeMitBlatt(kopfZeile + "<row r=\"2\"><c t=\"inlineStr\"><is><t>" + text +
+                                             "</t></is></c></row>"));
+        QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+        QCOMPARE(g.saetze.value(1), QStringList{QString::fromLatin1(text)});
+        // Written as character references, the same text is nine times as long in bytes.
+        QByteArray bezuege;
+        for (int i = 0; i < 32767; ++i)
+            bezuege += "&#x00041;";
+        const Gelesen b = lies(mappeMitBlatt(kopfZeile + "<row r=\"2\"><c t=\"inlineStr\"><is><t>" + bezuege +
+                                             "</t></is></c></row>"));
+        QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler));
+        QCOMPARE(b.saetze.value(1), QStringList{QString(32767, u'A')});
+    }
+
     // The parts only the inspection reads before a workbook is written over: one it refuses makes
     // the workbook one that is not written over.
     void inspectionRefusesWhatTheReaderRefuses() {

@@ -27,7 +27,10 @@ public:
         return oeffnenGelingt;
     }
     void quit(int exitCode) override { beendetMit = exitCode; }
-    QString fileToOpen(QWidget*, const QString&, const QString&) override { return zuOeffnen; }
+    QString fileToOpen(QWidget*, const QString&, const QString&, const QString& ordner) override {
+        oeffnenOrdner.append(ordner);
+        return zuOeffnen;
+    }
     QString fileToSave(QWidget*, const QString&, const QString& vorschlag, const QString&) override {
         vorschlaege.append(vorschlag);
         return zuSpeichern;
@@ -39,9 +42,10 @@ public:
     QStringList geoeffnet;
     bool oeffnenGelingt = true;
     int beendetMit = -1;
-    QString zuOeffnen;       // what the open dialog answers
-    QString zuSpeichern;     // what the save dialog answers
-    QStringList vorschlaege; // the paths the save dialog was offered
+    QString zuOeffnen;         // what the open dialog answers
+    QStringList oeffnenOrdner; // the folders the open dialog started in
+    QString zuSpeichern;       // what the save dialog answers
+    QStringList vorschlaege;   // the paths the save dialog was offered
 };
 
 // The whole program in a window of the given size on the offscreen platform.
@@ -50,6 +54,8 @@ struct TestApp {
 
     // Lets deleteLater and the queued events run.
     static void verarbeiten();
+    // The settings the program keeps between runs go to a temporary folder of this test program.
+    static void einstellungenUmleiten();
 
     Screen* top() const { return app->stack().top(); }
     template <typename T> T* topAs() const { return qobject_cast<T*>(top()); }

@@ -211,6 +211,61 @@ private slots:
         QVERIFY(erste.contains(sprache == 0 ? u"Druckgerät B-102"_s : u"Equipment B-102"_s));
     }
 
+    // A project name too long for its line is kept whole on the first page, wrapped where it must
+    // be (a word without blanks is broken); the running header shortens it with "…" on one line.
+    void langerProjektname_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("name");
+        const QString wort = u"Sehr-langer-Projektname-ohne-jede-Leerstelle-Anlage-Nord-Werk-Zwei-Halle-7-"
+                             u"Kesselhaus-Süd"_s;
+        const QString saetze = u"Ein sehr langer Projektname mit Leerstellen, der ganz sicher nicht in eine "
+                               u"einzige Zeile des Kopfes passt und deshalb umbrechen muss"_s;
+        QTest::newRow("one long word, German") << 0 << wort;
+        QTest::newRow("one long word, English") << 1 << wort;
+        QTest::newRow("long with blanks, German") << 0 << saetze;
+        QTest::newRow("long with blanks, English") << 1 << saetze;
+    }
+    void langerProjektname() {
+        QFETCH(int, sprache);
+        QFETCH(QString, name);
+        const GeraetAnfrage a = anfrage(sprache, false);
+        const Klassifizierung k = klassifiziere(a, {PruefplanFixture::ym(2026, 12), 3});
+        QVERIFY(k.fehler.isEmpty());
+        const Bericht::Angaben angaben{name, u"bericht.pdf"_s, a.id, QDate(2026, 12, 15), k.zeilen};
+        const QList<PdfSeite> seiten = Bericht::seiten(k.st, angaben, PdfWriter::zeilenUmbruch());
+        const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(seiten);
+        QVERIFY(pdf.ok());
+        // No text of the report was cut by its rectangle.
+        QCOMPARE(pdf.gekuerzt, 0);
+        const auto ohneLeere = [](QString t) { return t.remove(QRegularExpression(u"\\s+"_s)); };
+        const QString erste = seitenText(pdf.bytes, 1);
+        const QString label = sprache == 0 ? u"Projektname"_s : u"Project name"_s;
+        const QString datei = sprache == 0 ? u"Dateiname"_s : u"File name"_s;
+        // Every character of the name, in order, between its label and the next one.
+        const qsizetype von = erste.indexOf(label + u" "_s + name.left(5));
+        const qsizetype bis = erste.indexOf(datei, von);
+        QVERIFY2(von >= 0 && bis > von, qPrintable(erste));
+        QCOMPARE(ohneLeere(erste.mid(von + label.size(), bis - von - label.size())), ohneLeere(name));
+        // The header: "Projekt: " and the name's beginning, shortened, on every page.
+        const QString kopf = (sprache == 0 ? u"Projekt: "_s : u"Project: "_s);
+        for (int i = 1; i <= seiten.size(); ++i) {
+            const QString text = seitenText(pdf.bytes, i);
+            QVERIFY2(text.contains(kopf + name.left(30)), qPrintable(text));
+            QVERIFY2(text.contains(u"…"_s), qPrintable(text));
+        }
+        // The rows begin below the wrapped name: the first row's label stands lower than its value.
+        double nameUnten = 0;
+        double ersteZeile = 1e9;
+        for (const PdfText& t : seiten.first().texte) {
+            if (t.art == PdfText::Art::kopfWert && t.text == name)
+                nameUnten = t.unten;
+            if (t.art == PdfText::Art::zeilenLabel)
+                ersteZeile = std::min(ersteZeile, t.oben);
+        }
+        QVERIFY(nameUnten > PdfLayout::ersteZeileY - 50);
+        QVERIFY2(ersteZeile >= nameUnten, qPrintable(u"%1 %2"_s.arg(ersteZeile).arg(nameUnten)));
+    }
+
     // The parts in their order: the result rows, the dates, the reasoning, the chart, the modules,
     // and the disclaimer last.
     void partsInOrder_data() {

@@ -283,6 +283,56 @@ private slots:
         QCOMPARE(lies(pfad), datei);
     }
 
+    // A line with a refused PS is mended on the sizing screen: both sizes stand there as the line
+    // holds them, the refused one marked with the reason under it.
+    void abgelehnterWertBleibtSichtbar_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("German") << 0 << u"Im Register abgelehnt: Spalte „ps“: „-5“ ist keine Zahl"_s;
+        QTest::newRow("English") << 1 << u"Refused in the register: column 'ps': '-5' is not a number"_s;
+    }
+    void abgelehnterWertBleibtSichtbar() {
+        QFETCH(int, sprache);
+        QFETCH(QString, grund);
+        const QByteArray datei = "id;kind;state;group;betrsichv-group;ps;volume;special\r\n"
+                                 "B-1;vessel;gas;1;1;-5;50;none\r\n";
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, datei);
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        QVERIFY(r->angabenBearbeiten(0));
+        TestApp::verarbeiten();
+        // Question 1 has the line's kind marked; it leads to the sizing screen.
+        auto* marke = t.top()->findChild<QLabel*>(u"registerAngabe"_s);
+        QVERIFY(marke);
+        QTest::mouseClick(marke->parentWidget(), Qt::LeftButton);
+        TestApp::verarbeiten();
+        auto* groesse = t.topAs<SizeInput>();
+        QVERIFY(groesse);
+        auto* ps = finde<QLineEdit>(groesse, u"druckFeld"_s);
+        auto* v = finde<QLineEdit>(groesse, u"volumenFeld"_s);
+        QVERIFY(ps && v);
+        QCOMPARE(ps->text(), u"-5"_s);
+        QCOMPARE(v->text(), u"50"_s);
+        QVERIFY(ps->property("invalid").toBool());
+        QVERIFY(!v->property("invalid").toBool());
+        auto* meldung = finde<QLabel>(groesse, u"druckMeldung"_s);
+        QVERIFY(meldung && meldung->isVisible());
+        QVERIFY2(meldung->text().startsWith(grund), qPrintable(meldung->text()));
+        QVERIFY(!finde<QLabel>(groesse, u"volumenMeldung"_s)->isVisible());
+        // Forward refuses it as the register does; a new value mends it.
+        groesse->_weiter();
+        TestApp::verarbeiten();
+        QCOMPARE(t.top(), groesse);
+        ps->selectAll();
+        QTest::keyClicks(ps, u"5"_s);
+        QCOMPARE(ps->text(), u"5"_s);
+        QVERIFY(!meldung->isVisible());
+        QVERIFY(!ps->property("invalid").toBool());
+    }
+
     // Answers the line cannot take with its dates: the result screen says why, and the register
     // stays as it was.
     void angabenVerweigert() {

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <xlsxwriter.h>
 
@@ -142,6 +143,11 @@ QList<QStringList> zellen(const QAbstractItemModel* m) {
         zeilen.append(zeile);
     }
     return zeilen;
+}
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList spalte(const QAbstractItemModel* m, int s) {
@@ -492,6 +498,70 @@ private slots:
         QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(), zusammenfassung);
     }
 
+    // The register's own columns: after Kesvano's, in the file's order, named as in the file, sorted
+    // as text; the status line names them in the window's language; a cell is edited with undo and
+    // saved in place, every other byte as it was.
+    void eigeneSpalten_data() {
+        QTest::addColumn<qint64>("sprache");
+        QTest::addColumn<QString>("zusammenfassung");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("German")
+            << qint64(0)
+            << u"eigene.csv: 2 Zeilen, ohne Fehler; Spalten, die Kesvano nicht auswertet (sie "
+               u"bleiben, wie sie sind): „Standort“, „Hersteller“"_s
+            << u"„Standort“ geändert B-2"_s;
+        QTest::newRow("English")
+            << qint64(1)
+            << u"eigene.csv: 2 lines, no errors; columns Kesvano does not use, kept as they "
+               u"are: 'Standort', 'Hersteller'"_s
+            << u"'Standort' changed B-2"_s;
+    }
+    void eigeneSpalten() {
+        QFETCH(qint64, sprache);
+        QFETCH(QString, zusammenfassung);
+        QFETCH(QString, undo);
+        TestApp t;
+        t.state.sprache = sprache;
+        const QByteArray vorher =
+            "id;Standort;kind;state;group;betrsichv-group;ps;volume;special;Hersteller\r\n"
+            "B-1;Halle 3;vessel;gas;2;2;10;500;none;\"ACME; Werk \"\"Nord\"\"\"\r\n"
+            "B-2;Halle 1;vessel;gas;2;2;10;50;none;\r\n";
+        const QString pfad = schreibe(m_ordner, u"eigene.csv"_s, vorher);
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        const RegisterModell* m = r->modell();
+        QCOMPARE(m->columnCount(), RegisterModell::anzahl + 2);
+        QCOMPARE(m->headerData(RegisterModell::anzahl, Qt::Horizontal).toString(), u"Standort"_s);
+        QCOMPARE(m->headerData(RegisterModell::anzahl + 1, Qt::Horizontal).toString(), u"Hersteller"_s);
+        QCOMPARE(spalte(m, RegisterModell::anzahl), (QStringList{u"Halle 3"_s, u"Halle 1"_s}));
+        QCOMPARE(spalte(m, RegisterModell::anzahl + 1), (QStringList{u"ACME; Werk \"Nord\""_s, QString()}));
+        // Kesvano's columns are not edited in the table; the own ones are.
+        QVERIFY(!(m->flags(m->index(0, RegisterModell::ps)) & Qt::ItemIsEditable));
+        QVERIFY(m->flags(m->index(0, RegisterModell::anzahl)) & Qt::ItemIsEditable);
+        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(), zusammenfassung);
+
+        QTableView* tabelle = r->tabelle();
+        tabelle->sortByColumn(RegisterModell::anzahl, Qt::AscendingOrder);
+        QCOMPARE(spalte(tabelle->model(), RegisterModell::id), (QStringList{u"B-2"_s, u"B-1"_s}));
+
+        // Edited as the table edits: through the sorted view, into the session.
+        QAbstractItemModel* sicht = tabelle->model();
+        QVERIFY(sicht->setData(sicht->index(0, RegisterModell::anzahl), u"Halle 9"_s));
+        TestApp::verarbeiten();
+        QCOMPARE(m->index(1, RegisterModell::anzahl).data().toString(), u"Halle 9"_s);
+        QVERIFY(r->sitzung()->geaendert());
+        QCOMPARE(r->sitzung()->undoStack()->undoText(), undo);
+        QVERIFY(r->speichern());
+        QByteArray erwartet = vorher;
+        erwartet.replace("B-2;Halle 1;", "B-2;Halle 9;");
+        QCOMPARE(lies(pfad), erwartet);
+        r->sitzung()->undoStack()->undo();
+        TestApp::verarbeiten();
+        QCOMPARE(m->index(1, RegisterModell::anzahl).data().toString(), u"Halle 1"_s);
+        QVERIFY(r->speichern());
+        QCOMPARE(lies(pfad), vorher);
+    }
+
     // A register that German Excel saved as "CSV (Trennzeichen-getrennt)" is read, and the window says
     // how it was read.
     void windows1252ImFenster() {
@@ -619,6 +689,9 @@ private slots:
         const QByteArray kopf = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special\n";
         const QByteArray gut = "G,vessel,gas,1,1,no,10,50,none\n";
         QTest::newRow("unknown column") << QByteArray("id,kind,colour\nA,vessel,red\n");
+        QTest::newRow("header like a known column")
+            << QByteArray("id,kind,state,group,betrsichv-group,unstable,ps,Volumn,special,Standort\n"
+                          "a,vessel,gas,1,1,no,10,50,none,Halle 1\nb,vessel,gas,1,1,no,16,50,none,Halle 2\n");
         QTest::newRow("column named twice") << QByteArray("id,ps,kind,--PS\nA,10,vessel,12\n");
         QTest::newRow("column without a name") << QByteArray("id,,kind\nA,x,vessel\n");
         QTest::newRow("line neither UTF-8 nor Windows-1252")

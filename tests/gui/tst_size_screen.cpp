@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -112,24 +114,61 @@ private slots:
         QCOMPARE(t.state.druckPS, 0.0);
     }
 
-    void pasteIsFiltered_data() {
+    // A pasted text that the filter would change is refused whole: the field keeps the value it had
+    // and says why under it; one the filter keeps goes in (a comma read as the point, blanks around
+    // it dropped). The next edit takes the message away.
+    void pastedTextIsTakenWholeOrNotAtAll_data() {
+        QTest::addColumn<qint64>("art");
         QTest::addColumn<QString>("eingefuegt");
         QTest::addColumn<QString>("feld");
-        QTest::addColumn<bool>("markiert");
-        QTest::newRow("a5") << u"a5"_s << QString() << true;
-        QTest::newRow("1.2.3") << u"1.2.3"_s << u"1.2"_s << false;
-        QTest::newRow("12,345") << u"12,345"_s << u"12.34"_s << false;
+        QTest::addColumn<bool>("abgelehnt");
+        QTest::newRow("1e400 in PS") << qint64(0) << u"1e400"_s << u"7"_s << true;
+        QTest::newRow("1e4 in PS") << qint64(0) << u"1e4"_s << u"7"_s << true;
+        QTest::newRow("-5 in DN") << qint64(2) << u"-5"_s << u"7"_s << true;
+        QTest::newRow("a5") << qint64(0) << u"a5"_s << u"7"_s << true;
+        QTest::newRow("1.2.3") << qint64(0) << u"1.2.3"_s << u"7"_s << true;
+        QTest::newRow("third decimal") << qint64(0) << u"12,345"_s << u"7"_s << true;
+        QTest::newRow("two decimals, comma") << qint64(0) << u"12,34"_s << u"12.34"_s << false;
+        QTest::newRow("blanks around") << qint64(2) << u" 150 "_s << u"150"_s << false;
+        QTest::newRow("whole number") << qint64(0) << u"10000"_s << u"10000"_s << false;
     }
-    void pasteIsFiltered() {
+    void pastedTextIsTakenWholeOrNotAtAll() {
+        QFETCH(qint64, art);
         QFETCH(QString, eingefuegt);
         QFETCH(QString, feld);
-        QFETCH(bool, markiert);
-        TestApp t;
-        oeffnen(t, 0);
-        QLineEdit* f = this->feld(t, u"volumenFeld"_s);
-        f->insert(eingefuegt);
-        QCOMPARE(f->text(), feld);
-        QCOMPARE(amber(t, u"volumenFeld"_s), markiert);
+        QFETCH(bool, abgelehnt);
+        for (qint64 sprache : {0, 1}) {
+            TestApp t;
+            t.state.sprache = sprache;
+            oeffnen(t, art);
+            for (const QString& name : {u"druckFeld"_s, u"volumenFeld"_s}) {
+                tippen(t, name, u"7"_s);
+                QLineEdit* f = this->feld(t, name);
+                f->selectAll();
+                QGuiApplication::clipboard()->setText(eingefuegt);
+                QTest::keySequence(f, QKeySequence::Paste);
+                QCOMPARE(f->text(), feld);
+                const QString meldungName = name == u"druckFeld"_s ? u"druckMeldung"_s : u"volumenMeldung"_s;
+                auto* meldung = finde<QLabel>(t.top(), meldungName);
+                QVERIFY(meldung);
+                QCOMPARE(meldung->isVisible(), abgelehnt);
+                if (abgelehnt) {
+                    QVERIFY2(meldung->text().startsWith(
+                                 (sprache == 0 ? u"„%1“ nicht übernommen"_s : u"'%1' not pasted"_s)
+                                     .arg(eingefuegt)),
+                             qPrintable(meldung->text()));
+                    QVERIFY(!amber(t, name));
+                }
+                // Typing goes on with the filter (a typed "e" does nothing); an edit takes the message
+                // away.
+                f->end(false);
+                QTest::keyClicks(f, u"e"_s);
+                QCOMPARE(f->text(), feld);
+                QTest::keyClick(f, Qt::Key_Backspace);
+                QCOMPARE(f->text(), feld.chopped(1));
+                QVERIFY(!meldung->isVisible());
+            }
+        }
     }
 
     void amberFollowsTheValue() {

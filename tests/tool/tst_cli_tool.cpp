@@ -5,8 +5,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "register/csv.h"
 
 #include <xlsxwriter.h>
 
@@ -136,10 +140,10 @@ private slots:
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/fehlt/aus.csv"_s} << register_ << 2
             << u"cannot write %D/fehlt/aus.csv"_s << QString() << QStringList{};
         // The output of a run that fails as a whole is not made at all.
-        QTest::newRow("-o with an unknown column")
+        QTest::newRow("-o with a column named twice")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.csv"_s}
-            << QByteArray("id,kind,colour\n1,vessel,red\n") << 1 << u"line 1: unknown column 'colour'"_s
-            << QString() << QStringList{};
+            << QByteArray("id,kind,Art\n1,vessel,vessel\n") << 1
+            << u"line 1: column 'kind' is named twice (columns 2 and 3)"_s << QString() << QStringList{};
         QTest::newRow("-o with an empty register")
             << QStringList{u"batch"_s, u"-"_s, u"-o"_s, u"%D/aus.json"_s, u"--format"_s, u"json"_s}
             << QByteArray() << 1 << u"line 1: the register is empty"_s << QString() << QStringList{};
@@ -290,6 +294,85 @@ private slots:
                             "interval-internal;done-internal\r\n"
                             "\"B-7\";vessel;gas;1;1;\"16,0\";50;none;no;09.2026;36;11.2026\r\n"
                             "B-9;vessel;gas;1;1;16;50;none;no;;\r\n"));
+    }
+
+    // The operator's own columns: batch classifies as without them, names them once on standard
+    // error, however many lines, and writes them after the id, or not with --keep-columns no; record
+    // names them once too and keeps them byte for byte.
+    void eigeneSpalten() {
+        QTemporaryDir dir;
+        const QString ein = dir.filePath(u"r.csv"_s);
+        QFile f(ein);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind,state,group,betrsichv-group,ps,volume,special,Standort,Hersteller\n"
+                "B-1,vessel,gas,2,2,10,500,none,Halle 1,ACME\n"
+                "B-2,vessel,gas,2,2,16,500,none,\"Halle 2, Tor 3\",\n");
+        f.close();
+        const QString gemeldet =
+            ein + u": columns Kesvano does not use, kept as they are: 'Standort', 'Hersteller'\n"_s;
+        const Lauf mit = starte({u"batch"_s, ein});
+        QCOMPARE(mit.code, 0);
+        QCOMPARE(mit.fehler, gemeldet);
+        const CsvDatei aus = leseCsv(mit.aus.toUtf8());
+        QCOMPARE(aus.datensaetze.size(), 3);
+        QCOMPARE(
+            aus.datensaetze.at(0).felder.mid(0, 6),
+            (QStringList{u"line"_s, u"id"_s, u"Standort"_s, u"Hersteller"_s, u"error"_s, u"kategorie"_s}));
+        QCOMPARE(aus.datensaetze.at(1).felder.mid(0, 6),
+                 (QStringList{u"2"_s, u"B-1"_s, u"Halle 1"_s, u"ACME"_s, QString(), u"4"_s}));
+        QCOMPARE(aus.datensaetze.at(2).felder.mid(0, 6),
+                 (QStringList{u"3"_s, u"B-2"_s, u"Halle 2, Tor 3"_s, QString(), QString(), u"4"_s}));
+        const Lauf ohne = starte({u"batch"_s, ein, u"--keep-columns"_s, u"no"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(ohne.code, 0);
+        QCOMPARE(ohne.fehler, gemeldet);
+        QVERIFY(ohne.aus.startsWith(u"[{\"line\":2,\"id\":\"B-1\",\"kategorie\":4,"_s));
+        const Lauf json = starte({u"batch"_s, ein, u"--format=json"_s});
+        QVERIFY2(json.aus.startsWith(u"[{\"line\":2,\"id\":\"B-1\",\"eigeneSpalten\":{\"Standort\":\"Halle "
+                                     u"1\",\"Hersteller\":\"ACME\"},"
+                                     u"\"kategorie\":4,"_s),
+                 qPrintable(json.aus));
+        const Lauf falsch = starte({u"batch"_s, ein, u"--keep-columns"_s, u"maybe"_s});
+        QCOMPARE(falsch.code, 2);
+        QVERIFY(falsch.fehler.contains(u"--keep-columns: 'maybe' is not one of yes, no"_s));
+
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id,kind,state,group,betrsichv-group,ps,volume,special,Standort,heated,due-external\n"
+                "B-1,vessel,gas,2,2,10,500,none,Halle 1,yes,2026-12\n");
+        f.close();
+        const Lauf erfasst = starte(
+            {u"record"_s, ein, u"--id"_s, u"B-1"_s, u"--exam"_s, u"external"_s, u"--done"_s, u"2026-11"_s});
+        QCOMPARE(erfasst.code, 0);
+        QCOMPARE(erfasst.fehler, ein + u": columns Kesvano does not use, kept as they are: 'Standort'\n"_s);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(),
+                 QByteArray("id,kind,state,group,betrsichv-group,ps,volume,special,Standort,heated,"
+                            "due-external,done-external\n"
+                            "B-1,vessel,gas,2,2,10,500,none,Halle 1,yes,2026-12,2026-11\n"));
+    }
+
+    // A register with an own column: a mistyped column is reported with the one it most likely is, and
+    // stops the lines; an option mistyped on the command line likewise.
+    void aehnlicheNamen() {
+        const Lauf l =
+            starte({u"batch"_s, u"-"_s}, "id,kind,state,group,betrsichv-group,ps,volumen,special,Standort\n"
+                                         "B-1,vessel,gas,2,2,10,500,none,Halle 1\n"
+                                         "B-2,vessel,gas,2,2,10,500,none,Halle 2\n");
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler, u"-: columns Kesvano does not use, kept as they are: 'Standort'\n"_s);
+        const Lauf tippfehler =
+            starte({u"batch"_s, u"-"_s}, "id,kind,state,group,betrsichv-group,ps,volumn,special,Standort\n"
+                                         "B-1,vessel,gas,2,2,10,500,none,Halle 1\n"
+                                         "B-2,vessel,gas,2,2,10,500,none,Halle 2\n");
+        QCOMPARE(tippfehler.code, 1);
+        QCOMPARE(
+            tippfehler.fehler,
+            u"-: line 2: the register has no column 'volume' (reported once for every line that needs it): "
+            u"column 'volumn' is not one of Kesvano's: did you mean 'volume'?\n"
+            u"-: columns Kesvano does not use, kept as they are: 'Standort'\n"_s);
+        const Lauf option = starte({u"classify"_s, u"--kind=vessel"_s, u"--volumn=5"_s});
+        QCOMPARE(option.code, 2);
+        QVERIFY2(option.fehler.contains(u"unknown option --volumn: did you mean --volume?"_s),
+                 qPrintable(option.fehler));
     }
 
     // A register kept as a workbook: read, classified and written as a workbook; a file named .xlsx
@@ -473,6 +556,40 @@ private slots:
         const QImage bild(png);
         QVERIFY(!bild.isNull());
         QCOMPARE(bild.width(), 800);
+    }
+
+    // A project name too long for one line stands whole on the report's first page, a word without
+    // blanks broken where it must be.
+    void reportKeepsALongProjectName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one long word") << u"Sehr-langer-Projektname-ohne-jede-Leerstelle-der-nicht-in-eine-"
+                                          u"Zeile-passt-Anlage-Nord-Werk-Zwei"_s;
+        QTest::newRow("long with blanks") << u"Ein sehr langer Projektname mit Leerstellen der ganz sicher "
+                                             u"nicht in eine einzige Zeile des Kopfes passt und umbricht"_s;
+    }
+    void reportKeepsALongProjectName() {
+        QFETCH(QString, name);
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"bericht.pdf"_s);
+        const Lauf l = starte({u"classify"_s, u"--kind=vessel"_s, u"--state=gas"_s, u"--group=1"_s,
+                               u"--betrsichv-group=1"_s, u"--ps=10"_s, u"--volume=150"_s, u"--special=none"_s,
+                               u"--pdf"_s, pdf, u"--project"_s, name});
+        QCOMPARE(l.code, 0);
+        QProcess p;
+        p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        // After the subtitle (the running header above it holds the name too).
+        const qsizetype von =
+            text.indexOf(u"Projektname"_s, text.indexOf(u"Betriebssicherheitsverordnung"_s));
+        const qsizetype bis = text.indexOf(u"Dateiname"_s, von);
+        QVERIFY2(von >= 0 && bis > von, qPrintable(text));
+        static const QRegularExpression leer(u"\\s+"_s);
+        QCOMPARE(text.mid(von + 11, bis - von - 11).remove(leer), QString(name).remove(leer));
+        // The running header names its beginning on one line, shortened.
+        QVERIFY2(text.contains(u"Projekt: "_s + name.left(30)), qPrintable(text));
     }
 
     // The volume from the dimensions: the sum of exact parts, and bad dimensions named.
