@@ -1,5 +1,7 @@
 #include "classify/ausruestung.h"
 
+#include <QRegularExpression>
+
 #include "app/calculation_state.h"
 #include "app/number_format.h"
 #include "classify/klassifizierung.h"
@@ -323,6 +325,7 @@ void druckhaltend(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf, Ergebnis&
 
 Ergebnis bewerte(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
     Ergebnis e;
+    e.anfrage = a;
     e.art = a.art.value_or(artSicherheit);
     if (e.art == artSicherheit)
         sicherheit(a, e);
@@ -441,6 +444,37 @@ void inZustand(const Ergebnis& e, CalculationState& st) {
     st.datanote1 = QStringList();
     if (st.mitBetrSichV)
         st.newNote(e.betrSichV.de, e.betrSichV.en);
+}
+
+QList<std::pair<QString, QString>> registerZellen(const Ergebnis& e, bool mitBetrSichV) {
+    QList<std::pair<QString, QString>> z;
+    const GeraetAnfrage& a = e.anfrage;
+    const auto jaNein = [](int i) { return i == 1 ? u"yes"_s : u"no"_s; };
+    z.append({u"kind"_s, artName(e.art)});
+    if (e.art == artSicherheit) {
+        if (e.kategorieGeschuetzt)
+            z.append({u"protected-category"_s, QString::number(*e.kategorieGeschuetzt)});
+    } else {
+        if (a.zustand)
+            z.append({u"state"_s, *a.zustand == 0 ? u"gas"_s : u"liquid"_s});
+        if (a.gruppe)
+            z.append({u"group"_s, QString::number(*a.gruppe + 1)});
+        if (a.instabil)
+            z.append({u"unstable"_s, jaNein(*a.instabil)});
+        if (a.ueber350)
+            z.append({u"above-350"_s, jaNein(*a.ueber350)});
+        double wert = 0;
+        const auto zahl = [&](const QString& spalte, const QString& text) {
+            if (!text.trimmed().isEmpty() && pruefeZahl(spalte, text, &wert).isEmpty())
+                z.append({spalte, QString::number(wert, 'f', 2).remove(QRegularExpression(u"\\.?0+$"_s))});
+        };
+        zahl(u"ps"_s, a.psText);
+        zahl(u"volume"_s, a.volumenText);
+        zahl(u"dn"_s, a.dnText);
+    }
+    if (!mitBetrSichV)
+        z.append({u"no-betrsichv"_s, u"yes"_s});
+    return z;
 }
 
 Meldung imZustandBewerten(CalculationState& st, const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {

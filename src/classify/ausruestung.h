@@ -83,6 +83,8 @@ struct Ergebnis {
     // The steps under the directive and the one under BetrSichV, in both languages.
     QList<SprachText> begruendung;
     SprachText betrSichV;
+    // The answers it was classified from, for its register line.
+    GeraetAnfrage anfrage;
 };
 
 // Classifies the item of kind a.art (artSicherheit or artDruckhaltend). A safety accessory needs no
@@ -106,6 +108,11 @@ void inZustand(const Ergebnis& e, CalculationState& st);
 // The item as a classification of the program (classify/klassifizierung.h): the state filled as
 // inZustand does, the result rows and notes, no examinations planned (it has none of its own).
 Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf);
+
+// The item's answers as the cells of a register line (kind, the category of the protected equipment;
+// or state, fluid group, the two raising answers, PS, V, DN; no-betrsichv), in the order of the
+// register's columns.
+QList<std::pair<QString, QString>> registerZellen(const Ergebnis& e, bool mitBetrSichV);
 
 // The window's road: classifies the item and, when it classified, puts its result into the state
 // (inZustand, st.ausruestung). Returns the error or no message.

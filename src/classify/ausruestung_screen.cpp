@@ -45,6 +45,19 @@ int art(const CalculationState& st) {
 
 AusruestungScreen::AusruestungScreen(AppContext& ctx, QWidget* parent) : Screen(ctx, parent) {
     setObjectName(u"AusruestungScreen"_s);
+    // Editing a register line's answers: the line's answers stand in the fields, its choice is marked.
+    const RegisterAngaben::Vorgabe* v = ctx.nav.registerVorgabe();
+    if (!v || v->antworten.art != art(ctx.state))
+        return;
+    const GeraetAnfrage& a = v->antworten;
+    m_bisher = a.art == Ausruestung::artSicherheit ? a.kategorieGeschuetzt.value_or(0) : -1;
+    m_zustand = a.zustand.value_or(0);
+    m_gruppe = a.gruppe.value_or(0);
+    m_instabil = a.instabil.value_or(0) == 1;
+    m_ueber350 = a.ueber350.value_or(0) == 1;
+    m_ps = SizingFlow::filtern(a.psText);
+    m_v = SizingFlow::filtern(a.volumenText);
+    m_dn = SizingFlow::filtern(a.dnText);
 }
 
 void AusruestungScreen::_ergebnis(const GeraetAnfrage& a) {
@@ -126,7 +139,10 @@ void AusruestungScreen::_sicherheit(QVBoxLayout* spalte) {
                 : k + st.textSprache(u" wie das zu schützende Gerät (Satz 2)"_s,
                                      u" as the protected equipment (second sentence)"_s);
         auto* knopf = new Ui::Flaeche(u"geschuetzt%1"_s.arg(wahl));
-        knopf->setStyleSheet(u"#geschuetzt%1 { border: 1px solid black; border-radius: 8px; }"_s.arg(wahl));
+        knopf->setStyleSheet(
+            m_bisher == wahl ? u"#geschuetzt%1 { border: 3px solid %2; border-radius: 8px; }"_s.arg(wahl).arg(
+                                   Ui::braun.name())
+                             : u"#geschuetzt%1 { border: 1px solid black; border-radius: 8px; }"_s.arg(wahl));
         auto* knopfSpalte = new QVBoxLayout(knopf);
         knopfSpalte->setContentsMargins(8, 6, 8, 6);
         knopfSpalte->setSpacing(0);
@@ -136,9 +152,12 @@ void AusruestungScreen::_sicherheit(QVBoxLayout* spalte) {
         u->setAttribute(Qt::WA_TransparentForMouseEvents);
         knopfSpalte->addWidget(l);
         knopfSpalte->addWidget(u);
-        Ui::benennen(knopf, label, kurz);
+        if (m_bisher == wahl)
+            knopfSpalte->addWidget(Ui::registerAngabe(int(st.sprache), fontSize(12)));
+        Ui::benennen(knopf, label,
+                     m_bisher == wahl ? kurz + u"; "_s + Ui::registerAngabeText(int(st.sprache)) : kurz);
         connect(knopf, &Ui::Flaeche::clicked, this, [this, wahl] { _kategorieWaehlen(wahl); });
-        if (wahl == 0)
+        if (m_bisher >= 0 ? wahl == m_bisher : wahl == 0)
             setAnfangsFokus(knopf);
         spalte->addWidget(knopf);
     }

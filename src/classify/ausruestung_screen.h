@@ -44,4 +44,6 @@ private:
     bool m_psMarkiert = false;
     bool m_groesseMarkiert = false;
     QString m_fehler;
+    // Editing a register line's safety accessory: its choice (0 by the rule, 1..4 the category), else -1.
+    int m_bisher = -1;
 };

@@ -227,8 +227,7 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                       u"neue Kalkulation"_s, u"new calculation"_s, u"neueKalkulationButton"_s, true});
     eintraege.append({MaterialIcon::assignment, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); },
                       u"Module"_s, u"modules"_s, u"moduleButton"_s, true});
-    // An accessory has no examinations of its own and, as a safety accessory, no chart; it is not a
-    // line of the register's kinds.
+    // An accessory has no examinations of its own and, as a safety accessory, no chart.
     const bool zubehoer = st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1));
     if (!zubehoer || st.diagrammNr > 0)
         eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
@@ -246,12 +245,11 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
                           u"Anmerkung besondere Druckgeräte"_s, u" note special pressure equipment"_s,
                           u"anmerkungButton"_s, true});
     // Editing a register line's answers: they go back to that line.
-    if (m_ctx.nav.registerVorgabe() && !zubehoer)
+    if (m_ctx.nav.registerVorgabe())
         eintraege.append({iconUebernehmen, [this] { imRegisterUebernehmen(); }, u"Im Register übernehmen"_s,
                           u"Save to register"_s, u"imRegisterUebernehmenButton"_s, true});
-    if (!zubehoer)
-        eintraege.append({iconZumRegister, [this] { zumRegister(); }, u"Zum Register hinzufügen"_s,
-                          u"Add to register"_s, u"zumRegisterButton"_s, true});
+    eintraege.append({iconZumRegister, [this] { zumRegister(); }, u"Zum Register hinzufügen"_s,
+                      u"Add to register"_s, u"zumRegisterButton"_s, true});
     eintraege.append({MaterialIcon::pictureAsPdf, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::pdfHeader); },
                       u"Header pdf-Datei"_s, u"Header pdf-file"_s, u"headerPdfButton"_s, true});
     // The report prints the rows of this build, exactly what the table shows, and after them the

@@ -1,13 +1,20 @@
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "chart/page_module.h"
 #include "classify/ausruestung_screen.h"
 #include "questionnaire/auswahl_liste.h"
+#include "register/register_screen.h"
+#include "register/register_sitzung.h"
 #include "results/result_screen.h"
 #include "test_support.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -96,6 +103,86 @@ private slots:
         QVERIFY(alles.contains(u"Kategorie II (nach DN, die höhere; Anhang II Nr. 3)"_s));
         QCOMPARE(t.state.diagrammNr, qint64(6));
         QVERIFY(r->findChild<QWidget*>(u"diagrammButton"_s));
+    }
+
+    // A register line of a safety accessory edited in the window: its choice is marked, the new one
+    // goes back to the line, which classifies to it.
+    void registerZeileBearbeiten() {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"sv.csv"_s);
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("id;kind;protected-category\nSV-1;safety-accessory;2\n");
+        f.close();
+        TestApp t;
+        t.app->navigator().registerOeffnen(pfad);
+        TestApp::verarbeiten();
+        auto* reg = t.topAs<RegisterScreen>();
+        QVERIFY(reg);
+        QVERIFY(QTest::qWaitFor([reg] { return !reg->laedt(); }, 60000));
+        TestApp::verarbeiten();
+        QVERIFY(reg->angabenBearbeiten(0));
+        TestApp::verarbeiten();
+        AuswahlListe* liste = t.topAs<AuswahlListe>();
+        QVERIFY(liste);
+        for (Ui::Flaeche* fl : liste->findChildren<Ui::Flaeche*>()) {
+            auto* l = fl->findChild<QLabel*>(u"optionLabel"_s);
+            if (l && l->text() == u"Ausrüstungsteil mit Sicherheitsfunktion"_s) {
+                klick(fl);
+                break;
+            }
+        }
+        AusruestungScreen* s = t.topAs<AusruestungScreen>();
+        QVERIFY(s);
+        // The line's answer is marked.
+        QVERIFY(finde<Ui::Flaeche>(s, u"geschuetzt2"_s)->styleSheet().contains(u"3px"_s));
+        klick(finde<Ui::Flaeche>(s, u"geschuetzt3"_s));
+        ResultScreen* r = t.topAs<ResultScreen>();
+        QVERIFY(r);
+        QCOMPARE(t.state.kategorie, qint64(3));
+        {
+            // The result screen goes once the line is written.
+            QPointer<ResultScreen> ergebnis = r;
+            klick(finde<Ui::Flaeche>(r, u"imRegisterUebernehmenButton"_s));
+            if (QMessageBox* box =
+                    ergebnis ? ergebnis->findChild<QMessageBox*>(u"uebernehmenHinweis"_s) : nullptr)
+                QFAIL(qPrintable(box->text()));
+        }
+        QCOMPARE(t.topAs<RegisterScreen>(), reg);
+        QFile nachher(pfad);
+        QVERIFY(reg->speichern());
+        QVERIFY(nachher.open(QIODevice::ReadOnly));
+        QCOMPARE(nachher.readAll(), QByteArray("id;kind;protected-category\nSV-1;safety-accessory;3\n"));
+        nachher.close();
+
+        // Back to the rule: the cell is emptied, the line is category IV.
+        QVERIFY(reg->angabenBearbeiten(0));
+        TestApp::verarbeiten();
+        liste = t.topAs<AuswahlListe>();
+        QVERIFY(liste);
+        for (Ui::Flaeche* fl : liste->findChildren<Ui::Flaeche*>()) {
+            auto* l = fl->findChild<QLabel*>(u"optionLabel"_s);
+            if (l && l->text() == u"Ausrüstungsteil mit Sicherheitsfunktion"_s) {
+                klick(fl);
+                break;
+            }
+        }
+        s = t.topAs<AusruestungScreen>();
+        QVERIFY(s);
+        klick(finde<Ui::Flaeche>(s, u"geschuetzt0"_s));
+        r = t.topAs<ResultScreen>();
+        QVERIFY(r);
+        {
+            // The result screen goes once the line is written.
+            QPointer<ResultScreen> ergebnis = r;
+            klick(finde<Ui::Flaeche>(r, u"imRegisterUebernehmenButton"_s));
+            if (QMessageBox* box =
+                    ergebnis ? ergebnis->findChild<QMessageBox*>(u"uebernehmenHinweis"_s) : nullptr)
+                QFAIL(qPrintable(box->text()));
+        }
+        QVERIFY(reg->speichern());
+        QVERIFY(nachher.open(QIODevice::ReadOnly));
+        QCOMPARE(nachher.readAll(), QByteArray("id;kind;protected-category\nSV-1;safety-accessory;\n"));
     }
 };
 
