@@ -6,7 +6,7 @@
 //
 // Prints the longest gap in wall time and, beside it, the UI thread's CPU time in that gap (the
 // machine may be shared, so wall time alone can hide who was busy), the load's total time and the
-// rows shown.
+// rows shown; then the times of sorting and filtering the loaded table.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -121,5 +121,23 @@ int main(int argc, char** argv) {
     std::printf("longest gap of the 5 ms timer: %.1f ms wall (UI thread CPU in it: %.1f ms)\n",
                 groessteLuecke, cpuInLuecke);
     std::printf("most UI thread CPU between two ticks: %.1f ms; ticks: %d\n", groessteCpuLuecke, takte);
+
+    // Sorting and filtering the loaded table as a click does it, each step with the events it
+    // posts (wall and UI thread CPU until the table shows the result).
+    const auto messen = [&](const char* was, const auto& schritt) {
+        const double cpu = threadCpuMs();
+        QElapsedTimer t;
+        t.start();
+        schritt();
+        QCoreApplication::processEvents();
+        std::printf("%s: %.1f ms wall, %.1f ms UI thread CPU, %d rows shown\n", was,
+                    double(t.nsecsElapsed()) / 1e6, threadCpuMs() - cpu,
+                    int(screen.tabelle()->model()->rowCount()));
+    };
+    messen("sort by id", [&] { screen.tabelle()->sortByColumn(1, Qt::AscendingOrder); });
+    messen("sort by next due month", [&] { screen.tabelle()->sortByColumn(9, Qt::DescendingOrder); });
+    messen("filter: due or overdue", [&] { screen.filter()->artSetzen(RegisterFilter::Art::faellig); });
+    messen("filter: failed lines", [&] { screen.filter()->artSetzen(RegisterFilter::Art::fehler); });
+    messen("filter: all", [&] { screen.filter()->artSetzen(RegisterFilter::Art::alle); });
     return 0;
 }

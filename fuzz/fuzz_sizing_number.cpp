@@ -1,7 +1,9 @@
 // Text typed into the sizing fields: the filter keeps a start of the text and is stable; what it
-// accepts reads to the same double as QString::toDouble; what it refuses changes nothing.
+// accepts reads to the same double as QString::toDouble; what it refuses (a PS·V beyond the range of numbers
+// too) changes nothing.
 #include <QStringList>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -66,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     st.listenFeld[1] = 0;
     st.druckPS = 7.0;
     const SizingFlow::Vorwaerts v = SizingFlow::vorwaerts(st, historie, text, u"50"_s);
-    if (SizingFlow::fehltBeimWeiter(feld)) {
+    // So is a PS whose PS·V lies beyond the range of numbers.
+    if (SizingFlow::fehltBeimWeiter(feld) || std::isinf(SizingFlow::wert(feld) * 50.0)) {
         PRUEFE(v.pressureInvalid && v.weiter == SizingFlow::Weiter::Bleiben);
         PRUEFE(gleicheBits(st.druckPS, 7.0));
         PRUEFE(historie.historie().isEmpty());

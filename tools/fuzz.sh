@@ -6,6 +6,8 @@
 #   bash tools/fuzz.sh --long [RUNS]    each target for RUNS executions (default 1000000), at low
 #                                       priority, before a release; the counts and rates go to
 #                                       build-fuzz/long-run.txt (all of them: about 7 1/2 hours)
+#   bash tools/fuzz.sh --long [RUNS] --jobs N   the same, N targets at a time (each uses one core;
+#                                       fuzz_report alone takes about 3 hours)
 # Extra arguments go to CMake (e.g. -DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,10 +15,12 @@ wurzel="$PWD"
 lang=0
 laeufe=1000000
 sekunden=30
+parallel=1
 if [[ "${1:-}" == "--long" ]]; then
   lang=1
   shift
   if [[ "${1:-}" =~ ^[0-9]+$ ]]; then laeufe="$1"; shift; fi
+  if [[ "${1:-}" == "--jobs" && "${2:-}" =~ ^[1-9][0-9]*$ ]]; then parallel="$2"; shift 2; fi
 elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   sekunden="$1"
   shift
@@ -42,7 +46,8 @@ else
   grenze=(-max_total_time="$sekunden")
   vorne=()
 fi
-for ziel in "${ziele[@]}"; do
+ziel_laufen() {
+  local ziel="$1" arbeit stats einheiten rate
   # New inputs go into the build tree; the seeds in the repository stay as they are.
   mkdir -p "build-fuzz/corpus/$ziel"
   # Each target runs in an empty working folder of its own, so that its check that nothing was
@@ -67,4 +72,25 @@ for ziel in "${ziele[@]}"; do
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' <<< "$stats")
     printf '%-24s %10s executions %8s/s\n' "$ziel" "$einheiten" "$rate" | tee -a build-fuzz/long-run.txt
   fi
-done
+}
+
+if (( parallel > 1 )); then
+  # Each target in a process of its own, at most that many at a time; the first that fails ends the run.
+  laufend=0
+  for ziel in "${ziele[@]}"; do
+    ziel_laufen "$ziel" &
+    if (( ++laufend >= parallel )); then
+      wait -n || { echo "a target failed"; kill $(jobs -p) 2>/dev/null; exit 1; }
+      (( laufend-- ))
+    fi
+  done
+  while (( laufend > 0 )); do
+    wait -n || { echo "a target failed"; kill $(jobs -p) 2>/dev/null; exit 1; }
+    (( laufend-- ))
+  done
+else
+  for ziel in "${ziele[@]}"; do
+    ziel_laufen "$ziel"
+  done
+fi
+

@@ -102,6 +102,9 @@ struct CalculationState {
     double fontSize30 = 0.0;
 
     // Current-language views of the question catalogue, published by the questionnaire's build
+    // when they are not yet in the language of the calculation: katalogSprache says which they hold
+    // (0 German, 1 English, -1 none yet)
+    Int katalogSprache = -1;
     QString titel1, titel2, titel3, titel4, titel5, titel6, titel8, titel9, titel11;
     QStringList item10, item11, item12;
     QStringList item20, item21, item22;

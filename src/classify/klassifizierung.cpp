@@ -202,30 +202,68 @@ Klassifizierung klassifiziere(const GeraetAnfrage& a) {
 
 Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lauf& lauf,
                               bool mitBegruendung) {
-    // The accessories of Directive 2014/68/EU are classified by Annex II points 2 and 3, not by the
-    // questionnaire.
-    if (Ausruestung::istAusruestung(anfrage.art))
-        return Ausruestung::klassifizierung(anfrage, lauf);
-    Klassifizierung k;
-    GeraetAnfrage a = anfrage;
-    FluidHinweise fluidNotizen;
-    if (!a.fluid.trimmed().isEmpty()) {
-        k.fehler = fluidAntworten(a, fluidNotizen);
-        if (!k.fehler.isEmpty())
-            return k;
-    }
-    k.stichtag = lauf.stichtag;
-    CalculationState& st = k.st;
+    Klassifizierer klassifizierer;
+    return klassifizierer.klassifiziere(anfrage, lauf, mitBegruendung);
+}
+
+Klassifizierer::Klassifizierer()
+    : m_historie(std::make_unique<ListProvider>()), m_zeilen(std::make_unique<AusgabeZeilenSpeicher>()) {}
+
+Klassifizierer::~Klassifizierer() = default;
+
+// The state as a fresh calculation has it once the questionnaire was built the first time: the
+// new-calculation reset done, the catalogue published in the language, question 1 on screen.
+const Klassifizierer::Vorlage& Klassifizierer::vorlage(qint64 sprache, bool mitBetrSichV,
+                                                       bool mitBegruendung) {
+    for (const Vorlage& v : std::as_const(m_vorlagen))
+        if (v.sprache == sprache && v.mitBetrSichV == mitBetrSichV && v.mitBegruendung == mitBegruendung)
+            return v;
+    Vorlage v{sprache, mitBetrSichV, mitBegruendung, {}};
+    CalculationState& st = v.leer.st;
     st.begruendung.setAufzeichnen(mitBegruendung);
-    st.sprache = a.sprache;
-    st.mitBetrSichV = a.mitBetrSichV;
-    if (!a.mitBetrSichV)
+    st.sprache = sprache;
+    st.mitBetrSichV = mitBetrSichV;
+    if (!mitBetrSichV)
         st.iconBetrsichv[0] = CalculationState::iconRadioUnchecked;
     // The result rows read the sizes the start screen stores; take those of the default window.
     st.fontSizesSetzen(1000);
     st.neuStartGewuenscht = true;
-
     ListProvider historie;
+    QuestionnaireFlow fragen(st, historie);
+    fragen.setRueckschritteMerken(false);
+    fragen.aufbauen();
+    m_vorlagen.append(std::move(v));
+    return m_vorlagen.constLast();
+}
+
+const Klassifizierung& Klassifizierer::klassifiziere(const GeraetAnfrage& anfrage,
+                                                     const Pruefplan::Lauf& lauf, bool mitBegruendung) {
+    Klassifizierung& k = m_k;
+    // The accessories of Directive 2014/68/EU are classified by Annex II points 2 and 3, not by the
+    // questionnaire.
+    if (Ausruestung::istAusruestung(anfrage.art)) {
+        k = Ausruestung::klassifizierung(anfrage, lauf);
+        return k;
+    }
+    GeraetAnfrage a = anfrage;
+    FluidHinweise fluidNotizen;
+    if (!a.fluid.trimmed().isEmpty()) {
+        Meldung fehler = fluidAntworten(a, fluidNotizen);
+        if (!fehler.isEmpty()) {
+            // Refused before any question: no state of a calculation.
+            k = Klassifizierung();
+            k.fehler = std::move(fehler);
+            return k;
+        }
+    }
+    // Assigned, not rebuilt: the lists of the state are shared with the template until written.
+    k = vorlage(a.sprache, a.mitBetrSichV, mitBegruendung).leer;
+    k.stichtag = lauf.stichtag;
+    CalculationState& st = k.st;
+
+    ListProvider& historie = *m_historie;
+    historie.clearHistorie();
+    // A new questionnaire on the template: its build finds the reset done and question 1 set up.
     QuestionnaireFlow fragen(st, historie);
     fragen.setRueckschritteMerken(false);
     fragen.aufbauen();
@@ -292,7 +330,7 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
     // After the flow: the new-calculation reset at its start empties the notes.
     for (qsizetype i = 0; i < fluidNotizen.de.size(); ++i)
         st.newNote(fluidNotizen.de.at(i), fluidNotizen.en.at(i));
-    k.zeilen = generateAusgabeDaten(st);
+    k.zeilen = m_zeilen->zeilen(st);
     if (st.datanote1.size() == 2)
         k.notizen = st.datanote1.at(st.sprache == 0 ? 0 : 1);
     // After the rows: they may set the external examination's remark that the planner reads.
@@ -311,7 +349,9 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
         mitPS.pbText.clear();
         mitPS.plan = Pruefplan::Angaben();
         mitPS.plan.beheizt = anfrage.plan.beheizt; // the heated vessel stays heated with PS
-        const Klassifizierung vergleich = klassifiziere(mitPS, lauf, false);
+        if (!m_vergleich)
+            m_vergleich = std::make_unique<Klassifizierer>();
+        const Klassifizierung& vergleich = m_vergleich->klassifiziere(mitPS, lauf, false);
         if (vergleich.fehler.isEmpty())
             k.ohnePb = ergebnis(vergleich.st);
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "app/calculation_state.h"
 #include "app/pruef_codes.h"
 #include "classify/anfrage.h"
@@ -57,6 +59,42 @@ Klassifizierung klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lau
                               bool mitBegruendung = true);
 // The same as of the current month.
 Klassifizierung klassifiziere(const GeraetAnfrage& anfrage);
+
+class ListProvider;
+class AusgabeZeilenSpeicher;
+
+// Classifies one item after another with the same result for each as klassifiziere(), for a register's
+// worker thread (one per thread): its calculation state, the question catalogue published into it
+// and its history are kept for the whole run. Each item starts from a copy of the state as the
+// new-calculation reset leaves it, set up once per language, BetrSichV choice and reasoning choice,
+// so nothing of the item before is left; the result rows that do not depend on the item's own
+// numbers are built once per distinct result.
+class Klassifizierer {
+public:
+    Klassifizierer();
+    ~Klassifizierer();
+    Klassifizierer(const Klassifizierer&) = delete;
+    Klassifizierer& operator=(const Klassifizierer&) = delete;
+
+    // Valid until the next call.
+    const Klassifizierung& klassifiziere(const GeraetAnfrage& anfrage, const Pruefplan::Lauf& lauf,
+                                         bool mitBegruendung = true);
+
+private:
+    struct Vorlage {
+        qint64 sprache = 0;
+        bool mitBetrSichV = true;
+        bool mitBegruendung = true;
+        Klassifizierung leer; // the state after the new-calculation reset and the first build
+    };
+    const Vorlage& vorlage(qint64 sprache, bool mitBetrSichV, bool mitBegruendung);
+
+    QList<Vorlage> m_vorlagen; // a few: one per language, BetrSichV choice and reasoning choice
+    Klassifizierung m_k;
+    std::unique_ptr<ListProvider> m_historie;
+    std::unique_ptr<AusgabeZeilenSpeicher> m_zeilen;
+    std::unique_ptr<Klassifizierer> m_vergleich; // the same item with PS, for an item with P_B
+};
 
 // The answer the request gives to question q of the questionnaire, as the index of its option.
 std::optional<int> antwortAufFrage(const GeraetAnfrage& a, int q);

@@ -2,7 +2,6 @@
 #include <QSaveFile>
 #include <QThread>
 
-#include "app/atomic_file.h"
 #include "cli/batch_aufruf.h"
 #include "cli/befehl_hilfen.h"
 #include "cli/befehle.h"
@@ -16,7 +15,7 @@ using namespace Befehl;
 
 namespace {
 
-// CSV and JSON are written while the register is read; a file replaces an existing one only once it
+// The output is written while the register is read; a file replaces an existing one only once it
 // is complete, and is not made at all when the run fails.
 int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
                const RegisterAusgabe::RegisterOptionen& optionen, const QString& ics, int erinnerungTage) {
@@ -34,11 +33,14 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
             return fehler(u"cannot write %1: %2"_s.arg(ausgabe, ausgabeDatei.errorString()));
         ziel = &ausgabeDatei;
     }
+    const auto melden = [&](const Meldung& f) {
+        err() << eingabe << ": " << f.registerText() << "\n";
+        ++fehlerZahl;
+    };
     const RegisterAusgabe::RegisterLauf reg =
-        RegisterAusgabe::registerSchreiben(datei, *ziel, optionen, [&](const Meldung& f) {
-            err() << eingabe << ": " << f.registerText() << "\n";
-            ++fehlerZahl;
-        });
+        optionen.format == RegisterAusgabe::Format::xlsx
+            ? RegisterAusgabe::mappeSchreiben(datei, *ziel, optionen, melden)
+            : RegisterAusgabe::registerSchreiben(datei, *ziel, optionen, melden);
     // Said once: a register that is not UTF-8 was taken as German Excel saves CSV; the columns that
     // answer nothing.
     if (reg.windows1252)
@@ -46,6 +48,10 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
     if (!reg.ignoriert.isEmpty())
         err() << eingabe << ": " << reg.ignoriert.befehlszeilenText() << "\n";
     err().flush();
+    if (!reg.ausgabeFehler.isEmpty()) {
+        ausgabeDatei.cancelWriting();
+        return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);
+    }
     if (!reg.schreibFehler.isEmpty()) {
         ausgabeDatei.cancelWriting();
         return fehler(u"cannot write %1: %2"_s.arg(ausgabe.isEmpty() ? u"standard output"_s : ausgabe,
@@ -115,43 +121,9 @@ int batchBefehl(const QStringList& argumente) {
     if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(anfang) &&
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
-    if (*format != RegisterAusgabe::Format::xlsx)
-        return batchStrom(
-            datei, eingabe, ausgabe,
-            {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, a.eigeneSpalten}, ics,
-            erinnerungTage);
-    // A workbook is made whole in memory.
-    const QByteArray inhalt = datei.readAll();
-    const RegisterAusgabe::Register reg =
-        RegisterAusgabe::register_(inhalt, *format, lauf, !ics.isEmpty(), dialekt, a.eigeneSpalten);
-    for (const Meldung& f : reg.fehler)
-        err() << eingabe << ": " << f.registerText() << "\n";
-    if (reg.windows1252)
-        err() << eingabe << ": read as Windows-1252 (ANSI)\n";
-    if (!reg.ignoriert.isEmpty())
-        err() << eingabe << ": " << reg.ignoriert.befehlszeilenText() << "\n";
-    err().flush();
-    if (!reg.ausgabeFehler.isEmpty())
-        return fehler(u"the workbook was not written: "_s + reg.ausgabeFehler);
-    const QByteArray bytes = reg.bytes();
-    if (!bytes.isEmpty()) {
-        if (ausgabe.isEmpty()) {
-            aus().flush();
-            QFile standard;
-            if (!standard.open(stdout, QIODevice::WriteOnly) || standard.write(bytes) != bytes.size() ||
-                !standard.flush())
-                return fehler(u"cannot write to standard output"_s);
-        } else {
-            const QString problem = speichereAtomar(ausgabe, bytes);
-            if (!problem.isEmpty())
-                return fehler(u"cannot write %1: %2"_s.arg(ausgabe, problem));
-        }
-    }
-    // The calendar holds the examinations of every good line, as the output does.
-    if (!ics.isEmpty() && (reg.gut > 0 || reg.fehler.isEmpty())) {
-        const QString problem = schreibeKalender(ics, reg.termine, erinnerungTage);
-        if (!problem.isEmpty())
-            return fehler(problem);
-    }
-    return reg.fehler.isEmpty() ? 0 : 1;
+    // CSV and JSON are written while the register is read; a workbook from the CSV text, row by row.
+    return batchStrom(
+        datei, eingabe, ausgabe,
+        {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, a.eigeneSpalten}, ics,
+        erinnerungTage);
 }

@@ -883,7 +883,7 @@ void fristenNachTabelle1(CalculationState& st, int zeile, bool begruenden) {
         st.fristWip = z.innere;
         st.fristWfp = z.festigkeit;
     }
-    if (begruenden)
+    if (begruenden && st.begruendung.aufzeichnen())
         st.begruendung.schritt(Teil::betrSichV, Text::fristenHerkunft(pD, zeile, st.fristWap, st.fristWaep,
                                                                       st.fristWip, st.fristWfp));
 }

@@ -465,6 +465,7 @@ constexpr Ansicht ansichten[9] = {
 } // namespace
 
 void veroeffentlichen(CalculationState& st) {
+    st.katalogSprache = st.sprache == 0 ? 0 : 1;
     for (const KatalogFrage& f : katalog()) {
         const FrageText& text = st.sprache == 0 ? f.deutsch : f.englisch;
         const Ansicht& ansicht = ansichten[frageIndex(f.nummer)];

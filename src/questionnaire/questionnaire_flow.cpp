@@ -56,7 +56,9 @@ void QuestionnaireFlow::aufbauen(double fensterBreite, double fensterHoehe) {
 }
 
 void QuestionnaireFlow::aufbauen() {
-    QuestionCatalogue::veroeffentlichen(m_st);
+    // Published once per language: the views stay until the language changes.
+    if (m_st.katalogSprache != (m_st.sprache == 0 ? 0 : 1))
+        QuestionCatalogue::veroeffentlichen(m_st);
     if (m_st.neuStartGewuenscht)
         neuStart();
     m_st.neuStartGewuenscht = false;

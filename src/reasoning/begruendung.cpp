@@ -3,7 +3,12 @@
 #include "app/number_format.h"
 #include "app/pruef_codes.h"
 
+#include <QHashFunctions>
+
+#include <array>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +65,7 @@ QStringList Begruendung::texte(qint64 sprache, bool mitBetrSichV) const {
 
 namespace {
 
-BegruendungsSchritt groessenName(const Groesse& g) {
+BegruendungsSchritt groessenNameText(const Groesse& g) {
     const QString z = BegruendungText::zahl(g.wert);
     switch (g.art) {
     case Groesse::Art::ps:
@@ -81,6 +86,25 @@ BegruendungsSchritt groessenName(const Groesse& g) {
         return {u"P_B·DN = "_s + z + u" bar·mm"_s, u"P_B·DN = "_s + z + u" bar·mm"_s};
     }
     return {};
+}
+
+// The rules of one item name its few quantities again and again: each thread keeps the names of
+// the last few it wrote.
+BegruendungsSchritt groessenName(const Groesse& g) {
+    struct Name {
+        Groesse::Art art = Groesse::Art::ps;
+        double wert = std::numeric_limits<double>::quiet_NaN(); // equal to nothing
+        BegruendungsSchritt text;
+    };
+    thread_local std::array<Name, 8> namen;
+    thread_local size_t naechster = 0;
+    for (const Name& n : namen)
+        if (n.art == g.art && n.wert == g.wert && std::signbit(n.wert) == std::signbit(g.wert))
+            return n.text;
+    Name& n = namen[naechster];
+    naechster = (naechster + 1) % namen.size();
+    n = {g.art, g.wert, groessenNameText(g)};
+    return n.text;
 }
 
 } // namespace
@@ -125,19 +149,42 @@ BegruendungsSchritt Vergleiche::bandText(const Groesse& g, const Liste& liste) {
     BegruendungsSchritt s = groessenName(g);
     if (!hatUnten && !hatOben)
         return s;
-    QStringList de, en;
-    if (hatUnten) {
-        const QString z = BegruendungText::zahl(unten);
-        de.append((untenStreng ? u"über "_s : u"mindestens "_s) + z);
-        en.append((untenStreng ? u"above "_s : u"at least "_s) + z);
+    // The band's words depend on its boundaries only, which are the few of the tables: each thread
+    // (a register's worker) keeps those it has put into words.
+    struct Band {
+        bool hatUnten, untenStreng, hatOben, obenStreng;
+        double unten, oben;
+        bool operator==(const Band&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Band& b) const {
+            return qHashMulti(0, b.hatUnten, b.untenStreng, b.hatOben, b.obenStreng, b.unten, b.oben);
+        }
+    };
+    thread_local std::unordered_map<Band, BegruendungsSchritt, Hash> worte;
+    const Band band{hatUnten, untenStreng, hatOben, obenStreng, hatUnten ? unten : 0.0, hatOben ? oben : 0.0};
+    auto it = worte.find(band);
+    if (it == worte.end()) {
+        QStringList de, en;
+        if (hatUnten) {
+            const QString z = BegruendungText::zahl(unten);
+            de.append((untenStreng ? u"über "_s : u"mindestens "_s) + z);
+            en.append((untenStreng ? u"above "_s : u"at least "_s) + z);
+        }
+        if (hatOben) {
+            const QString z = BegruendungText::zahl(oben);
+            de.append((obenStreng ? u"unter "_s : u"höchstens "_s) + z);
+            en.append((obenStreng ? u"below "_s : u"at most "_s) + z);
+        }
+        if (worte.size() >= 1024)
+            worte.clear();
+        it = worte
+                 .emplace(band,
+                          BegruendungsSchritt{u": "_s + de.join(u" und "_s), u": "_s + en.join(u" and "_s)})
+                 .first;
     }
-    if (hatOben) {
-        const QString z = BegruendungText::zahl(oben);
-        de.append((obenStreng ? u"unter "_s : u"höchstens "_s) + z);
-        en.append((obenStreng ? u"below "_s : u"at most "_s) + z);
-    }
-    s.de += u": "_s + de.join(u" und "_s);
-    s.en += u": "_s + en.join(u" and "_s);
+    s.de += it->second.de;
+    s.en += it->second.en;
     return s;
 }
 
@@ -309,7 +356,10 @@ BegruendungsSchritt diagramm(const BegruendungsSchritt& warum, qint64 nr) {
                          u"chart "_s + n + u" (PED Annex II Table "_s + n + u")"_s});
 }
 
-BegruendungsSchritt fristenHerkunft(qint64 pD, int zeile, qint64 wap, qint64 waep, qint64 wip, qint64 wfp) {
+namespace {
+
+BegruendungsSchritt fristenHerkunftText(qint64 pD, int zeile, qint64 wap, qint64 waep, qint64 wip,
+                                        qint64 wfp) {
     BegruendungsSchritt herkunft;
     if (pD == PrueferCode::befaehigtePerson) {
         herkunft = {u"Fristen: höchstens zehn Jahre für die Prüfung der Druckanlage (Nr. 5.3) und die "
@@ -335,6 +385,24 @@ BegruendungsSchritt fristenHerkunft(qint64 pD, int zeile, qint64 wap, qint64 wae
         return {u"Fristen: keine, da niemand prüft"_s, u"Intervals: none, as nobody examines"_s};
     }
     return folgt(herkunft, fristen(wap, waep, wip, wfp));
+}
+
+} // namespace
+
+BegruendungsSchritt fristenHerkunft(qint64 pD, int zeile, qint64 wap, qint64 waep, qint64 wip, qint64 wfp) {
+    // A register's lines share a few dozen of these steps: each thread (a register's worker) keeps
+    // the texts it has put together.
+    using Schluessel = std::array<qint64, 6>;
+    struct Hash {
+        size_t operator()(const Schluessel& k) const { return qHashRange(k.begin(), k.end()); }
+    };
+    thread_local std::unordered_map<Schluessel, BegruendungsSchritt, Hash> gemacht;
+    const Schluessel k{pD, zeile, wap, waep, wip, wfp};
+    if (const auto it = gemacht.find(k); it != gemacht.end())
+        return it->second;
+    if (gemacht.size() >= 256)
+        gemacht.clear();
+    return gemacht.emplace(k, fristenHerkunftText(pD, zeile, wap, waep, wip, wfp)).first->second;
 }
 
 BegruendungsSchritt folgt(const BegruendungsSchritt& a, const BegruendungsSchritt& b) {

@@ -1,5 +1,7 @@
 #include "register/baugruppen_register.h"
 
+#include <QBuffer>
+
 #include "classify/ausruestung.h"
 #include "register/json_text.h"
 
@@ -99,6 +101,13 @@ std::optional<Baugruppe::Bewertung> ausPosten(const QList<RegisterPosten>& poste
 }
 
 Ergebnis lesen(const QByteArray& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
+    QByteArray daten = eingabe; // shared, not copied: the buffer only reads it
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    return lesen(puffer, sprache, lauf);
+}
+
+Ergebnis lesen(QIODevice& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
     Ergebnis e;
     qint64 zeilenSprache = sprache.value_or(0);
     bool ersteZeile = true;

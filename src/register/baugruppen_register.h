@@ -56,6 +56,8 @@ struct Ergebnis {
 // Reads and classifies the register and sums up its assemblies; with a language every line is
 // classified in it.
 Ergebnis lesen(const QByteArray& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf);
+// The same from a device, block by block.
+Ergebnis lesen(QIODevice& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf);
 
 // The lines chosen in the register window as one assembly: named after the assembly they all name,
 // else "Auswahl" / "selection". A line that is not classified cannot be assessed: *fehler (when

@@ -47,7 +47,34 @@ void pruefplanFeld(JsonText& j, const Klassifizierung& k) {
 
 } // namespace
 
-void rohFelder(JsonText& j, const Klassifizierung& k) {
+namespace {
+
+void zeileJson(JsonText& j, const AusgabeZeile& z) {
+    j.beginObjekt()
+        .feld(u"label"_s, z.bezeichnung)
+        .feld(u"value"_s, z.wert)
+        .feld(u"heading"_s, istUeberschrift(z))
+        .endeObjekt();
+}
+
+} // namespace
+
+QStringView ZeilenJson::objekt(const AusgabeZeile& z) {
+    const Schluessel schluessel{z.bezeichnung.constData(), z.bezeichnung.size(), z.wert.constData(),
+                                z.wert.size(), z.schriftstaerke};
+    if (const auto it = m_eintraege.constFind(schluessel); it != m_eintraege.cend())
+        return it.value().json;
+    m_json.leeren();
+    zeileJson(m_json, z);
+    if (z.bezeichnung.isDetached() || z.wert.isDetached())
+        return m_json.ansicht(); // this line's own: not kept
+    if (m_eintraege.size() >= 4096)
+        m_eintraege.clear();
+    // A copy of its own size: the writer's room is some pages.
+    return m_eintraege.insert(schluessel, {z.bezeichnung, z.wert, m_json.ansicht().toString()}).value().json;
+}
+
+void rohFelder(JsonText& j, const Klassifizierung& k, ZeilenJson* zeilen) {
     const CalculationState& st = k.st;
     j.feld(u"kategorie"_s, st.kategorie)
         .feld(u"diagrammNr"_s, st.diagrammNr)
@@ -89,12 +116,12 @@ void rohFelder(JsonText& j, const Klassifizierung& k) {
         j.wert(zeile);
     j.endeListe();
     j.beginListe(u"rows"_s);
-    for (const AusgabeZeile& z : k.zeilen)
-        j.beginObjekt()
-            .feld(u"label"_s, z.bezeichnung)
-            .feld(u"value"_s, z.wert)
-            .feld(u"heading"_s, istUeberschrift(z))
-            .endeObjekt();
+    for (const AusgabeZeile& z : k.zeilen) {
+        if (zeilen)
+            j.rohWert(zeilen->objekt(z));
+        else
+            zeileJson(j, z);
+    }
     j.endeListe();
     pruefplanFeld(j, k);
     // The steps that decided, in the chosen language; those under BetrSichV only when it is included.

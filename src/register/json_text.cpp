@@ -131,6 +131,12 @@ JsonText& JsonText::wert(const QString& w) {
     return *this;
 }
 
+JsonText& JsonText::rohWert(QStringView json) {
+    trennen();
+    m_text.anhaengen(json);
+    return *this;
+}
+
 JsonText& JsonText::feld(const QString& s, const QString& w) {
     schluessel(s);
     return wert(w);

@@ -21,7 +21,16 @@ public:
     JsonText& feldZahl(const QString& schluessel, double wert);
     JsonText& wert(const QString& wert);
     JsonText& schluessel(const QString& schluessel);
+    // A value written as JSON already (an object, say), as the next element or member value.
+    JsonText& rohWert(QStringView json);
     QString text() const { return m_text.text().toString(); }
+    // The text written so far, valid until the next write.
+    QStringView ansicht() const { return m_text.text(); }
+    // Starts a new text, keeping the room made.
+    void leeren() {
+        m_text.leeren();
+        m_ersterEintrag = true;
+    }
     // Hands the text over without a copy; the writer is empty afterwards.
     QString nimmText() { return m_text.nimmText(); }
 

@@ -65,6 +65,7 @@ struct RegisterLauf {
     bool windows1252 = false;      // the CSV register was read as Windows-1252
     QStringList eigeneSpalten;     // the own columns written after the id (none without them)
     Meldung ignoriert;             // the columns Kesvano ignored (RegisterLeser::ignorierteSpaltenMeldung)
+    QString ausgabeFehler;         // why the workbook could not be made, else empty
 };
 
 // The examinations are planned as of the run's month.

@@ -44,6 +44,8 @@ signals:
 
 private:
     void warteAufEnde();
+    // On the loader's thread: the whole load, with jobs worker threads classifying.
+    void laden(const QByteArray& daten, int sprache, const Pruefplan::Lauf& lauf, int jobs);
 
     QThread* m_thread = nullptr;
     int m_generation = 0; // which load a finished signal belongs to

@@ -228,17 +228,17 @@ Stand saetzeLesen(QIODevice& eingabe, Spalten& spalten, const Empfaenger& empfae
     return stand;
 }
 
-Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
-               std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
+Ergebnis lesen(QIODevice& eingabe, const std::function<bool(const Zeile&)>& zeile, std::optional<int> sprache,
+               const Pruefplan::Lauf& lauf) {
     Ergebnis ergebnis;
     Spalten spalten;
     QSet<QString> gemeldet; // the missing columns already reported
+    Klassifizierer klassifizierer;
     const auto weiter = [&](Zeile& z) {
         if (sprache)
             z.anfrage.sprache = *sprache;
-        Klassifizierung k;
         if (z.fehler.isEmpty()) {
-            k = klassifiziere(z.anfrage, lauf);
+            const Klassifizierung& k = klassifizierer.klassifiziere(z.anfrage, lauf);
             z.fehler = k.fehler;
             if (z.fehler.isEmpty())
                 z.k = &k;
@@ -266,10 +266,7 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         z.fehler = problem;
         return weiter(z);
     };
-    QByteArray daten = eingabe; // shared, not copied: the buffer only reads it
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::ReadOnly);
-    const Stand stand = saetzeLesen(puffer, spalten, empfaenger);
+    const Stand stand = saetzeLesen(eingabe, spalten, empfaenger);
     if (!stand.fehler.isEmpty())
         ergebnis.fehler.append(stand.fehler);
     ergebnis.kopfGelesen = stand.kopfGelesen;
@@ -280,6 +277,14 @@ Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)
         ergebnis.ignoriert = ignorierteSpaltenMeldung(spalten);
     }
     return ergebnis;
+}
+
+Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
+               std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
+    QByteArray daten = eingabe; // shared, not copied: the buffer only reads it
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    return lesen(puffer, zeile, sprache, lauf);
 }
 
 int zeilenAnzahl(const QByteArray& eingabe) {

@@ -114,6 +114,9 @@ struct Ergebnis {
 // "lang" column says.
 Ergebnis lesen(const QByteArray& eingabe, const std::function<bool(const Zeile&)>& zeile,
                std::optional<int> sprache, const Pruefplan::Lauf& lauf);
+// The same from a device (CSV text block by block, so that only the record being read is kept).
+Ergebnis lesen(QIODevice& eingabe, const std::function<bool(const Zeile&)>& zeile, std::optional<int> sprache,
+               const Pruefplan::Lauf& lauf);
 
 // Lines of the file (line breaks, plus one for a last line without one), for a progress bar; 0 for a
 // workbook, whose rows are known only once it is unpacked.

@@ -1,5 +1,6 @@
 #include "register/register_modell.h"
 
+#include <cmath>
 #include <limits>
 
 #include "app/number_format.h"
@@ -383,7 +384,17 @@ void RegisterFilter::artSetzen(Art art) {
     if (art == m_art)
         return;
     m_art = art;
-    invalidateFilter();
+    neuFiltern();
+}
+
+// The rows again from the start, as one change of the layout: filtering in place would tell the
+// view of every run of rows that goes or comes, and a large register scatters thousands of them
+// (seconds at 100 000 lines). Sorted, the rows are sorted again with their sort values worked out
+// once.
+void RegisterFilter::neuFiltern() {
+    schluesselBerechnen(sortColumn());
+    invalidate();
+    schluesselVergessen();
 }
 
 void RegisterFilter::sucheSetzen(const QString& text) {
@@ -391,13 +402,13 @@ void RegisterFilter::sucheSetzen(const QString& text) {
     if (neu == m_suche)
         return;
     m_suche = neu;
-    invalidateFilter();
+    neuFiltern();
 }
 
 void RegisterFilter::suchZellenSetzen(SuchZellen zellen) {
     m_suchZellen = std::move(zellen);
     if (!m_suche.isEmpty())
-        invalidateFilter();
+        neuFiltern();
 }
 
 void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
@@ -405,7 +416,7 @@ void RegisterFilter::setSourceModel(QAbstractItemModel* modell) {
     QSortFilterProxyModel::setSourceModel(modell);
 }
 
-void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
+void RegisterFilter::schluesselBerechnen(int spalte) {
     if (m_modell && spalte >= 0 && spalte < m_modell->columnCount()) {
         const QList<RegisterPosten>& posten = m_modell->posten();
         const bool text = RegisterModell::istTextSpalte(spalte);
@@ -419,12 +430,38 @@ void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
             else
                 m_zahlen.append(m_modell->sortZahl(p, spalte));
         }
+        // An own column whose cells are all numbers (a year, a serial number) sorts by number.
+        if (spalte >= RegisterModell::anzahl) {
+            QList<double> zahlen;
+            zahlen.reserve(m_texte.size());
+            for (const QString& t : std::as_const(m_texte)) {
+                QString zahl = t.trimmed();
+                zahl.replace(u',', u'.');
+                bool ok = zahl.isEmpty();
+                const double wert = ok ? ohneWert : zahl.toDouble(&ok);
+                if (!ok || !std::isfinite(wert))
+                    break;
+                zahlen.append(wert);
+            }
+            if (zahlen.size() == m_texte.size()) {
+                m_zahlen = std::move(zahlen);
+                m_texte.clear();
+            }
+        }
     }
     m_schluesselSpalte = spalte;
-    QSortFilterProxyModel::sort(spalte, reihenfolge);
+}
+
+void RegisterFilter::schluesselVergessen() {
     m_schluesselSpalte = -1;
     m_zahlen.clear();
     m_texte.clear();
+}
+
+void RegisterFilter::sort(int spalte, Qt::SortOrder reihenfolge) {
+    schluesselBerechnen(spalte);
+    QSortFilterProxyModel::sort(spalte, reihenfolge);
+    schluesselVergessen();
 }
 
 bool RegisterFilter::lessThan(const QModelIndex& links, const QModelIndex& rechts) const {

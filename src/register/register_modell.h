@@ -124,6 +124,11 @@ protected:
     bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override;
 
 private:
+    // The sort values of column spalte for every source row, for the sort that follows.
+    void schluesselBerechnen(int spalte);
+    void schluesselVergessen();
+    void neuFiltern();
+
     Art m_art = Art::alle;
     QString m_suche;
     SuchZellen m_suchZellen;

@@ -16,4 +16,11 @@ namespace RegisterAusgabe {
 RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
                                const std::function<void(const Meldung&)>& fehlerMelden = {});
 
+// The register as a workbook (sheets of results and errors), written to ausgabe. The lines go through
+// the streamed run into a temporary CSV file, which is then read back row by row into a workbook
+// written in libxlsxwriter's constant-memory mode: memory does not grow with the register. The
+// errors are reported as registerSchreiben reports them; the errors sheet holds them too.
+RegisterLauf mappeSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
+                            const std::function<void(const Meldung&)>& fehlerMelden = {});
+
 } // namespace RegisterAusgabe

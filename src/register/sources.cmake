@@ -3,6 +3,7 @@
 list(APPEND KESVANO_REGISTER_SOURCES
   register/text_puffer.h
   register/zeichen_suche.h
+  register/register_fliessband.h
   register/csv.cpp
   register/json_text.cpp
   register/xlsx_paket.cpp

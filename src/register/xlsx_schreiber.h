@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 // Writing workbooks.
@@ -25,6 +26,32 @@ struct Blatt {
     QString name;
     QList<Spalte> spalten;
     QList<QStringList> zeilen;
+};
+
+// A workbook written sheet by sheet and row by row, as schreibe() writes it. With konstanterSpeicher
+// (libxlsxwriter's constant_memory mode) each row goes to the library's working file as it is written
+// and its texts are kept in the row (no shared string table), so that memory does not grow with the
+// rows; the sheets are then written one after another. The workbook is a private temporary file.
+class MappenSchreiber {
+public:
+    MappenSchreiber(int sprache, bool konstanterSpeicher, const QString& kennung = QString());
+    ~MappenSchreiber();
+    MappenSchreiber(const MappenSchreiber&) = delete;
+    MappenSchreiber& operator=(const MappenSchreiber&) = delete;
+
+    // Each returns false once something failed (then fehler() says what).
+    bool blattBeginnen(const QString& name, const QList<Spalte>& spalten);
+    bool zeile(const QList<QStringView>& felder);
+    // Ends the workbook; then datei() holds it.
+    bool schliessen();
+    QString fehler() const { return m_fehler; }
+    QString datei() const;
+
+private:
+    void blattBeenden();
+    struct Daten;
+    std::unique_ptr<Daten> d;
+    QString m_fehler;
 };
 
 // Writes the sheets as one workbook: header row bold and frozen, an autofilter over the table,

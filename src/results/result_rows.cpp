@@ -239,13 +239,11 @@ bool mitBesonderemDruckgeraet(const CalculationState& st) {
     return st.mitBetrSichV && st.besondersNr != u"0"_s;
 }
 
-QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
-    if (st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1)))
-        return Ausruestung::zeilen(*st.ausruestung, st.sprache, st.fontSize14, st.fontSize16,
-                                   st.mitBetrSichV);
-    Zeilen z(st);
-    const qint64 art = st.listenFeld[1];
-    const bool rohrleitung = art == 2;
+namespace {
+
+// The rows of the item's own numbers, which every item has for itself.
+void massZeilen(Zeilen& z, const CalculationState& st) {
+    const bool rohrleitung = st.listenFeld[1] == 2;
 
     z.ueberschrift(
         z.t(u"Angaben nach der Druckgeräterichtlinie 2014/68/EU"_s, u"Evaluation acc. PED 2014/68/EU"_s));
@@ -262,6 +260,13 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
         z.zeile(z.t(u"Druckdurchmesserprodukt PS*V"_s, u"pressure-diameter-product PS*DN"_s), produktText);
     else
         z.zeile(z.t(u"Druckinhaltsprodukt PS*V"_s, u"pressure-volume-product PS*V"_s), produktText);
+}
+
+// The rows below the numbers. Without P_B below PS they read only what AusgabeZeilenSpeicher::Schluessel
+// holds.
+void ergebnisZeilen(Zeilen& z, CalculationState& st) {
+    const qint64 art = st.listenFeld[1];
+    const bool rohrleitung = art == 2;
 
     QString geraeteart = u"--"_s;
     if (art == 0)
@@ -367,8 +372,76 @@ QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
     const qsizetype sprachIndex = st.sprache == 0 ? 0 : 1;
     if (sprachIndex < st.datanote1.size())
         z.zeile(z.t(u"Bemerkungen"_s, u"Remarks"_s), st.datanote1[sprachIndex]);
+}
 
+} // namespace
+
+QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
+    if (st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1)))
+        return Ausruestung::zeilen(*st.ausruestung, st.sprache, st.fontSize14, st.fontSize16,
+                                   st.mitBetrSichV);
+    Zeilen z(st);
+    massZeilen(z, st);
+    ergebnisZeilen(z, st);
     return z.ergebnis();
+}
+
+// The numbers only: results that differ in their texts alone are few, and the comparison tells them
+// apart.
+size_t qHash(const AusgabeZeilenSpeicher::Schluessel& s, size_t seed) {
+    return qHashMulti(seed, s.sprache, s.art, s.frage5, s.frage6, s.frage7, s.kategorie, s.diagrammNr,
+                      s.tabelleBetrSichV, s.prueferAnlage, s.prueferAnlageWiederkehrend, s.prueferDruckgeraet,
+                      s.fristWap, s.fristWaep, s.fristWip, s.fristWfp, s.datanote1.size());
+}
+
+QList<AusgabeZeile> AusgabeZeilenSpeicher::zeilen(CalculationState& st) {
+    // An accessory's rows come from its own result, which the key does not hold.
+    if (st.mitPB() || (st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1))))
+        return generateAusgabeDaten(st);
+    const Schluessel schluessel{st.sprache,
+                                st.mitBetrSichV,
+                                st.fontSize14,
+                                st.fontSize16,
+                                st.listenFeld[1],
+                                st.listenFeld[5],
+                                st.listenFeld[6],
+                                st.listenFeld[7],
+                                {st.item1Text.value(2), st.item1Text.value(3), st.item1Text.value(4),
+                                 st.item1Text.value(5), st.item1Text.value(6)},
+                                st.kategorie,
+                                st.diagrammNr,
+                                st.tabelleBetrSichV,
+                                st.besondersNr,
+                                st.besondersName,
+                                st.besondersUnterpunkt,
+                                st.prueferAnlage,
+                                st.prueferAnlageWiederkehrend,
+                                st.prueferDruckgeraet,
+                                st.fristWap,
+                                st.fristWaep,
+                                st.fristWip,
+                                st.fristWfp,
+                                st.bemerkungWap,
+                                st.bemerkungWaep,
+                                st.bemerkungWip,
+                                st.bemerkungWfp,
+                                st.datanote1};
+    Zeilen z(st);
+    massZeilen(z, st);
+    QList<AusgabeZeile> zeilen = z.ergebnis();
+    auto treffer = m_eintraege.constFind(schluessel);
+    if (treffer == m_eintraege.cend()) {
+        // A register has a few dozen distinct results; one with many more (notes naming each
+        // item's fluid and TS) starts again rather than grow.
+        if (m_eintraege.size() >= 512)
+            m_eintraege.clear();
+        Zeilen rest(st);
+        ergebnisZeilen(rest, st);
+        treffer = m_eintraege.insert(schluessel, Eintrag{rest.ergebnis(), st.bemerkungWaep});
+    }
+    zeilen.append(treffer->zeilen);
+    st.bemerkungWaep = treffer->bemerkungWaep;
+    return zeilen;
 }
 
 void ergebnisVerlassen(CalculationState& st, ListProvider& historie) {

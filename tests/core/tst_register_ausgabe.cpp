@@ -339,7 +339,7 @@ private slots:
                 QCOMPARE(d.felder.size(), kopf.size());
             QCOMPARE(aus.datensaetze.at(4).felder.at(1), u"E 3,\nNord"_s);
         }
-        for (const int jobs : {2, 3, 8}) {
+        for (const int jobs : {2, 3, 4, 8}) {
             const auto [andere, andereFehler, andereGut] = lauf_(jobs);
             QCOMPARE(andereGut, gut);
             QCOMPARE(andereFehler, fehler);

@@ -427,8 +427,9 @@ private slots:
         const QString fehlerBlatt = QString::fromUtf8(teil(m, u"xl/worksheets/sheet2.xml"_s));
         QVERIFY(fehlerBlatt.contains(u"<c r=\"A2\" s=\""_s));
         QVERIFY(fehlerBlatt.contains(u"<v>5</v>"_s));
-        const QString texte = QString::fromUtf8(teil(m, u"xl/sharedStrings.xml"_s));
-        QVERIFY(texte.contains(u"<t>Meldung</t>"_s));
+        // Written row by row (libxlsxwriter's constant memory): the texts are in their cells.
+        const QString texte = fehlerBlatt;
+        QVERIFY(texte.contains(u"t=\"inlineStr\"><is><t>Meldung</t>"_s));
         QVERIFY(texte.contains(u"column 'ps': '12.345'"_s) ||
                 texte.contains(u"column &apos;ps&apos;: &apos;12.345&apos;"_s));
         QCOMPARE(reg.fehler.size(), 1);

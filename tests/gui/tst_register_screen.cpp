@@ -562,6 +562,26 @@ private slots:
         QCOMPARE(lies(pfad), vorher);
     }
 
+    // An own column of numbers sorts by number (987 before 2019, an empty cell last), one with any
+    // other text as text.
+    void eigeneSpalteSortiert() {
+        TestApp t;
+        RegisterScreen* r =
+            geladen(t, schreibe(m_ordner, u"baujahr.csv"_s,
+                                "id,kind,state,group,betrsichv-group,ps,volume,special,Baujahr,Ort\n"
+                                "A,vessel,gas,2,2,10,50,none,2019,Halle 10\n"
+                                "B,vessel,gas,2,2,10,50,none,,Halle 2\n"
+                                "C,vessel,gas,2,2,10,50,none,987,Halle 1\n"));
+        QVERIFY(r);
+        QTableView* tabelle = r->tabelle();
+        tabelle->sortByColumn(RegisterModell::anzahl, Qt::AscendingOrder);
+        QCOMPARE(spalte(tabelle->model(), RegisterModell::id), (QStringList{u"C"_s, u"A"_s, u"B"_s}));
+        tabelle->sortByColumn(RegisterModell::anzahl + 1, Qt::AscendingOrder);
+        QCOMPARE(spalte(tabelle->model(), RegisterModell::id), (QStringList{u"C"_s, u"A"_s, u"B"_s}));
+        tabelle->sortByColumn(RegisterModell::anzahl + 1, Qt::DescendingOrder);
+        QCOMPARE(spalte(tabelle->model(), RegisterModell::id), (QStringList{u"B"_s, u"A"_s, u"C"_s}));
+    }
+
     // A register that German Excel saved as "CSV (Trennzeichen-getrennt)" is read, and the window says
     // how it was read.
     void windows1252ImFenster() {
