@@ -109,7 +109,8 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
     const CalculationState::Int zustand = m_st.listenFeld.value(2, CalculationState::nichtBeantwortet);
     switch (aktuelleListe) {
     case 0:
-        if (i >= 0 && i <= 2)
+        // The accessories of 2014/68/EU set up question 1 as the other kinds do.
+        if ((i >= 0 && i <= 2) || Ausruestung::artVonOption(auswahlTexte.value(i)))
             frageEinrichten(1);
         aktuelleListe = neueListe;
         break;

@@ -521,6 +521,24 @@ private slots:
         QCOMPARE(l.flow.anzahlListen, 3);
     }
 
+    // The accessories of 2014/68/EU: their own screen from question 1, and under number 0 they set up
+    // question 1 as the other kinds do.
+    void accessoriesOpenTheirScreen() {
+        Lauf l;
+        const int sicherheit = int(l.flow.auswahlTexte.indexOf(u"Ausrüstungsteil mit Sicherheitsfunktion"_s));
+        QVERIFY(sicherheit >= 3);
+        QCOMPARE(l.antworte(sicherheit), QList<Ziel>{Ziel::accessory});
+        QCOMPARE(l.st.listenFeld[1], 5);
+        QCOMPARE(l.flow.aktuelleListe, 1);
+
+        Lauf m;
+        QCOMPARE(m.antworte(1), QList<Ziel>{Ziel::sizing});
+        QCOMPARE(m.flow.aktuelleListe, 0);
+        const int druckhaltend = int(m.flow.auswahlTexte.indexOf(u"druckhaltendes Ausrüstungsteil"_s));
+        QVERIFY(m.antworte(druckhaltend).isEmpty());
+        QCOMPARE(m.flow.aktuelleListe, 1);
+    }
+
     void helpStoresTheOptionsTexts() {
         Lauf l;
         QCOMPARE(l.flow.hilfe(2), Ziel::help);
