@@ -1,15 +1,18 @@
 // Bytes as the parts the inspection of a workbook reads before Kesvano replaces it, split at NUL:
 // xl/workbook.xml, docProps/custom.xml, xl/styles.xml and the sheet xl/worksheets/sheet1.xml, in an
 // otherwise valid package. A part the bytes do not reach is a plain one of its kind; an empty part
-// is left out. A package with its workbook part is readable; each part is read on its own: without
-// the styles no cell counts as formatted, without the custom properties Kesvano did not write it,
-// and neither changes anything else found; a workbook the reader reads names at least one sheet;
+// is left out. A package with its workbook part is readable unless one of its parts is refused as
+// the reader refuses it (and then it is not replaced); each part is read on its own: without the
+// styles no cell counts as formatted, without the custom properties Kesvano did not write it, and
+// neither changes anything else found; a workbook the reader reads names at least one sheet;
 // whether it may be replaced reads the same in German and English. Nothing is written anywhere.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "pruefe.h"
 #include "register/register_dokument.h"
+#include "register/xlsx_paket.h"
 #include "register_pruefung.h"
 #include "xlsx_paket.h"
 
@@ -44,6 +47,17 @@ QByteArray paket(const QList<QByteArray>& teile, int ohne) {
     return XlsxPaket::paket(inhalt);
 }
 
+// Whether the part is refused as the reader refuses one (a document type declaration, nesting too
+// deep, a text longer than a cell holds).
+bool verweigert(const QByteArray& teil) {
+    if (teil.isEmpty())
+        return false;
+    Xlsx::TeilXml xml(teil, u"teil"_s);
+    while (xml.weiter()) {
+    }
+    return !xml.verweigerung().isEmpty();
+}
+
 bool gleichOhne(const Xlsx::Inhalt& a, const Xlsx::Inhalt& b, bool formate, bool kennung) {
     return a.lesbar == b.lesbar && a.blaetter == b.blaetter && a.formeln == b.formeln &&
            a.verbundeneZellen == b.verbundeneZellen && a.weiteres == b.weiteres &&
@@ -67,8 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
 
     const QByteArray ganz = paket(teile, -1);
     const Xlsx::Inhalt inhalt = Xlsx::untersuche(ganz);
-    PRUEFE(inhalt.lesbar == !teile.at(0).isEmpty());
     PRUEFE(inhalt.blaetter >= 0);
+    // A part refused makes the workbook one that cannot be read, whatever the others hold.
+    if (std::any_of(teile.cbegin(), teile.cend(), verweigert)) {
+        PRUEFE(!inhalt.lesbar);
+        PRUEFE(!RegisterDokument::mappeErsetzbar(ganz, 0).isEmpty());
+        PRUEFE(RegisterPruefung::nichtsGeschrieben());
+        return 0;
+    }
+    PRUEFE(inhalt.lesbar == !teile.at(0).isEmpty());
     if (!inhalt.lesbar)
         PRUEFE(inhalt.blaetter == 0 && !inhalt.formeln && !inhalt.formate && inhalt.kennung.isEmpty());
 

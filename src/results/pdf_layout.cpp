@@ -146,13 +146,18 @@ double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& da
         // A name too long for one line wraps (a long word is broken) and pushes what follows down:
         // the first page holds it whole.
         double h = metaHoehe;
+        QString text = wert;
         if (umbruch) {
-            const auto zeilen = int(umbruch(wert, metaGroesse, rechtsImDruckbereich(520) - 120).size());
+            // Ten lines hold any name a register or a user gives; a text longer than that (or of
+            // many line breaks) is shortened with "…", so that the header stays on its page.
+            const double breite = rechtsImDruckbereich(520) - 120;
+            text = aufZeilen(wert, metaGroesse, breite, umbruch, 10);
+            const auto zeilen = int(umbruch(text, metaGroesse, breite).size());
             h = std::max(h,
                          benoetigteHoehe(zeilen, metaGroesse) + metaHoehe - benoetigteHoehe(1, metaGroesse));
         }
         setze(PdfText::Art::kopfLabel, label, 0, kopfY, 120, kopfY + metaHoehe, metaGroesse);
-        setze(PdfText::Art::kopfWert, wert, 120, kopfY, 520, kopfY + h, metaGroesse);
+        setze(PdfText::Art::kopfWert, text, 120, kopfY, 520, kopfY + h, metaGroesse);
         kopfY += h;
     };
     drawMeta(sprachText(sprache, u"Projektname"_s, u"Project name"_s), projektName);
@@ -165,14 +170,19 @@ double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& da
 
 QString aufEineZeile(const QString& text, double schriftgroesse, double breite,
                      const ZeilenUmbruch& umbruch) {
-    if (!umbruch || umbruch(text, schriftgroesse, breite).size() <= 1)
+    return aufZeilen(text, schriftgroesse, breite, umbruch, 1);
+}
+
+QString aufZeilen(const QString& text, double schriftgroesse, double breite, const ZeilenUmbruch& umbruch,
+                  int zeilen) {
+    if (!umbruch || umbruch(text, schriftgroesse, breite).size() <= zeilen)
         return text;
     // The longest beginning that fits with the ellipsis.
     qsizetype passt = 0;
     qsizetype zuLang = text.size();
     while (zuLang - passt > 1) {
         const qsizetype mitte = (passt + zuLang) / 2;
-        if (umbruch(text.left(mitte).trimmed() + u"…"_s, schriftgroesse, breite).size() <= 1)
+        if (umbruch(text.left(mitte).trimmed() + u"…"_s, schriftgroesse, breite).size() <= zeilen)
             passt = mitte;
         else
             zuLang = mitte;

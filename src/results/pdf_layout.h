@@ -150,12 +150,16 @@ private:
 // The title, the subtitle and the two header lines on the first page; geraet, when given, names an
 // item of a register in a third header line ("Druckgerät" / "Equipment"). Returns where the rows
 // begin: one header line lower with the third line. With a line breaker, a value too long for its
-// line wraps (a word wider than the line is broken) and the rows begin lower, so nothing is lost.
+// line wraps (a word wider than the line is broken) and the rows begin lower, so nothing is lost
+// up to ten lines; beyond them it is shortened with "…".
 double kopfSetzen(PdfSeite& seite, const QString& projektName, const QString& dateiName, qint64 sprache,
                   const QString& geraet = QString(), const ZeilenUmbruch& umbruch = {});
 
 // The text as it fits on one line of the width: whole, or its longest beginning with "…".
 QString aufEineZeile(const QString& text, double schriftgroesse, double breite, const ZeilenUmbruch& umbruch);
+// The same for a number of lines.
+QString aufZeilen(const QString& text, double schriftgroesse, double breite, const ZeilenUmbruch& umbruch,
+                  int zeilen);
 
 // Places rows as the result table does, continuing at the flow's position: a row begins a new page
 // when the position plus the previous row's height (vorigeHoehe) passes 750. Returns the height of

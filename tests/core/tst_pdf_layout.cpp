@@ -311,6 +311,41 @@ private slots:
 
     // A row taller than a page is split between its lines and goes on over the next pages; a row
     // that fits on a page of its own begins one instead. Lines here are the text's "\n" lines.
+    // A project name wraps in the header up to ten lines and is shown whole; one of more lines (or
+    // of hundreds of line breaks) is shortened with "…", and the header stays on its page.
+    void longHeaderValuesStayOnThePage_data() {
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<bool>("gekuerzt");
+        QTest::newRow("10 lines: whole") << 10 << false;
+        QTest::newRow("11 lines: shortened") << 11 << true;
+        QTest::newRow("300 lines: shortened") << 300 << true;
+    }
+    void longHeaderValuesStayOnThePage() {
+        QFETCH(int, zeilen);
+        QFETCH(bool, gekuerzt);
+        const PdfLayout::ZeilenUmbruch umbruch = [](const QString& text, double, double) {
+            return text.split(u'\n');
+        };
+        QStringList name;
+        for (int i = 1; i <= zeilen; ++i)
+            name.append(u"Teil %1"_s.arg(i));
+        const QString projekt = name.join(u'\n');
+        const auto seiten = PdfLayout::seiten(projekt, projekt, 0, {zeile(u"Wert"_s, 14)}, umbruch, projekt);
+        int werte = 0;
+        for (const PdfText& t : seiten.first().texte) {
+            QVERIFY(t.oben >= 0 && t.oben < t.unten && t.unten <= PdfLayout::druckHoehe);
+            if (t.art != PdfText::Art::kopfWert)
+                continue;
+            ++werte;
+            QCOMPARE(t.text.endsWith(u"…"_s), gekuerzt);
+            QCOMPARE(t.text.startsWith(u"Teil 1\n"_s), true);
+            if (!gekuerzt)
+                QCOMPARE(t.text, projekt);
+            QVERIFY(PdfLayout::benoetigteHoehe(int(umbruch(t.text, 12, 0).size()), 12) <= t.unten - t.oben);
+        }
+        QCOMPARE(werte, 3);
+    }
+
     void tallRowsAreSplitBetweenLines_data() {
         QTest::addColumn<int>("kurzeDavor"); // short rows before the tall one
         QTest::addColumn<int>("wertZeilen");
