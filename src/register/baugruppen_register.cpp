@@ -63,7 +63,7 @@ const Gruppe* Sammlung::gruppe(const QString& name) const {
 }
 
 std::optional<Baugruppe::Bewertung> ausPosten(const QList<RegisterPosten>& posten, qint64 sprache,
-                                              QString* fehler) {
+                                              QString* fehler, const QList<RegisterPosten>& alle) {
     QList<Baugruppe::Posten> items;
     QString name;
     bool einName = true;
@@ -95,8 +95,18 @@ std::optional<Baugruppe::Bewertung> ausPosten(const QList<RegisterPosten>& poste
     }
     if (items.isEmpty())
         return std::nullopt;
-    if (!einName || name.isEmpty())
-        name = sprachText(sprache, u"Auswahl"_s, u"selection"_s);
+    const QString auswahl = sprachText(sprache, u"Auswahl"_s, u"selection"_s);
+    if (!einName || name.isEmpty()) {
+        name = auswahl;
+    } else {
+        // Part of a named assembly only: the page must not pass for the whole of it.
+        int gewaehlt = 0;
+        for (const RegisterPosten& r : alle)
+            if (r.anfrage.baugruppe.trimmed() == name)
+                ++gewaehlt;
+        if (gewaehlt > posten.size())
+            name += u" ("_s + auswahl + u")"_s;
+    }
     return Baugruppe::bewerte(name, items);
 }
 

@@ -59,11 +59,13 @@ Ergebnis lesen(const QByteArray& eingabe, std::optional<int> sprache, const Prue
 // The same from a device, block by block.
 Ergebnis lesen(QIODevice& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf);
 
-// The lines chosen in the register window as one assembly: named after the assembly they all name,
-// else "Auswahl" / "selection". A line that is not classified cannot be assessed: *fehler (when
-// given) names it, and nothing is assessed.
+// The lines chosen in the register window as one assembly: named after the assembly they all name
+// ("V1 (Auswahl)" / "V1 (selection)" when other lines of the register, alle, name it too), else
+// "Auswahl" / "selection". A line that is not classified cannot be assessed: *fehler (when given)
+// names it, and nothing is assessed.
 std::optional<Baugruppe::Bewertung> ausPosten(const QList<RegisterPosten>& posten, qint64 sprache,
-                                              QString* fehler = nullptr);
+                                              QString* fehler = nullptr,
+                                              const QList<RegisterPosten>& alle = {});
 
 // The item's name in an assembly: its id, or "Zeile 4" / "line 4".
 QString postenName(const GeraetAnfrage& anfrage, int zeile, qint64 sprache);

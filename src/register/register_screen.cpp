@@ -1063,7 +1063,8 @@ void RegisterScreen::alsBaugruppeBewerten() {
         if (zeile >= 0 && zeile < m_modell->posten().size())
             gewaehlt.append(m_modell->posten().at(zeile));
     QString grund;
-    const std::optional<Baugruppe::Bewertung> b = BaugruppenRegister::ausPosten(gewaehlt, st.sprache, &grund);
+    const std::optional<Baugruppe::Bewertung> b =
+        BaugruppenRegister::ausPosten(gewaehlt, st.sprache, &grund, m_modell->posten());
     if (!b) {
         if (grund.isEmpty())
             grund = st.textSprache(u"Bitte die Zeilen der Baugruppe wählen."_s,

@@ -25,7 +25,7 @@ const QByteArray kRegister = "id;kind;state;group;betrsichv-group;gas-hazard;uns
                              "R-1;piping;gas;1;1;0;no;10;;50;none;V1;\n"
                              "SV-1;safety-accessory;;;;;;;;;;V1;B-1\n"
                              "R-2;piping;gas;1;1;0;no;10;;50;none;;\n"
-                             "X-1;vessel;gas;1;1;;no;10;;;none;V1;\n";
+                             "X-1;vessel;gas;1;1;;no;10;;;none;V2;\n";
 } // namespace
 
 class TestBaugruppeScreen : public QObject {
@@ -107,6 +107,19 @@ private slots:
         QVERIFY(s);
         QCOMPARE(s->bewertung().name, u"Auswahl"_s);
         QCOMPARE(s->bewertung().integration.kategorie, qint64(3));
+    }
+
+    // Some lines of a named assembly only: named as a selection of it.
+    void teilEinerBaugruppe() {
+        TestApp t;
+        RegisterScreen* r = geladen(t);
+        QVERIFY(r);
+        waehle(r, {0, 2});
+        r->alsBaugruppeBewerten();
+        TestApp::verarbeiten();
+        auto* s = t.topAs<BaugruppeScreen>();
+        QVERIFY(s);
+        QCOMPARE(s->bewertung().name, u"V1 (Auswahl)"_s);
     }
 
     // A line that does not classify (the vessel without V) is not assessed: a message says which.
