@@ -1062,6 +1062,14 @@ void RegisterScreen::alsBaugruppeBewerten() {
     for (int zeile : auswahl())
         if (zeile >= 0 && zeile < m_modell->posten().size())
             gewaehlt.append(m_modell->posten().at(zeile));
+    // One line of a named assembly stands for the whole of it.
+    if (gewaehlt.size() == 1 && !gewaehlt.first().anfrage.baugruppe.trimmed().isEmpty()) {
+        const QString name = gewaehlt.first().anfrage.baugruppe.trimmed();
+        gewaehlt.clear();
+        for (const RegisterPosten& p : m_modell->posten())
+            if (p.anfrage.baugruppe.trimmed() == name)
+                gewaehlt.append(p);
+    }
     QString grund;
     const std::optional<Baugruppe::Bewertung> b =
         BaugruppenRegister::ausPosten(gewaehlt, st.sprache, &grund, m_modell->posten());

@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(s->bewertung().name, u"V1 (Auswahl)"_s);
     }
 
+    // One line of a named assembly: the whole assembly.
+    void eineZeileDerBaugruppe() {
+        TestApp t;
+        RegisterScreen* r = geladen(t);
+        QVERIFY(r);
+        waehle(r, {2});
+        r->alsBaugruppeBewerten();
+        TestApp::verarbeiten();
+        auto* s = t.topAs<BaugruppeScreen>();
+        QVERIFY(s);
+        QCOMPARE(s->bewertung().name, u"V1"_s);
+        QCOMPARE(s->bewertung().posten.size(), 3);
+    }
+
     // A line that does not classify (the vessel without V) is not assessed: a message says which.
     void fehlerhafteZeile() {
         TestApp t;
