@@ -213,6 +213,16 @@ Tabelle tabelle(const GeraetAnfrage& a, bool rohr, const Pruefplan::Lauf& lauf, 
     (rohr ? e.dn : e.v) = k.st.volumenDN;
     e.zustand = k.st.item1Text.value(2);
     e.gruppe = k.st.item1Text.value(3);
+    if (k.st.datanote1.size() == 2) {
+        const QStringList de = k.st.datanote1.at(0).split(u'\n');
+        const QStringList en = k.st.datanote1.at(1).split(u'\n');
+        for (qsizetype i = 0; i < de.size() && de.size() == en.size(); ++i) {
+            const SprachText n{de.at(i), en.at(i)};
+            if (!n.de.startsWith(u"Das Druckgerät ist nicht überwachungsbedürftig"_s) &&
+                !e.notizen.contains(n))
+                e.notizen.append(n);
+        }
+    }
     return t;
 }
 
@@ -406,16 +416,23 @@ QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, do
           kategorieText(e.kategorie).in(sprache) + grund, AusgabeZeile::fett);
     zeile(t(u"Module (Artikel 14 Absatz 2)"_s, u"modules (Article 14(2))"_s),
           moduleKurz(e.kategorie).in(sprache));
-    if (!mitBetrSichV)
-        return z;
-    z.append({u" "_s,
-              t(u"Angaben nach der Betriebssicherheitsverordnung"_s,
-                u"Evaluation acc. Betriebssicherheitsverordnung"_s),
-              0xFF000000, schriftUeberschrift, AusgabeZeile::fett});
-    zeile(t(u"Prüfungen"_s, u"examinations"_s),
-          t(u"keine eigenen: dem Anlagenteil zugeordnet, dem es dient (Nr. 2.2 letzter Satz)"_s,
-            u"none of its own: assigned to the part of the plant it serves (No. 2.2 last sentence)"_s));
-    zeile(t(u"Bemerkungen"_s, u"Remarks"_s), e.betrSichV.in(sprache));
+    if (mitBetrSichV) {
+        z.append({u" "_s,
+                  t(u"Angaben nach der Betriebssicherheitsverordnung"_s,
+                    u"Evaluation acc. Betriebssicherheitsverordnung"_s),
+                  0xFF000000, schriftUeberschrift, AusgabeZeile::fett});
+        zeile(t(u"Prüfungen"_s, u"examinations"_s),
+              t(u"keine eigenen: dem Anlagenteil zugeordnet, dem es dient (Nr. 2.2 letzter Satz)"_s,
+                u"none of its own: assigned to the part of the plant it serves (No. 2.2 last sentence)"_s));
+    }
+    // The notes as the result table ends with them: the tables' notes, then the BetrSichV sentence.
+    QStringList bemerkungen;
+    for (const SprachText& n : e.notizen)
+        bemerkungen.append(n.in(sprache));
+    if (mitBetrSichV)
+        bemerkungen.append(e.betrSichV.in(sprache));
+    if (!bemerkungen.isEmpty())
+        zeile(t(u"Bemerkungen"_s, u"Remarks"_s), bemerkungen.join(u"\n"_s));
     return z;
 }
 
@@ -442,6 +459,8 @@ void inZustand(const Ergebnis& e, CalculationState& st) {
         st.begruendung.schritt(Begruendung::Teil::dgrl, s);
     st.begruendung.schritt(Begruendung::Teil::betrSichV, e.betrSichV);
     st.datanote1 = QStringList();
+    for (const SprachText& n : e.notizen)
+        st.newNote(n.de, n.en);
     if (st.mitBetrSichV)
         st.newNote(e.betrSichV.de, e.betrSichV.en);
 }

@@ -83,6 +83,9 @@ struct Ergebnis {
     // The steps under the directive and the one under BetrSichV, in both languages.
     QList<SprachText> begruendung;
     SprachText betrSichV;
+    // The notes of the tables' rules (the fluid taken from the list, a raise, guideline A-05), once
+    // each; the one on equipment outside the categories is the BetrSichV sentence's business here.
+    QList<SprachText> notizen;
     // The answers it was classified from, for its register line.
     GeraetAnfrage anfrage;
 };

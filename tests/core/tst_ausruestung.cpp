@@ -160,6 +160,29 @@ private slots:
                      qPrintable(en));
     }
 
+    // The notes of the tables' rules go with the accessory: the fluid from the list (to be checked
+    // against the safety data sheet) and a raise; not the one on equipment outside the categories.
+    void notizenDerTabellen() {
+        const Klassifizierung k = klassifiziere(anfrage({{u"kind"_s, u"pressure-accessory"_s},
+                                                         {u"fluid"_s, u"propane"_s},
+                                                         {u"ts"_s, u"50"_s},
+                                                         {u"unstable"_s, u"yes"_s},
+                                                         {u"ps"_s, u"10"_s},
+                                                         {u"volume"_s, u"2"_s},
+                                                         {u"dn"_s, u"50"_s},
+                                                         {u"lang"_s, u"en"_s}}),
+                                                lauf());
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QVERIFY2(k.notizen.contains(u"safety data sheet"_s), qPrintable(k.notizen));
+        // Table 6 category I, raised to III for an unstable gas (Table 6 note).
+        QCOMPARE(k.ausruestung->nachDN.kategorie, qint64(3));
+        QVERIFY(k.notizen.contains(u"to 3 because gas is unstable"_s));
+        QVERIFY(!k.notizen.contains(u"does not require monitoring"_s));
+        QCOMPARE(k.notizen.count(u"must be checked against"_s), 1);
+        // The result table's remarks show them too.
+        QVERIFY(k.zeilen.constLast().wert.contains(u"must be checked against"_s));
+    }
+
     // Without BetrSichV the result has no BetrSichV section and no note.
     void ohneBetrSichV() {
         const Klassifizierung k = klassifiziere(
