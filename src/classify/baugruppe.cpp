@@ -1,5 +1,8 @@
 #include "classify/baugruppe.h"
 
+#include <QHash>
+#include <QSet>
+
 #include "app/font_size.h"
 #include "classify/ausruestung.h"
 #include "reasoning/begruendung.h"
@@ -52,22 +55,28 @@ Bewertung bewerte(const QString& name, const QList<Posten>& posten) {
 
     // Point (c): the items the safety accessories protect; where none names any, every item other
     // than a safety accessory is to be protected.
+    // The items by name, looked up once: a register's assembly may have many lines.
+    QHash<QString, QList<int>> nachName;
+    for (int i = 0; i < posten.size(); ++i)
+        nachName[posten.at(i).name].append(i);
     QList<bool> geschuetzt(posten.size(), false);
     bool benannt = false;
+    QSet<QString> unbekannt;
     for (const Posten& p : posten) {
         if (!p.sicherheit)
             continue;
         for (const QString& n : p.schuetzt) {
-            bool gefunden = false;
-            for (int i = 0; i < posten.size(); ++i) {
-                if (posten.at(i).name == n) {
-                    geschuetzt[i] = true;
-                    gefunden = true;
-                    benannt = true;
+            const auto treffer = nachName.constFind(n);
+            if (treffer == nachName.cend()) {
+                if (!unbekannt.contains(n)) {
+                    unbekannt.insert(n);
+                    b.unbekannt.append(n);
                 }
+                continue;
             }
-            if (!gefunden && !b.unbekannt.contains(n))
-                b.unbekannt.append(n);
+            for (int i : *treffer)
+                geschuetzt[i] = true;
+            benannt = true;
         }
     }
     if (!benannt)
@@ -122,13 +131,15 @@ Bewertung bewerte(const QString& name, const QList<Posten>& posten) {
     for (const Posten& p : posten) {
         if (!p.sicherheit || !p.kategorieGeschuetzt)
             continue;
-        Wert geschuetzteHoechste;
-        for (int i = 0; i < posten.size(); ++i) {
-            const Posten& q = posten.at(i);
-            const bool schuetzt = p.schuetzt.isEmpty() ? !q.sicherheit : p.schuetzt.contains(q.name);
-            if (schuetzt && (!geschuetzteHoechste.vorhanden() || q.kategorie > geschuetzteHoechste.kategorie))
-                geschuetzteHoechste = {q.kategorie, i};
-        }
+        // Without names it protects every item other than a safety accessory: the integration's items.
+        Wert geschuetzteHoechste = p.schuetzt.isEmpty() ? b.integration : Wert();
+        for (const QString& n : p.schuetzt)
+            for (int i : nachName.value(n))
+                if (!geschuetzteHoechste.vorhanden() ||
+                    posten.at(i).kategorie > geschuetzteHoechste.kategorie ||
+                    (posten.at(i).kategorie == geschuetzteHoechste.kategorie &&
+                     i < geschuetzteHoechste.posten))
+                    geschuetzteHoechste = {posten.at(i).kategorie, i};
         if (!geschuetzteHoechste.vorhanden() || geschuetzteHoechste.kategorie == *p.kategorieGeschuetzt)
             continue;
         const SprachText gegeben = kategorieText(*p.kategorieGeschuetzt);
