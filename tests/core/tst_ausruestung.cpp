@@ -230,6 +230,19 @@ private slots:
         QCOMPARE(z.join(u";"_s), zellen);
     }
 
+    // The register window's size column: both sizes of a pressure accessory as given, none for a
+    // safety accessory.
+    void groessen() {
+        QCOMPARE(Ausruestung::groessenText(anfrage(
+                     {{u"kind"_s, u"pressure-accessory"_s}, {u"volume"_s, u"1,5"_s}, {u"dn"_s, u"100"_s}})),
+                 u"V 1.50 / DN 100.00"_s);
+        QCOMPARE(
+            Ausruestung::groessenText(anfrage({{u"kind"_s, u"pressure-accessory"_s}, {u"dn"_s, u"25"_s}})),
+            u"DN 25.00"_s);
+        QCOMPARE(Ausruestung::groessenText(anfrage({{u"kind"_s, u"safety-accessory"_s}, {u"dn"_s, u"25"_s}})),
+                 QString());
+    }
+
     void druckhaltendOhneVundDN() {
         const Ausruestung::Ergebnis e = Ausruestung::bewerte(anfrage({{u"kind"_s, u"pressure-accessory"_s},
                                                                       {u"state"_s, u"gas"_s},
