@@ -111,7 +111,11 @@ inline void pruefe(const QByteArray& eingabe, const QList<int>& saetze, const Pr
         // error is the last word.
         const bool mitZeile = f.code() == Meldung::Code::zeile && f.zeile() >= 1 && f.innen() &&
                               !f.innen()->registerText().trimmed().isEmpty();
-        if (!mitZeile)
+        // A plant's message names its plant and its lines.
+        const bool anlage = (f.code() == Meldung::Code::anlageTermineAbweichend ||
+                             f.code() == Meldung::Code::anlageTeilFehlerhaft) &&
+                            !f.argumente().value(1).isEmpty();
+        if (!mitZeile && !anlage)
             PRUEFE_TEXT(RegisterLeser::istMappe(eingabe) && i == csv.fehler.size() - 1 && saetze.isEmpty(),
                         f.registerText());
     }
@@ -167,8 +171,10 @@ inline void pruefe(const QByteArray& eingabe, const QList<int>& saetze, const Pr
     QJsonParseError problem;
     const QJsonDocument doc = QJsonDocument::fromJson(json.ausgabe.toUtf8(), &problem);
     PRUEFE_TEXT(problem.error == QJsonParseError::NoError, problem.errorString());
-    PRUEFE(doc.isArray());
-    const QJsonArray liste = doc.array();
+    // With a plant column: the lines and the plants.
+    const bool mitAnlagen = kopf.contains(u"anlageId"_s);
+    PRUEFE(mitAnlagen ? doc.isObject() && doc.object().value(u"plants"_s).isArray() : doc.isArray());
+    const QJsonArray liste = mitAnlagen ? doc.object().value(u"lines"_s).toArray() : doc.array();
     PRUEFE(liste.size() == daten.size());
     for (qsizetype i = 0; i < liste.size(); ++i) {
         const QJsonObject o = liste.at(i).toObject();

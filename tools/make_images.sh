@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../src/assets/image"
 IM=convert
 
-# Manometer: dial with scale, red zone and needle on a connection stub.
+# Manometer: dial with scale, red zone and needle on a connection stub. Eight bits per channel: the
+# start screen decodes it before its first paint (sixteen took twice as long, for nothing a screen
+# shows).
 $IM -size 256x256 xc:none \
   -fill '#9E9E9E' -stroke none -draw "rectangle 108,200 148,252" \
   -fill '#757575' -draw "rectangle 96,236 160,252" \
@@ -19,7 +21,7 @@ $IM -size 256x256 xc:none \
   -draw "line 70,170 80,160" -draw "line 186,170 176,160" \
   -stroke '#C62828' -strokewidth 5 -draw "line 128,112 188,64" \
   -stroke none -fill '#212121' -draw "circle 128,112 128,100" \
-  manometer.png
+  -depth 8 -define png:exclude-chunks=date,time manometer.png
 
 # German flag, 5:3.
 $IM -size 100x60 xc:'#000000' -fill '#DD0000' -draw "rectangle 0,20 99,39" \

@@ -54,6 +54,10 @@ struct CalculationState {
     // The recurring plant examination's examiner: the Nr. 5 examiner, which prueferAnlage (the Nr. 4
     // examiner, before commissioning and after changes) need not be
     Int prueferAnlageWiederkehrend = PrueferCode::keiner;
+    // The row of the BetrSichV table (tabelleBetrSichV) whose rule gave the examiners; 0 the sentence
+    // below the table, -1 none (no category, or no row applies: Nr. 6 Satz 1). A plant names it for the
+    // part that decides its examiner.
+    Int zeileBetrSichV = -1;
     Int fristWap = FristCode::keine;
     Int fristWaep = FristCode::keine;
     Int fristWip = FristCode::keine;
@@ -71,6 +75,25 @@ struct CalculationState {
     // No 1272/2008; 0 no, 1 yes, nichtBeantwortet not asked
     Int waermetraegerGefaehrlich = nichtBeantwortet;
     QString hinweisHoeherstufung;
+    // The scope of Directive 2014/29/EU (Article 1(1)) as answered for a simple pressure vessel
+    // (kind 3); each answer 1 yes, 0 no, nichtBeantwortet not asked.
+    struct EinfacherBehaelter {
+        Int serie = nichtBeantwortet;          // manufactured in series
+        Int luftStickstoff = nichtBeantwortet; // intended to contain air or nitrogen, not to be fired
+        Int geschweisst = nichtBeantwortet;    // welded
+        // 0 non-alloy quality steel, 1 non-alloy aluminium or non-age hardening aluminium alloy, 2 other
+        Int werkstoff = nichtBeantwortet;
+        Int form = nichtBeantwortet; // cylinder closed by outwardly dished or flat ends, or two dished ends
+        // None of the exclusions of Article 1(2): nuclear use, ships and aircraft, fire extinguishers
+        Int keinAusschluss = nichtBeantwortet;
+        // The working temperatures as a band (the window's question): 0 from -50 to 100 °C, 1 the
+        // maximum above 100 and at most 300 °C, 2 below -50 or above 300 °C
+        Int temperatur = nichtBeantwortet;
+        // The same as numbers (command line, register); where given they decide instead of the band
+        std::optional<double> tMin;
+        std::optional<double> tMax;
+    };
+    EinfacherBehaelter einfach;
     // The steps that decided the results, recorded by the rules as they decide
     Begruendung begruendung;
     // The examination dates entered for this calculation (kept until a new calculation)

@@ -332,6 +332,45 @@ QString Meldung::text(int sprache, Kontext kontext) const {
                  u"the change is not possible: the header runs over several lines, and then '%2' would be "
                  u"read as the separator instead of '%1'; mend the header first"_s)
             .arg(a(0), a(1));
+
+    case Code::anlageTermineAbweichend: {
+        // "Zeile 4" or "Zeilen 4, 7": the lines are listed, comma separated.
+        const bool mehrere = a(1).contains(u',');
+        const QString zeilen =
+            t(mehrere ? u"Zeilen %1"_s : u"Zeile %1"_s, mehrere ? u"lines %1"_s : u"line %1"_s).arg(a(1));
+        const QString termine = optionen ? u"--due-plant, --done-plant"_s
+                                : de     ? u"„due-plant“, „done-plant“"_s
+                                         : u"'due-plant', 'done-plant'"_s;
+        if (a(3).isEmpty())
+            return t(u"Anlage „%1“: die Termine der Anlagenprüfung (%2) in %3 weichen von Zeile %4 ab; sie "
+                     u"gelten "
+                     u"für "
+                     u"die ganze Anlage und gehören gleich in jede ihrer Zeilen"_s,
+                     u"plant '%1': the plant examination dates (%2) of %3 differ from line %4's; they are "
+                     u"the whole "
+                     u"plant's and belong alike on each of its lines"_s)
+                .arg(a(0), termine, zeilen, a(2));
+        return t(u"Anlage „%1“: die Termine der Anlagenprüfung (%2) in %3 weichen von Zeile %4 ab; bis sie "
+                 u"übereinstimmen, gilt die früheste nächste Fälligkeit %5"_s,
+                 u"plant '%1': the plant examination dates (%2) of %3 differ from line %4's; the earliest "
+                 u"next due "
+                 u"month %5 is used until they agree"_s)
+            .arg(a(0), termine, zeilen, a(2), a(3));
+    }
+    case Code::anlageTeilFehlerhaft: {
+        const bool mehrere = a(1).contains(u',');
+        return t(mehrere
+                     ? u"Anlage „%1“: die Zeilen %2 sind fehlerhaft; die Prüfer und die Anlagenprüfung der "
+                       u"Anlage werden erst bestimmt, wenn alle ihre Anlagenteile eingestuft sind"_s
+                     : u"Anlage „%1“: Zeile %2 ist fehlerhaft; die Prüfer und die Anlagenprüfung der "
+                       u"Anlage werden erst bestimmt, wenn alle ihre Anlagenteile eingestuft sind"_s,
+                 mehrere
+                     ? u"plant '%1': lines %2 have errors; the plant's examiners and its plant examination "
+                       u"are decided only once all its parts are classified"_s
+                     : u"plant '%1': line %2 has an error; the plant's examiners and its plant examination "
+                       u"are decided only once all its parts are classified"_s)
+            .arg(a(0), a(1));
+    }
     }
     return QString();
 }

@@ -100,6 +100,11 @@ public:
         letzteZeileOffen,       // {line}: line 9 leaves a quoted field open: a new line would land in it
         wirdWindows1252,        // {}: the change would make the file read as Windows-1252 text
         andererTrenner,         // {separator, other}: the change would make ';' read as the separator
+
+        // Plants:
+        anlageTermineAbweichend, // {plant, lines, line compared with, month or empty}: plant 'A': the
+                                 // plant dates of lines 4, 7 differ from line 2's; the earliest …
+        anlageTeilFehlerhaft,    // {plant, lines}: plant 'A': line 5 could not be classified; …
     };
     // How the message names the answers: by their command-line options or by a register's columns.
     enum class Kontext : quint8 { befehlszeile, anlagenregister };

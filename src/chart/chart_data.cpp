@@ -7,6 +7,7 @@
 
 #include "app/calculation_state.h"
 #include "app/number_format.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -262,7 +263,44 @@ quint32 bereichsFarbwert(int bereich) {
     return farben[static_cast<std::size_t>(bereich)];
 }
 
+namespace {
+
+// Simple pressure vessels, Directive 2014/29/EU. The line PS·V = c runs from (c / 0.5, 0.5) to (c / 30, 30);
+// PS·V = 10 000 leaves the frame at (10 000, 1).
+DiagramDataDTO einfacherDruckbehaelter(const CalculationState& st) {
+    DiagramDataDTO daten;
+    daten.polygons = QList<QList<PointInDiagramm>>(Bereich::anzahl);
+    const double v50 = 50.0 / 30, v200 = 200.0 / 30, v3000 = 100, v10000 = 10000.0 / 30;
+    // Outside Article 1(1): up to 0.5 bar, above 30 bar and above PS·V 10 000 bar·L; the two areas in one
+    // outline, joined along the left frame traced there and back.
+    daten.polygons[Bereich::nichtImAnwendungsbereich] = {
+        {0.1, 0.1}, {10000, 0.1},   {10000, 0.5}, {0.1, 0.5}, {0.1, 30},  {v10000, 30},
+        {10000, 1}, {10000, 10000}, {0.1, 10000}, {0.1, 30},  {0.1, 0.5}, {0.1, 0.1}};
+    // Article 4(2): PS·V up to 50 bar·L.
+    daten.polygons[1] = {{0.1, 0.5}, {100, 0.5}, {v50, 30}, {0.1, 30}, {0.1, 0.5}};
+    // Article 13(2)(c), (b) and (a).
+    daten.polygons[2] = {{100, 0.5}, {400, 0.5}, {v200, 30}, {v50, 30}, {100, 0.5}};
+    daten.polygons[3] = {{400, 0.5}, {6000, 0.5}, {v3000, 30}, {v200, 30}, {400, 0.5}};
+    daten.polygons[4] = {{6000, 0.5}, {10000, 0.5}, {10000, 1}, {v10000, 30}, {v3000, 30}, {6000, 0.5}};
+    daten.polygons[5] = platzhalter;
+    const QString ausserhalb = st.textSprache(u"nicht im Anwendungsbereich"_s, u"not in the scope"_s);
+    daten.labels = {
+        {14, 0.55, ausserhalb, st.fontSize18, Bereich::nichtImAnwendungsbereich},
+        {3, 1000, ausserhalb, st.fontSize18, Bereich::nichtImAnwendungsbereich},
+        {0.5, 5, st.textSprache(u"Art. 4(2)"_s, u"Art. 4(2)"_s), st.fontSize20, 1},
+        // Module B before each: the note says so; the bands are too narrow for more.
+        {50, 2.5, u"C1/C"_s, st.fontSize20, 2},
+        {300, 4, u"C1/C2"_s, st.fontSize20, 3},
+        {2500, 2.6, u"C1"_s, st.fontSize20, 4},
+    };
+    return daten;
+}
+
+} // namespace
+
 DiagramDataDTO DiagrammDataFactory::getData(qint64 tableNumber, const CalculationState& st) {
+    if (tableNumber == diagrammEinfacherDruckbehaelter)
+        return einfacherDruckbehaelter(st);
     DiagramDataDTO daten;
     daten.polygons = QList<QList<PointInDiagramm>>(Bereich::anzahl);
     if (tableNumber < 1 || tableNumber > 9)
@@ -351,7 +389,14 @@ QString diagrammBeschreibung(const Tabelleneigenschaften& e, const CalculationSt
     };
     static const QStringList roemisch = {u"I"_s, u"II"_s, u"III"_s, u"IV"_s};
     QString kategorie;
-    if (st.kategorie == -1)
+    if (e.tableNumber == diagrammEinfacherDruckbehaelter) {
+        namespace E = EinfacherDruckbehaelter;
+        kategorie = E::nichtErfuellt(st).isEmpty()
+                        ? E::ergebnis(E::band(st.druckPS * st.volumenDN)).in(st.sprache)
+                        : st.textSprache(u"Kein einfacher Druckbehälter im Sinne der Richtlinie 2014/29/EU"_s,
+                                         u"Not a simple pressure vessel within the meaning of Directive "
+                                         u"2014/29/EU"_s);
+    } else if (st.kategorie == -1)
         kategorie = st.textSprache(u"Nicht im Anwendungsbereich der Druckgeräterichtlinie"_s,
                                    u"Not in the scope of the Pressure Equipment Directive"_s);
     else if (st.kategorie == 0)
@@ -376,6 +421,23 @@ QString diagrammBeschreibung(const Tabelleneigenschaften& e, const CalculationSt
 }
 
 void loadDiagramTexts(Tabelleneigenschaften& e, qint64 tableNumber, const CalculationState& st) {
+    if (tableNumber == diagrammEinfacherDruckbehaelter) {
+        e.title = st.textSprache(u"Einfache Druckbehälter"_s, u"Simple pressure vessels"_s);
+        e.subtitle = st.textSprache(u"Richtlinie 2014/29/EU, Artikel 1 Absatz 1, Artikel 4 und Artikel 13"_s,
+                                    u"Directive 2014/29/EU, Article 1(1), Articles 4 and 13"_s);
+        e.xAxisTitle = st.textSprache(u"Volumen (ltr.)"_s, u"volume (ltr.)"_s);
+        e.yAxisTitle = st.textSprache(u"Druck (bar)"_s, u"pressure (bar)"_s);
+        e.note = st.textSprache(
+            u"Geltungsbereich: 0,5 bar < PS ≤ 30 bar und PS·V ≤ 10 000 bar·L. PS·V ≤ 50 bar·L: gute "
+            u"Ingenieurpraxis ohne CE-Kennzeichnung (Artikel 4 Absatz 2); sonst EU-Baumusterprüfung (Modul "
+            u"B) "
+            u"und bis 200 bar·L Modul C1 oder C, bis 3 000 bar·L Modul C1 oder C2, darüber Modul C1 (Artikel "
+            u"13)."_s,
+            u"Scope: 0.5 bar < PS ≤ 30 bar and PS·V ≤ 10 000 bar·L. PS·V ≤ 50 bar·L: sound engineering "
+            u"practice without CE marking (Article 4(2)); otherwise EU-type examination (Module B) and up to "
+            u"200 bar·L Module C1 or C, up to 3 000 bar·L Module C1 or C2, above Module C1 (Article 13)."_s);
+        return;
+    }
     if (tableNumber < 1 || tableNumber > 9)
         return;
     struct Texte {

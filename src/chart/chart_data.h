@@ -44,9 +44,20 @@ constexpr int kategorieIV = 5;
 constexpr int anzahl = 6;
 } // namespace Bereich
 
+// The chart of simple pressure vessels (Directive 2014/29/EU), numbered after the nine of 2014/68/EU: PS
+// over V with the scope limits of Article 1(1) (0.5 and 30 bar, PS·V 10 000 bar·L) and the bands of
+// PS·V of Articles 4 and 13 (50, 200, 3 000 bar·L). Its regions: 0 outside the scope, 1 Article 4(2),
+// 2 to 4 the procedure bands.
+constexpr qint64 diagrammEinfacherDruckbehaelter = 10;
+
+// Whether n is a chart this program draws (1 to 9 of 2014/68/EU, 10 of 2014/29/EU).
+inline bool istDiagramm(qint64 n) {
+    return n >= 1 && n <= diagrammEinfacherDruckbehaelter;
+}
+
 // Builds the geometry of the nine conformity assessment charts (Tables 1 to 9 of Annex II of
-// Directive 2014/68/EU). Labels of regions 0 and 1 follow st.sprache, font sizes are the shared
-// scaled sizes held in st at the time of the call.
+// Directive 2014/68/EU) and of the chart of Directive 2014/29/EU. Labels of regions 0 and 1 follow
+// st.sprache, font sizes are the shared scaled sizes held in st at the time of the call.
 class DiagrammDataFactory {
 public:
     static DiagramDataDTO getData(qint64 tableNumber, const CalculationState& st);
@@ -109,7 +120,7 @@ QString tickText(double wert);
 QString diagrammBeschreibung(const Tabelleneigenschaften& e, const CalculationState& st);
 
 // Title, subtitle, axis titles and exception note of chart n in the language of st; for a number
-// outside 1..9 nothing is changed.
+// outside 1..10 nothing is changed.
 void loadDiagramTexts(Tabelleneigenschaften& e, qint64 tableNumber, const CalculationState& st);
 
 // Everything the chart screen works out before it paints, for a window of the given width: copies

@@ -1,5 +1,8 @@
 #include "chart/module_texts.h"
 
+#include "app/geraete_art.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -142,7 +145,46 @@ QList<AnzeigeEintrag> buildDisplayData(const QStringList& categoryTexts, const C
     return eintraege;
 }
 
+namespace {
+
+// Directive 2014/29/EU: the band of PS·V with its procedures, or why there are none.
+QList<AnzeigeEintrag> einfacherDruckbehaelterEintraege(const CalculationState& st) {
+    namespace E = EinfacherDruckbehaelter;
+    using W = AnzeigeEintrag::FontWeight;
+    QList<AnzeigeEintrag> eintraege;
+    if (!E::nichtErfuellt(st).isEmpty()) {
+        eintraege.append({st.textSprache(u"Kein einfacher Druckbehälter im Sinne der Richtlinie 2014/29/EU"_s,
+                                         u"Not a simple pressure vessel within the meaning of Directive "
+                                         u"2014/29/EU"_s),
+                          st.fontSize20, W::bold});
+        for (E::Bedingung b : E::nichtErfuellt(st))
+            eintraege.append({E::nichtErfuelltText(b, st).in(st.sprache), st.fontSize14, W::normal});
+        return eintraege;
+    }
+    const E::Band band = E::band(st.druckPS * st.volumenDN);
+    eintraege.append({E::verfahrenEinleitung(band).in(st.sprache), st.fontSize18, W::bold});
+    for (const E::Verfahren& v : E::verfahren(band)) {
+        eintraege.append({u"\n"_s + v.titel.in(st.sprache), st.fontSize20, W::bold});
+        eintraege.append({v.text.in(st.sprache), st.fontSize16, W::normal});
+    }
+    return eintraege;
+}
+
+} // namespace
+
+QString modulSeiteTitel(const CalculationState& st) {
+    if (st.listenFeld.value(1, CalculationState::nichtBeantwortet) == Geraeteart::einfacherDruckbehaelter)
+        return st.textSprache(u"Konformitätsbewertung nach Richtlinie 2014/29/EU"_s,
+                              u"Conformity assessment under Directive 2014/29/EU"_s);
+    return st.textSprache(u"Module für die Herstellung"_s, u"Modules for manufacturing"_s);
+}
+
 QList<AnzeigeEintrag> modulSeiteEintraege(const CalculationState& st) {
+    const qint64 art = st.listenFeld.value(1, CalculationState::nichtBeantwortet);
+    if (art == Geraeteart::einfacherDruckbehaelter)
+        return einfacherDruckbehaelterEintraege(st);
+    if (art == Geraeteart::ortsbeweglich)
+        return {};
     return buildDisplayData(generateConformityCategories(generateModules(st), generateShortModules(), st),
                             st);
 }

@@ -41,5 +41,10 @@ QString artikel4Absatz3Text(const CalculationState& st);
 // values give no lines.
 QList<AnzeigeEintrag> buildDisplayData(const QStringList& categoryTexts, const CalculationState& st);
 
-// buildDisplayData with the category texts composed for st.
+// buildDisplayData with the category texts composed for st. A simple pressure vessel gets the
+// conformity assessment procedures of Article 13 of Directive 2014/29/EU instead; transportable
+// pressure equipment, which has no modules of 2014/68/EU, none.
 QList<AnzeigeEintrag> modulSeiteEintraege(const CalculationState& st);
+
+// The title of the modules page and of its section of the report, by the directive of the item.
+QString modulSeiteTitel(const CalculationState& st);

@@ -22,8 +22,7 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
     const CalculationState& st = m_ctx.state;
 
     // The title keeps its size whatever the window width.
-    Ui::TitelLeiste titel =
-        Ui::titelLeiste(st.textSprache(u"Module für die Herstellung"_s, u"Modules for manufacturing"_s), 20);
+    Ui::TitelLeiste titel = Ui::titelLeiste(modulSeiteTitel(st), 20);
     layout->addWidget(titel.leiste);
 
     const Ui::NavigationsLeiste navigation = Ui::navigationsLeiste(
@@ -43,7 +42,7 @@ void PageModule::build(QWidget*, QVBoxLayout* layout) {
     QScrollArea* scroll = bereich.scroll;
     bereich.scroll->setLesbarMitTastatur();
     setAnfangsFokus(scroll);
-    Ui::benennen(scroll, st.textSprache(u"Module für die Herstellung"_s, u"Modules for manufacturing"_s));
+    Ui::benennen(scroll, modulSeiteTitel(st));
     QVBoxLayout* spalte = bereich.layout;
     spalte->setContentsMargins(10, 10, 10, 10);
     spalte->setSpacing(5);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/geraete_art.h"
 #include "classify/ausruestung.h"
 #include "sizing/sizing_flow.h"
 
@@ -15,9 +16,11 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"lang"_s, u"de|en"_s, u"language of the texts (default de)"_s},
         {u"no-betrsichv"_s, u"(flag; in a register: yes|no)"_s,
          u"determine only the PED category and modules, not the BetrSichV examinations"_s},
-        {u"kind"_s, u"vessel|overheating|piping|safety-accessory|pressure-accessory"_s,
-         u"pressure vessel, pressure equipment at risk of overheating, or piping; or a safety accessory or "
-         u"pressure accessory of Directive 2014/68/EU (Article 2 points 4 and 5) on its own"_s},
+        {u"kind"_s, Geraeteart::namenListe(u"|"),
+         u"pressure vessel, pressure equipment at risk of overheating, piping, simple pressure vessel "
+         u"(Directive 2014/29/EU, BetrSichV Table 7) or transportable pressure equipment (Directive "
+         u"2010/35/EU, BetrSichV Tables 3 to 6); or a safety accessory or pressure accessory of Directive "
+         u"2014/68/EU (Article 2 points 4 and 5) on its own"_s},
         {u"state"_s, u"gas|liquid"_s, u"physical state of the fluid"_s},
         {u"group"_s, u"1|2"_s, u"fluid group under the Pressure Equipment Directive"_s},
         {u"betrsichv-group"_s, u"1|2"_s, u"fluid group under BetrSichV (asked when BetrSichV is included)"_s},
@@ -25,13 +28,35 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"liquid-hazard"_s, u"0..2"_s, u"piping with liquids: hazard characteristics (option index)"_s},
         {u"unstable"_s, u"yes|no"_s, u"unstable gas (asked for vessels of Table 1 and piping of Table 6)"_s},
         {u"above-350"_s, u"yes|no"_s, u"maximum allowable temperature TS above 350 °C (piping, Table 7)"_s},
+        {u"series"_s, u"yes|no"_s,
+         u"simple pressure vessel: manufactured in series (Article 1(1) of 2014/29/EU)"_s},
+        {u"air-nitrogen"_s, u"yes|no"_s,
+         u"simple pressure vessel: intended to contain air or nitrogen and not intended to be fired (Article "
+         u"1(1)(a))"_s},
+        {u"welded"_s, u"yes|no"_s, u"simple pressure vessel: welded (Article 1(1)(a))"_s},
+        {u"material"_s, u"steel|aluminium|other"_s,
+         u"simple pressure vessel: non-alloy quality steel, non-alloy aluminium or non-age hardening "
+         u"aluminium "
+         u"alloy, or another material (Article 1(1)(b))"_s},
+        {u"shape"_s, u"yes|no"_s,
+         u"simple pressure vessel: a cylinder closed by outwardly dished or flat ends, or two dished ends "
+         u"(Article 1(1)(c))"_s},
+        {u"excluded"_s, u"yes|no"_s,
+         u"simple pressure vessel: excluded by Article 1(2) (specifically designed for nuclear use, for "
+         u"installation in or the propulsion of ships and aircraft, or a fire extinguisher)"_s},
+        {u"temp-min"_s, u"°C"_s, u"simple pressure vessel: minimum working temperature (Article 1(1)(e))"_s},
+        {u"temp-max"_s, u"°C"_s, u"simple pressure vessel: maximum working temperature (Article 1(1)(e))"_s},
+        {u"temp-band"_s, u"100|300|outside"_s,
+         u"simple pressure vessel: the working temperatures as the window asks them, in place of --temp-min "
+         u"and "
+         u"--temp-max: from -50 up to 100 °C, above 100 up to 300 °C, or below -50 or above 300 °C"_s},
         {u"ps"_s, u"BAR"_s, u"maximum allowable pressure PS in bar"_s},
         {u"pb"_s, u"BAR"_s,
          u"permissible operating pressure P_B in bar set by the employer, above 0 and at most PS (BetrSichV "
          u"Annex 2 Section 4 No. 2.4): the BetrSichV examinations are assigned with it, the PED category "
          u"stays on PS; empty: none"_s},
         {u"volume"_s, u"LITRES"_s,
-         u"volume V in litres (vessels, equipment at risk of overheating, pressure accessories)"_s},
+         u"volume V in litres (every kind but piping and safety accessories; pressure accessories)"_s},
         {u"dn"_s, u"MM"_s, u"nominal size DN in millimetres (piping, pressure accessories)"_s},
         {u"fluid"_s, u"NAME|CAS|R-NUMBER"_s,
          u"a fluid of the fluid list: fills the state, fluid groups, danger characteristics and unstable gas "
@@ -78,6 +103,10 @@ const QList<AnfrageOption>& anfrageOptionen() {
         {u"interval-external"_s, u"MONTHS"_s, u"own interval of the external examination"_s},
         {u"interval-internal"_s, u"MONTHS"_s, u"own interval of the internal examination"_s},
         {u"interval-strength"_s, u"MONTHS"_s, u"own interval of the strength test"_s},
+        {u"plant"_s, u"NAME"_s,
+         u"the pressure plant the item is a part of (a register's lines with the same plant are its parts; "
+         u"German header Anlage): the plant examination is planned once for the plant, its examiners by "
+         u"BetrSichV Annex 2 Section 4 No. 6 sentence 3 over all parts"_s},
     };
     return optionen;
 }
@@ -199,6 +228,15 @@ AngabeArt angabeArt(const QString& name) {
         {u"liquid-hazard"_s, AngabeArt::liquidHazard},
         {u"unstable"_s, AngabeArt::unstable},
         {u"above-350"_s, AngabeArt::above350},
+        {u"series"_s, AngabeArt::series},
+        {u"air-nitrogen"_s, AngabeArt::airNitrogen},
+        {u"welded"_s, AngabeArt::welded},
+        {u"material"_s, AngabeArt::material},
+        {u"shape"_s, AngabeArt::shape},
+        {u"excluded"_s, AngabeArt::excluded},
+        {u"temp-min"_s, AngabeArt::tempMin},
+        {u"temp-max"_s, AngabeArt::tempMax},
+        {u"temp-band"_s, AngabeArt::tempBand},
         {u"ps"_s, AngabeArt::ps},
         {u"pb"_s, AngabeArt::pb},
         {u"volume"_s, AngabeArt::volume},
@@ -226,6 +264,7 @@ AngabeArt angabeArt(const QString& name) {
         {u"interval-external"_s, AngabeArt::intervalExternal},
         {u"interval-internal"_s, AngabeArt::intervalInternal},
         {u"interval-strength"_s, AngabeArt::intervalStrength},
+        {u"plant"_s, AngabeArt::plant},
     };
     return arten.value(name, AngabeArt::unbekannt);
 }
@@ -249,6 +288,9 @@ Meldung setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
     case AngabeArt::id:
         a.id = text.toString();
         return Meldung();
+    case AngabeArt::plant:
+        a.anlage = t.toString();
+        return Meldung();
     case AngabeArt::lang: {
         const auto s = auswahl(t, {L("de"), L("en")});
         if (!s)
@@ -264,13 +306,45 @@ Meldung setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         a.mitBetrSichV = *s % 2 == 0;
         return Meldung();
     }
-    case AngabeArt::kind:
+    case AngabeArt::kind: {
         if (const auto zubehoer = Ausruestung::artAusText(t)) {
             a.art = *zubehoer;
             return Meldung();
         }
-        return waehle(a.art, {L("vessel"), L("overheating"), L("piping")},
-                      u"vessel, overheating, piping, safety-accessory, pressure-accessory"_s);
+        const auto& namen = Geraeteart::namen();
+        for (size_t i = 0; i < namen.size(); ++i)
+            if (t.compare(namen[i], Qt::CaseInsensitive) == 0) {
+                a.art = int(i);
+                return Meldung();
+            }
+        a.art.reset();
+        return falsch(Geraeteart::namenListe(u", "));
+    }
+    case AngabeArt::series:
+        return waehle(a.serie, {L("no"), L("yes")}, u"yes, no"_s);
+    case AngabeArt::airNitrogen:
+        return waehle(a.luftStickstoff, {L("no"), L("yes")}, u"yes, no"_s);
+    case AngabeArt::welded:
+        return waehle(a.geschweisst, {L("no"), L("yes")}, u"yes, no"_s);
+    case AngabeArt::material:
+        return waehle(a.werkstoff, {L("steel"), L("aluminium"), L("other")}, u"steel, aluminium, other"_s);
+    case AngabeArt::shape:
+        return waehle(a.form, {L("no"), L("yes")}, u"yes, no"_s);
+    case AngabeArt::excluded:
+        return waehle(a.ausgenommen, {L("no"), L("yes")}, u"yes, no"_s);
+    case AngabeArt::tempBand:
+        return waehle(a.temperaturBand, {L("100"), L("300"), L("outside")}, u"100, 300, outside"_s);
+    case AngabeArt::tempMin:
+    case AngabeArt::tempMax: {
+        QString zahl = t.toString();
+        zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double grad = zahl.toDouble(&ok);
+        if (!ok || !std::isfinite(grad) || grad < -273.15 || grad > 10000)
+            return Meldung(Meldung::Code::keineTemperatur, {name, textImFehler(text)});
+        (art == AngabeArt::tempMin ? a.tMin : a.tMax) = grad;
+        return Meldung();
+    }
     case AngabeArt::protectedCategory:
         a.kategorieGeschuetzt = Ausruestung::kategorieAusText(t);
         return a.kategorieGeschuetzt ? Meldung() : falsch(u"1, 2, 3, 4"_s);

@@ -14,10 +14,12 @@
 // when the flow asks for it.
 struct GeraetAnfrage {
     QString id;
+    // The pressure plant (BetrSichV Annex 2 Section 4 Nr. 2.1) the item is a part of, as named in
+    // the register; empty: a plant of its own. Lines naming the same plant are its parts.
+    QString anlage;
     int sprache = 0;
     bool mitBetrSichV = true;
-    std::optional<int> art;             // question 1: 0 vessel, 1 overheating, 2 piping; the accessories
-                                        // of Directive 2014/68/EU in classify/ausruestung.h
+    std::optional<int> art;             // question 1: a Geraeteart (app/geraete_art.h), 0 vessel … 6
     std::optional<int> zustand;         // question 2: 0 gas, 1 liquid
     std::optional<int> gruppe;          // question 3: 0 group 1, 1 group 2
     std::optional<int> betrSichVGruppe; // question 4
@@ -25,8 +27,21 @@ struct GeraetAnfrage {
     std::optional<int> fluessigGefahr;  // question 6: 0..2
     std::optional<int> instabil;        // questions 9 and 11: 0 no, 1 yes
     std::optional<int> ueber350;        // question 8: 0 no, 1 yes
-    QString psText;                     // as typed; checked like the window's field
-    QString pbText;                     // permissible operating pressure P_B as typed; empty: none
+    // The scope of Directive 2014/29/EU for a simple pressure vessel (1 yes, 0 no; material 0 steel,
+    // 1 aluminium, 2 other) and its working temperatures in °C
+    std::optional<int> serie;
+    std::optional<int> luftStickstoff;
+    std::optional<int> geschweisst;
+    std::optional<int> werkstoff;
+    std::optional<int> form;
+    std::optional<int> ausgenommen; // excluded by Article 1(2): 1 yes, 0 no
+    std::optional<double> tMin;
+    std::optional<double> tMax;
+    // The working temperatures as the window's band (0 up to 100 °C, 1 up to 300 °C, 2 outside), where
+    // the numbers are not given
+    std::optional<int> temperaturBand;
+    QString psText; // as typed; checked like the window's field
+    QString pbText; // permissible operating pressure P_B as typed; empty: none
     QString volumenText;
     QString dnText;
     QString fluid;            // a fluid of the fluid list: fills the fluid answers not given
@@ -74,6 +89,15 @@ enum class AngabeArt {
     liquidHazard,
     unstable,
     above350,
+    series,
+    airNitrogen,
+    welded,
+    material,
+    shape,
+    excluded,
+    tempMin,
+    tempMax,
+    tempBand,
     ps,
     pb,
     volume,
@@ -101,6 +125,7 @@ enum class AngabeArt {
     intervalExternal,
     intervalInternal,
     intervalStrength,
+    plant,
     unbekannt,
 };
 AngabeArt angabeArt(const QString& name);

@@ -1,8 +1,10 @@
 #include "classify/klassifizierung.h"
 
+#include "app/geraete_art.h"
 #include "app/list_provider.h"
 #include "classify/ausruestung.h"
 #include "fluid/fluid_einstufung.h"
+#include "questionnaire/geltungsbereich_flow.h"
 #include "questionnaire/questionnaire_flow.h"
 #include "results/result_rows.h"
 #include "sizing/sizing_flow.h"
@@ -23,7 +25,7 @@ struct Frage {
 Frage frageFuer(int q) {
     switch (q) {
     case 1:
-        return {u"kind of equipment"_s, u"Art des Druckgeräts"_s, u"kind"_s, u"vessel|overheating|piping"_s};
+        return {u"kind of equipment"_s, u"Art des Druckgeräts"_s, u"kind"_s, Geraeteart::namenListe(u"|")};
     case 2:
         return {u"physical state"_s, u"Aggregatzustand"_s, u"state"_s, u"gas|liquid"_s};
     case 3:
@@ -88,7 +90,7 @@ Meldung besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
     // Only an error message names the offered items.
     const auto angeboten = [&] {
         QStringList nummern;
-        for (int row : Besonders::angeboteneZeilen(st.tabelleBetrSichV))
+        for (int row : Besonders::angeboteneZeilen(st.tabelleBetrSichV, st.listenFeld.value(1)))
             nummern.append(row == 0 ? u"none"_s : Besonders::katalog().at(row).nr.trimmed());
         return nummern;
     };
@@ -116,6 +118,57 @@ Meldung besonderesDruckgeraetWaehlen(CalculationState& st, ListProvider& histori
     // 7.3 c) asks about the heat-transfer medium; without an answer its preset stands, as in the window.
     if (folge == BesonderesDruckgeraetAuswahl::Folge::Frage)
         auswahl.waehleAntwort(a.gefaehrlichesMedium.value_or(auswahl.voreinstellung()) == 1);
+    return Meldung();
+}
+
+// The scope screen of a simple pressure vessel, answered from the request: the conditions of Article
+// 1(1) of Directive 2014/29/EU one after the other, the working temperatures as numbers.
+Meldung geltungsbereichBeantworten(CalculationState& st, ListProvider& historie, const GeraetAnfrage& a,
+                                   GeltungsbereichFlow::Folge& folge) {
+    GeltungsbereichFlow flow(st, historie);
+    struct Antwort {
+        const std::optional<int>& wert;
+        bool jaNein;
+        Frage frage;
+    };
+    const Antwort antworten[] = {
+        {a.serie, true, {u"manufactured in series"_s, u"in Serie hergestellt"_s, u"series"_s, u"yes|no"_s}},
+        {a.luftStickstoff,
+         true,
+         {u"air or nitrogen, not fired"_s, u"Luft oder Stickstoff, nicht befeuert"_s, u"air-nitrogen"_s,
+          u"yes|no"_s}},
+        {a.geschweisst, true, {u"welded"_s, u"geschweißt"_s, u"welded"_s, u"yes|no"_s}},
+        {a.werkstoff, false, {u"material"_s, u"Werkstoff"_s, u"material"_s, u"steel|aluminium|other"_s}},
+        {a.form, true, {u"shape"_s, u"Form"_s, u"shape"_s, u"yes|no"_s}},
+    };
+    const Antwort ausschluss = {a.ausgenommen,
+                                true,
+                                {u"excluded by Article 1(2)"_s, u"ausgenommen nach Artikel 1 Absatz 2"_s,
+                                 u"excluded"_s, u"yes|no"_s}};
+    for (const Antwort& x : antworten) {
+        if (!x.wert)
+            return Meldung(Meldung::Code::frageFehlt,
+                           {x.frage.option, x.frage.werte, x.frage.name, x.frage.nameDe});
+        // A yes/no answer is stored 1 yes; the question's option 0 is yes.
+        folge = flow.waehle(x.jaNein ? (*x.wert == 1 ? 0 : 1) : *x.wert);
+    }
+    // Asked the other way round: excluded = yes fails the condition, whose option 0 is "no exclusion".
+    if (!ausschluss.wert)
+        return Meldung(Meldung::Code::frageFehlt, {ausschluss.frage.option, ausschluss.frage.werte,
+                                                   ausschluss.frage.name, ausschluss.frage.nameDe});
+    folge = flow.waehle(*ausschluss.wert == 1 ? 1 : 0);
+    // The window's band where the numbers are not given.
+    if (!a.tMin && !a.tMax && a.temperaturBand) {
+        folge = flow.waehle(*a.temperaturBand);
+        return Meldung();
+    }
+    if (!a.tMin)
+        return Meldung(Meldung::Code::frageFehlt, {u"temp-min"_s, u"°C"_s, u"minimum working temperature"_s,
+                                                   u"niedrigste Betriebstemperatur"_s});
+    if (!a.tMax)
+        return Meldung(Meldung::Code::frageFehlt, {u"temp-max"_s, u"°C"_s, u"maximum working temperature"_s,
+                                                   u"höchste Betriebstemperatur"_s});
+    folge = flow.temperaturen(*a.tMin, *a.tMax);
     return Meldung();
 }
 
@@ -286,7 +339,7 @@ const Klassifizierung& Klassifizierer::klassifiziere(const GeraetAnfrage& anfrag
         const QList<Next> folgen = fragen.selectNew(*antwort);
         for (Next folge : folgen) {
             if (folge == Next::sizing) {
-                const bool rohr = st.listenFeld[1] == 2;
+                const bool rohr = !Geraeteart::mitVolumen(st.listenFeld[1]);
                 const QString zahlText = rohr ? a.dnText : a.volumenText;
                 if (a.psText.isEmpty()) {
                     k.fehler = fehlendeZahl(u"ps"_s, u"PS"_s);
@@ -307,6 +360,13 @@ const Klassifizierung& Klassifizierer::klassifiziere(const GeraetAnfrage& anfrag
                     k.fehler = besonderesDruckgeraetWaehlen(st, historie, a);
                     fertig = true;
                 } else if (weiter.weiter == SizingFlow::Weiter::Ergebnis) {
+                    fertig = true;
+                } else if (weiter.weiter == SizingFlow::Weiter::Geltungsbereich) {
+                    // Outside the scope the result says so (the window offers 2014/68/EU instead).
+                    auto folge = GeltungsbereichFlow::Folge::naechsteFrage;
+                    k.fehler = geltungsbereichBeantworten(st, historie, a, folge);
+                    if (k.fehler.isEmpty() && folge == GeltungsbereichFlow::Folge::besonderesDruckgeraet)
+                        k.fehler = besonderesDruckgeraetWaehlen(st, historie, a);
                     fertig = true;
                 }
             } else if (folge == Next::specialEquipment) {

@@ -1,6 +1,7 @@
 #include "classify/register_angaben.h"
 
 #include "app/calculation_state.h"
+#include "app/geraete_art.h"
 #include "classify/anfrage.h"
 #include "classify/ausruestung.h"
 #include "classify/klassifizierung.h"
@@ -29,7 +30,7 @@ QString antwort(const CalculationState& st, int q) {
     };
     switch (q) {
     case 1:
-        return aus({u"vessel", u"overheating", u"piping"});
+        return Geraeteart::name(i);
     case 2:
         return aus({u"gas", u"liquid"});
     case 3:
@@ -77,6 +78,15 @@ bool istAntwortSpalte(const QString& spalte) {
     case AngabeArt::hazardousMedium:
     case AngabeArt::protectedCategory:
     case AngabeArt::noBetrSichV:
+    case AngabeArt::series:
+    case AngabeArt::airNitrogen:
+    case AngabeArt::welded:
+    case AngabeArt::material:
+    case AngabeArt::shape:
+    case AngabeArt::excluded:
+    case AngabeArt::tempMin:
+    case AngabeArt::tempMax:
+    case AngabeArt::tempBand:
         return true;
     default:
         return false;
@@ -106,12 +116,36 @@ Ergebnis aus(const CalculationState& st) {
         const QString instabil = antwort(st, 11);
         setze(u"unstable"_s, instabil.isEmpty() ? antwort(st, 9) : instabil);
         setze(u"above-350"_s, antwort(st, 8));
+        // The scope of Directive 2014/29/EU of a simple pressure vessel.
+        if (st.listenFeld.value(1, CalculationState::nichtBeantwortet) ==
+            Geraeteart::einfacherDruckbehaelter) {
+            const CalculationState::EinfacherBehaelter& e = st.einfach;
+            const auto jaNein = [](qint64 w) { return w == 1 ? u"yes"_s : w == 0 ? u"no"_s : QString(); };
+            setze(u"series"_s, jaNein(e.serie));
+            setze(u"air-nitrogen"_s, jaNein(e.luftStickstoff));
+            setze(u"welded"_s, jaNein(e.geschweisst));
+            const QStringList werkstoffe = {u"steel"_s, u"aluminium"_s, u"other"_s};
+            setze(u"material"_s, werkstoffe.value(int(e.werkstoff)));
+            setze(u"shape"_s, jaNein(e.form));
+            setze(u"excluded"_s, e.keinAusschluss == 1   ? u"no"_s
+                                 : e.keinAusschluss == 0 ? u"yes"_s
+                                                         : QString());
+            if (e.tMin && e.tMax) {
+                setze(u"temp-min"_s, zahl(*e.tMin));
+                setze(u"temp-max"_s, zahl(*e.tMax));
+            } else {
+                const QStringList baender = {u"100"_s, u"300"_s, u"outside"_s};
+                setze(u"temp-band"_s, baender.value(int(e.temperatur)));
+            }
+        }
         if (st.druckPS > 0)
             setze(u"ps"_s, zahl(st.druckPS));
         if (st.druckPB > 0)
             setze(u"pb"_s, zahl(st.druckPB));
         if (st.volumenDN > 0)
-            setze(st.listenFeld.value(1, CalculationState::nichtBeantwortet) == 2 ? u"dn"_s : u"volume"_s,
+            setze(Geraeteart::mitVolumen(st.listenFeld.value(1, CalculationState::nichtBeantwortet))
+                      ? u"volume"_s
+                      : u"dn"_s,
                   zahl(st.volumenDN));
         const QString nr = st.besondersNr.trimmed();
         setze(u"special"_s, nr.isEmpty() || nr == u"0"_s ? u"none"_s : nr);

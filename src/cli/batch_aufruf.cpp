@@ -15,9 +15,9 @@ Aufruf lies(const QStringList& argumente, const Pruefplan::Lauf& lauf, int jobs)
         a.fehler = text;
         return a;
     };
-    static const QStringList mitWert = {u"as-of"_s, u"soon"_s,        u"ics"_s,    u"remind-days"_s,
-                                        u"jobs"_s,  u"output"_s,      u"format"_s, u"separator"_s,
-                                        u"bom"_s,   u"keep-columns"_s};
+    static const QStringList mitWert = {u"as-of"_s, u"soon"_s,         u"ics"_s,    u"remind-days"_s,
+                                        u"jobs"_s,  u"output"_s,       u"format"_s, u"separator"_s,
+                                        u"bom"_s,   u"keep-columns"_s, u"pdf"_s};
     OptionenLeser leser(argumente, {u"o"_s});
     while (leser.weiter()) {
         const QString& arg = leser.text();
@@ -44,6 +44,8 @@ Aufruf lies(const QStringList& argumente, const Pruefplan::Lauf& lauf, int jobs)
         QString problem;
         if (name == u"ics"_s) {
             a.ics = *wert;
+        } else if (name == u"pdf"_s) {
+            a.pdf = *wert;
         } else if (name == u"jobs"_s) {
             bool ok = false;
             a.jobs = wert->trimmed().toInt(&ok);

@@ -19,6 +19,7 @@ struct Aufruf {
     RegisterAusgabe::CsvDialekt dialekt;
     Pruefplan::Lauf lauf;
     QString ics;
+    QString pdf; // --pdf: the register report, plant by plant
     int erinnerungTage = 30;
     int jobs = 1;
     bool eigeneSpalten = true; // --keep-columns: the operator's own columns go through to the output

@@ -1,19 +1,32 @@
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
 
+#include "app/atomic_file.h"
 #include "cli/batch_aufruf.h"
 #include "cli/befehl_hilfen.h"
 #include "cli/befehle.h"
 #include "cli/hilfe.h"
 #include "register/register_ausgabe.h"
+#include "register/register_bericht.h"
+#include "register/register_leser.h"
+#include "register/register_posten.h"
 #include "register/register_strom.h"
 #include "register/xlsx.h"
+#include "results/pdf_writer.h"
 
 using namespace Qt::StringLiterals;
 using namespace Befehl;
 
 namespace {
+
+// Plant dates that differ between a plant's lines are said, but every line was classified and the
+// earliest due month used: no failure of the run.
+bool istFehler(const Meldung& m) {
+    return m.code() != Meldung::Code::anlageTermineAbweichend;
+}
 
 // The output is written while the register is read; a file replaces an existing one only once it
 // is complete, and is not made at all when the run fails.
@@ -35,7 +48,7 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
     }
     const auto melden = [&](const Meldung& f) {
         err() << eingabe << ": " << f.registerText() << "\n";
-        ++fehlerZahl;
+        fehlerZahl += istFehler(f) ? 1 : 0;
     };
     const RegisterAusgabe::RegisterLauf reg =
         optionen.format == RegisterAusgabe::Format::xlsx
@@ -77,6 +90,31 @@ int batchStrom(QIODevice& datei, const QString& eingabe, const QString& ausgabe,
     return fehlerZahl == 0 ? 0 : 1;
 }
 
+// The register report of the file's bytes, plant by plant, in the language of its first good line, as
+// the window writes it. Returns the error or an empty text.
+QString schreibeBericht(const QString& pfad, const QString& eingabe, const QByteArray& inhalt,
+                        const Pruefplan::Lauf& lauf) {
+    QList<RegisterPosten> posten;
+    std::optional<int> sprache;
+    RegisterLeser::lesen(
+        inhalt,
+        [&](const RegisterLeser::Zeile& z) {
+            posten.append(RegisterPosten::aus(z));
+            if (!sprache && z.fehler.isEmpty())
+                sprache = z.anfrage.sprache;
+            return true;
+        },
+        std::nullopt, lauf);
+    const QString name = eingabe == u"-"_s ? u"-"_s : QFileInfo(eingabe).fileName();
+    const PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
+        RegisterBericht::seiten(name, lauf.stichtag, sprache.value_or(0), posten, PdfWriter::zeilenZaehler(),
+                                QDate::currentDate(), lauf.bald));
+    if (!pdf.ok())
+        return u"%1: %2"_s.arg(pfad, pdf.fehler);
+    const QString grund = speichereAtomar(pfad, pdf.bytes);
+    return grund.isEmpty() ? QString() : u"cannot write %1: %2"_s.arg(pfad, grund);
+}
+
 } // namespace
 
 // The arguments come from the application, not argv: on Windows argv holds only what the code
@@ -98,7 +136,8 @@ int batchBefehl(const QStringList& argumente) {
     const int erinnerungTage = a.erinnerungTage;
     const int jobs = a.jobs;
     std::optional<RegisterAusgabe::Format> format = a.format;
-    for (const auto& [option, pfad] : {std::pair{u"-o"_s, ausgabe}, std::pair{u"--ics"_s, ics}}) {
+    for (const auto& [option, pfad] :
+         {std::pair{u"-o"_s, ausgabe}, std::pair{u"--ics"_s, ics}, std::pair{u"--pdf"_s, a.pdf}}) {
         const QString problem = pfad.isEmpty() ? QString() : ausgabeNameFehler(option, pfad);
         if (!problem.isEmpty())
             return fehler(problem);
@@ -121,9 +160,18 @@ int batchBefehl(const QStringList& argumente) {
     if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(anfang) &&
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
+    const RegisterAusgabe::RegisterOptionen optionen{*format,     lauf, !ics.isEmpty(), jobs, dialekt.trenner,
+                                                     dialekt.bom, true, a.eigeneSpalten};
     // CSV and JSON are written while the register is read; a workbook from the CSV text, row by row.
-    return batchStrom(
-        datei, eingabe, ausgabe,
-        {*format, lauf, !ics.isEmpty(), jobs, dialekt.trenner, dialekt.bom, true, a.eigeneSpalten}, ics,
-        erinnerungTage);
+    if (a.pdf.isEmpty())
+        return batchStrom(datei, eingabe, ausgabe, optionen, ics, erinnerungTage);
+    // The report needs every line: the file is read into memory once, for the output and the report.
+    QBuffer puffer;
+    puffer.setData(datei.readAll());
+    puffer.open(QIODevice::ReadOnly);
+    const int code = batchStrom(puffer, eingabe, ausgabe, optionen, ics, erinnerungTage);
+    if (code == 2)
+        return code;
+    const QString problem = schreibeBericht(a.pdf, eingabe, puffer.data(), lauf);
+    return problem.isEmpty() ? code : fehler(problem);
 }

@@ -16,6 +16,7 @@ Aufruf lies(const QStringList& argumente) {
     QString erledigt;
     QString faellig;
     bool idDa = false;
+    bool anlageDa = false;
     OptionenLeser leser(argumente);
     while (leser.weiter()) {
         const QString& arg = leser.text();
@@ -31,6 +32,7 @@ Aufruf lies(const QStringList& argumente) {
         }
         const QString& name = leser.name();
         QString* ziel = name == u"id"_s            ? &a.id
+                        : name == u"plant"_s       ? &a.anlage
                         : name == u"exam"_s        ? &art
                         : name == u"done"_s        ? &erledigt
                         : name == u"due"_s         ? &faellig
@@ -44,11 +46,23 @@ Aufruf lies(const QStringList& argumente) {
             return fehler(leser.fehler());
         *ziel = *wert;
         idDa = idDa || name == u"id"_s;
+        anlageDa = anlageDa || name == u"plant"_s;
     }
     if (a.registerPfad.isEmpty())
         return fehler(u"record needs a register file (see --help)"_s);
-    if (!idDa || a.id.trimmed().isEmpty())
+    if (idDa && anlageDa)
+        return fehler(u"record takes --id or --plant, not both"_s);
+    if (anlageDa) {
+        if (a.anlage.trimmed().isEmpty())
+            return fehler(u"record needs --plant NAME"_s);
+        // A plant has one examination of its own.
+        if (art.isEmpty())
+            art = u"plant"_s;
+        if (art != u"plant"_s)
+            return fehler(u"--plant records the plant examination: --exam plant"_s);
+    } else if (!idDa || a.id.trimmed().isEmpty()) {
         return fehler(u"record needs --id"_s);
+    }
     if (art.isEmpty())
         return fehler(u"record needs --exam plant|external|internal|strength"_s);
     if (erledigt.isEmpty())

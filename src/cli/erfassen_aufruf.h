@@ -15,6 +15,8 @@ namespace ErfassenAufruf {
 struct Aufruf {
     QString registerPfad;
     QString id; // as given; the register is searched for it trimmed
+    // --plant instead of --id: the plant examination of that plant, on every line of the plant
+    QString anlage;
     Pruefplan::Pruefung pruefung = Pruefplan::Pruefung::aeussere;
     int durchgefuehrt = 0;
     std::optional<int> faellig;

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "app/geraete_art.h"
 #include "app/sprach_text.h"
 #include "classify/klassifizierung.h"
 
@@ -15,6 +16,19 @@ QString kategorieText(qint64 kategorie, int sprache) {
     if (kategorie == 0)
         return sprache == 0 ? u"gute Ingenieurpraxis"_s : u"sound engineering practice"_s;
     return QString::number(kategorie);
+}
+
+// The directive the item was classified by: the category of 2014/68/EU, or the directive of its own.
+QString richtlinieText(const CalculationState& st, int sprache) {
+    const qint64 art = st.listenFeld.value(1, CalculationState::nichtBeantwortet);
+    if (art == Geraeteart::einfacherDruckbehaelter)
+        return sprachText(sprache, u"Richtlinie 2014/29/EU (einfacher Druckbehälter)"_s,
+                          u"Directive 2014/29/EU (simple pressure vessel)"_s);
+    if (art == Geraeteart::ortsbeweglich)
+        return sprachText(sprache, u"Richtlinie 2010/35/EU (ortsbewegliches Druckgerät)"_s,
+                          u"Directive 2010/35/EU (transportable pressure equipment)"_s);
+    return sprachText(sprache, u"Kategorie nach der DGRL: %1"_s, u"category acc. PED: %1"_s)
+        .arg(kategorieText(st.kategorie, sprache));
 }
 
 QString tabelleText(const CalculationState& st, int sprache) {
@@ -76,9 +90,7 @@ QList<KalenderTermin> kalenderTermine(const Klassifizierung& k, const QString& i
             intervall +=
                 sprachText(sp, u" (Höchstfrist %1 Monate)"_s, u" (maximum %1 months)"_s).arg(e.hoechstfrist);
         QStringList zeilen;
-        zeilen << sprachText(sp, u"Kategorie nach der DGRL: %1"_s, u"category acc. PED: %1"_s)
-                      .arg(kategorieText(k.st.kategorie, sp))
-               << tabelleText(k.st, sp)
+        zeilen << richtlinieText(k.st, sp) << tabelleText(k.st, sp)
                << sprachText(sp, u"Intervall: %1"_s, u"interval: %1"_s).arg(intervall);
         if (e.status == Pruefplan::Status::vorWiederinbetriebnahme)
             zeilen << sprachText(

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "app/geraete_art.h"
 #include "app/pruef_codes.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
 #include "questionnaire/question_catalogue.h"
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,7 @@ void setzePruefer(CalculationState& st, Int anlage, Int druckgeraet) {
     st.prueferAnlage = anlage;
     st.prueferDruckgeraet = druckgeraet;
     st.prueferAnlageWiederkehrend = druckgeraet;
+    st.zeileBetrSichV = -1;
 }
 
 // The BetrSichV assignment compares P_B where the employer set one below PS (Nr. 2.4); the reasoning
@@ -98,6 +101,7 @@ public:
     void setze(Int anlage, Int druckgeraet, const Vergleiche& c, int zeile,
                const BegruendungsSchritt& zusatz = {}) {
         setzePruefer(m_st, anlage, druckgeraet);
+        m_st.zeileBetrSichV = zeile;
         if (!m_st.begruendung.aufzeichnen())
             return;
         m_grund = Text::folgt(c.erfuellt(), Text::tabellenZeile(m_st.tabelleBetrSichV, zeile));
@@ -207,7 +211,7 @@ void pruefungTabelle3(CalculationState& st) {
 
     PrueferGrund pr(st);
     setzePruefer(st, keiner, keiner);
-    if (st.kategorie <= 0) {
+    if (!istAnlagenteil(st)) {
         pr.ohneKategorie();
         pr.begruenden();
         return;
@@ -228,8 +232,11 @@ void pruefungTabelle3(CalculationState& st) {
         pr.ohneZeile();
     pr.begruenden();
     fristenNachTabelle1(st, 2);
-    // Stored in the language of the calculation, like every stored text.
-    st.bemerkungWaep = st.textSprache(u" nur beheizte Druckbehälter"_s, u" only heated vessels"_s);
+    // Nr. 5.6 a) lets the external examination be omitted for unheated vessels of Nr. 2.2 a) only;
+    // transportable equipment (Nr. 2.2 e) keeps it. Stored in the language of the calculation, like
+    // every stored text.
+    if (st.listenFeld[1] != Geraeteart::ortsbeweglich)
+        st.bemerkungWaep = st.textSprache(u" nur beheizte Druckbehälter"_s, u" only heated vessels"_s);
 }
 
 // Vessels, gases of fluid group 2.
@@ -305,7 +312,7 @@ void pruefungTabelle4(CalculationState& st) {
 
     PrueferGrund pr(st);
     setzePruefer(st, keiner, keiner);
-    if (st.kategorie <= 0) {
+    if (!istAnlagenteil(st)) {
         pr.ohneKategorie();
         pr.begruenden();
         return;
@@ -361,7 +368,7 @@ void pruefungTabelle5(CalculationState& st) {
     // has for its PS and V: a very small vessel above 500 bar included.
     PrueferGrund pr(st);
     setzePruefer(st, keiner, keiner);
-    if (st.kategorie <= 0) {
+    if (!istAnlagenteil(st)) {
         pr.ohneKategorie();
         pr.begruenden();
         return;
@@ -424,7 +431,7 @@ void pruefungTabelle6(CalculationState& st) {
 
     PrueferGrund pr(st);
     setzePruefer(st, keiner, keiner);
-    if (st.kategorie <= 0) {
+    if (!istAnlagenteil(st)) {
         pr.ohneKategorie();
         pr.begruenden();
         return;
@@ -754,6 +761,186 @@ void behaelterPruefung(CalculationState& st, Int zustand, Int gruppe) {
         pruefungTabelle6(st);
 }
 
+// BetrSichV Annex 2 Section 4, Table 7: simple pressure vessels of Nr. 2.2 Satz 1 Buchstabe d. The rows
+// compare PS (P_B by Nr. 2.4) and PS·V only.
+void pruefungTabelle7(CalculationState& st) {
+    const double ps = st.druckBetrSichV();
+    const double v = st.volumenDN;
+    const double p = ps * v;
+    const Groesse PS{druckArt(st), ps}, P{produktArt(st, Art::psv), p};
+    tabelleBetrSichV(st, 7);
+
+    PrueferGrund pr(st);
+    setzePruefer(st, keiner, keiner);
+    if (Vergleiche r; r.gt(PS, 0.5) && r.le(PS, 30) && r.gt(P, 50) && r.le(P, 200))
+        pr.setze(bP, bP, r, 1);
+    if (Vergleiche r; r.gt(PS, 0.5) && r.le(PS, 1) && r.gt(P, 200) && r.le(P, 10000))
+        pr.setze(bP, bP, r, 2);
+    if (Vergleiche r; r.gt(PS, 1) && r.le(PS, 30) && r.gt(P, 200) && r.le(P, 1000))
+        pr.setze(zues, bP, r, 3);
+    if (Vergleiche r; r.gt(PS, 1) && r.le(PS, 30) && r.gt(P, 1000) && r.le(P, 10000))
+        pr.setze(zues, zues, r, 4);
+    // With P_B·V at most 50 bar·L no row applies to a vessel that is a part of a pressure plant by its PS.
+    if (st.prueferAnlage == keiner)
+        pr.ohneZeile();
+    pr.begruenden();
+    fristenNachTabelle1(st, 3);
+    // Nr. 5.6 b): the external examination of simple pressure vessels may be omitted (Table 1 row 3:
+    // "entfällt"), whoever examines.
+    st.bemerkungWaep = st.textSprache(u" entfällt (Nr. 5.6 Buchstabe b)"_s, u" not required (No. 5.6 (b))"_s);
+    if (st.begruendung.aufzeichnen())
+        st.begruendung.schritt(
+            Teil::betrSichV,
+            {u"äußere Prüfung: entfällt bei einfachen Druckbehältern nach Nr. 5.6 Buchstabe b "
+             u"(Nr. 5.8 Tabelle 1 Zeile 3)"_s,
+             u"external examination: not required for simple pressure vessels by No. 5.6 (b) "
+             u"(No. 5.8 Table 1 row 3)"_s});
+    // Nr. 5.9 Satz 2: a qualified person's strength test may be extended to 15 years.
+    if (st.prueferDruckgeraet == bP)
+        st.bemerkungWfp = st.textSprache(
+            u" (bis 180 Monate nach Nr. 5.9 Satz 2, wenn die äußere bzw. innere Prüfung den sicheren Betrieb "
+            u"nachweist; in der Gefährdungsbeurteilung darzulegen)"_s,
+            u" (up to 180 months by No. 5.9 sentence 2 where the external or internal examination shows that "
+            u"the plant can be operated safely; to be set out in the risk assessment)"_s);
+}
+
+// A simple pressure vessel (kind 3): Directive 2014/29/EU instead of 2014/68/EU, then BetrSichV Table 7.
+void einfacherDruckbehaelter(CalculationState& st) {
+    namespace E = EinfacherDruckbehaelter;
+    st.kategorie = -1;
+    st.diagrammNr = 10;
+    st.tabelleBetrSichV = 0;
+    setzePruefer(st, keiner, keiner);
+    const bool schritte = st.begruendung.aufzeichnen();
+    if (schritte)
+        st.begruendung.schritt(
+            Teil::dgrl, {u"einfacher Druckbehälter: Richtlinie 2014/29/EU; die Richtlinie 2014/68/EU gilt "
+                         u"nicht für ihn (ihr Artikel 1 Absatz 2 Buchstabe c)"_s,
+                         u"simple pressure vessel: Directive 2014/29/EU; Directive 2014/68/EU does not "
+                         u"apply to it (its Article 1(2)(c))"_s});
+    const QList<E::Bedingung> fehlt = E::nichtErfuellt(st);
+    if (schritte)
+        for (E::Bedingung b : E::alleBedingungen()) {
+            if (fehlt.contains(b)) {
+                st.begruendung.schritt(Teil::dgrl, E::nichtErfuelltText(b, st));
+            } else {
+                const SprachText t = E::bedingungText(b);
+                st.begruendung.schritt(Teil::dgrl, {u"erfüllt: "_s + t.de, u"met: "_s + t.en});
+            }
+        }
+    if (!fehlt.isEmpty()) {
+        QStringList de, en;
+        for (E::Bedingung b : fehlt) {
+            const SprachText t = E::nichtErfuelltText(b, st);
+            de.append(t.de);
+            en.append(t.en);
+        }
+        st.newNote(u"Kein einfacher Druckbehälter im Sinne der Richtlinie 2014/29/EU: "_s + de.join(u"; "_s) +
+                       u". Der Behälter ist stattdessen als Druckbehälter nach der Richtlinie 2014/68/EU "
+                       u"einzustufen."_s,
+                   u"Not a simple pressure vessel within the meaning of Directive 2014/29/EU: "_s +
+                       en.join(u"; "_s) +
+                       u". The vessel is to be classified as a pressure vessel under Directive 2014/68/EU "
+                       u"instead."_s);
+        if (schritte)
+            st.begruendung.schritt(Teil::dgrl, {u"kein einfacher Druckbehälter: Einstufung als Druckbehälter "
+                                                u"nach der Richtlinie 2014/68/EU"_s,
+                                                u"not a simple pressure vessel: classification as a pressure "
+                                                u"vessel under Directive 2014/68/EU"_s});
+        return;
+    }
+    const double psv = st.druckPS * st.volumenDN;
+    const Groesse P{Art::psv, psv};
+    Vergleiche c;
+    c.le(P, 50);
+    c.le(P, 200);
+    c.le(P, 3000);
+    if (schritte)
+        st.begruendung.schritt(
+            Teil::dgrl, Text::folgt(c.band(std::span<const Groesse>(&P, 1)), E::ergebnis(E::band(psv))));
+    betriebsdruckBegruenden(st);
+    // Nr. 2.1 Satz 2 c): a simple pressure vessel of PS·V at most 50 bar·L (by the maker's PS) is no part
+    // of a pressure plant.
+    if (psv <= 50) {
+        if (schritte)
+            st.begruendung.schritt(
+                Teil::betrSichV,
+                {u"PS·V = "_s + Text::zahl(psv) +
+                     u" bar·L höchstens 50 bar·L: kein Anlagenteil einer Druckanlage (Nr. 2.1 "
+                     u"Satz 2 Buchstabe c) → keine Prüfungen nach Abschnitt 4"_s,
+                 u"PS·V = "_s + Text::zahl(psv) +
+                     u" bar·L not more than 50 bar·L: no part of a pressure plant (No. 2.1 "
+                     u"sentence 2 (c)) → no examinations under Section 4"_s});
+        st.newNote(
+            u"Einfache Druckbehälter mit einem Druckinhaltsprodukt von höchstens 50 bar·L sind nach "
+            u"BetrSichV "
+            u"Anhang 2 Abschnitt 4 Nr. 2.1 Satz 2 Buchstabe c keine Druckanlagen und nicht "
+            u"überwachungsbedürftig. Als Arbeitsmittel kann der Behälter dennoch Prüfungen durch eine zur "
+            u"Prüfung befähigte Person nach § 14 Absatz 1 bis 3 BetrSichV unterliegen."_s,
+            u"Simple pressure vessels with a pressure-volume product of not more than 50 bar·L are no "
+            u"pressure plants by BetrSichV Annex 2 Section 4 No. 2.1 sentence 2 (c) and do not require "
+            u"monitoring. As work equipment the vessel may still be subject to examinations by a qualified "
+            u"person under § 14 (1) to (3) BetrSichV."_s);
+        return;
+    }
+    if (schritte)
+        st.begruendung.schritt(
+            Teil::betrSichV,
+            {u"Anlagenteil nach Nr. 2.2 Satz 1 Buchstabe d (einfacher Druckbehälter, PS·V über 50 "
+             u"bar·L nach Nr. 2.1 Satz 2 Buchstabe c)"_s,
+             u"part of a pressure plant by No. 2.2 sentence 1 (d) (simple pressure vessel, PS·V "
+             u"above 50 bar·L by No. 2.1 sentence 2 (c))"_s});
+    pruefungTabelle7(st);
+}
+
+// Transportable pressure equipment (kind 4): no category, chart or modules of 2014/68/EU; as a part of
+// a pressure plant (Nr. 2.2 Satz 1 Buchstabe e) it is examined by Tables 3 to 6, which name it, chosen
+// by the physical state and the BetrSichV fluid group (Nr. 2.3).
+void ortsbeweglichesDruckgeraet(CalculationState& st) {
+    st.kategorie = -1;
+    st.diagrammNr = 0;
+    st.tabelleBetrSichV = 0;
+    setzePruefer(st, keiner, keiner);
+    if (st.begruendung.aufzeichnen())
+        st.begruendung.schritt(
+            Teil::dgrl,
+            {u"ortsbewegliches Druckgerät: Bau, Konformität und wiederkehrende Prüfung für die Beförderung "
+             u"nach "
+             u"der Richtlinie 2010/35/EU und den Beförderungsvorschriften (ADR/RID, Richtlinie 2008/68/EG); "
+             u"die "
+             u"Richtlinie 2014/68/EU gilt nicht für es (ihr Artikel 1 Absatz 2 Buchstabe s): keine "
+             u"Kategorie, "
+             u"kein Diagramm, keine Module"_s,
+             u"transportable pressure equipment: construction, conformity and periodic inspection for "
+             u"transport "
+             u"by Directive 2010/35/EU and the transport regulations (ADR/RID, Directive 2008/68/EC); "
+             u"Directive "
+             u"2014/68/EU does not apply to it (its Article 1(2)(s)): no category, no chart, no modules"_s});
+    const Int zustand = st.listenFeld[2];
+    const Int gruppe = st.listenFeld[4];
+    if ((zustand != 0 && zustand != 1) || (gruppe != 0 && gruppe != 1))
+        return; // BetrSichV not included: the BetrSichV fluid group was not asked
+    if (st.begruendung.aufzeichnen())
+        st.begruendung.schritt(
+            Teil::betrSichV,
+            {u"Anlagenteil nach Nr. 2.2 Satz 1 Buchstabe e (ortsbewegliches Druckgerät nach Nr. "
+             u"2.1 Satz 2 Buchstabe b); die Tabellen 3 bis 6 nennen ortsbewegliche Druckgeräte "
+             u"nach Nr. 2.2 Satz 1 Buchstabe a und e"_s,
+             u"part of a pressure plant by No. 2.2 sentence 1 (e) (transportable pressure "
+             u"equipment by No. 2.1 sentence 2 (b)); Tables 3 to 6 name transportable pressure "
+             u"equipment by No. 2.2 sentence 1 (a) and (e)"_s});
+    betriebsdruckBegruenden(st);
+    const Int tabelle = 3 + 2 * zustand + gruppe;
+    if (tabelle == 3)
+        pruefungTabelle3(st);
+    else if (tabelle == 4)
+        pruefungTabelle4(st);
+    else if (tabelle == 5)
+        pruefungTabelle5(st);
+    else
+        pruefungTabelle6(st);
+}
+
 } // namespace
 
 void betriebsdruckBegruenden(CalculationState& st) {
@@ -941,8 +1128,23 @@ void calculationResult(CalculationState& st) {
             tabelle4(st);
         behaelterPruefung(st, zustand, gruppe);
         betriebsdruckHinweise(st);
-    } else if (art == 2) {
+    } else if (art == Geraeteart::rohrleitung) {
         rohrleitung(st);
         betriebsdruckHinweise(st);
+    } else if (art == Geraeteart::einfacherDruckbehaelter) {
+        einfacherDruckbehaelter(st);
+        betriebsdruckHinweise(st);
+    } else if (art == Geraeteart::ortsbeweglich) {
+        ortsbeweglichesDruckgeraet(st);
+        betriebsdruckHinweise(st);
     }
+}
+
+bool istAnlagenteil(const CalculationState& st) {
+    const Int art = st.listenFeld.value(1, CalculationState::nichtBeantwortet);
+    if (art == Geraeteart::ortsbeweglich)
+        return true;
+    if (art == Geraeteart::einfacherDruckbehaelter)
+        return EinfacherDruckbehaelter::nichtErfuellt(st).isEmpty() && st.druckPS * st.volumenDN > 50;
+    return st.kategorie > 0;
 }

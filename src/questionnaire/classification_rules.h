@@ -9,7 +9,14 @@
 // applies, and the examinations under BetrSichV Annex 2 Section 4 (table, examiners, maximum intervals,
 // remarks). Notes go to the state through newNote. Equipment at risk of overheating is classified by
 // calculationResult5 instead; for it, and for any incomplete set of answers, only the reset runs.
+// A simple pressure vessel (kind 3) by Directive 2014/29/EU and BetrSichV Table 7, transportable pressure
+// equipment (kind 4) by BetrSichV Tables 3 to 6; neither has a category of 2014/68/EU (kategorie -1).
 void calculationResult(CalculationState& st);
+
+// Whether the item is a part of a pressure plant (BetrSichV Annex 2 Section 4 Nr. 2.2): for the kinds of
+// Directive 2014/68/EU a category I to IV (Nr. 2.1 Satz 2 a), for a simple pressure vessel one within
+// Directive 2014/29/EU above PS·V 50 bar·L (Nr. 2.1 Satz 2 c), transportable equipment always (b).
+bool istAnlagenteil(const CalculationState& st);
 
 // What both classifications (calculationResult and calculationResult5) start from: no intervals, no
 // remarks, no special item and no reasoning. The notes stay: the questionnaire's notes on the fluid

@@ -178,23 +178,68 @@ QList<KatalogFrage> baueKatalog() {
     k.append(
         {1,
          {u"Eingruppierung des Druckgerätes "_s,
-          {u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s},
+          {u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s,
+           u"einfacher Druckbehälter (Richtlinie 2014/29/EU)"_s,
+           u"ortsbewegliches Druckgerät (Richtlinie 2010/35/EU) als Teil einer Druckanlage"_s},
           {u"nicht überhitzungsgefährdet"_s,
            u"zur Erzeugung von Wasserdampf  pD > 0,5 bar / Heißwasser T > 110°C"_s,
-           u"zum Durchleiten von Fluiden"_s},
+           u"zum Durchleiten von Fluiden"_s,
+           u"in Serie hergestellt, geschweißt, für Luft oder Stickstoff, nicht befeuert"_s,
+           u"z. B. Gasflasche, Tank, Druckfass nach ADR/RID"_s},
           {u"Behälter, mit Ausnahme der überhitzungsgefährdeten Behälter, für Gase und Flüssigkeiten"_s,
            u"befeuerte oder anderweitig beheizte Druckgeräte mit Überhitzungsrisiko zur Erzeugung von "
            u"Dampf mit einem Dampfdruck > 0,5 bar oder Heißwasser mit einer Temperatur > 110°C"_s,
-           u"Rohrleitungen zum Durchleiten von Gasen und Flüssigkeiten"_s}},
+           u"Rohrleitungen zum Durchleiten von Gasen und Flüssigkeiten"_s,
+           u"Einfache Druckbehälter im Sinne der Richtlinie 2014/29/EU (Artikel 1 Absatz 1): in Serie "
+           u"hergestellte, geschweißte Behälter, die einem inneren Überdruck von mehr als 0,5 bar ausgesetzt "
+           u"und dazu bestimmt sind, Luft oder Stickstoff aufzunehmen, und die nicht befeuert werden; aus "
+           u"unlegiertem Qualitätsstahl, unlegiertem Aluminium oder nicht aushärtbaren Aluminiumlegierungen; "
+           u"ein "
+           u"Zylinder mit nach außen gewölbten oder flachen Böden oder zwei gewölbte Böden; PS höchstens 30 "
+           u"bar, "
+           u"PS·V höchstens 10 000 bar·L; Betriebstemperaturen von -50 °C bis 300 °C (Stahl) bzw. 100 °C "
+           u"(Aluminium). Typisch: der Druckluftbehälter eines Kompressors. Die Bedingungen werden nach der "
+           u"Dimensionierung einzeln abgefragt. BetrSichV: Anhang 2 Abschnitt 4 Nr. 2.2 Buchstabe d, Tabelle 7."_s,
+           u"Ortsbewegliche Druckgeräte im Sinne der Richtlinie 2010/35/EU (Druckgefäße, Tanks, "
+           u"Batterie-Fahrzeuge, "
+           u"MEGC mit ihren Ventilen und Ausrüstungsteilen nach den Anlagen zur Richtlinie 2008/68/EG, "
+           u"ADR/RID), "
+           u"die als Teil einer Druckanlage verwendet werden. Bau und wiederkehrende Prüfung für die "
+           u"Beförderung "
+           u"regeln die Richtlinie 2010/35/EU und das ADR/RID; als Anlagenteil einer Druckanlage (BetrSichV "
+           u"Anhang 2 Abschnitt 4 Nr. 2.2 Buchstabe e) werden sie nach den Tabellen 3 bis 6 geprüft."_s}},
          {u"Classification of the pressure device "_s,
-          {u"pressure vessel"_s, u"pressure equipment at risk of overheating"_s, u"piping"_s},
+          {u"pressure vessel"_s, u"pressure equipment at risk of overheating"_s, u"piping"_s,
+           u"simple pressure vessel (Directive 2014/29/EU)"_s,
+           u"transportable pressure equipment (Directive 2010/35/EU) as part of a pressure plant"_s},
           {u"not at risk of overheating"_s,
-           u"to generate steam  pD > 0,5 bar / super heated water T > 110°C"_s, u"for conducting fluids"_s},
+           u"to generate steam  pD > 0,5 bar / super heated water T > 110°C"_s, u"for conducting fluids"_s,
+           u"series-made, welded, for air or nitrogen, not fired"_s,
+           u"e.g. gas cylinder, tank, pressure drum under ADR/RID"_s},
           {u"vessels, with the exception of containers at risk of overheating, for gases and liquids"_s,
            u"Fired or otherwise heated pressure equipment with the risk of overheating intended for "
            u"generation of steam or super-heated water at "
            u"temperatures higher than 110 °C  and all pressure cookers"_s,
-           u"Piping for conducting gases and liquids"_s}}});
+           u"Piping for conducting gases and liquids"_s,
+           u"Simple pressure vessels within the meaning of Directive 2014/29/EU (Article 1(1)): vessels "
+           u"manufactured in series, welded, intended to be subjected to an internal gauge pressure greater "
+           u"than "
+           u"0.5 bar and to contain air or nitrogen, and not intended to be fired; made of non-alloy quality "
+           u"steel, non-alloy aluminium or non-age hardening aluminium alloys; a cylinder closed by "
+           u"outwardly "
+           u"dished or flat ends, or two dished ends; PS not more than 30 bar, PS·V not more than 10 000 "
+           u"bar·L; "
+           u"working temperatures from -50 °C to 300 °C (steel) or 100 °C (aluminium). Typical: the "
+           u"compressed-air receiver of a compressor. The conditions are asked one by one after the sizing. "
+           u"BetrSichV: Annex 2 Section 4 No. 2.2 (d), Table 7."_s,
+           u"Transportable pressure equipment within the meaning of Directive 2010/35/EU (receptacles, "
+           u"tanks, "
+           u"battery vehicles, MEGCs with their valves and accessories under the Annexes to Directive "
+           u"2008/68/EC, "
+           u"ADR/RID) used as part of a pressure plant. Its construction and its periodic inspection for "
+           u"transport are governed by Directive 2010/35/EU and ADR/RID; as a part of a pressure plant "
+           u"(BetrSichV "
+           u"Annex 2 Section 4 No. 2.2 (e)) it is examined by Tables 3 to 6."_s}}});
     // The accessories of Directive 2014/68/EU come last on question 1.
     Ausruestung::frageEinsErgaenzen(k.last());
 

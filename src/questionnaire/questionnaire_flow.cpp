@@ -3,6 +3,7 @@
 #include <QStringBuilder>
 
 #include "app/calculation_state.h"
+#include "app/geraete_art.h"
 #include "app/list_provider.h"
 #include "app/pruef_codes.h"
 #include "classify/ausruestung.h"
@@ -109,8 +110,7 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
     const CalculationState::Int zustand = m_st.listenFeld.value(2, CalculationState::nichtBeantwortet);
     switch (aktuelleListe) {
     case 0:
-        // The accessories of 2014/68/EU set up question 1 as the other kinds do.
-        if ((i >= 0 && i <= 2) || Ausruestung::artVonOption(auswahlTexte.value(i)))
+        if (i >= 0 && i < Geraeteart::anzahl)
             frageEinrichten(1);
         aktuelleListe = neueListe;
         break;
@@ -128,13 +128,27 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
             break;
         }
         antwortMerken(1, i);
-        if (i == 0 || i == 2)
+        // A simple pressure vessel is asked the scope of Directive 2014/29/EU after the sizing; question 2
+        // waits behind it for one that turns out to be a pressure vessel under 2014/68/EU.
+        if (i == Geraeteart::druckbehaelter || i == Geraeteart::rohrleitung ||
+            i == Geraeteart::einfacherDruckbehaelter || i == Geraeteart::ortsbeweglich)
             frageEinrichten(2);
         oeffnen.append(NextScreen::sizing);
         aktuelleListe = neueListe;
         break;
     case 2:
         antwortMerken(2, i);
+        // Transportable equipment has no fluid group of 2014/68/EU: its BetrSichV table follows the
+        // state and the BetrSichV fluid group (Nr. 2.3).
+        if (art == Geraeteart::ortsbeweglich) {
+            if (m_st.mitBetrSichV) {
+                frageEinrichten(4);
+                aktuelleListe = 4;
+            } else {
+                neueListe = aktuelleListe = klassifizierung;
+            }
+            break;
+        }
         frageEinrichten(3);
         aktuelleListe = 3;
         break;
@@ -270,12 +284,13 @@ QuestionnaireFlow::NextScreen QuestionnaireFlow::ergebnisAnzeigen() {
     NextScreen ziel;
     // The special items apply to parts of a pressure plant: an item in a category has a plant examiner
     // by a row of its table or, where the table has none for it (with P_B too), by Nr. 6 Satz 1.
-    if (m_st.kategorie > 0 && m_st.mitBetrSichV && prueferAnlageNachPS(m_st)) {
+    if (istAnlagenteil(m_st) && m_st.mitBetrSichV && prueferAnlageNachPS(m_st)) {
         ziel = NextScreen::specialEquipment;
     } else {
         // Article 4(3) equipment is no part of a pressure plant (Annex 2 Section 4 Nr. 2.1 Satz 2 a),
         // but still work equipment.
-        if (m_st.kategorie <= 0)
+        if (m_st.kategorie <= 0 &&
+            !Geraeteart::ohneDgrl(m_st.listenFeld.value(1, CalculationState::nichtBeantwortet)))
             m_st.newNote(u"Das Druckgerät ist nicht überwachungsbedürftig, da es keiner Kategorie nach der "
                          u"DGRL angehört. Als Arbeitsmittel kann es dennoch Prüfungen durch eine zur Prüfung "
                          u"befähigte Person nach § 14 Absatz 1 bis 3 BetrSichV unterliegen."_s,
@@ -356,6 +371,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.prueferAnlage = PrueferCode::keiner;
     m_st.prueferDruckgeraet = PrueferCode::keiner;
     m_st.prueferAnlageWiederkehrend = PrueferCode::keiner;
+    m_st.zeileBetrSichV = -1;
     aktuelleListe = 1;
     anzahlListen = 0;
 
@@ -377,6 +393,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.besondersName.clear();
     m_st.besondersUnterpunkt.clear();
     m_st.waermetraegerGefaehrlich = CalculationState::nichtBeantwortet;
+    m_st.einfach = CalculationState::EinfacherBehaelter();
     m_st.hinweisHoeherstufung.clear();
     m_st.begruendung.leeren();
     m_st.pruefTermine = PruefTerminEingaben();

@@ -311,6 +311,10 @@ BegruendungsSchritt betrSichVTabelle(qint64 tabelle) {
         was = {u"Druckbehälter für nicht überhitzte Flüssigkeiten der Fluidgruppe 2"_s,
                u"pressure vessels for liquids that are not superheated, fluid group 2"_s};
         break;
+    case 7:
+        was = {u"einfache Druckbehälter nach Nr. 2.2 Satz 1 Buchstabe d"_s,
+               u"simple pressure vessels by No. 2.2 sentence 1 (d)"_s};
+        break;
     case 8:
     case 9:
         was = {u"Rohrleitungen für Gase, Dämpfe und überhitzte Flüssigkeiten"_s,
@@ -372,6 +376,8 @@ BegruendungsSchritt fristenHerkunftText(qint64 pD, int zeile, qint64 wap, qint64
             was = {u"Dampfkessel"_s, u"steam boilers"_s};
         else if (zeile == 2)
             was = {u"Druckbehälter"_s, u"pressure vessels"_s};
+        else if (zeile == 3)
+            was = {u"einfache Druckbehälter"_s, u"simple pressure vessels"_s};
         else
             was = {u"Rohrleitungen"_s, u"piping"_s};
         const QString z = QString::number(zeile);

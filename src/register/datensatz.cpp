@@ -1,5 +1,7 @@
 #include "register/datensatz.h"
 
+#include "app/geraete_art.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
 #include "register/ausruestung_json.h"
 #include "register/csv.h"
 #include "register/json_text.h"
@@ -48,6 +50,39 @@ void pruefplanFeld(JsonText& j, const Klassifizierung& k) {
 } // namespace
 
 namespace {
+
+// The kind as the command line and the register name it; a simple pressure vessel also the result of
+// Directive 2014/29/EU (its scope, Article 4, the procedures of Article 13).
+void artFelder(JsonText& j, const CalculationState& st) {
+    const qint64 art = st.listenFeld.value(1, CalculationState::nichtBeantwortet);
+    j.feld(u"kind"_s, Geraeteart::name(art));
+    if (art != Geraeteart::einfacherDruckbehaelter) {
+        j.feldNull(u"richtlinie2014_29"_s);
+        return;
+    }
+    namespace E = EinfacherDruckbehaelter;
+    const QList<E::Bedingung> fehlt = E::nichtErfuellt(st);
+    const E::Band band = E::band(st.druckPS * st.volumenDN);
+    j.schluessel(u"richtlinie2014_29"_s);
+    j.beginObjekt().feld(u"imGeltungsbereich"_s, fehlt.isEmpty());
+    j.beginListe(u"nichtErfuellt"_s);
+    for (E::Bedingung b : fehlt)
+        j.wert(E::nichtErfuelltText(b, st).in(st.sprache));
+    j.endeListe();
+    if (fehlt.isEmpty()) {
+        j.feld(u"ergebnis"_s, E::ergebnis(band).in(st.sprache));
+        j.feld(u"ceKennzeichnung"_s, band != E::Band::ingenieurpraxis);
+    } else {
+        j.feldNull(u"ergebnis"_s);
+        j.feldNull(u"ceKennzeichnung"_s);
+    }
+    j.beginListe(u"verfahren"_s);
+    if (fehlt.isEmpty())
+        for (const E::Verfahren& v : E::verfahren(band))
+            j.wert(v.titel.in(st.sprache));
+    j.endeListe();
+    j.endeObjekt();
+}
 
 void zeileJson(JsonText& j, const AusgabeZeile& z) {
     j.beginObjekt()
@@ -111,6 +146,7 @@ void rohFelder(JsonText& j, const Klassifizierung& k, ZeilenJson* zeilen) {
         .feld(u"fristWip"_s, o.fristWip)
         .feld(u"fristWfp"_s, o.fristWfp)
         .endeObjekt();
+    artFelder(j, k.st);
     j.beginListe(u"history"_s);
     for (const QString& zeile : k.historie)
         j.wert(zeile);

@@ -131,6 +131,12 @@ JsonText& JsonText::wert(const QString& w) {
     return *this;
 }
 
+JsonText& JsonText::wert(qint64 w) {
+    trennen();
+    zahlAnhaengen(m_text, w);
+    return *this;
+}
+
 JsonText& JsonText::rohWert(QStringView json) {
     trennen();
     m_text.anhaengen(json);

@@ -20,6 +20,7 @@ public:
     // A number in the shortest form that reads back as the same value ("8", "8.5").
     JsonText& feldZahl(const QString& schluessel, double wert);
     JsonText& wert(const QString& wert);
+    JsonText& wert(qint64 wert);
     JsonText& schluessel(const QString& schluessel);
     // A value written as JSON already (an object, say), as the next element or member value.
     JsonText& rohWert(QStringView json);

@@ -171,6 +171,24 @@ QString antwortWert(const QString& spalte, const GeraetAnfrage& a) {
         return zahl(a.instabil);
     case AngabeArt::above350:
         return zahl(a.ueber350);
+    case AngabeArt::series:
+        return zahl(a.serie);
+    case AngabeArt::airNitrogen:
+        return zahl(a.luftStickstoff);
+    case AngabeArt::welded:
+        return zahl(a.geschweisst);
+    case AngabeArt::material:
+        return zahl(a.werkstoff);
+    case AngabeArt::shape:
+        return zahl(a.form);
+    case AngabeArt::excluded:
+        return zahl(a.ausgenommen);
+    case AngabeArt::tempBand:
+        return zahl(a.temperaturBand);
+    case AngabeArt::tempMin:
+        return a.tMin ? QString::number(*a.tMin, 'g', 17) : QString();
+    case AngabeArt::tempMax:
+        return a.tMax ? QString::number(*a.tMax, 'g', 17) : QString();
     case AngabeArt::ps:
         return mass(a.psText);
     case AngabeArt::pb:
@@ -328,6 +346,15 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
         const QString name = RegisterDokument::spaltenSchluessel(spalte);
         if (RegisterAngaben::istAntwortSpalte(name) || name == u"fluid"_s || name == u"ts"_s)
             neu.append({name, text.trimmed()});
+    }
+    // The window asks a simple pressure vessel's temperatures as a band: the line's numbers, which would
+    // decide in its place, go.
+    const auto hat = [&neu](const QString& spalte) {
+        return std::any_of(neu.cbegin(), neu.cend(), [&](const auto& n) { return n.first == spalte; });
+    };
+    if (hat(u"temp-band"_s) && !hat(u"temp-min"_s) && !hat(u"temp-max"_s)) {
+        neu.append({u"temp-min"_s, QString()});
+        neu.append({u"temp-max"_s, QString()});
     }
     // The result the answers give on their own: the calculation's.
     GeraetAnfrage nurAntworten;

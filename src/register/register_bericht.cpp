@@ -52,11 +52,25 @@ QString pruefungsZelle(const RegisterPosten& p, Pruefplan::Pruefung art, int spr
     return text;
 }
 
+// A part's plant examination: its plant's, and the plant's dates as this line holds them.
+QString anlagenZelle(const RegisterPosten& p, const QString& anlage, int sprache) {
+    QString text = sprachText(sprache, u"→ Druckanlage %1"_s, u"→ pressure plant %1"_s).arg(anlage);
+    const Pruefplan::Angaben::Je& je = p.anfrage.plan.fuer(Pruefplan::Pruefung::anlage);
+    if (je.faellig)
+        text += u"\n"_s +
+                sprachText(sprache, u"fällig %1"_s, u"due %1"_s).arg(Pruefplan::monatAnzeige(*je.faellig));
+    if (je.durchgefuehrt)
+        text +=
+            (je.faellig ? u", "_s : u"\n"_s) + sprachText(sprache, u"durchgeführt %1"_s, u"performed %1"_s)
+                                                   .arg(Pruefplan::monatAnzeige(*je.durchgefuehrt));
+    return text;
+}
+
 } // namespace
 
 QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
                        const QList<RegisterPosten>& posten, const PdfLayout::ZeilenZaehler& zaehler,
-                       const QDate& erstellt) {
+                       const QDate& erstellt, int bald) {
     const QList<Spalte> sp = spalten();
     const auto zeilen = [&](const QString& text, double groesse, double breite) {
         if (text.isEmpty())
@@ -119,7 +133,19 @@ QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
     neueSeite();
     const double unterkante = druckHoehe; // the footer is in the margin
 
-    for (const RegisterPosten& p : posten) {
+    const auto zeileSetzen = [&](const QStringList& zellen, const QList<double>& zellBreiten,
+                                 PdfText::Art art) {
+        const double h = hoeheFuer(zellen, zellBreiten, schrift);
+        if (y + h > unterkante)
+            neueSeite();
+        for (qsizetype i = 0; i < zellen.size(); ++i) {
+            Spalte s = sp.at(i);
+            s.breite = zellBreiten.at(i);
+            zelle(art, zellen.at(i), s, y, y + h, schrift);
+        }
+        y += h;
+    };
+    const auto postenSetzen = [&](const RegisterPosten& p, const QString& anlage) {
         QStringList zellen = {QString::number(p.zeile), p.anfrage.id};
         QList<double> zellBreiten = {sp.at(0).breite, sp.at(1).breite};
         if (!p.fehler.isEmpty()) {
@@ -129,18 +155,60 @@ QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
             zellen.append(p.kategorieText);
             zellen.append(p.tabelleBetrSichV > 0 ? QString::number(p.tabelleBetrSichV) : QString());
             for (Pruefplan::Pruefung art : Pruefplan::allePruefungen)
-                zellen.append(pruefungsZelle(p, art, sprache));
+                // A part's plant examination is its plant's, in the plant's row.
+                zellen.append(art == Pruefplan::Pruefung::anlage && !anlage.isEmpty() && p.vorgabe(art)
+                                  ? anlagenZelle(p, anlage, sprache)
+                                  : pruefungsZelle(p, art, sprache));
             zellBreiten = breiten;
         }
-        const double h = hoeheFuer(zellen, zellBreiten, schrift);
-        if (y + h > unterkante)
-            neueSeite();
-        for (qsizetype i = 0; i < zellen.size(); ++i) {
-            Spalte s = sp.at(i);
-            s.breite = zellBreiten.at(i);
-            zelle(PdfText::Art::zeilenWert, zellen.at(i), s, y, y + h, schrift);
+        zeileSetzen(zellen, zellBreiten, PdfText::Art::zeilenWert);
+    };
+
+    bool mitAnlagen = false;
+    for (const RegisterPosten& p : posten)
+        mitAnlagen = mitAnlagen || !p.anfrage.anlage.trimmed().isEmpty();
+    if (!mitAnlagen) {
+        for (const RegisterPosten& p : posten)
+            postenSetzen(p, QString());
+    } else {
+        const AnlagenPruefung::Sammlung anlagen = anlagenAus(posten, {stichtag, bald});
+        const QList<double> ganzeBreite = {druckBreite};
+        for (const AnlagenPruefung::Anlage* a : anlagen.benannte()) {
+            QStringList text{
+                sprachText(sprache, u"Druckanlage %1 – %2 Anlagenteile"_s, u"pressure plant %1 – %2 parts"_s)
+                    .arg(a->id)
+                    .arg(a->teile)};
+            text += AnlagenPruefung::begruendung(*a, sprache);
+            if (a->eintrag)
+                text.append(sprachText(sprache, u"nächste Prüfung der Druckanlage: %1 %2 (%3, %4 Monate)"_s,
+                                       u"next plant examination: %1 %2 (%3, %4 months)"_s)
+                                .arg(Pruefplan::monatAnzeige(a->eintrag->naechsteFaelligkeit),
+                                     Pruefplan::name(a->eintrag->status, sprache),
+                                     Pruefplan::name(a->eintrag->pruefer, sprache))
+                                .arg(a->eintrag->intervallMonate));
+            else if (a->vollstaendig() && a->prueferNr5 != PrueferCode::keiner)
+                text.append(sprachText(sprache, u"Prüfung der Druckanlage: keine Termine angegeben"_s,
+                                       u"plant examination: no dates given"_s));
+            y += 4;
+            zeileSetzen({text.join(u'\n')}, ganzeBreite, PdfText::Art::zeilenLabel);
+            for (const RegisterPosten& p : posten)
+                if (p.anfrage.anlage.trimmed() == a->id)
+                    postenSetzen(p, a->id);
         }
-        y += h;
+        bool ersteEinzelne = true;
+        for (const RegisterPosten& p : posten) {
+            if (!p.anfrage.anlage.trimmed().isEmpty())
+                continue;
+            if (ersteEinzelne) {
+                y += 4;
+                zeileSetzen(
+                    {sprachText(sprache, u"Druckgeräte ohne Anlage (jedes eine Druckanlage für sich)"_s,
+                                u"equipment of no plant (each a pressure plant of its own)"_s)},
+                    ganzeBreite, PdfText::Art::zeilenLabel);
+                ersteEinzelne = false;
+            }
+            postenSetzen(p, QString());
+        }
     }
 
     PdfLayout::rahmenSetzen(ergebnis,

@@ -12,6 +12,9 @@
 // kind the examiner, the interval and the next due month with its status; lines that could not be
 // classified with their message. The table head is repeated on every page; every page has the
 // report's footer (the date it was made, "Seite 1 von 3", the program and its version).
+// A register with plants is reported plant by plant: a row for the plant (its examiners for Nr. 4
+// and Nr. 5 and its plant interval, each with the part that decides it, and its next plant
+// examination), then its parts, whose plant examination is the plant's; the lines of no plant last.
 namespace RegisterBericht {
 
 inline constexpr double seitenBreite = PdfLayout::seitenHoehe; // landscape: 842
@@ -21,6 +24,6 @@ inline constexpr double druckHoehe = seitenHoehe - 2 * PdfLayout::rand;
 
 QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
                        const QList<RegisterPosten>& posten, const PdfLayout::ZeilenZaehler& zaehler = {},
-                       const QDate& erstellt = QDate::currentDate());
+                       const QDate& erstellt = QDate::currentDate(), int bald = 3);
 
 } // namespace RegisterBericht

@@ -70,8 +70,9 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
     case Art::pdf:
         break;
     }
-    PdfWriter::Ergebnis pdf = PdfWriter::schreibe(RegisterBericht::seiten(
-        a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler(), QDate::currentDate()));
+    PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
+        RegisterBericht::seiten(a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler(),
+                                QDate::currentDate(), a.lauf.bald));
     return pdf.ok() ? std::pair{std::move(pdf.bytes), QString()} : std::pair{QByteArray(), pdf.fehler};
 }
 

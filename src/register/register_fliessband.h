@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -86,7 +87,11 @@ public:
     // Lines per block: enough to make the hand-over cheap against the work, few enough to keep the
     // blocks under way small (a JSON line is some 3 KB of output).
     RegisterFliessband(int jobs, const ArbeitMachen& machen, Abnahme abnahme, qsizetype blockZeilen = 128)
-        : m_abnahme(std::move(abnahme)), m_blockZeilen(std::max<qsizetype>(blockZeilen, 1)),
+        : m_abnahme(std::move(abnahme)),
+          // More workers than 16 share the lines under way among them in smaller blocks, so that
+          // the blocks in flight stay about as large in all.
+          m_blockZeilen(std::clamp<qsizetype>(blockZeilen * 16 / std::max(jobs, 16), 8,
+                                              std::max<qsizetype>(blockZeilen, 8))),
           m_grenze(std::max(jobs, 1) + 2) {
         if (jobs <= 1) {
             m_eigene = machen();

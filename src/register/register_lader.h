@@ -12,9 +12,10 @@
 
 class QThread;
 
-// Reads and classifies a register on a worker thread, so the window stays responsive: every line
-// runs the window's flow on its own calculation state. The result comes back by signal on the
-// thread that started the load.
+// Reads a register on a thread of its own and classifies its lines on worker threads (one per core,
+// each with its calculation state kept from line to line: register_fliessband.h), so the window
+// stays responsive: every line runs the window's flow as a new calculation. The items come back in
+// file order by signal on the thread that started the load.
 class RegisterLader : public QObject {
     Q_OBJECT
 public:

@@ -24,6 +24,9 @@ bool istMonatsSpalte(AngabeArt art) {
 template <typename Felder>
 Meldung anfrageAusFeldern(const Spalten& spalten, int nr, const Felder& felder, GeraetAnfrage& anfrage) {
     const QStringList& namen = spalten.namen;
+    // The plant first: a line that fails still belongs to its plant, which cannot be decided without it.
+    if (const qsizetype s = spalten.arten.indexOf(AngabeArt::plant); s >= 0 && s < felder.size())
+        setzeAngabe(anfrage, AngabeArt::plant, namen.at(s), felder.at(s));
     if (felder.size() > namen.size())
         return Meldung(Meldung::Code::zuVieleFelder,
                        {QString::number(felder.size()), QString::number(namen.size())});

@@ -3,6 +3,8 @@
 #include "register/register_leser.h"
 
 #include "app/calculation_state.h"
+#include "app/geraete_art.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
 #include "reasoning/begruendung.h"
 
 using namespace Qt::StringLiterals;
@@ -49,8 +51,10 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     p.fehler = z.fehler;
     p.anfrage = z.anfrage;
     p.eigene = z.eigene;
-    if (!z.k)
+    if (!z.k) {
+        p.teil = AnlagenPruefung::fehlerhafterTeil(z.anfrage, z.nr);
         return p;
+    }
     const CalculationState& st = z.k->st;
     p.art = st.listenFeld.value(1, CalculationState::nichtBeantwortet);
     p.ps = st.druckPS;
@@ -61,12 +65,37 @@ RegisterPosten RegisterPosten::aus(const RegisterLeser::Zeile& z) {
     p.artText = zeilenWert(z.k->zeilen, u"Druckgeräteart"_s, u"classification of pressure device"_s);
     // Categories as engineers write them ("IV"), as the chart and the reasoning name them; outside
     // the categories the result table's words ("gute Ingenieurpraxis").
-    p.kategorieText = st.kategorie >= 1 && st.kategorie <= 4
-                          ? BegruendungText::roemisch(st.kategorie)
-                          : zeilenWert(z.k->zeilen, u"Kategorie nach der DGRL"_s, u"category acc. PED"_s);
+    // The kinds of a directive of their own name it in place of a category.
+    if (p.art == Geraeteart::einfacherDruckbehaelter)
+        p.kategorieText = EinfacherDruckbehaelter::nichtErfuellt(st).isEmpty()
+                              ? u"2014/29/EU"_s
+                              : st.textSprache(u"nicht 2014/29/EU"_s, u"not 2014/29/EU"_s);
+    else if (p.art == Geraeteart::ortsbeweglich)
+        p.kategorieText = u"2010/35/EU"_s;
+    else
+        p.kategorieText = st.kategorie >= 1 && st.kategorie <= 4
+                              ? BegruendungText::roemisch(st.kategorie)
+                              : zeilenWert(z.k->zeilen, u"Kategorie nach der DGRL"_s, u"category acc. PED"_s);
     p.vorgaben = Pruefplan::vorgaben(st);
     p.plan = z.k->pruefplan;
+    p.teil = AnlagenPruefung::teil(st, z.anfrage, z.nr);
     return p;
+}
+
+AnlagenPruefung::Sammlung anlagenAus(const QList<RegisterPosten>& posten, const Pruefplan::Lauf& lauf) {
+    AnlagenPruefung::Sammlung s;
+    for (const RegisterPosten& p : posten) {
+        if (p.fehler.isEmpty()) {
+            s.hinzufuegen(p.anfrage.anlage, p.teil);
+        } else {
+            AnlagenPruefung::Teil t = p.teil;
+            t.fehlerhaft = true;
+            t.zeile = p.zeile;
+            s.hinzufuegen(p.anfrage.anlage, t);
+        }
+    }
+    s.abschliessen(lauf);
+    return s;
 }
 
 void RegisterPosten::stichtagSetzen(const Pruefplan::Lauf& lauf) {
@@ -91,6 +120,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
     ziel.prueferAnlage = quelle.prueferAnlage;
     ziel.prueferDruckgeraet = quelle.prueferDruckgeraet;
     ziel.prueferAnlageWiederkehrend = quelle.prueferAnlageWiederkehrend;
+    ziel.zeileBetrSichV = quelle.zeileBetrSichV;
     ziel.fristWap = quelle.fristWap;
     ziel.fristWaep = quelle.fristWaep;
     ziel.fristWip = quelle.fristWip;

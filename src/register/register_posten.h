@@ -5,6 +5,7 @@
 
 #include "app/meldung.h"
 #include "classify/anfrage.h"
+#include "planner/anlagen_pruefung.h"
 #include "planner/pruefplan.h"
 
 namespace RegisterLeser {
@@ -22,7 +23,7 @@ struct RegisterPosten {
     GeraetAnfrage anfrage;
     QStringList eigene; // the cells of the operator's own columns, in the file's order
 
-    qint64 art = -1; // 0 vessel, 1 overheating, 2 piping
+    qint64 art = -1; // a Geraeteart: 0 vessel … 4 transportable
     double ps = 0.0;
     double pb = 0.0; // the permissible operating pressure P_B; 0 when none was given
     double volumenDN = 0.0;
@@ -35,6 +36,8 @@ struct RegisterPosten {
     // where dates were given, their plan.
     QList<Pruefplan::Vorgabe> vorgaben;
     QList<Pruefplan::Eintrag> plan;
+    // The line as a part of its plant (anfrage.anlage; a plant of its own without one).
+    AnlagenPruefung::Teil teil;
 
     const Pruefplan::Vorgabe* vorgabe(Pruefplan::Pruefung p) const;
     const Pruefplan::Eintrag* eintrag(Pruefplan::Pruefung p) const;
@@ -47,6 +50,9 @@ struct RegisterPosten {
     // The status of every planned examination as of another month (the due months stay).
     void stichtagSetzen(const Pruefplan::Lauf& lauf);
 };
+
+// The plants of the register's lines, planned as of the run's month.
+AnlagenPruefung::Sammlung anlagenAus(const QList<RegisterPosten>& posten, const Pruefplan::Lauf& lauf);
 
 // The register window's summary after a load, in the language sprache: the file, its lines, how
 // many of them failed, the errors of the file itself, that it was read as Windows-1252 and the

@@ -11,6 +11,7 @@
 #include "app/sprach_text.h"
 #include "classify/klassifizierung.h"
 #include "planner/pruef_termine.h"
+#include "register/anlage_erfassen.h"
 #include "register/csv.h"
 #include "register/register_leser.h"
 #include "register/spalten_namen.h"
@@ -298,6 +299,35 @@ RegisterSitzung::Erfassung RegisterSitzung::erfassen(const QList<int>& saetze, P
         return erfassung;
     }
     QList<RegisterDokument::Schritt> schritte;
+    // A part's plant examination is its plant's: recorded on every line of the plant, so that their
+    // plant dates stay alike.
+    if (pruefung == Pruefplan::Pruefung::anlage && saetze.size() == 1) {
+        const int spalte = AnlageErfassen::anlageSpalte(*m_dokument);
+        const QString anlage = spalte >= 0 && m_dokument->lesbar(saetze.first())
+                                   ? m_dokument->zelle(saetze.first(), spalte).trimmed()
+                                   : QString();
+        if (!anlage.isEmpty()) {
+            const AnlageErfassen::Ergebnis e =
+                AnlageErfassen::erfassen(*m_dokument, anlage, durchgefuehrt, faellig, vermerk, m_lauf,
+                                         Pruefplan::aktuellerMonat(), &schritte);
+            if (!e.fehler.isEmpty())
+                return {e.fehler.registerText(), saetze.first(), {}};
+            PruefungErfassen::Ergebnis ergebnis;
+            ergebnis.faellig = e.faellig;
+            ergebnis.durchgefuehrt = e.durchgefuehrt;
+            ergebnis.neu = e.anlage.eintrag;
+            ergebnis.posten = PruefungErfassen::lesen(*m_dokument, saetze.first(), m_lauf);
+            erfassung.ergebnisse.append(std::move(ergebnis));
+            if (QString fehler = aenderungAufnehmen(
+                    text(u"Anlagenprüfung erfasst %1"_s, u"plant examination recorded %1"_s).arg(anlage),
+                    schritte);
+                !fehler.isEmpty()) {
+                erfassung.fehler = std::move(fehler);
+                erfassung.ergebnisse.clear();
+            }
+            return erfassung;
+        }
+    }
     for (const int satz : saetze) {
         const PruefungErfassen::Auftrag a{satz, pruefung, durchgefuehrt,
                                           saetze.size() == 1 ? faellig : std::nullopt, vermerk};
@@ -329,6 +359,37 @@ QString RegisterSitzung::pruefungErfassen(const QList<int>& zeilen, Pruefplan::P
     const Erfassung e =
         erfassen(saetze, pruefung, durchgefuehrt, zeilen.size() == 1 ? faellig : std::nullopt, vermerk);
     return e.satz >= 0 ? satzName(e.satz) + u": "_s + e.fehler : e.fehler;
+}
+
+QString RegisterSitzung::anlagePruefungErfassen(const QString& anlage, int durchgefuehrt,
+                                                std::optional<int> faellig,
+                                                const PruefungErfassen::Vermerk& vermerk) {
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
+        return grund;
+    QList<RegisterDokument::Schritt> schritte;
+    const AnlageErfassen::Ergebnis e = AnlageErfassen::erfassen(
+        *m_dokument, anlage, durchgefuehrt, faellig, vermerk, m_lauf, Pruefplan::aktuellerMonat(), &schritte);
+    if (!e.fehler.isEmpty())
+        return e.fehler.text(sprache(), Meldung::Kontext::anlagenregister);
+    return aenderungAufnehmen(
+        text(u"Anlagenprüfung erfasst %1"_s, u"plant examination recorded %1"_s).arg(anlage.trimmed()),
+        schritte);
+}
+
+QString RegisterSitzung::anlageSetzen(int zeile, const QString& anlage) {
+    if (const QString grund = nichtBearbeitbar(); !grund.isEmpty() || laedt())
+        return grund;
+    if (zeile < 0 || zeile >= m_zeilen.size())
+        return QString();
+    QList<RegisterDokument::Schritt> schritte;
+    const Meldung fehler =
+        AnlageErfassen::anlageSetzen(*m_dokument, m_zeilen.at(zeile).satz, anlage, &schritte);
+    if (!fehler.isEmpty())
+        return fehler.text(sprache(), Meldung::Kontext::anlagenregister);
+    if (schritte.isEmpty())
+        return QString(); // it was in that plant already
+    return aenderungAufnehmen(text(u"Anlage geändert %1"_s, u"plant changed %1"_s).arg(postenName(zeile)),
+                              schritte);
 }
 
 QString RegisterSitzung::termineSetzen(int zeile, const QList<std::pair<QString, QString>>& werte) {

@@ -93,7 +93,9 @@ public:
     // Why the workbook may not be replaced by what Kesvano writes, or an empty text (always for CSV).
     QString mappeNichtErsetzbar() const;
 
-    // Records the examination for the records; for several, each fulfils its own next due month.
+    // Records the examination for the records; for several, each fulfils its own next due month. The
+    // plant examination of a part of a named plant is its plant's: recorded on every line of the
+    // plant (anlagePruefungErfassen), by default fulfilling the plant's next due month.
     // All or nothing: on a refusal nothing changed, fehler says why (without the item's name) and
     // satz which record refused. ergebnisse: per record, in order.
     struct Erfassung {
@@ -109,6 +111,15 @@ public:
     QString pruefungErfassen(const QList<int>& zeilen, Pruefplan::Pruefung pruefung, int durchgefuehrt,
                              std::optional<int> faellig = std::nullopt,
                              const PruefungErfassen::Vermerk& vermerk = {});
+    // Records the plant examination of the plant named anlage on every line of the plant at once
+    // (one undo step): the due month it fulfilled (by default the plant's next due month) and the
+    // month performed. Empty when it was recorded, else the reason (nothing changed then).
+    QString anlagePruefungErfassen(const QString& anlage, int durchgefuehrt,
+                                   std::optional<int> faellig = std::nullopt,
+                                   const PruefungErfassen::Vermerk& vermerk = {});
+    // Moves the row to the plant named anlage (empty: a plant of its own), one undo step. Empty when
+    // done, else the reason.
+    QString anlageSetzen(int zeile, const QString& anlage);
     // Sets date cells of one row (column name, text; an empty text empties the cell). The line must
     // still plan; otherwise nothing is changed and the reason returned.
     QString termineSetzen(int zeile, const QList<std::pair<QString, QString>>& werte);

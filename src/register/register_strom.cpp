@@ -1,5 +1,6 @@
 #include "register/register_strom.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "classify/klassifizierung.h"
+#include "planner/anlagen_pruefung.h"
+#include "register/anlagen_ausgabe.h"
 #include "register/baugruppen_register.h"
 #include "register/csv.h"
 #include "register/datensatz.h"
@@ -130,6 +133,11 @@ struct Kopf {
     // The register's assemblies, when it has the column assembly: their categories go beside each
     // line (register/baugruppen_register.h).
     std::shared_ptr<const BaugruppenRegister::Sammlung> baugruppen;
+    // The plant column, or -1. With one, a first run sums up the plants (sammeln) and the output's
+    // run writes each line's plant beside it (anlagen).
+    qsizetype anlageSpalte = -1;
+    bool sammeln = false;
+    const AnlagenPruefung::Sammlung* anlagen = nullptr;
 };
 
 // The columns of an assembly's categories beside a line: its name, whether it was assessed, the
@@ -240,6 +248,9 @@ struct BlockAusgabe {
         qsizetype ende = 0;        // where the line ends in bytes
         // CSV: the bytes are the line as the store keeps it, its rows in their columns
         bool platziert = false;
+        // The first run over a register with plants: the line as a part of its plant.
+        QString anlage;
+        AnlagenPruefung::Teil teil;
     };
     QByteArray bytes;
     QList<Zeile> zeilen;
@@ -384,8 +395,29 @@ private:
         }
         // Also a header that resembles the column: every line refuses for it, which is said once.
         meta.fehlendeSpalte = RegisterLeser::fehlendeSpalte(m_kopf.spalten, fehler);
-        if (fehler.isEmpty() && m_optionen.mitTerminen)
-            aus.termine += kalenderTermine(*k, anfrage.id, z.nr);
+        // The plant a line names, read from its cell even where the line fails before reaching it,
+        // so that a part in error is never counted as a plant of its own.
+        const QString anlageName = m_kopf.anlageSpalte >= 0 && m_kopf.anlageSpalte < felder.size()
+                                       ? felder.at(m_kopf.anlageSpalte).trimmed().toString()
+                                       : QString();
+        if (m_kopf.sammeln) {
+            meta.anlage = anlageName;
+            meta.teil = fehler.isEmpty() ? AnlagenPruefung::teil(k->st, anfrage, z.nr)
+                                         : AnlagenPruefung::fehlerhafterTeil(anfrage, z.nr);
+            aus.zeilen.append(std::move(meta));
+            return;
+        }
+        if (fehler.isEmpty() && m_optionen.mitTerminen) {
+            QList<KalenderTermin> termine = kalenderTermine(*k, anfrage.id, z.nr);
+            // A part of a named plant: the plant's examination is one event of the plant's.
+            if (m_kopf.anlagen && !anlageName.isEmpty())
+                for (qsizetype i = k->pruefplan.size() - 1; i >= 0; --i)
+                    if (k->pruefplan.at(i).pruefung == Pruefplan::Pruefung::anlage && i < termine.size())
+                        termine.removeAt(i);
+            aus.termine += termine;
+        }
+        m_anlage = m_kopf.anlagen ? m_kopf.anlagen->anlage(anlageName, z.nr) : nullptr;
+        m_anlageName = anlageName;
         if (!fehler.isEmpty())
             k = nullptr;
         const qsizetype anfang = aus.bytes.size();
@@ -419,6 +451,8 @@ private:
         else
             Datensatz::rohFelder(m_json, *k, &m_jsonZeilen);
         baugruppeJson(m_json, m_kopf, anfrage.baugruppe);
+        if (m_kopf.anlagen)
+            AnlagenAusgabe::jsonFelder(m_json, m_anlage, m_anlageName, meta.sprache);
         m_json.endeObjekt();
         utf8Anhaengen(aus.bytes, m_json.ansicht(), m_kodierer);
     }
@@ -436,6 +470,18 @@ private:
             return;
         m_text.leeren();
         for (const QString& wert : baugruppenWerte(m_kopf, anfrage.baugruppe)) {
+            m_text.anhaengen(m_kopf.t);
+            textFeld(m_text, wert);
+        }
+        utf8Anhaengen(aus.bytes, m_text.text(), m_kodierer);
+    }
+
+    // Last: the line's plant, when the register has plants.
+    void anlageAnhaengen(int sprache, BlockAusgabe& aus) {
+        if (!m_kopf.anlagen)
+            return;
+        m_text.leeren();
+        for (const QString& wert : AnlagenAusgabe::werte(m_anlage, m_anlageName, sprache)) {
             m_text.anhaengen(m_kopf.t);
             textFeld(m_text, wert);
         }
@@ -467,6 +513,7 @@ private:
             meta.vornEnde = aus.bytes.size();
             aus.bytes.append(QByteArray(Datensatz::pruefplanSpalten().size(), char(t.unicode())));
             baugruppeAnhaengen(anfrage, aus);
+            anlageAnhaengen(meta.sprache, aus);
             return;
         }
         csvRohWerteAnhaengen(text, *k, m_puffer, t);
@@ -492,6 +539,7 @@ private:
         }
         utf8Anhaengen(aus.bytes, text.text(), m_kodierer);
         baugruppeAnhaengen(anfrage, aus);
+        anlageAnhaengen(meta.sprache, aus);
     }
 
     // The line in the form the store keeps, when every one of its rows has a column already: its
@@ -588,13 +636,18 @@ private:
     const Kopf& m_kopf;
     const RegisterOptionen& m_optionen;
     const BekannteSpalten& m_bekannt;
+    // The plant of the line being written.
+    const AnlagenPruefung::Anlage* m_anlage = nullptr;
+    QString m_anlageName;
     ZeilenSpalten m_spalten; // those known when the block began
     QList<QByteArrayView> m_werte;
     QByteArray m_satz;
     Klassifizierer m_klassifizierer;
     QHash<Gesehen, Bytes> m_gesehen;
     QByteArray m_feld;
-    QStringEncoder m_kodierer{QStringEncoder::Utf8};
+    // Stateless: each piece is encoded on its own, as it lies elsewhere in the output than the
+    // piece before.
+    QStringEncoder m_kodierer{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     // Kept from line to line so that their room is reused.
     QList<QStringView> m_felder;
     JsonText m_json;
@@ -609,10 +662,16 @@ private:
 // jobs. JSON goes straight to the output; CSV through the store, which the output gets at the end.
 class RegisterStrom {
 public:
+    // With anlagen, each line's plant is written beside it; with sammeln, nothing is written and the
+    // lines are summed up into their plants there.
     RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optionen,
-                  const std::function<void(const Meldung&)>& fehlerMelden);
+                  const std::function<void(const Meldung&)>& fehlerMelden,
+                  const AnlagenPruefung::Sammlung* anlagen = nullptr,
+                  AnlagenPruefung::Sammlung* sammeln = nullptr);
     // Reads the register and writes the output; once.
     RegisterLauf lesen(QIODevice& eingabe);
+    // After a summing-up run: whether the register has a plant column.
+    bool mitAnlagen() const { return m_kopf.anlageSpalte >= 0; }
 
 private:
     bool kopfGelesen();
@@ -632,6 +691,7 @@ private:
     const RegisterOptionen& m_optionen;
     const std::function<void(const Meldung&)>& m_fehlerMelden;
     const bool m_alsJson;
+    AnlagenPruefung::Sammlung* m_sammlung;
     RegisterLauf m_lauf;
     Kopf m_kopf;                    // complete once the header is read, before the first block is handed out
     QIODevice* m_eingabe = nullptr; // the register being read, for its assemblies
@@ -653,10 +713,13 @@ private:
 };
 
 RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optionen,
-                             const std::function<void(const Meldung&)>& fehlerMelden)
+                             const std::function<void(const Meldung&)>& fehlerMelden,
+                             const AnlagenPruefung::Sammlung* anlagen, AnlagenPruefung::Sammlung* sammeln)
     : m_ausgabe(ausgabe), m_optionen(optionen), m_fehlerMelden(fehlerMelden),
-      m_alsJson(optionen.format == Format::json) {
+      m_alsJson(optionen.format == Format::json), m_sammlung(sammeln) {
     m_kopf.schutz = optionen.schutz;
+    m_kopf.anlagen = anlagen;
+    m_kopf.sammeln = sammeln != nullptr;
 }
 
 RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
@@ -678,13 +741,19 @@ RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
 // The header was read: the output can begin, and the workers start.
 bool RegisterStrom::kopfGelesen() {
     m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
-    if (m_eingabe && m_kopf.spalten.arten.contains(AngabeArt::assembly))
+    // The plants' first run writes nothing, and needs no assemblies.
+    if (m_eingabe && !m_kopf.sammeln && m_kopf.spalten.arten.contains(AngabeArt::assembly))
         m_kopf.baugruppen = baugruppenVorab(*m_eingabe, m_optionen);
     m_lauf.ignoriert = RegisterLeser::ignorierteSpaltenMeldung(m_kopf.spalten);
     if (m_optionen.eigeneSpalten)
         m_lauf.eigeneSpalten = RegisterLeser::eigeneSpalten(m_kopf.spalten);
-    if (m_alsJson) {
-        m_jsonPuffer.append('[');
+    m_kopf.anlageSpalte = m_kopf.spalten.arten.indexOf(AngabeArt::plant);
+    if (m_kopf.sammeln) {
+        // Summing up: a register without plants needs no first run.
+        if (!mitAnlagen())
+            return false;
+    } else if (m_alsJson) {
+        m_jsonPuffer.append(m_kopf.anlagen ? "{\"lines\":[" : "[");
     } else if (!m_lager.oeffnen()) {
         m_lauf.schreibFehler = m_lager.fehler();
         return false;
@@ -701,6 +770,11 @@ bool RegisterStrom::kopfGelesen() {
 }
 
 bool RegisterStrom::blockSchreiben(BlockAusgabe& block) {
+    if (m_sammlung) {
+        for (const BlockAusgabe::Zeile& z : std::as_const(block.zeilen))
+            m_sammlung->hinzufuegen(z.anlage, z.teil);
+        return true;
+    }
     qsizetype anfang = 0;
     qsizetype grenzenAnfang = 0;
     for (const BlockAusgabe::Zeile& z : std::as_const(block.zeilen)) {
@@ -792,6 +866,14 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
     if (m_band)
         m_band->abschliessen();
     m_band.reset();
+    if (m_sammlung)
+        return;
+    if (m_kopf.anlagen) {
+        for (const Meldung& m : m_kopf.anlagen->meldungen())
+            melden(m);
+        if (m_optionen.mitTerminen)
+            m_lauf.termine += AnlagenPruefung::kalenderTermine(*m_kopf.anlagen);
+    }
     if (!stand.fehler.isEmpty())
         melden(stand.fehler);
     if (!stand.kopfGelesen)
@@ -800,7 +882,15 @@ void RegisterStrom::ende(const RegisterLeser::Stand& stand, bool bom) {
     if (!m_lauf.schreibFehler.isEmpty())
         return;
     if (m_alsJson) {
-        m_jsonPuffer.append("]\n");
+        if (m_kopf.anlagen) {
+            JsonText anlagen;
+            AnlagenAusgabe::jsonAnlagen(anlagen, *m_kopf.anlagen);
+            m_jsonPuffer.append("],");
+            m_jsonPuffer.append(anlagen.nimmText().toUtf8());
+            m_jsonPuffer.append("}\n");
+        } else {
+            m_jsonPuffer.append("]\n");
+        }
         jsonAusgeben(true);
         return;
     }
@@ -828,6 +918,8 @@ void RegisterStrom::csvAusgeben(bool bom) {
     kopfSpalten += Datensatz::pruefplanSpalten();
     if (m_kopf.baugruppen)
         kopfSpalten += baugruppenSpalten();
+    if (m_kopf.anlagen)
+        kopfSpalten += AnlagenAusgabe::spalten();
     const QString kopfZeile = (bom ? QString(QChar(0xFEFF)) : QString()) + u"line"_s + m_kopf.t + u"id"_s +
                               m_kopf.t + eigene + csvZeile(kopfSpalten, m_kopf.t) + u"\n"_s;
     if (!m_lager.ausgeben(m_ausgabe, kopfZeile.toUtf8(), m_zeilenSpalten.anzahl(), char(m_kopf.t.unicode())))
@@ -838,7 +930,44 @@ void RegisterStrom::csvAusgeben(bool bom) {
 
 RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
                                const std::function<void(const Meldung&)>& fehlerMelden) {
-    return RegisterStrom(ausgabe, optionen, fehlerMelden).lesen(eingabe);
+    // A plant's values need all its parts, which may stand anywhere in the file: a first run sums
+    // the plants up (kept per plant, not per line), then the output is written. Standard input is
+    // read twice from a copy.
+    QTemporaryFile kopie;
+    QIODevice* quelle = &eingabe;
+    const auto fehlgeschlagen = [](const QString& grund) {
+        RegisterLauf lauf;
+        lauf.schreibFehler = grund;
+        return lauf;
+    };
+    if (eingabe.isSequential()) {
+        if (!kopie.open())
+            return fehlgeschlagen(kopie.errorString());
+        for (;;) {
+            const QByteArray block = eingabe.read(schreibBlock);
+            if (block.isEmpty())
+                break;
+            if (kopie.write(block) != block.size())
+                return fehlgeschlagen(kopie.errorString());
+        }
+        if (!kopie.seek(0))
+            return fehlgeschlagen(kopie.errorString());
+        quelle = &kopie;
+    }
+    const qint64 anfang = quelle->pos();
+    RegisterOptionen erste = optionen;
+    erste.format = Format::csv; // no reasoning
+    erste.mitTerminen = false;
+    QBuffer nichts;
+    AnlagenPruefung::Sammlung anlagen;
+    RegisterStrom sammeln(nichts, erste, {}, nullptr, &anlagen);
+    sammeln.lesen(*quelle);
+    const bool mitAnlagen = sammeln.mitAnlagen();
+    if (mitAnlagen)
+        anlagen.abschliessen(optionen.lauf);
+    if (!quelle->seek(anfang))
+        return fehlgeschlagen(quelle->errorString());
+    return RegisterStrom(ausgabe, optionen, fehlerMelden, mitAnlagen ? &anlagen : nullptr).lesen(*quelle);
 }
 
 namespace {
@@ -859,6 +988,12 @@ QList<Xlsx::Spalte> ergebnisSpalten(const QList<QStringView>& felder, qsizetype 
         else if (f.startsWith(u"naechsteFaelligkeit"))
             art = Xlsx::Art::monat;
         else if (f.startsWith(u"status"))
+            art = Xlsx::Art::status;
+        else if (f == u"anlagePrueferNr4" || f == u"anlagePrueferNr5" || f == u"anlageFrist")
+            art = Xlsx::Art::zahl; // the plant's examiners and interval
+        else if (f == u"anlageNaechsteFaelligkeit")
+            art = Xlsx::Art::monat;
+        else if (f == u"anlageStatus")
             art = Xlsx::Art::status;
         spalten.append({f.toString(), art});
     }

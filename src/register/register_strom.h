@@ -10,8 +10,9 @@ namespace RegisterAusgabe {
 
 // Reads the register from eingabe and writes the output to ausgabe while the lines are classified,
 // so that neither the lines nor their results are kept: memory does not grow with a CSV register
-// (a workbook is read whole). With jobs > 1 the lines are classified in chunks on worker threads
-// and written in input order; the output is the same byte for byte. Every failed line is handed to
+// (a workbook is read whole). With jobs > 1 the lines are classified and formatted in blocks on
+// worker threads and written in input order (register_fliessband.h); the output is the same byte
+// for byte. Every failed line is handed to
 // fehlerMelden as it is met (when set; else collected in RegisterLauf::fehler).
 RegisterLauf registerSchreiben(QIODevice& eingabe, QIODevice& ausgabe, const RegisterOptionen& optionen,
                                const std::function<void(const Meldung&)>& fehlerMelden = {});

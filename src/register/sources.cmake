@@ -13,6 +13,7 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/spalten_namen.cpp
   register/register_leser.cpp
   register/datensatz.cpp
+  register/anlagen_ausgabe.cpp
   register/ausruestung_json.cpp
   register/baugruppen_register.cpp
   register/register_strom.cpp
@@ -22,6 +23,7 @@ list(APPEND KESVANO_REGISTER_SOURCES
   register/register_bericht.cpp
   register/register_dokument.cpp
   register/pruefung_erfassen.cpp
+  register/anlage_erfassen.cpp
 )
 # The register being edited, without a window (kesvano_sitzung: its undo stack is Qt Gui's).
 list(APPEND KESVANO_SITZUNG_SOURCES
@@ -29,6 +31,7 @@ list(APPEND KESVANO_SITZUNG_SOURCES
 )
 list(APPEND KESVANO_UI_SOURCES
   register/register_modell.cpp
+  register/anlagen_baum.cpp
   register/register_export.cpp
   register/register_screen.cpp
   register/register_dialoge.cpp

@@ -29,6 +29,16 @@ const QList<Deutsch>& deutscheNamen() {
             {u"liquid-hazard"_s, u"Gefahr Flüssigkeit"_s},
             {u"unstable"_s, u"instabil"_s},
             {u"above-350"_s, u"über 350 °C"_s},
+            // The scope of Directive 2014/29/EU of a simple pressure vessel.
+            {u"series"_s, u"Serienfertigung"_s},
+            {u"air-nitrogen"_s, u"Luft oder Stickstoff"_s},
+            {u"welded"_s, u"geschweißt"_s},
+            {u"material"_s, u"Werkstoff"_s},
+            {u"shape"_s, u"Behälterform"_s},
+            {u"excluded"_s, u"ausgenommen"_s},
+            {u"temp-min"_s, u"niedrigste Betriebstemperatur"_s},
+            {u"temp-max"_s, u"höchste Betriebstemperatur"_s},
+            {u"temp-band"_s, u"Betriebstemperaturbereich"_s},
             {u"ps"_s, u"Druck"_s},
             {u"pb"_s, u"Betriebsdruck"_s},
             {u"volume"_s, u"Volumen"_s},
@@ -44,7 +54,7 @@ const QList<Deutsch>& deutscheNamen() {
             {u"commissioned"_s, u"Inbetriebnahme"_s},
             {u"out-of-service"_s, u"außer Betrieb"_s},
             {u"heated"_s, u"beheizt"_s},
-            // The plant's column ("Anlage") goes here with the plants.
+            {u"plant"_s, u"Anlage"_s},
         };
         const QList<std::pair<Pruefplan::Pruefung, QString>> pruefungen = {
             {Pruefplan::Pruefung::anlage, u"Anlage"_s},

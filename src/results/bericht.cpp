@@ -78,7 +78,7 @@ QString haftungsausschluss(qint64 sprache) {
 }
 
 QRectF diagrammZeichnen(PdfSeite& seite, const QRectF& bereich, const CalculationState& st) {
-    if (st.diagrammNr < 1 || st.diagrammNr > 9)
+    if (!istDiagramm(st.diagrammNr))
         return {};
     const DiagramDataDTO daten = DiagrammDataFactory::getData(st.diagrammNr, nominal(st));
     Tabelleneigenschaften e;
@@ -203,7 +203,7 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
     }
     h = zeilenSetzen(fluss, begruendungsZeilen(st), h);
 
-    if (st.diagrammNr >= 1 && st.diagrammNr <= 9) {
+    if (istDiagramm(st.diagrammNr)) {
         Tabelleneigenschaften e;
         const QStringList texte = diagrammVorbereiten(e, st, 1000);
         // Heading, title and chart stay together: after the rows where they fit, else on a page
@@ -211,7 +211,11 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
         const double titelHoehe = benoetigteHoehe(2, 10) + 4;
         if (fluss.y() + 25 + titelHoehe + diagrammHoehe > fluss.unten())
             fluss.neueSeite();
-        zeilenSetzen(fluss, {ueberschrift(sprachText(sp, u"DGRL-Diagramm"_s, u"PED chart"_s))}, 0);
+        zeilenSetzen(fluss,
+                     {ueberschrift(st.diagrammNr == diagrammEinfacherDruckbehaelter
+                                       ? sprachText(sp, u"Diagramm 2014/29/EU"_s, u"Chart 2014/29/EU"_s)
+                                       : sprachText(sp, u"DGRL-Diagramm"_s, u"PED chart"_s))},
+                     0);
         absatzSetzen(fluss, e.title + u": "_s + e.subtitle.trimmed(), 10, 4);
         diagrammZeichnen(fluss.seite(), QRectF(0, fluss.y(), druckBreite, diagrammHoehe), st);
         fluss.vor(std::min(diagrammHoehe + 6, fluss.unten() - fluss.y()));
@@ -221,10 +225,7 @@ QList<PdfSeite> seiten(const CalculationState& st, const Angaben& a,
 
     const QList<AnzeigeEintrag> module = modulSeiteEintraege(nominal(st));
     if (!module.isEmpty()) {
-        h = zeilenSetzen(
-            fluss,
-            {ueberschrift(sprachText(sp, u"Module für die Herstellung"_s, u"Modules for manufacturing"_s))},
-            anfangsHoehe);
+        h = zeilenSetzen(fluss, {ueberschrift(modulSeiteTitel(st))}, anfangsHoehe);
         for (const AnzeigeEintrag& m : module)
             absatzSetzen(fluss, m.text, modulGroesse(m.fontSize), 5);
     }

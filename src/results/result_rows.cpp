@@ -5,11 +5,13 @@
 #include <optional>
 
 #include "app/calculation_state.h"
+#include "app/geraete_art.h"
 #include "app/list_provider.h"
 #include "app/number_format.h"
 #include "app/pruef_codes.h"
 #include "classify/ausruestung.h"
 #include "questionnaire/classification_rules.h"
+#include "questionnaire/einfacher_druckbehaelter.h"
 #include "sizing/overheating_rules.h"
 #include "special_equipment/special_catalogue.h"
 #include "special_equipment/special_rules.h"
@@ -217,6 +219,12 @@ CalculationState mitPS(const CalculationState& st) {
 }
 
 QString fluidgruppeBetrSichV(const CalculationState& st) {
+    // Table 7 has no fluid groups: a simple pressure vessel holds air or nitrogen.
+    if (st.listenFeld[1] == Geraeteart::einfacherDruckbehaelter)
+        return st.einfach.luftStickstoff == 1
+                   ? st.textSprache(u"Luft oder Stickstoff (Tabelle 7 ohne Fluidgruppen)"_s,
+                                    u"air or nitrogen (Table 7 has no fluid groups)"_s)
+                   : u"--"_s;
     const qint64 art7 = st.listenFeld[7];
     if (art7 == 0 || art7 == 1 || art7 == 2)
         return st.textSprache(u"Wasserdampf/ Heißwasser TS>110°C"_s,
@@ -243,10 +251,18 @@ namespace {
 
 // The rows of the item's own numbers, which every item has for itself.
 void massZeilen(Zeilen& z, const CalculationState& st) {
-    const bool rohrleitung = st.listenFeld[1] == 2;
+    const qint64 art = st.listenFeld[1];
+    const bool rohrleitung = art == 2;
 
-    z.ueberschrift(
-        z.t(u"Angaben nach der Druckgeräterichtlinie 2014/68/EU"_s, u"Evaluation acc. PED 2014/68/EU"_s));
+    if (art == Geraeteart::einfacherDruckbehaelter)
+        z.ueberschrift(z.t(u"Angaben nach der Richtlinie 2014/29/EU (einfache Druckbehälter)"_s,
+                           u"Evaluation acc. Directive 2014/29/EU (simple pressure vessels)"_s));
+    else if (art == Geraeteart::ortsbeweglich)
+        z.ueberschrift(z.t(u"Angaben nach der Richtlinie 2010/35/EU (ortsbewegliche Druckgeräte)"_s,
+                           u"Evaluation acc. Directive 2010/35/EU (transportable pressure equipment)"_s));
+    else
+        z.ueberschrift(
+            z.t(u"Angaben nach der Druckgeräterichtlinie 2014/68/EU"_s, u"Evaluation acc. PED 2014/68/EU"_s));
     z.zeile(z.t(u"max. Druck PS"_s, u"max. pressure PS "_s), mitEinheit(st.druckPS, 2, u" bar"_s));
     if (rohrleitung)
         z.zeile(z.t(u"Durchmesser DN "_s, u"diameter DN"_s), mitEinheit(st.volumenDN, 2, u" mm"_s));
@@ -276,26 +292,61 @@ void ergebnisZeilen(Zeilen& z, CalculationState& st) {
             z.t(u"überhitzungsgefährdetes Druckgeräte"_s, u"pressure vessel at risk of overheating"_s);
     else if (art == 2)
         geraeteart = z.t(u"Rohrleitung"_s, u"piping"_s);
+    else if (art == Geraeteart::einfacherDruckbehaelter)
+        geraeteart = z.t(u"einfacher Druckbehälter"_s, u"simple pressure vessel"_s);
+    else if (art == Geraeteart::ortsbeweglich)
+        geraeteart = z.t(u"ortsbewegliches Druckgerät"_s, u"transportable pressure equipment"_s);
     z.zeile(z.t(u"Druckgeräteart"_s, u"classification of pressure device"_s), geraeteart);
 
-    if (art == 1)
+    if (art == Geraeteart::einfacherDruckbehaelter) {
+        namespace E = EinfacherDruckbehaelter;
+        const double produkt = st.druckPS * st.volumenDN;
+        const QList<E::Bedingung> fehlt = E::nichtErfuellt(st);
+        QStringList geltung;
+        for (E::Bedingung b : fehlt)
+            geltung.append(E::nichtErfuelltText(b, st).in(st.sprache));
+        z.zeile(z.t(u"Geltungsbereich (Artikel 1 Absatz 1)"_s, u"scope (Article 1(1))"_s),
+                fehlt.isEmpty() ? z.t(u"erfüllt"_s, u"met"_s) : geltung.join(u"\n"_s));
+        z.zeile(z.t(u"Ergebnis nach der Richtlinie 2014/29/EU"_s, u"result acc. Directive 2014/29/EU"_s),
+                fehlt.isEmpty() ? E::ergebnis(E::band(produkt)).in(st.sprache)
+                                : z.t(u"kein einfacher Druckbehälter: als Druckbehälter nach der Richtlinie "
+                                      u"2014/68/EU einzustufen"_s,
+                                      u"not a simple pressure vessel: to be classified as a pressure vessel "
+                                      u"under Directive 2014/68/EU"_s),
+                AusgabeZeile::fett);
+    } else if (art == Geraeteart::ortsbeweglich) {
+        z.zeile(z.t(u"Aggregatzustand"_s, u"physical state"_s),
+                st.item1Text[2].isEmpty() ? u"--"_s : st.item1Text[2]);
+        z.zeile(z.t(u"Bau und Prüfung für die Beförderung"_s, u"construction and inspection for transport"_s),
+                z.t(u"Richtlinie 2010/35/EU und Beförderungsvorschriften (ADR/RID, Richtlinie 2008/68/EG); "
+                    u"keine Kategorie, kein Diagramm und keine Module der DGRL"_s,
+                    u"Directive 2010/35/EU and the transport regulations (ADR/RID, Directive 2008/68/EC); no "
+                    u"category, chart or modules of the PED"_s),
+                AusgabeZeile::fett);
+    }
+
+    if (Geraeteart::ohneDgrl(art)) {
+        // The rows of the directive above; the kinds outside 2014/68/EU have no category and chart of it.
+    } else if (art == 1)
         z.zeile(z.t(u"Aggregatzustand"_s, u"physical state"_s),
                 z.t(u"Wasserdampf/ Heißwasser TS>110°C"_s, u"water steam / superheated water TS>110°C"_s));
     else
         z.zeile(z.t(u"Aggregatzustand"_s, u"physical state"_s),
                 st.item1Text[2].isEmpty() ? u"--"_s : st.item1Text[2]);
 
-    if (art != 1)
-        z.zeile(z.t(u"Fluidgruppe DGRL"_s, u"fluid group acc. PED"_s),
-                st.item1Text[3].isEmpty() ? u"--"_s : st.item1Text[3]);
+    if (!Geraeteart::ohneDgrl(art)) {
+        if (art != 1)
+            z.zeile(z.t(u"Fluidgruppe DGRL"_s, u"fluid group acc. PED"_s),
+                    st.item1Text[3].isEmpty() ? u"--"_s : st.item1Text[3]);
 
-    QString kategorie = zahl(st.kategorie);
-    if (st.kategorie == -1)
-        kategorie = z.t(u"fällt nicht unter die DGRL"_s, u"not in the scope of PED"_s);
-    else if (st.kategorie == 0)
-        kategorie = z.t(u"gute Ingenieurpraxis"_s, u"sound engineering practice"_s);
-    z.zeile(z.t(u"Kategorie nach der DGRL"_s, u"category acc. PED"_s), kategorie, AusgabeZeile::fett);
-    z.zeile(z.t(u"Diagramm in der DGRL Anhang 2"_s, u"table acc. PED annex II"_s), zahl(st.diagrammNr));
+        QString kategorie = zahl(st.kategorie);
+        if (st.kategorie == -1)
+            kategorie = z.t(u"fällt nicht unter die DGRL"_s, u"not in the scope of PED"_s);
+        else if (st.kategorie == 0)
+            kategorie = z.t(u"gute Ingenieurpraxis"_s, u"sound engineering practice"_s);
+        z.zeile(z.t(u"Kategorie nach der DGRL"_s, u"category acc. PED"_s), kategorie, AusgabeZeile::fett);
+        z.zeile(z.t(u"Diagramm in der DGRL Anhang 2"_s, u"table acc. PED annex II"_s), zahl(st.diagrammNr));
+    }
 
     if (st.mitBetrSichV) {
         z.ueberschrift(z.t(u"Angaben nach der Betriebssicherheitsverordnung"_s,
@@ -395,8 +446,10 @@ size_t qHash(const AusgabeZeilenSpeicher::Schluessel& s, size_t seed) {
 }
 
 QList<AusgabeZeile> AusgabeZeilenSpeicher::zeilen(CalculationState& st) {
-    // An accessory's rows come from its own result, which the key does not hold.
-    if (st.mitPB() || (st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1))))
+    // A simple pressure vessel's rows also read its scope answers and PS·V, an accessory's come from its
+    // own result: neither is held by the key.
+    if (st.mitPB() || st.listenFeld[1] == Geraeteart::einfacherDruckbehaelter ||
+        (st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1))))
         return generateAusgabeDaten(st);
     const Schluessel schluessel{st.sprache,
                                 st.mitBetrSichV,

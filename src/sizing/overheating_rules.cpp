@@ -84,6 +84,7 @@ void calculationResult5(CalculationState& st) {
         st.prueferAnlage = keiner;
         st.prueferDruckgeraet = keiner;
         st.prueferAnlageWiederkehrend = keiner;
+        st.zeileBetrSichV = -1;
         if (!aufzeichnen)
             return;
         const BegruendungsSchritt k = Text::kategorie(st.kategorie);
@@ -107,12 +108,14 @@ void calculationResult5(CalculationState& st) {
         st.prueferDruckgeraet = druckgeraet;
         // The recurring plant examination goes to the Nr. 5 examiner (Nr. 6 Satz 3).
         st.prueferAnlageWiederkehrend = druckgeraet;
+        st.zeileBetrSichV = zeile;
         if (aufzeichnen)
             grund = Text::folgt(r.erfuellt(), Text::tabellenZeile(2, zeile));
     };
     st.prueferAnlage = keiner;
     st.prueferDruckgeraet = keiner;
     st.prueferAnlageWiederkehrend = keiner;
+    st.zeileBetrSichV = -1;
     if (Vergleiche a; a.gt(V, 2) && m(a) && a.le(DV, 200))
         setze(bP, bP, a, 1);
     else if (Vergleiche b; b.le(V, 1000) && m(b) && b.gt(DV, 200) && b.le(DV, 1000))

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "app/calculation_state.h"
+#include "app/geraete_art.h"
 #include "sizing/sizing_flow.h"
 #include "sizing/volumen_dialog.h"
 #include "ui/history_panel.h"
@@ -257,7 +258,7 @@ void SizeInput::build(QWidget* inhalt, QVBoxLayout* layout) {
         t.volumenLabel, t.volumenEinheit, volumeController, [this](const QString& s) { _updateVolume(s); },
         volumeInvalid, u"volumen"_s, &m_volumenFeld, &m_volumenMeldung));
     // The volume from the vessel's dimensions; piping has a DN instead.
-    if (m_ctx.state.listenFeld[1] <= 1) {
+    if (Geraeteart::mitVolumen(m_ctx.state.listenFeld[1])) {
         auto* berechnen =
             new QPushButton(m_ctx.state.textSprache(u"V berechnen…"_s, u"Calculate V…"_s), eingaben);
         berechnen->setObjectName(u"volumenBerechnen"_s);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/calculation_state.h"
+#include "app/geraete_art.h"
 #include "app/list_provider.h"
 #include "app/number_format.h"
 #include "sizing/overheating_rules.h"
@@ -69,7 +70,7 @@ bool zuGross(const QString& text) {
 } // namespace
 
 Texte texte(const CalculationState& st) {
-    const bool volumen = st.listenFeld[1] <= 1;
+    const bool volumen = Geraeteart::mitVolumen(st.listenFeld[1]);
     return {
         st.textSprache(u"Dimensionierung"_s, u"Sizing"_s),
         st.textSprache(u"zulässiger Druck PS"_s, u"max. allowable pressure PS"_s),
@@ -195,6 +196,11 @@ Vorwaerts vorwaerts(CalculationState& st, ListProvider& historie, const QString&
     historie.addString(historienZeile(st.listenFeld[1], st.druckPS, st.volumenDN));
     st.listenFeld[7] = st.listenFeld[1] == 1 ? 1 : CalculationState::nichtBeantwortet;
 
+    // A simple pressure vessel goes on to the scope of Directive 2014/29/EU.
+    if (st.listenFeld[1] == Geraeteart::einfacherDruckbehaelter) {
+        v.weiter = Weiter::Geltungsbereich;
+        return v;
+    }
     if (st.listenFeld[1] != 1) {
         v.weiter = Weiter::Schliessen;
         return v;

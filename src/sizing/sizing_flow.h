@@ -64,6 +64,7 @@ enum class Weiter {
     Schliessen,            // vessel or piping: close, the questionnaire continues
     BesonderesDruckgeraet, // equipment at risk of overheating, category I-IV, BetrSichV included
     Ergebnis,              // equipment at risk of overheating otherwise: the result screen
+    Geltungsbereich,       // simple pressure vessel: the questions on the scope of Directive 2014/29/EU
 };
 
 struct Vorwaerts {

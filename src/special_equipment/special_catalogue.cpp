@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/geraete_art.h"
 #include "app/sprach_text.h"
 
 using namespace Qt::StringLiterals;
@@ -296,12 +297,28 @@ QList<int> angeboteneZeilen(qint64 tabelleBetrSichV) {
     return liste[tabelleBetrSichV];
 }
 
+bool fuerArt(int row, qint64 art) {
+    if (art != Geraeteart::ortsbeweglich)
+        return true;
+    return row == 0 || row == 27 || row == 29;
+}
+
+QList<int> angeboteneZeilen(qint64 tabelleBetrSichV, qint64 art) {
+    QList<int> l = angeboteneZeilen(tabelleBetrSichV);
+    l.removeIf([art](int row) { return !fuerArt(row, art); });
+    return l;
+}
+
 QList<int> angeboteneUnterpunkte(int row, qint64 tabelleBetrSichV) {
     QList<int> indizes;
     const qsizetype anzahl = unterpunkte(row, 0).size();
     for (int i = 0; i < anzahl; ++i) {
         // 7.11: a) to c) are vessels (Tables 3 to 6), d) is piping (Tables 8 to 11).
         if (row == 11 && (i == 3) != (tabelleBetrSichV >= 8 && tabelleBetrSichV <= 11))
+            continue;
+        // 7.8: a) names Tables 4 and 7 (rows 38 to 40), b) Tables 3 and 4 (row 42): a simple pressure
+        // vessel (Table 7) is offered a) only.
+        if (row == 8 && i == 1 && tabelleBetrSichV == 7)
             continue;
         indizes.append(i);
     }

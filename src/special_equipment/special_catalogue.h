@@ -39,11 +39,19 @@ QString zeilenName(int row, qint64 sprache);
 QStringList unterpunkte(int row, qint64 sprache);
 
 // The sub-item indices of a row offered while tabelleBetrSichV is the given table (7.11 offers its
-// vessel sub-items for vessels and its piping sub-item for piping); all of them for other rows.
+// vessel sub-items for vessels and its piping sub-item for piping, 7.8 only a) for Table 7); all of
+// them for other rows.
 QList<int> angeboteneUnterpunkte(int row, qint64 tabelleBetrSichV);
 
 // Rows offered while tabelleBetrSichV is the given table, in catalogue order (row 0 first).
 QList<int> angeboteneZeilen(qint64 tabelleBetrSichV);
+// The same for an item of the kind art (listenFeld[1]): transportable pressure equipment is offered,
+// of its table's rows, those whose row concerns transportable equipment (ortsbewegliches Druckgerät):
+// 7.27 (filling plants, a) and b) name it) and 7.29 (transportable pressure equipment of Nr. 2.1 Satz 2
+// b). Every other kind gets all rows of its table.
+QList<int> angeboteneZeilen(qint64 tabelleBetrSichV, qint64 art);
+// Whether row is offered to an item of the kind art at all (whatever its table).
+bool fuerArt(int row, qint64 art);
 
 // The row whose number text, without its trailing blank, is nummer ("0", "7.14", "7.14 "); -1 if none.
 int zeileFuerNummer(const QString& nummer);

@@ -4,6 +4,7 @@
 
 #include "app/calculation_state.h"
 #include "app/list_provider.h"
+#include "special_equipment/special_catalogue.h"
 #include "special_equipment/special_rules.h"
 
 using namespace Qt::StringLiterals;
@@ -67,6 +68,13 @@ void BesonderesDruckgeraetAuswahl::liste0() {
     const bool bekannt = tabelle >= 0 && tabelle < qint64(listen.anzeige.size());
     anzeigeListe = bekannt ? listen.anzeige[tabelle] : QStringList();
     listeIndex = bekannt ? listen.index[tabelle] : QList<int>();
+    // Transportable equipment is offered only the rows that concern it.
+    const qint64 art = m_st.listenFeld.value(1, CalculationState::nichtBeantwortet);
+    for (qsizetype i = listeIndex.size() - 1; i >= 0; --i)
+        if (!Besonders::fuerArt(listeIndex.at(i), art)) {
+            listeIndex.removeAt(i);
+            anzeigeListe.removeAt(i);
+        }
     iAnzahl = int(anzeigeListe.size());
 }
 

@@ -10,6 +10,7 @@
 #include "classify/baugruppe_screen.h"
 #include "planner/pruef_termine_screen.h"
 #include "questionnaire/auswahl_liste.h"
+#include "questionnaire/geltungsbereich_screen.h"
 #include "questionnaire/help_screen.h"
 #include "reasoning/begruendung_screen.h"
 #include "register/register_screen.h"
@@ -36,6 +37,8 @@ Screen* Navigator::erzeugen(Ziel ziel) {
         return new HelpScreen(m_ctx);
     case Ziel::sizing:
         return new SizeInput(m_ctx);
+    case Ziel::geltungsbereich:
+        return new GeltungsbereichScreen(m_ctx);
     case Ziel::specialEquipment:
         return new BesonderesDruckgeraetScreen(m_ctx);
     case Ziel::result:
@@ -271,6 +274,11 @@ void Navigator::oeffnen(SizingFlow::Weiter weiter) {
         break;
     case SizingFlow::Weiter::Ergebnis:
         oeffnen(Ziel::result);
+        break;
+    case SizingFlow::Weiter::Geltungsbereich:
+        // In place of the sizing screen, so that a vessel outside the scope goes back to the questionnaire.
+        schliessen();
+        oeffnen(Ziel::geltungsbereich);
         break;
     }
 }

@@ -21,6 +21,7 @@ public:
         questionnaire,
         help,
         sizing,
+        geltungsbereich, // the scope of Directive 2014/29/EU for a simple pressure vessel
         specialEquipment,
         result,
         modules,

@@ -293,9 +293,9 @@ private slots:
         QVERIFY(!a.mitBetrSichV);
         QVERIFY(setzeAngabe(a, u"state"_s, QString()).isEmpty()); // an empty cell leaves it unset
         QVERIFY(!a.zustand);
-        QCOMPARE(
-            setzeAngabe(a, u"kind"_s, u"boiler"_s).befehlszeilenText(),
-            u"--kind: 'boiler' is not one of vessel, overheating, piping, safety-accessory, pressure-accessory"_s);
+        QCOMPARE(setzeAngabe(a, u"kind"_s, u"boiler"_s).befehlszeilenText(),
+                 u"--kind: 'boiler' is not one of vessel, overheating, piping, simple, transportable, "
+                 u"safety-accessory, pressure-accessory"_s);
         QCOMPARE(setzeAngabe(a, u"special"_s, u"7.31"_s).befehlszeilenText(),
                  u"--special: '7.31' is not one of none, 7.1 … 7.30"_s);
         QCOMPARE(setzeAngabe(a, u"colour"_s, u"red"_s).befehlszeilenText(), u"unknown option --colour"_s);

@@ -39,7 +39,8 @@ private slots:
     void noChartOutsideOneToNine_data() {
         QTest::addColumn<qint64>("nummer");
         QTest::newRow("0") << qint64(0);
-        QTest::newRow("10") << qint64(10);
+        // 10 is the chart of simple pressure vessels (Directive 2014/29/EU).
+        QTest::newRow("11") << qint64(11);
         QTest::newRow("-1") << qint64(-1);
         QTest::newRow("large") << qint64(1000);
     }

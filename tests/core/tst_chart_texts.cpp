@@ -132,7 +132,7 @@ private slots:
         Tabelleneigenschaften e;
         loadDiagramTexts(e, 2, zustand(0, 2));
         loadDiagramTexts(e, 0, zustand(1, 0));
-        loadDiagramTexts(e, 10, zustand(1, 10));
+        loadDiagramTexts(e, 11, zustand(1, 11));
         QCOMPARE(e.title, u"Diagramm 2"_s);
         QCOMPARE(e.xAxisTitle, u"Volumen (ltr.)"_s);
 

@@ -238,8 +238,10 @@ private slots:
             << fehlt(u"kind"_s, u"column 'kinf' is not one of Kesvano's: did you mean 'kind'?"_s);
         QTest::newRow("kixf: two edits of four, an own column")
             << "id,kixf,state,group,betrsichv-group,ps,volume,special" + zeile << 0
-            << fehlt(u"kind"_s, u"question 'kind of equipment' is asked for this equipment: fill in column "
-                                u"'kind' (vessel|overheating|piping)"_s);
+            << fehlt(
+                   u"kind"_s,
+                   u"question 'kind of equipment' is asked for this equipment: fill in column "
+                   u"'kind' (vessel|overheating|piping|simple|transportable|safety-accessory|pressure-accessory)"_s);
         QTest::newRow("Ort, Nr, Typ: own columns beside Art, ps and ts")
             << QByteArray(
                    "id,kind,state,group,betrsichv-group,ps,volume,special,Ort,Nr,Typ\nB-1,vessel,gas,2,2,10,"

@@ -72,9 +72,11 @@ private slots:
         QCOMPARE(
             l.flow.auswahlTexte,
             QStringList({u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s,
+                         u"einfacher Druckbehälter (Richtlinie 2014/29/EU)"_s,
+                         u"ortsbewegliches Druckgerät (Richtlinie 2010/35/EU) als Teil einer Druckanlage"_s,
                          u"Ausrüstungsteil mit Sicherheitsfunktion"_s, u"druckhaltendes Ausrüstungsteil"_s}));
-        QCOMPARE(l.flow.anzahlOptionen(), 5);
-        QCOMPARE(l.flow.langTexte.size(), 5);
+        QCOMPARE(l.flow.anzahlOptionen(), 7);
+        QCOMPARE(l.flow.langTexte.size(), 7);
         // The catalogue is published for every question; the very first build does not reset.
         QCOMPARE(l.st.titel11, u"Ist das Gas instabil? "_s);
         QCOMPARE(l.st.item51.size(), 4);
@@ -555,7 +557,7 @@ private slots:
     void foreignIndicesAreRefused_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("-1") << -1;
-        QTest::newRow("5 on question 1") << 5;
+        QTest::newRow("7 on question 1") << 7;
         QTest::newRow("99") << 99;
     }
     void foreignIndicesAreRefused() {

@@ -560,6 +560,10 @@ private slots:
         QCOMPARE(m->index(1, RegisterModell::anzahl).data().toString(), u"Halle 1"_s);
         QVERIFY(r->speichern());
         QCOMPARE(lies(pfad), vorher);
+        // Kesvano's own columns are changed only through their dialogs, which check them.
+        QVERIFY(!r->sitzung()->eigeneZelleSetzen(0, u"ps"_s, u"12"_s).isEmpty());
+        QVERIFY(!r->sitzung()->eigeneZelleSetzen(0, u"Druck"_s, u"12"_s).isEmpty());
+        QVERIFY(!r->sitzung()->geaendert());
     }
 
     // An own column of numbers sorts by number (987 before 2019, an empty cell last), one with any
@@ -594,6 +598,21 @@ private slots:
         QCOMPARE(r->modell()->index(0, RegisterModell::id).data().toString(), u"Kühler"_s);
         QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(),
                  u"excel.csv: 1 Zeile, ohne Fehler; gelesen als Windows-1252 (ANSI)"_s);
+        // Shown, but not edited: the status line says why, and the cell stays.
+        const QByteArray mitOrt = "id;kind;state;group;betrsichv-group;unstable;ps;volume;special;Ort\r\n"
+                                  "K\xFChler;vessel;gas;1;1;no;10;50;none;S\xFC"
+                                  "d\r\n";
+        const QString pfad = schreibe(m_ordner, u"excel-ort.csv"_s, mitOrt);
+        QCOMPARE(geladen(t, pfad), r);
+        RegisterModell* m = r->modell();
+        QCOMPARE(m->index(0, RegisterModell::anzahl).data().toString(), u"Süd"_s);
+        QVERIFY(!m->setData(m->index(0, RegisterModell::anzahl), u"Nord"_s));
+        QCOMPARE(m->index(0, RegisterModell::anzahl).data().toString(), u"Süd"_s);
+        QVERIFY(finde<QLabel>(r, u"statusZeile"_s)
+                    ->text()
+                    .startsWith(u"Die Datei kann nicht bearbeitet werden"_s));
+        QVERIFY(!r->sitzung()->geaendert());
+        QCOMPARE(lies(pfad), mitOrt);
     }
 
     // An item opened from the register is left back to the register by every road that would

@@ -52,6 +52,37 @@ private slots:
         QVERIFY(l.aus.contains(u"keine besonderen Gefährlichkeitsmerkmale"_s));
     }
 
+    // The two kinds of their own directive as a user runs them: the compressed-air receiver and a gas
+    // cylinder; a scope answer missing is named and the run fails.
+    void einfacherDruckbehaelterUndOrtsbeweglich() {
+        const QStringList einfach = {
+            u"classify"_s, u"--kind"_s,     u"simple"_s, u"--ps"_s,           u"11"_s,  u"--volume"_s,
+            u"500"_s,      u"--series"_s,   u"yes"_s,    u"--air-nitrogen"_s, u"yes"_s, u"--welded"_s,
+            u"yes"_s,      u"--material"_s, u"steel"_s,  u"--shape"_s,        u"yes"_s, u"--excluded"_s,
+            u"no"_s,       u"--temp-min"_s, u"-10"_s,    u"--temp-max"_s,     u"60"_s,  u"--special"_s,
+            u"none"_s,     u"--format"_s,   u"json"_s};
+        const Lauf l = starte(einfach);
+        QCOMPARE(l.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(l.aus.toUtf8()).object();
+        QCOMPARE(o.value(u"kind"_s).toString(), u"simple"_s);
+        QCOMPARE(o.value(u"tabelleBetrSichV"_s).toInt(), 7);
+        QCOMPARE(o.value(u"diagrammNr"_s).toInt(), 10);
+        QCOMPARE(o.value(u"richtlinie2014_29"_s).toObject().value(u"verfahren"_s).toArray().size(), 2);
+        QStringList ohne = einfach;
+        ohne.remove(ohne.indexOf(u"--welded"_s), 2);
+        const Lauf fehlt = starte(ohne);
+        QVERIFY2(fehlt.code != 0, qPrintable(fehlt.aus));
+        QVERIFY2(fehlt.fehler.contains(u"--welded"_s), qPrintable(fehlt.fehler));
+        const Lauf flasche = starte({u"classify"_s, u"--kind"_s, u"transportable"_s, u"--state"_s, u"gas"_s,
+                                     u"--betrsichv-group"_s, u"2"_s, u"--ps"_s, u"200"_s, u"--volume"_s,
+                                     u"50"_s, u"--special"_s, u"none"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(flasche.code, 0);
+        const QJsonObject f = QJsonDocument::fromJson(flasche.aus.toUtf8()).object();
+        QCOMPARE(f.value(u"kind"_s).toString(), u"transportable"_s);
+        QCOMPARE(f.value(u"tabelleBetrSichV"_s).toInt(), 4);
+        QCOMPARE(f.value(u"diagrammNr"_s).toInt(), 0);
+    }
+
     // Both programs answer --version alike; the window's does so without a display.
     void version_data() {
         QTest::addColumn<QString>("programm");
@@ -239,6 +270,64 @@ private slots:
         const QString inhalt = QString::fromUtf8(out.readAll());
         QVERIFY(inhalt.contains(u"\n2;a;;3;"_s));
         QVERIFY(inhalt.contains(u"\n3;b;the sizing screen asks for V"_s));
+    }
+
+    // A register with plants from standard input: the output and the report, plant by plant; the
+    // messages on the plants once, on standard error.
+    void batchPlantsFromStandardInputWithReport() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"bericht.pdf"_s);
+        const QByteArray eingabe =
+            "id,Anlage,kind,state,group,betrsichv-group,ps,volume,unstable,special,due-plant,"
+            "done-plant\n"
+            "B-1,A-1,vessel,gas,1,1,10,10,no,none,2026-05,2026-05\n"
+            "B-2,A-1,vessel,gas,1,1,10,50,no,none,2025-05,2025-05\n";
+        const Lauf l = starte({u"batch"_s, u"-"_s, u"--as-of"_s, u"2027-01"_s, u"--pdf"_s, pdf}, eingabe);
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.fehler,
+                 u"-: plant 'A-1': the plant examination dates ('due-plant', 'done-plant') of line 3 "
+                 u"differ from line 2's; the earliest next due month 2035-05 is used until they agree\n"_s);
+        QVERIFY(l.aus.startsWith(u"line,id,error,"_s));
+        QVERIFY(l.aus.contains(u",A-1,2,1,120,2035-05,ok,"_s));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF"));
+    }
+
+    // record --plant: the plant examination on every line of the plant, in the column's form; an
+    // unknown plant exits with 2 and leaves the file as it was.
+    void recordPlant() {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"anlagen.csv"_s);
+        const QByteArray vorher =
+            "id;Anlage;kind;state;group;betrsichv-group;unstable;ps;volume;special;due-plant;"
+            "done-plant\n"
+            "K-1;KA-1;vessel;gas;1;1;no;16;10;none;12/2016;12/2016\n"
+            "D-1;DL-1;vessel;gas;2;2;;11;500;none;04/2024;03/2024\n"
+            "K-2;KA-1;vessel;gas;1;1;no;16;50;none;12/2016;12/2016\n";
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(vorher);
+        f.close();
+        Lauf l = starte({u"record"_s, pfad, u"--plant"_s, u"KA-9"_s, u"--done"_s, u"11/2026"_s});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"no line has the plant 'KA-9'"_s), qPrintable(l.fehler));
+        l = starte({u"record"_s, pfad, u"--plant"_s, u"KA-1"_s, u"--done"_s, u"11/2026"_s});
+        QCOMPARE(l.code, 0);
+        QVERIFY2(l.aus.startsWith(u"plant KA-1: plant examination performed 2026-11: recorded on 2 lines"_s),
+                 qPrintable(l.aus));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray nachher = vorher;
+        nachher
+            .replace("KA-1;vessel;gas;1;1;no;16;10;none;12/2016;12/2016",
+                     "KA-1;vessel;gas;1;1;no;16;10;none;12/2026;11/2026")
+            .replace("KA-1;vessel;gas;1;1;no;16;50;none;12/2016;12/2016",
+                     "KA-1;vessel;gas;1;1;no;16;50;none;12/2026;11/2026");
+        QCOMPARE(f.readAll(), nachher);
+        QCOMPARE(starte({u"record"_s, pfad, u"--plant"_s, u"KA-1"_s, u"--id"_s, u"K-1"_s, u"--done"_s,
+                         u"11/2026"_s})
+                     .code,
+                 2);
     }
 
     // record changes the register in place: the line's two cells, nothing else; a request it cannot

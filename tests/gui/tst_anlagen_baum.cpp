@@ -1,0 +1,171 @@
+#include <QFile>
+#include <QTest>
+
+#include "register/anlagen_baum.h"
+#include "register/register_leser.h"
+#include "register/register_modell.h"
+#include "register/register_posten.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const Pruefplan::Lauf januar2027{2027 * 12, 3};
+
+QList<RegisterPosten> beispiel() {
+    QFile f(QFINDTESTDATA("../../examples/register_anlagen.csv"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("examples/register_anlagen.csv");
+    QList<RegisterPosten> posten;
+    RegisterLeser::lesen(
+        f.readAll(),
+        [&](const RegisterLeser::Zeile& z) {
+            posten.append(RegisterPosten::aus(z));
+            return true;
+        },
+        0, januar2027);
+    return posten;
+}
+
+// A row's cells as shown.
+QStringList zellen(const QAbstractItemModel& m, const QModelIndex& i) {
+    QStringList texte;
+    for (int s = 0; s < m.columnCount(); ++s)
+        texte.append(m.index(i.row(), s, i.parent()).data().toString());
+    return texte;
+}
+
+} // namespace
+
+class TestAnlagenBaum : public QObject {
+    Q_OBJECT
+private slots:
+    // The plants with their parts below, the line of no plant a row of its own. The plant's row:
+    // its parts' categories, ZÜS for Nr. 4 and Nr. 5 (Nr. 6 Satz 3: a part needs the ZÜS), five
+    // years (Table 12 row 5, 7.2 a) with ZÜS) counted from the commissioning 05/2022.
+    void gruppiert() {
+        RegisterModell modell;
+        modell.setzen(beispiel(), 0, januar2027);
+        AnlagenBaum baum(&modell);
+        QVERIFY(baum.mitAnlagen());
+        QCOMPARE(baum.rowCount(), 3);
+        const QModelIndex ka = baum.index(0, 0);
+        QCOMPARE(zellen(baum, ka),
+                 (QStringList{u"KA-1 Kälteanlage"_s, u"2"_s, u"3 Anlagenteile"_s, u"II, III, IV"_s, u"ZÜS"_s,
+                              u"ZÜS"_s, u"60 Monate"_s, u"05/2027"_s, u"ok"_s}));
+        QVERIFY(ka.data(Qt::ToolTipRole).toString().contains(u"ZÜS wegen K-102 Ammoniaksammler"_s));
+        QCOMPARE(baum.rowCount(ka), 3);
+        QCOMPARE(zellen(baum, baum.index(2, 0, ka)),
+                 (QStringList{u"K-103 Ölabscheider"_s, u"4"_s, u"KA-1 Kälteanlage"_s, u"II"_s, u"bP"_s,
+                              u"bP"_s, u"120 Monate"_s, u"→ Anlage"_s, QString()}));
+        QCOMPARE(baum.rowCount(baum.index(1, 0)), 2);
+        const QModelIndex einzeln = baum.index(2, 0);
+        QCOMPARE(baum.rowCount(einzeln), 0);
+        QCOMPARE(einzeln.data().toString(), u"W-301 Warmwasserbereiter"_s);
+        QCOMPARE(einzeln.data(AnlagenBaum::postenRolle).toInt(), 5);
+        QCOMPARE(ka.data(AnlagenBaum::postenRolle).toInt(), -1);
+    }
+
+    // The register's own columns follow the plant's, as the table has them, and are found.
+    void eigeneSpalten() {
+        RegisterModell modell;
+        modell.setzen(beispiel(), 0, januar2027, {u"Standort"_s, u"Hersteller"_s});
+        AnlagenBaum baum(&modell);
+        QCOMPARE(baum.columnCount(), AnlagenBaum::anzahl + 2);
+        QCOMPARE(baum.headerData(AnlagenBaum::anzahl + 1, Qt::Horizontal).toString(), u"Hersteller"_s);
+        const QModelIndex ka = baum.index(0, 0);
+        QCOMPARE(baum.index(2, AnlagenBaum::anzahl + 1, ka).data().toString(), u"Bitzer"_s);
+        QCOMPARE(baum.index(2, AnlagenBaum::anzahl).data().toString(), u"Heizraum"_s);
+        QVERIFY(baum.index(0, AnlagenBaum::anzahl).data().toString().isEmpty());
+        AnlagenBaumFilter filter;
+        filter.setSourceModel(&baum);
+        filter.sucheSetzen(u"Bitzer"_s);
+        QCOMPARE(filter.rowCount(), 1);
+        QCOMPARE(filter.rowCount(filter.index(0, 0)), 1);
+        QCOMPARE(filter.index(0, 0, filter.index(0, 0)).data().toString(), u"K-103 Ölabscheider"_s);
+    }
+
+    // A text that matches a part shows it with its plant; sorting keeps parts under their plant.
+    void suchenUndSortieren() {
+        RegisterModell modell;
+        modell.setzen(beispiel(), 0, januar2027);
+        AnlagenBaum baum(&modell);
+        AnlagenBaumFilter filter;
+        filter.setSourceModel(&baum);
+        filter.sucheSetzen(u"ölabscheider"_s);
+        QCOMPARE(filter.rowCount(), 1);
+        const QModelIndex ka = filter.index(0, 0);
+        QCOMPARE(ka.data().toString(), u"KA-1 Kälteanlage"_s);
+        QCOMPARE(filter.rowCount(ka), 1);
+        QCOMPARE(filter.index(0, 0, ka).data().toString(), u"K-103 Ölabscheider"_s);
+        filter.sucheSetzen(u"Druckluft"_s);
+        QCOMPARE(filter.rowCount(), 1);
+        QCOMPARE(filter.rowCount(filter.index(0, 0)), 2); // the plant matched: its parts as well
+        filter.sucheSetzen(QString());
+        filter.sort(AnlagenBaum::naechste, Qt::AscendingOrder);
+        QCOMPARE(filter.index(0, 0).data().toString(), u"KA-1 Kälteanlage"_s);         // 05/2027
+        QCOMPARE(filter.index(1, 0).data().toString(), u"W-301 Warmwasserbereiter"_s); // 03/2032
+        QCOMPARE(filter.index(2, 0).data().toString(), u"DL-1 Druckluftanlage"_s);     // 04/2034
+        filter.sort(AnlagenBaum::name, Qt::DescendingOrder);
+        const QModelIndex ersteAnlage = filter.index(1, 0);
+        QCOMPARE(ersteAnlage.data().toString(), u"KA-1 Kälteanlage"_s);
+        QCOMPARE(filter.index(0, 0, ersteAnlage).data().toString(), u"K-103 Ölabscheider"_s);
+    }
+
+    // Due and overdue, and lines with errors, as the register's filter: a part shown shows its plant.
+    // As of 06/2027 KA-1's plant examination (05/2027) is in its grace months, W-301's strength test
+    // (counted from its commissioning 03/2017: 03/2027) overdue; a part's own plant examination does
+    // not count, its plant's does; DL-1's internal examinations (04/2024 + 60 = 04/2029) are not due.
+    void faelligUndFehler() {
+        QList<RegisterPosten> posten = beispiel();
+        posten[4].fehler = Meldung(Meldung::Code::keinErgebnis);
+        RegisterModell modell;
+        modell.setzen(posten, 0, januar2027);
+        modell.stichtagSetzen({2027 * 12 + 5, 3});
+        AnlagenBaum baum(&modell);
+        AnlagenBaumFilter filter;
+        filter.setSourceModel(&baum);
+        filter.artSetzen(AnlagenBaumFilter::Art::faellig);
+        QCOMPARE(filter.rowCount(), 2);
+        QCOMPARE(filter.index(0, 0).data().toString(), u"KA-1 Kälteanlage"_s);
+        QCOMPARE(filter.index(0, AnlagenBaum::status).data().toString(), u"fällig, noch fristgerecht"_s);
+        QCOMPARE(filter.rowCount(filter.index(0, 0)), 0);
+        QCOMPARE(filter.index(1, 0).data().toString(), u"W-301 Warmwasserbereiter"_s);
+        filter.artSetzen(AnlagenBaumFilter::Art::fehler);
+        QCOMPARE(filter.rowCount(), 1);
+        const QModelIndex dl = filter.index(0, 0);
+        QCOMPARE(dl.data().toString(), u"DL-1 Druckluftanlage"_s);
+        QCOMPARE(filter.rowCount(dl), 1);
+        QCOMPARE(filter.index(0, 0, dl).data().toString(), u"D-202 Druckluftbehälter"_s);
+    }
+
+    // The part's plant is edited in place; moving the ZÜS part K-102 out of KA-1 plans both plants
+    // anew: KA-1 then has bP parts only for Nr. 5 (bP, ten years, Table 12 row 6), DL-1 gets K-102.
+    void verschieben() {
+        RegisterModell modell;
+        modell.setzen(beispiel(), 0, januar2027);
+        AnlagenBaum baum(&modell);
+        QList<std::pair<int, QString>> auftraege;
+        baum.anlageBearbeiten([&](int zeile, const QString& anlage) {
+            auftraege.append({zeile, anlage});
+            RegisterPosten p = modell.posten().at(zeile);
+            p.anfrage.anlage = anlage;
+            modell.postenErsetzen(zeile, p);
+            return QString();
+        });
+        const QModelIndex k102 = baum.index(1, AnlagenBaum::anlage, baum.index(0, 0));
+        QVERIFY(baum.flags(k102) & Qt::ItemIsEditable);
+        QVERIFY(!(baum.flags(baum.index(0, AnlagenBaum::anlage)) & Qt::ItemIsEditable));
+        QVERIFY(baum.setData(k102, u"DL-1 Druckluftanlage"_s));
+        QCOMPARE(auftraege, (QList<std::pair<int, QString>>{{1, u"DL-1 Druckluftanlage"_s}}));
+        const QModelIndex ka = baum.index(0, 0);
+        QCOMPARE(baum.rowCount(ka), 2);
+        QCOMPARE(baum.index(0, AnlagenBaum::prueferNr5).data().toString(), u"bP"_s);
+        QCOMPARE(baum.index(0, AnlagenBaum::frist).data().toString(), u"120 Monate"_s);
+        QCOMPARE(baum.rowCount(baum.index(1, 0)), 3);
+        QCOMPARE(baum.index(1, AnlagenBaum::frist).data().toString(), u"60 Monate"_s);
+    }
+};
+
+QTEST_MAIN(TestAnlagenBaum)
+#include "tst_anlagen_baum.moc"
