@@ -20,17 +20,8 @@ bool istAusruestung(qint64 art) {
     return art == artSicherheit || art == artDruckhaltend;
 }
 
-std::optional<int> artAusText(QStringView text) {
-    const QString t = text.trimmed().toString().toLower();
-    if (t == u"safety-accessory"_s)
-        return artSicherheit;
-    if (t == u"pressure-accessory"_s)
-        return artDruckhaltend;
-    return std::nullopt;
-}
-
 QString artName(int art) {
-    return art == artSicherheit ? u"safety-accessory"_s : u"pressure-accessory"_s;
+    return Geraeteart::name(art);
 }
 
 SprachText bezeichnung(int art) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/geraete_art.h"
 #include "app/meldung.h"
 #include "app/sprach_text.h"
 #include "classify/anfrage.h"
@@ -22,16 +23,13 @@ struct KatalogFrage;
 // Nr. 2.2 last sentence: they belong to the parts they serve).
 namespace Ausruestung {
 
-// The kinds of equipment on question 1 after the vessel (0), the equipment at risk of overheating
-// (1), the piping (2), the simple pressure vessel (3) and the transportable pressure equipment (4).
-inline constexpr int artSicherheit = 5;   // safety accessory
-inline constexpr int artDruckhaltend = 6; // pressure accessory
+// The two kinds of equipment on question 1 (app/geraete_art.h).
+inline constexpr int artSicherheit = int(Geraeteart::sicherheitsAusruestung);           // safety accessory
+inline constexpr int artDruckhaltend = int(Geraeteart::druckhaltendesAusruestungsteil); // pressure accessory
 
 bool istAusruestung(std::optional<int> art);
 bool istAusruestung(qint64 art);
-// The command line's and the register's value of the two kinds: "safety-accessory",
-// "pressure-accessory" (case and blanks around it do not matter); nullopt for any other text.
-std::optional<int> artAusText(QStringView text);
+// The command line's and the register's value of the kind: "safety-accessory", "pressure-accessory".
 QString artName(int art);
 
 // The label, short explanation and help text (the directive's definition) of the two kinds.
