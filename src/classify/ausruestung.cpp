@@ -114,15 +114,22 @@ std::optional<int> artVonOption(const QString& label) {
     return std::nullopt;
 }
 
-QString groessenText(const GeraetAnfrage& a) {
+QString zahl(double wert, qint64 sprache) {
+    QString text = formatFixed(wert, 2);
+    if (sprache == 0)
+        text.replace(u'.', u',');
+    return text;
+}
+
+QString groessenText(const GeraetAnfrage& a, qint64 sprache) {
     if (a.art != artDruckhaltend)
         return QString();
     QStringList teile;
     double wert = 0;
     if (!a.volumenText.trimmed().isEmpty() && pruefeZahl(u"volume"_s, a.volumenText, &wert).isEmpty())
-        teile.append(u"V "_s + formatFixed(wert, 2));
+        teile.append(u"V "_s + zahl(wert, sprache));
     if (!a.dnText.trimmed().isEmpty() && pruefeZahl(u"dn"_s, a.dnText, &wert).isEmpty())
-        teile.append(u"DN "_s + formatFixed(wert, 2));
+        teile.append(u"DN "_s + zahl(wert, sprache));
     return teile.join(u" / "_s);
 }
 
@@ -361,16 +368,16 @@ QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, do
     zeile(t(u"Druckgeräteart"_s, u"classification of pressure device"_s), bezeichnung(e.art).in(sprache));
     const bool druckhaltend = e.art == artDruckhaltend;
     if (druckhaltend) {
-        zeile(t(u"max. Druck PS"_s, u"max. pressure PS "_s), formatFixed(e.ps, 2) + u" bar"_s);
+        zeile(t(u"max. Druck PS"_s, u"max. pressure PS "_s), zahl(e.ps, sprache) + u" bar"_s);
         zeile(t(u"Aggregatzustand"_s, u"physical state"_s), e.zustand.isEmpty() ? u"--"_s : e.zustand);
         zeile(t(u"Fluidgruppe DGRL"_s, u"fluid group acc. PED"_s), e.gruppe.isEmpty() ? u"--"_s : e.gruppe);
         if (e.nachV.angewandt)
-            zeile(t(u"nach V = "_s, u"by V = "_s) + formatFixed(e.v, 2) +
+            zeile(t(u"nach V = "_s, u"by V = "_s) + zahl(e.v, sprache) +
                       t(u" ltr. (Behälter, Tabelle "_s, u" ltr. (vessels, table "_s) +
                       QString::number(e.nachV.diagrammNr) + u")"_s,
                   kategorieText(e.nachV.kategorie).in(sprache));
         if (e.nachDN.angewandt)
-            zeile(t(u"nach DN = "_s, u"by DN = "_s) + formatFixed(e.dn, 2) +
+            zeile(t(u"nach DN = "_s, u"by DN = "_s) + zahl(e.dn, sprache) +
                       t(u" mm (Rohrleitungen, Tabelle "_s, u" mm (piping, table "_s) +
                       QString::number(e.nachDN.diagrammNr) + u")"_s,
                   kategorieText(e.nachDN.kategorie).in(sprache));

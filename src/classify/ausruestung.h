@@ -42,9 +42,11 @@ void frageEinsErgaenzen(KatalogFrage& frage);
 // The kind an option label of question 1 stands for (in either language), or nullopt.
 std::optional<int> artVonOption(const QString& label);
 
-// The sizes of an accessory as the register window's column shows them: "V 1.00 / DN 100.00" with
+// A size with two decimals and the language's decimal mark ("2,00" in German, "2.00" in English).
+QString zahl(double wert, qint64 sprache);
+// The sizes of an accessory as the register window's column shows them: "V 1,00 / DN 100,00" with
 // the values given for a pressure accessory, empty for a safety accessory.
-QString groessenText(const GeraetAnfrage& a);
+QString groessenText(const GeraetAnfrage& a, qint64 sprache);
 
 // "1".."4" or "I".."IV" (either case) as a category; nullopt for anything else.
 std::optional<int> kategorieAusText(QStringView text);

@@ -168,7 +168,7 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
         return p.pb > 0 ? QVariant(formatFixed(p.pb, 2)) : QVariant();
     case volumenDN:
         if (Ausruestung::istAusruestung(p.art))
-            return Ausruestung::groessenText(p.anfrage);
+            return Ausruestung::groessenText(p.anfrage, m_sprache);
         return (p.art == 2 ? u"DN "_s : u"V "_s) + formatFixed(p.volumenDN, 2);
     case kategorie:
         return p.kategorieText;

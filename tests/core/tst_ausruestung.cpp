@@ -233,14 +233,17 @@ private slots:
     // The register window's size column: both sizes of a pressure accessory as given, none for a
     // safety accessory.
     void groessen() {
-        QCOMPARE(Ausruestung::groessenText(anfrage(
-                     {{u"kind"_s, u"pressure-accessory"_s}, {u"volume"_s, u"1,5"_s}, {u"dn"_s, u"100"_s}})),
-                 u"V 1.50 / DN 100.00"_s);
+        const GeraetAnfrage beide =
+            anfrage({{u"kind"_s, u"pressure-accessory"_s}, {u"volume"_s, u"1,5"_s}, {u"dn"_s, u"100"_s}});
+        QCOMPARE(Ausruestung::groessenText(beide, 1), u"V 1.50 / DN 100.00"_s);
+        // German with a decimal comma.
+        QCOMPARE(Ausruestung::groessenText(beide, 0), u"V 1,50 / DN 100,00"_s);
         QCOMPARE(
-            Ausruestung::groessenText(anfrage({{u"kind"_s, u"pressure-accessory"_s}, {u"dn"_s, u"25"_s}})),
+            Ausruestung::groessenText(anfrage({{u"kind"_s, u"pressure-accessory"_s}, {u"dn"_s, u"25"_s}}), 1),
             u"DN 25.00"_s);
-        QCOMPARE(Ausruestung::groessenText(anfrage({{u"kind"_s, u"safety-accessory"_s}, {u"dn"_s, u"25"_s}})),
-                 QString());
+        QCOMPARE(
+            Ausruestung::groessenText(anfrage({{u"kind"_s, u"safety-accessory"_s}, {u"dn"_s, u"25"_s}}), 1),
+            QString());
     }
 
     void druckhaltendOhneVundDN() {

@@ -97,9 +97,9 @@ private slots:
         ResultScreen* r = t.topAs<ResultScreen>();
         QVERIFY(r);
         const QString alles = texte(r);
-        QVERIFY2(alles.contains(u"nach V = 2.00 ltr. (Behälter, Tabelle 1)"_s), qPrintable(alles));
+        QVERIFY2(alles.contains(u"nach V = 2,00 ltr. (Behälter, Tabelle 1)"_s), qPrintable(alles));
         QVERIFY(alles.contains(u"Art. 4 Abs. 3"_s));
-        QVERIFY(alles.contains(u"nach DN = 200.00 mm (Rohrleitungen, Tabelle 6)"_s));
+        QVERIFY(alles.contains(u"nach DN = 200,00 mm (Rohrleitungen, Tabelle 6)"_s));
         QVERIFY(alles.contains(u"Kategorie II (nach DN, die höhere; Anhang II Nr. 3)"_s));
         QCOMPARE(t.state.diagrammNr, qint64(6));
         QVERIFY(r->findChild<QWidget*>(u"diagrammButton"_s));
