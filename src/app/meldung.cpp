@@ -1,6 +1,7 @@
 #include "app/meldung.h"
 
 #include "app/sprach_text.h"
+#include "planner/pruefplan.h"
 
 using namespace Qt::StringLiterals;
 
@@ -122,8 +123,11 @@ QString Meldung::text(int sprache, Kontext kontext) const {
         return t(u"%1: „%2“ ist keiner der Werte %3"_s, u"%1: '%2' is not one of %3"_s)
             .arg(n.name(a(0)), a(1), a(2));
     case Code::keinMonat:
+        // The forms in the message's language (the command line's English ones are the argument).
         return t(u"%1: „%2“ ist kein Monat (möglich: %3)"_s, u"%1: '%2' is not a month (accepted: %3)"_s)
-            .arg(n.name(a(0)), a(1), a(2));
+            .arg(n.name(a(0)), a(1),
+                 n.deutsch && a(2) == Pruefplan::akzeptierteFormen() ? Pruefplan::akzeptierteFormen(0)
+                                                                     : a(2));
     case Code::keinMonatKurz:
         return u"%1: '%2' is not a month (%3)"_s.arg(en.name(a(0)), a(1), a(2));
     case Code::keineZahl:
@@ -139,12 +143,14 @@ QString Meldung::text(int sprache, Kontext kontext) const {
                  u"%1: '%2' is refused by the sizing screen (empty, \"0\" or too large)"_s)
             .arg(n.name(a(0)), a(1));
     case Code::keinBetriebsdruck:
-        return u"%1: P_B '%2' is not a permissible operating pressure in bar (a number above 0 and at most "
-               u"PS; "
-               u"digits, one decimal point or comma, at most two decimals, no sign)"_s.arg(en.name(a(0)),
-                                                                                           a(1));
+        return t(u"%1: P_B „%2“ ist kein zulässiger Betriebsdruck in bar (eine Zahl über 0 und höchstens PS; "
+                 u"Ziffern, ein Dezimalkomma oder -punkt, höchstens zwei Nachkommastellen, kein Vorzeichen)"_s,
+                 u"%1: P_B '%2' is not a permissible operating pressure in bar (a number above 0 and at most "
+                 u"PS; digits, one decimal point or comma, at most two decimals, no sign)"_s)
+            .arg(n.name(a(0)), a(1));
     case Code::keineTemperatur:
-        return u"%1: '%2' is not a temperature in °C"_s.arg(en.name(a(0)), a(1));
+        return t(u"%1: „%2“ ist keine Temperatur in °C"_s, u"%1: '%2' is not a temperature in °C"_s)
+            .arg(n.name(a(0)), a(1));
     case Code::keineFrist:
         return t(u"%1: „%2“ ist keine Frist in Monaten (eine ganze Zahl ab 1)"_s,
                  u"%1: '%2' is not an interval in months (a whole number of at least 1)"_s)
@@ -163,8 +169,10 @@ QString Meldung::text(int sprache, Kontext kontext) const {
                  u"the sizing screen asks for %1 for this equipment: %2"_s)
             .arg(a(1), n.geben(a(0), QString()));
     case Code::pbAbgelehnt:
-        return u"%1: P_B %2 bar is refused for PS %3 bar: P_B must be above 0 and at most PS"_s.arg(
-            en.name(a(0)), a(1), a(2));
+        return t(u"%1: P_B %2 bar wird für PS %3 bar nicht angenommen: P_B muss größer als 0 und höchstens "
+                 u"gleich PS sein"_s,
+                 u"%1: P_B %2 bar is refused for PS %3 bar: P_B must be above 0 and at most PS"_s)
+            .arg(n.name(a(0)), a(1), a(2));
     case Code::abmessungenAbgelehnt:
         return t(u"Die Eingabe der Abmessungen nimmt PS „%1“ und %2 „%3“ nicht an"_s,
                  u"the sizing screen does not accept PS '%1' and %2 '%3'"_s)
@@ -186,9 +194,12 @@ QString Meldung::text(int sprache, Kontext kontext) const {
                  u"%1 %2: special pressure equipment %3 has the sub-items %4"_s)
             .arg(n.name(a(0)), a(1), a(2), a(3));
     case Code::fluidUnbekannt:
-        return u"%1: no fluid of the list matches '%2' (see kesvano-cli fluid)"_s.arg(en.name(a(0)), a(1));
+        return t(u"%1: kein Fluid der Liste passt zu „%2“ (siehe kesvano-cli fluid)"_s,
+                 u"%1: no fluid of the list matches '%2' (see kesvano-cli fluid)"_s)
+            .arg(n.name(a(0)), a(1));
     case Code::fluidMehrdeutig:
-        return u"%1: '%2' matches %3 fluids: %4"_s.arg(en.name(a(0)), a(1), a(2), a(3));
+        return t(u"%1: „%2“ passt zu %3 Fluiden: %4"_s, u"%1: '%2' matches %3 fluids: %4"_s)
+            .arg(n.name(a(0)), a(1), a(2), a(3));
     case Code::keinErgebnis:
         return t(u"der Fragebogen kam zu keinem Ergebnis"_s, u"the questionnaire did not reach a result"_s);
 
@@ -197,17 +208,23 @@ QString Meldung::text(int sprache, Kontext kontext) const {
                  u"%1: %2 months is not an interval (at least 1)"_s)
             .arg(n.name(a(0)), a(1));
     case Code::fristZuLang:
-        // The interval that its condition may lengthen has no German text yet.
-        if (de && a(4).isEmpty())
-            return u"%1: %2 Monate sind länger als die Höchstfrist von %3 Monaten (%4); die "
-                   u"Gefährdungsbeurteilung "
-                   u"darf sie nur verkürzen"_s.arg(n.name(a(0)), a(1), a(2), a(3));
+        // a(5): where the maximum comes from, in German.
+        if (de)
+            return u"%1: %2 Monate sind länger als die Höchstfrist von %3 Monaten (%4)"_s.arg(
+                       n.name(a(0)), a(1), a(2), a(5).isEmpty() ? a(3) : a(5)) +
+                   (a(4).isEmpty() ? QString()
+                                   : u" und als die %1 Monate, die ihre Bedingung erlaubt"_s.arg(a(4))) +
+                   u"; die Gefährdungsbeurteilung darf sie nur verkürzen"_s;
         return u"%1: %2 months is longer than the maximum of %3 months (%4)"_s.arg(en.name(a(0)), a(1), a(2),
                                                                                    a(3)) +
                (a(4).isEmpty() ? QString()
                                : u" and than the %1 months allowed on its condition"_s.arg(a(4))) +
                u"; the risk assessment may only shorten it"_s;
     case Code::fristNachErster:
+        if (de)
+            return u"%1: %2 Monate gelten erst nach der ersten wiederkehrenden Prüfung, die höchstens %3 "
+                   u"Monate nach der Inbetriebnahme fällig ist (%4): %5"_s.arg(
+                       n.name(a(0)), a(1), a(2), a(5).isEmpty() ? a(3) : a(5), n.geben(a(4), QString()));
         return u"%1: %2 months applies only after the first recurring examination, due at most %3 months "
                u"after the "
                u"commissioning (%4): %5"_s.arg(en.name(a(0)), a(1), a(2), a(3), en.geben(a(4), QString()));
@@ -219,6 +236,9 @@ QString Meldung::text(int sprache, Kontext kontext) const {
         return u"%1 without %2: give %2, the month that examination was due (the next period counts from it)"_s
             .arg(n.name(a(0)), n.name(a(1)));
     case Code::beheiztFuerZues:
+        if (de)
+            return u"Die äußere Prüfung dieses Druckgeräts macht die ZÜS, wenn es beheizt ist (%1): %2"_s.arg(
+                a(3).isEmpty() ? a(2) : a(3), n.geben(a(0), a(1)));
         return u"the external examination of this equipment is done by a ZÜS when it is heated (%1): %2"_s
             .arg(a(2), en.geben(a(0), a(1)));
     case Code::beheiztNurBeheizt:
@@ -293,19 +313,24 @@ QString Meldung::text(int sprache, Kontext kontext) const {
     }
 
     case Code::zeileUnlesbar:
-        return u"the line cannot be read"_s;
+        return t(u"die Zeile kann nicht gelesen werden"_s, u"the line cannot be read"_s);
     case Code::idFehlt:
-        return u"give the item an id"_s;
+        return t(u"dem Posten eine Kennung (id) geben"_s, u"give the item an id"_s);
     case Code::kopfUnlesbar:
-        return u"the register's header cannot be read"_s;
+        return t(u"die Kopfzeile des Registers kann nicht gelesen werden"_s,
+                 u"the register's header cannot be read"_s);
     case Code::idVergeben:
-        return u"the id '%1' is already on line %2"_s.arg(a(0), a(1));
+        return t(u"die Kennung „%1“ steht schon in Zeile %2"_s, u"the id '%1' is already on line %2"_s)
+            .arg(a(0), a(1));
     case Code::nichtDasErgebnis:
-        return u"the line would not give the calculation's result"_s;
+        return t(u"die Zeile ergäbe nicht das Ergebnis der Kalkulation"_s,
+                 u"the line would not give the calculation's result"_s);
     case Code::zeileNichtDasErgebnis:
-        return u"line %1 would not give the calculation's result"_s.arg(a(0));
+        return t(u"Zeile %1 ergäbe nicht das Ergebnis der Kalkulation"_s,
+                 u"line %1 would not give the calculation's result"_s)
+            .arg(a(0));
     case Code::keineSolcheZeile:
-        return u"there is no such line"_s;
+        return t(u"diese Zeile gibt es nicht"_s, u"there is no such line"_s);
     case Code::keinePruefungDieserArt:
         return u"the item has no recurring %1 examination (%2)"_s.arg(
             a(0), a(1).isEmpty() ? u"it has none"_s : u"it has: "_s + a(1));

@@ -418,17 +418,19 @@ Meldung setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
     case AngabeArt::commissioned:
         return monatSetzen(a.plan.inBetrieb, name, text);
     case AngabeArt::outOfService: {
-        const auto s = auswahl(t, {L("no"), L("yes")});
+        // A register kept in German may say ja/nein.
+        const auto s = auswahl(t, {L("no"), L("yes"), L("nein"), L("ja")});
         if (!s)
             return falsch(u"yes, no"_s);
-        a.plan.ausserBetrieb = *s == 1;
+        a.plan.ausserBetrieb = *s % 2 == 1;
         return Meldung();
     }
     case AngabeArt::heated: {
-        const auto s = auswahl(t, {L("no"), L("yes")});
+        // A register kept in German may say ja/nein.
+        const auto s = auswahl(t, {L("no"), L("yes"), L("nein"), L("ja")});
         if (!s)
             return falsch(u"yes, no"_s);
-        a.plan.beheizt = *s == 1;
+        a.plan.beheizt = *s % 2 == 1;
         return Meldung();
     }
     case AngabeArt::duePlant:

@@ -41,6 +41,19 @@ bool erinnerungOption(const QString& wert, int& tage, QString& problem) {
     return true;
 }
 
+namespace {
+
+// "unknown option --volumn", with the option it most likely means where there is one.
+QString unbekannteOption(const QString& name) {
+    const SpaltenNamen::Aehnlich gemeint = SpaltenNamen::aehnlich(name, false);
+    if (!gemeint.isEmpty())
+        return Meldung(Meldung::Code::spalteAehnlich, {textImFehler(name), gemeint.spalte, gemeint.spalte})
+            .befehlszeilenText();
+    return Meldung(Meldung::Code::unbekannteAngabe, {textImFehler(name)}).befehlszeilenText();
+}
+
+} // namespace
+
 Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
     Classify a;
     a.lauf = lauf;
@@ -61,6 +74,13 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
             a.anfrage.mitBetrSichV = false;
             continue;
         }
+        // An option the command does not know is named as such, even as the last argument, where it
+        // would otherwise be said to lack a value.
+        static const QStringList eigene = {u"as-of"_s,       u"soon"_s,   u"format"_s,  u"ics"_s,
+                                           u"remind-days"_s, u"pdf"_s,    u"project"_s, u"chart"_s,
+                                           u"width"_s,       u"height"_s, u"id"_s};
+        if (!eigene.contains(name) && angabeArt(name) == AngabeArt::unbekannt)
+            return fehler(unbekannteOption(name));
         const std::optional<QString> gegeben = leser.wert();
         if (!gegeben)
             return fehler(leser.fehler());
@@ -95,14 +115,8 @@ Classify classify(const QStringList& argumente, const Pruefplan::Lauf& lauf) {
             a.anfrage.id = wert;
         } else {
             const Meldung problem = setzeAngabe(a.anfrage, name, wert);
-            // An option mistyped is named with the one it most likely means.
-            if (problem.code() == Meldung::Code::unbekannteAngabe) {
-                const SpaltenNamen::Aehnlich gemeint = SpaltenNamen::aehnlich(name, false);
-                if (!gemeint.isEmpty())
-                    return fehler(Meldung(Meldung::Code::spalteAehnlich,
-                                          {textImFehler(name), gemeint.spalte, gemeint.spalte})
-                                      .befehlszeilenText());
-            }
+            if (problem.code() == Meldung::Code::unbekannteAngabe)
+                return fehler(unbekannteOption(name));
             if (!problem.isEmpty())
                 return fehler(problem.befehlszeilenText());
         }

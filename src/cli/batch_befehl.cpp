@@ -160,8 +160,9 @@ int batchBefehl(const QStringList& argumente) {
     if (eingabe.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && !Xlsx::istZipPaket(anfang) &&
         !Xlsx::istOleDatei(anfang))
         return fehler(u"%1: the file is not an .xlsx workbook"_s.arg(eingabe));
-    const RegisterAusgabe::RegisterOptionen optionen{*format,     lauf, !ics.isEmpty(), jobs, dialekt.trenner,
-                                                     dialekt.bom, true, a.eigeneSpalten};
+    const RegisterAusgabe::RegisterOptionen optionen{
+        *format,     lauf, !ics.isEmpty(),  jobs,        dialekt.trenner,
+        dialekt.bom, true, a.eigeneSpalten, std::nullopt};
     // CSV and JSON are written while the register is read; a workbook from the CSV text, row by row.
     if (a.pdf.isEmpty())
         return batchStrom(datei, eingabe, ausgabe, optionen, ics, erinnerungTage);

@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +64,8 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
         sprachText(sprache, u"Name, Synonym, CAS-Nr. oder R-Nummer"_s, u"name, synonym, CAS or R-number"_s));
     m_suche->setClearButtonEnabled(true);
     connect(m_suche, &QLineEdit::textChanged, this, [this] { filtern(); });
+    // Down in the search field goes on into the list.
+    m_suche->installEventFilter(this);
     ls->addWidget(m_suche);
     m_liste = new QListWidget(listenSeite);
     m_liste->setObjectName(u"fluidListe"_s);
@@ -105,15 +109,30 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
                       11));
     auto* rollen = new QScrollArea(hSeite);
     rollen->setWidgetResizable(true);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the texts wrap instead
     auto* kaesten = new QWidget;
     auto* kl = new QVBoxLayout(kaesten);
     kl->setSpacing(2);
     for (const QString& h : FluidEinstufung::bekannteHinweise()) {
-        auto* k = new QCheckBox(h + u"  "_s + FluidEinstufung::hinweisText(h).in(sprache), kaesten);
+        // The box carries the code; its text beside it wraps, so a long one (H231) is not cut. A click
+        // on the text ticks the box as a click on the box's own text does.
+        const QString text = FluidEinstufung::hinweisText(h).in(sprache);
+        auto* zeile = new QHBoxLayout;
+        zeile->setContentsMargins(0, 0, 0, 0);
+        auto* k = new QCheckBox(h, kaesten);
         k->setObjectName(u"h_"_s + h);
         k->setProperty("hinweis", h);
+        k->setAccessibleName(h + u"  "_s + text);
         connect(k, &QCheckBox::toggled, this, [this] { neuBerechnen(); });
-        kl->addWidget(k);
+        auto* beschreibung = new QLabel(text, kaesten);
+        beschreibung->setObjectName(u"hText_"_s + h);
+        beschreibung->setWordWrap(true);
+        beschreibung->setMinimumWidth(1);
+        beschreibung->installEventFilter(this);
+        beschreibung->setProperty("kasten", QVariant::fromValue(static_cast<QObject*>(k)));
+        zeile->addWidget(k, 0, Qt::AlignTop);
+        zeile->addWidget(beschreibung, 1);
+        kl->addLayout(zeile);
         m_hinweise.append(k);
     }
     rollen->setWidget(kaesten);
@@ -165,6 +184,31 @@ FluidDialog::FluidDialog(int sprache, const FluidListe& liste, QWidget* parent)
     spalte->addWidget(knoepfe);
     resize(620, 720);
     neuBerechnen();
+}
+
+bool FluidDialog::eventFilter(QObject* ziel, QEvent* event) {
+    if (ziel == m_suche && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && sichtbareFluide() > 0) {
+        // Into the list, at the fluid chosen or else the first one shown.
+        const int jetzt = m_liste->currentRow();
+        if (jetzt < 0 || m_liste->item(jetzt)->isHidden()) {
+            for (int i = 0; i < m_liste->count(); ++i)
+                if (!m_liste->item(i)->isHidden()) {
+                    m_liste->setCurrentRow(i);
+                    break;
+                }
+        }
+        m_liste->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto* k = qobject_cast<QCheckBox*>(ziel->property("kasten").value<QObject*>())) {
+            k->toggle();
+            k->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(ziel, event);
 }
 
 void FluidDialog::filtern() {

@@ -32,6 +32,9 @@ public:
     void hSatzModus(const QStringList& hinweise, const QString& flammpunkt);
     int sichtbareFluide() const;
 
+protected:
+    bool eventFilter(QObject* ziel, QEvent* event) override;
+
 private:
     void filtern();
     void neuBerechnen();

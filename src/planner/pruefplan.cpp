@@ -95,6 +95,10 @@ QString akzeptierteFormen() {
     return u"YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY"_s;
 }
 
+QString akzeptierteFormen(int sprache) {
+    return sprache == 0 ? u"JJJJ-MM, MM/JJJJ, MM.JJJJ, JJJJ-MM-TT oder TT.MM.JJJJ"_s : akzeptierteFormen();
+}
+
 QString monatIso(int m) {
     return u"%1-%2"_s.arg(jahrVon(m), 4, 10, QLatin1Char('0'))
         .arg(monatImJahrVon(m), 2, 10, QLatin1Char('0'));
@@ -292,16 +296,20 @@ QList<Vorgabe> vorgaben(const CalculationState& st) {
     return liste;
 }
 
-QString tabellenName(const CalculationState& st) {
+QString tabellenName(const CalculationState& st, int sprache) {
     const QString nr = st.besondersNr.trimmed();
     if (!nr.isEmpty() && nr != u"0"_s) {
         QString punkt = nr;
         const QString unter = st.besondersUnterpunkt.trimmed();
         if (!unter.isEmpty())
             punkt += u" "_s + unter.left(2);
-        return u"BetrSichV Annex 2 Section 4, Table 12, item %1"_s.arg(punkt);
+        return (sprache == 0 ? u"BetrSichV Anhang 2 Abschnitt 4, Tabelle 12, Nr. %1"_s
+                             : u"BetrSichV Annex 2 Section 4, Table 12, item %1"_s)
+            .arg(punkt);
     }
-    return u"BetrSichV Annex 2 Section 4, Table %1"_s.arg(st.tabelleBetrSichV);
+    return (sprache == 0 ? u"BetrSichV Anhang 2 Abschnitt 4, Tabelle %1"_s
+                         : u"BetrSichV Annex 2 Section 4, Table %1"_s)
+        .arg(st.tabelleBetrSichV);
 }
 
 Text fristGrundlage(const CalculationState& st, const Vorgabe& v) {
@@ -454,15 +462,16 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
                     Meldung::Code::fristZuLang,
                     {u"interval-"_s + endung, QString::number(*je.intervall), QString::number(v.hoechstfrist),
                      fristGrundlage(st, v).en,
-                     v.verlaengerbarBis > v.hoechstfrist ? QString::number(v.verlaengerbarBis) : QString()});
+                     v.verlaengerbarBis > v.hoechstfrist ? QString::number(v.verlaengerbarBis) : QString(),
+                     fristGrundlage(st, v).de});
                 return plan;
             }
             if (*je.intervall > v.hoechstfrist && v.verlaengerungNachErsterPruefung && !je.faellig &&
                 a.inBetrieb) {
-                plan.fehler =
-                    Meldung(Meldung::Code::fristNachErster,
-                            {u"interval-"_s + endung, QString::number(*je.intervall),
-                             QString::number(v.hoechstfrist), fristGrundlage(st, v).en, u"due-"_s + endung});
+                plan.fehler = Meldung(Meldung::Code::fristNachErster,
+                                      {u"interval-"_s + endung, QString::number(*je.intervall),
+                                       QString::number(v.hoechstfrist), fristGrundlage(st, v).en,
+                                       u"due-"_s + endung, fristGrundlage(st, v).de});
                 return plan;
             }
             intervall = *je.intervall;
@@ -477,8 +486,8 @@ Plan plane(const CalculationState& st, const Angaben& a, const Lauf& lauf) {
             continue;
         const Pruefer pruefer = v.pruefer;
         if (v.zuesWennBeheizt && !a.beheizt) {
-            plan.fehler =
-                Meldung(Meldung::Code::beheiztFuerZues, {u"heated"_s, u"yes|no"_s, tabellenName(st)});
+            plan.fehler = Meldung(Meldung::Code::beheiztFuerZues,
+                                  {u"heated"_s, u"yes|no"_s, tabellenName(st), tabellenName(st, 0)});
             return plan;
         }
         if (v.nurBeheizt) {

@@ -44,8 +44,10 @@ int monatImJahrVon(int monat); // 1 … 12
 // YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or DD.MM.YYYY (month and day with one or two digits; a day
 // must exist in its month but is otherwise ignored; years 1900 to 9999). Blanks around are ignored.
 std::optional<int> leseMonat(QStringView text);
-// The accepted forms as an error message names them.
+// The accepted forms as an error message names them: in English (the command line's), or in the
+// language given ("JJJJ-MM, MM/JJJJ, … oder TT.MM.JJJJ" in German).
 QString akzeptierteFormen();
+QString akzeptierteFormen(int sprache);
 QString monatIso(int monat);     // "2031-03"
 QString monatAnzeige(int monat); // "03/2031"
 int aktuellerMonat();            // the month of the system clock's local date
@@ -95,7 +97,7 @@ QList<Vorgabe> vorgaben(const CalculationState& st);
 // Whether an external-examination remark limits that examination to heated vessels.
 bool nurBeheizteBemerkung(QStringView bemerkungWaep);
 // "BetrSichV Annex 2 Section 4, Table 3" or "… Table 12, item 7.11 a)", for messages.
-QString tabellenName(const CalculationState& st);
+QString tabellenName(const CalculationState& st, int sprache = 1);
 // Where the maximum interval of v comes from, for messages: "BetrSichV Annex 2 Section 4 No. 5.8,
 // Table 1 row 2", "… No. 5.9", "… No. 5.3" (the plant) or "… Table 12, item 7.30".
 Text fristGrundlage(const CalculationState& st, const Vorgabe& v);

@@ -48,7 +48,7 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     QToolButton* schliessen =
         Ui::iconButton(MaterialIcon::close, fontSize(36), Qt::black, u"exit"_s, u"schliessenButton"_s);
     connect(schliessen, &QToolButton::clicked, this, [this] { this->schliessen(); });
-    Ui::benennen(schliessen, st.textSprache(u"Programm beenden"_s, u"exit program"_s));
+    Ui::schliessenBenennen(schliessen, m_ctx.nav.registerDarunter(), int(st.sprache));
     titel.links->addWidget(schliessen);
     Ui::laengstesWortPasst(titel.titel, qRound(fensterBreite()) - 2 * schliessen->sizeHint().width() - 16);
     layout->addWidget(titel.leiste);

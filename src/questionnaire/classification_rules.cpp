@@ -47,7 +47,7 @@ Art produktArt(const CalculationState& st, Art produkt) {
 }
 
 // The special bands of the charts, said as such in the reasoning.
-const BegruendungsSchritt unterHalbemBar = {u"die Richtlinie gilt erst über 0.5 bar"_s,
+const BegruendungsSchritt unterHalbemBar = {u"die Richtlinie gilt erst über 0,5 bar"_s,
                                             u"the directive applies only above 0.5 bar"_s};
 const BegruendungsSchritt kleinstvolumenA05 = {
     u"sehr kleines Volumen: Einstufung nach Leitlinie A-05, siehe Bemerkungen"_s,

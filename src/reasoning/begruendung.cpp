@@ -66,24 +66,26 @@ QStringList Begruendung::texte(qint64 sprache, bool mitBetrSichV) const {
 namespace {
 
 BegruendungsSchritt groessenNameText(const Groesse& g) {
-    const QString z = BegruendungText::zahl(g.wert);
+    // Each language with its decimal mark.
+    const QString z = BegruendungText::zahl(g.wert, 0);
+    const QString e = BegruendungText::zahl(g.wert, 1);
     switch (g.art) {
     case Groesse::Art::ps:
-        return {u"PS = "_s + z + u" bar"_s, u"PS = "_s + z + u" bar"_s};
+        return {u"PS = "_s + z + u" bar"_s, u"PS = "_s + e + u" bar"_s};
     case Groesse::Art::v:
-        return {u"V = "_s + z + u" L"_s, u"V = "_s + z + u" L"_s};
+        return {u"V = "_s + z + u" L"_s, u"V = "_s + e + u" L"_s};
     case Groesse::Art::dn:
-        return {u"DN = "_s + z, u"DN = "_s + z};
+        return {u"DN = "_s + z, u"DN = "_s + e};
     case Groesse::Art::psv:
-        return {u"PS·V = "_s + z + u" bar·L"_s, u"PS·V = "_s + z + u" bar·L"_s};
+        return {u"PS·V = "_s + z + u" bar·L"_s, u"PS·V = "_s + e + u" bar·L"_s};
     case Groesse::Art::psdn:
-        return {u"PS·DN = "_s + z + u" bar·mm"_s, u"PS·DN = "_s + z + u" bar·mm"_s};
+        return {u"PS·DN = "_s + z + u" bar·mm"_s, u"PS·DN = "_s + e + u" bar·mm"_s};
     case Groesse::Art::pb:
-        return {u"P_B = "_s + z + u" bar"_s, u"P_B = "_s + z + u" bar"_s};
+        return {u"P_B = "_s + z + u" bar"_s, u"P_B = "_s + e + u" bar"_s};
     case Groesse::Art::pbv:
-        return {u"P_B·V = "_s + z + u" bar·L"_s, u"P_B·V = "_s + z + u" bar·L"_s};
+        return {u"P_B·V = "_s + z + u" bar·L"_s, u"P_B·V = "_s + e + u" bar·L"_s};
     case Groesse::Art::pbdn:
-        return {u"P_B·DN = "_s + z + u" bar·mm"_s, u"P_B·DN = "_s + z + u" bar·mm"_s};
+        return {u"P_B·DN = "_s + z + u" bar·mm"_s, u"P_B·DN = "_s + e + u" bar·mm"_s};
     }
     return {};
 }
@@ -167,14 +169,12 @@ BegruendungsSchritt Vergleiche::bandText(const Groesse& g, const Liste& liste) {
     if (it == worte.end()) {
         QStringList de, en;
         if (hatUnten) {
-            const QString z = BegruendungText::zahl(unten);
-            de.append((untenStreng ? u"über "_s : u"mindestens "_s) + z);
-            en.append((untenStreng ? u"above "_s : u"at least "_s) + z);
+            de.append((untenStreng ? u"über "_s : u"mindestens "_s) + BegruendungText::zahl(unten, 0));
+            en.append((untenStreng ? u"above "_s : u"at least "_s) + BegruendungText::zahl(unten, 1));
         }
         if (hatOben) {
-            const QString z = BegruendungText::zahl(oben);
-            de.append((obenStreng ? u"unter "_s : u"höchstens "_s) + z);
-            en.append((obenStreng ? u"below "_s : u"at most "_s) + z);
+            de.append((obenStreng ? u"unter "_s : u"höchstens "_s) + BegruendungText::zahl(oben, 0));
+            en.append((obenStreng ? u"below "_s : u"at most "_s) + BegruendungText::zahl(oben, 1));
         }
         if (worte.size() >= 1024)
             worte.clear();
@@ -229,6 +229,13 @@ QString zahl(double wert) {
     QString text = formatShortest(gerundet);
     if (text.endsWith(u".0"_s))
         text.chop(2);
+    return text;
+}
+
+QString zahl(double wert, int sprache) {
+    QString text = zahl(wert);
+    if (sprache == 0)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text;
 }
 

@@ -108,6 +108,8 @@ namespace BegruendungText {
 
 // A number as the steps write it: the shortest form that reads back, without ".0" for whole numbers.
 QString zahl(double wert);
+// The same with the decimal mark of the language (0 German: a comma).
+QString zahl(double wert, int sprache);
 // "I" to "IV" for the categories 1 to 4; the number itself otherwise.
 QString roemisch(qint64 kategorie);
 // "Art. 4 Abs. 3", "Kategorie I" … "Kategorie IV", "außerhalb des Anwendungsbereichs".

@@ -42,18 +42,19 @@ Register registerText(const QByteArray& eingabe, const RegisterOptionen& optione
 } // namespace
 
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf, bool mitTerminen,
-                   const CsvDialekt& dialekt, bool eigeneSpalten) {
+                   const CsvDialekt& dialekt, bool eigeneSpalten, const std::optional<QList<int>>& zeilen) {
     if (format != Format::xlsx)
-        return registerText(eingabe,
-                            {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true, eigeneSpalten},
-                            nullptr);
+        return registerText(
+            eingabe,
+            {format, lauf, mitTerminen, 1, dialekt.trenner, dialekt.bom, true, eigeneSpalten, zeilen},
+            nullptr);
     QBuffer quelle;
     quelle.setData(eingabe);
     quelle.open(QIODevice::ReadOnly);
     QBuffer ziel;
     ziel.open(QIODevice::WriteOnly);
-    RegisterLauf r =
-        mappeSchreiben(quelle, ziel, {Format::xlsx, lauf, mitTerminen, 1, {}, {}, false, eigeneSpalten});
+    RegisterLauf r = mappeSchreiben(
+        quelle, ziel, {Format::xlsx, lauf, mitTerminen, 1, {}, {}, false, eigeneSpalten, zeilen});
     Register reg;
     reg.fehler = std::move(r.fehler);
     reg.gut = r.gut;

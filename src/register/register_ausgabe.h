@@ -53,6 +53,9 @@ struct RegisterOptionen {
     std::optional<bool> bom;
     bool schutz = true;
     bool eigeneSpalten = true; // the operator's own columns go through to the output, after the id
+    // Only these lines of the file, in this order (the register window's view); unset: every line
+    // in file order.
+    std::optional<QList<int>> zeilen;
 };
 // What a streamed register run did, besides the output it wrote.
 struct RegisterLauf {
@@ -69,9 +72,11 @@ struct RegisterLauf {
 };
 
 // The examinations are planned as of the run's month.
-// eigeneSpalten: the operator's own columns go through to the output.
+// eigeneSpalten: the operator's own columns go through to the output. With zeilen, only those lines of
+// the file are written, in that order, each with its own line number.
 Register register_(const QByteArray& eingabe, Format format, const Pruefplan::Lauf& lauf,
-                   bool mitTerminen = false, const CsvDialekt& dialekt = {}, bool eigeneSpalten = true);
+                   bool mitTerminen = false, const CsvDialekt& dialekt = {}, bool eigeneSpalten = true,
+                   const std::optional<QList<int>>& zeilen = std::nullopt);
 Register register_(const QByteArray& eingabe, Format format); // as of the current month
 
 } // namespace RegisterAusgabe

@@ -70,7 +70,7 @@ QString anlagenZelle(const RegisterPosten& p, const QString& anlage, int sprache
 
 QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
                        const QList<RegisterPosten>& posten, const PdfLayout::ZeilenZaehler& zaehler,
-                       const QDate& erstellt, int bald) {
+                       const QDate& erstellt, int bald, const QString& umfang) {
     const QList<Spalte> sp = spalten();
     const auto zeilen = [&](const QString& text, double groesse, double breite) {
         if (text.isEmpty())
@@ -124,6 +124,9 @@ QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
             PdfText::Art::kopfLabel, sprachText(sprache, u"Stichtag"_s, u"as of"_s), 0, 46, 80, 62, 10});
         ergebnis.last().texte.append(
             PdfText{PdfText::Art::kopfWert, Pruefplan::monatAnzeige(stichtag), 80, 46, druckBreite, 62, 10});
+        if (!umfang.isEmpty())
+            ergebnis.last().texte.append(PdfText{PdfText::Art::kopfWert, umfang, druckBreite / 2, 46,
+                                                 druckBreite, 62, 10, PdfText::Ausrichtung::rechts});
         y = kopfHoehe;
         const double h = hoeheFuer(kopfZellen, breiten, kopfSchrift);
         for (qsizetype i = 0; i < sp.size(); ++i)

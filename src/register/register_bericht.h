@@ -22,8 +22,11 @@ inline constexpr double seitenHoehe = PdfLayout::seitenBreite; // 595
 inline constexpr double druckBreite = seitenBreite - 2 * PdfLayout::rand;
 inline constexpr double druckHoehe = seitenHoehe - 2 * PdfLayout::rand;
 
+// umfang, when given, says on the as-of line which part of the register the rows are ("12 von 140
+// Posten").
 QList<PdfSeite> seiten(const QString& dateiName, int stichtag, int sprache,
                        const QList<RegisterPosten>& posten, const PdfLayout::ZeilenZaehler& zaehler = {},
-                       const QDate& erstellt = QDate::currentDate(), int bald = 3);
+                       const QDate& erstellt = QDate::currentDate(), int bald = 3,
+                       const QString& umfang = QString());
 
 } // namespace RegisterBericht

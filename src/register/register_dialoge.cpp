@@ -58,11 +58,11 @@ PruefungErfassenDialog::PruefungErfassenDialog(int sprache, const QString& poste
     form->addRow(sprachText(sprache, u"Prüfung"_s, u"Examination"_s), m_art);
     m_durchgefuehrt = new QLineEdit(Pruefplan::monatAnzeige(Pruefplan::aktuellerMonat()), this);
     m_durchgefuehrt->setObjectName(u"erfassenDurchgefuehrt"_s);
-    m_durchgefuehrt->setToolTip(Pruefplan::akzeptierteFormen());
+    m_durchgefuehrt->setToolTip(Pruefplan::akzeptierteFormen(m_sprache));
     form->addRow(sprachText(sprache, u"durchgeführt im Monat"_s, u"performed in month"_s), m_durchgefuehrt);
     m_faelligFeld = new QLineEdit(this);
     m_faelligFeld->setObjectName(u"erfassenFaellig"_s);
-    m_faelligFeld->setToolTip(Pruefplan::akzeptierteFormen());
+    m_faelligFeld->setToolTip(Pruefplan::akzeptierteFormen(m_sprache));
     if (mehrere) {
         auto* hinweis = new QLabel(sprachText(sprache, u"der nächste Fälligkeitsmonat jedes Postens"_s,
                                               u"each item's next due month"_s),
@@ -127,7 +127,7 @@ bool PruefungErfassenDialog::pruefen() {
     if (!monat)
         gruende.append(
             sprachText(m_sprache, u"Durchgeführt: kein Monat (%1)"_s, u"Performed: not a month (%1)"_s)
-                .arg(Pruefplan::akzeptierteFormen()));
+                .arg(Pruefplan::akzeptierteFormen(m_sprache)));
     else if (*monat > Pruefplan::aktuellerMonat()) {
         m_durchgefuehrt->setStyleSheet(amber);
         gruende.append(sprachText(m_sprache, u"Durchgeführt: %1 liegt in der Zukunft"_s,
@@ -140,7 +140,7 @@ bool PruefungErfassenDialog::pruefen() {
         if (!f)
             gruende.append(
                 sprachText(m_sprache, u"Fälligkeit: kein Monat (%1)"_s, u"Due month: not a month (%1)"_s)
-                    .arg(Pruefplan::akzeptierteFormen()));
+                    .arg(Pruefplan::akzeptierteFormen(m_sprache)));
     }
     if (m_arten.isEmpty())
         gruende.append(sprachText(m_sprache,
@@ -167,32 +167,84 @@ TermineBearbeitenDialog::TermineBearbeitenDialog(int sprache, const QString& pos
     layout->addWidget(kopf);
     auto* form = new QFormLayout;
     for (const Feld& f : felder) {
-        auto* e = new QLineEdit(f.wert, this);
-        e->setObjectName(u"termin_"_s + f.spalte);
-        if (f.art == Feld::Art::monat)
-            e->setToolTip(Pruefplan::akzeptierteFormen());
-        else if (f.art == Feld::Art::janein)
-            e->setToolTip(sprachText(sprache, u"yes oder no"_s, u"yes or no"_s));
+        auto* spalte = new QVBoxLayout;
+        spalte->setContentsMargins(0, 0, 0, 0);
+        if (f.art == Feld::Art::janein) {
+            // A choice in the window's language; the cell gets the column's yes/no (or ja/nein).
+            auto* wahl = new QComboBox(this);
+            wahl->setObjectName(u"termin_"_s + f.spalte);
+            wahl->addItem(sprachText(sprache, u"keine Angabe"_s, u"not stated"_s));
+            wahl->addItem(sprachText(sprache, u"ja"_s, u"yes"_s));
+            wahl->addItem(sprachText(sprache, u"nein"_s, u"no"_s));
+            const std::optional<bool> bisher = jaNein(f.wert);
+            if (f.wert.trimmed().isEmpty())
+                wahl->setCurrentIndex(0);
+            else if (bisher)
+                wahl->setCurrentIndex(*bisher ? 1 : 2);
+            else {
+                // What the register holds stays a choice, so nothing is lost unasked.
+                wahl->addItem(sprachText(sprache, u"„%1“ (so im Register)"_s, u"'%1' (as in the register)"_s)
+                                  .arg(f.wert.trimmed()));
+                wahl->setCurrentIndex(3);
+            }
+            wahl->setToolTip(sprachText(sprache, u"ja oder nein; leer: keine Angabe"_s,
+                                        u"yes or no; empty: not stated"_s));
+            spalte->addWidget(wahl);
+            m_eingaben.append(nullptr);
+            m_wahlen.append(wahl);
+        } else {
+            auto* e = new QLineEdit(f.wert, this);
+            e->setObjectName(u"termin_"_s + f.spalte);
+            if (f.art == Feld::Art::monat)
+                e->setToolTip(Pruefplan::akzeptierteFormen(sprache));
+            spalte->addWidget(e);
+            m_eingaben.append(e);
+            m_wahlen.append(nullptr);
+        }
         auto* grund = new QLabel(this);
         grund->setStyleSheet(u"QLabel { color: #C62828; }"_s);
         grund->setWordWrap(true);
         grund->hide();
-        auto* spalte = new QVBoxLayout;
-        spalte->setContentsMargins(0, 0, 0, 0);
-        spalte->addWidget(e);
         spalte->addWidget(grund);
         form->addRow(f.bezeichnung, spalte);
-        m_eingaben.append(e);
         m_gruende.append(grund);
     }
     layout->addLayout(form);
     layout->addWidget(knoepfe(this, sprache, sprachText(sprache, u"übernehmen"_s, u"apply"_s)));
 }
 
+std::optional<bool> TermineBearbeitenDialog::jaNein(const QString& text) {
+    const QString t = text.trimmed().toLower();
+    if (t == u"yes"_s || t == u"ja"_s)
+        return true;
+    if (t == u"no"_s || t == u"nein"_s)
+        return false;
+    return std::nullopt;
+}
+
+QString TermineBearbeitenDialog::text(qsizetype i) const {
+    const Feld& f = m_felder.at(i);
+    const QComboBox* wahl = m_wahlen.at(i);
+    if (!wahl)
+        return m_eingaben.at(i)->text().trimmed();
+    const int gewaehlt = wahl->currentIndex();
+    if (gewaehlt == 0)
+        return QString();
+    if (gewaehlt == 3)
+        return f.wert.trimmed();
+    // Unchanged, the cell keeps its own spelling; a new answer follows the cell's language.
+    const bool ja = gewaehlt == 1;
+    if (jaNein(f.wert) == std::optional<bool>(ja))
+        return f.wert.trimmed();
+    const QString bisher = f.wert.trimmed().toLower();
+    const bool deutsch = bisher == u"ja"_s || bisher == u"nein"_s;
+    return deutsch ? (ja ? u"ja"_s : u"nein"_s) : (ja ? u"yes"_s : u"no"_s);
+}
+
 QList<std::pair<QString, QString>> TermineBearbeitenDialog::werte() const {
     QList<std::pair<QString, QString>> w;
     for (qsizetype i = 0; i < m_felder.size(); ++i)
-        w.append({m_felder.at(i).spalte, m_eingaben.at(i)->text().trimmed()});
+        w.append({m_felder.at(i).spalte, text(i)});
     return w;
 }
 
@@ -200,14 +252,14 @@ bool TermineBearbeitenDialog::pruefen() {
     bool gut = true;
     for (qsizetype i = 0; i < m_felder.size(); ++i) {
         const Feld& f = m_felder.at(i);
-        const QString text = m_eingaben.at(i)->text().trimmed();
+        const QString text = this->text(i);
         QString grund;
         if (!text.isEmpty()) {
             switch (f.art) {
             case Feld::Art::monat:
                 if (!Pruefplan::leseMonat(text))
                     grund = sprachText(m_sprache, u"kein Monat (%1)"_s, u"not a month (%1)"_s)
-                                .arg(Pruefplan::akzeptierteFormen());
+                                .arg(Pruefplan::akzeptierteFormen(m_sprache));
                 break;
             case Feld::Art::intervall: {
                 bool ok = false;
@@ -222,12 +274,14 @@ bool TermineBearbeitenDialog::pruefen() {
                 break;
             }
             case Feld::Art::janein:
-                if (text != u"yes"_s && text != u"no"_s)
-                    grund = sprachText(m_sprache, u"yes oder no"_s, u"yes or no"_s);
+                if (!jaNein(text))
+                    grund =
+                        sprachText(m_sprache, u"bitte ja oder nein wählen"_s, u"please choose yes or no"_s);
                 break;
             }
         }
-        m_eingaben.at(i)->setStyleSheet(grund.isEmpty() ? QString() : amber);
+        QWidget* eingabe = m_wahlen.at(i) ? static_cast<QWidget*>(m_wahlen.at(i)) : m_eingaben.at(i);
+        eingabe->setStyleSheet(grund.isEmpty() ? QString() : amber);
         m_gruende.at(i)->setText(grund);
         m_gruende.at(i)->setVisible(!grund.isEmpty());
         gut = gut && grund.isEmpty();

@@ -67,11 +67,16 @@ public:
     QList<std::pair<QString, QString>> werte() const;
     void accept() override;
 
+    // yes/ja: true, no/nein: false (any case), else nothing.
+    static std::optional<bool> jaNein(const QString& text);
+
 private:
     bool pruefen();
+    QString text(qsizetype i) const; // what field i gives the cell
     int m_sprache;
     QList<Feld> m_felder;
-    QList<QLineEdit*> m_eingaben;
+    QList<QLineEdit*> m_eingaben; // per field; null for a choice
+    QList<QComboBox*> m_wahlen;   // per field; null for a text
     QList<QLabel*> m_gruende;
 };
 

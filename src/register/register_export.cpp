@@ -37,6 +37,18 @@ std::optional<Art> artZuEndung(const QString& e) {
     return std::nullopt;
 }
 
+QString umfangText(qsizetype gezeigt, qsizetype alle, int sprache) {
+    return sprachText(sprache, u"%1 von %2 Posten"_s, u"%1 of %2 items"_s).arg(gezeigt).arg(alle);
+}
+
+QString exportUmfangText(qsizetype gezeigt, qsizetype alle, int sprache) {
+    if (gezeigt != alle)
+        return umfangText(gezeigt, alle, sprache);
+    return sprachText(sprache, u"alle %1 Posten in der Sortierung der Tabelle"_s,
+                      u"all %1 items in the table's order"_s)
+        .arg(alle);
+}
+
 namespace {
 
 // The bytes of the file, or the reason they could not be made.
@@ -49,7 +61,8 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
         const RegisterAusgabe::Format format = a.art == Art::csv    ? RegisterAusgabe::Format::csv
                                                : a.art == Art::json ? RegisterAusgabe::Format::json
                                                                     : RegisterAusgabe::Format::xlsx;
-        RegisterAusgabe::Register reg = RegisterAusgabe::register_(a.daten, format, a.lauf);
+        RegisterAusgabe::Register reg =
+            RegisterAusgabe::register_(a.daten, format, a.lauf, false, {}, true, a.zeilen);
         if (!reg.ausgabeFehler.isEmpty())
             return {{}, reg.ausgabeFehler};
         QByteArray b = reg.bytes();
@@ -62,8 +75,8 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
     }
     case Art::ics: {
         // The command line's calendar of the same file and month: one event per planned examination.
-        const RegisterAusgabe::Register reg =
-            RegisterAusgabe::register_(a.daten, RegisterAusgabe::Format::csv, a.lauf, true);
+        const RegisterAusgabe::Register reg = RegisterAusgabe::register_(
+            a.daten, RegisterAusgabe::Format::csv, a.lauf, true, {}, true, a.zeilen);
         IcsDatei ics = schreibeIcs(reg.termine, 30, QDateTime::currentDateTimeUtc());
         return {std::move(ics.bytes), ics.fehler};
     }
@@ -72,7 +85,7 @@ std::pair<QByteArray, QString> bytes(const Auftrag& a) {
     }
     PdfWriter::Ergebnis pdf = PdfWriter::schreibe(
         RegisterBericht::seiten(a.dateiName, a.lauf.stichtag, a.sprache, a.posten, PdfWriter::zeilenZaehler(),
-                                QDate::currentDate(), a.lauf.bald));
+                                QDate::currentDate(), a.lauf.bald, a.umfang));
     return pdf.ok() ? std::pair{std::move(pdf.bytes), QString()} : std::pair{QByteArray(), pdf.fehler};
 }
 

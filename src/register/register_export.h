@@ -32,7 +32,16 @@ struct Auftrag {
     Pruefplan::Lauf lauf = Pruefplan::Lauf::heute();
     int sprache = 0;
     QList<RegisterPosten> posten; // the report's rows
+    // The lines of the file the export holds, in its order (the view's); unset: all in file order.
+    std::optional<QList<int>> zeilen;
+    QString umfang; // "12 von 140 Posten", for the report's header; empty: all
 };
+
+// "12 von 140 Posten" / "12 of 140 items".
+QString umfangText(qsizetype gezeigt, qsizetype alle, int sprache);
+// What an export of the table's view holds: "12 von 140 Posten", or, when the table only sorts, "alle
+// 140 Posten in der Sortierung der Tabelle" / "all 140 items in the table's order".
+QString exportUmfangText(qsizetype gezeigt, qsizetype alle, int sprache);
 
 struct Ergebnis {
     QString grund;            // why it failed; empty when written or cancelled

@@ -16,6 +16,14 @@ const QColor RegisterModell::farbeVorWiederinbetriebnahme = QColor(0x90, 0xCA, 0
 
 namespace {
 
+// Two decimals, with a comma in the German window.
+QString zahlImFenster(double wert, int sprache) {
+    QString text = formatFixed(wert, 2);
+    if (sprache == 0)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
 QString kurzName(Pruefplan::Pruefung p, int sprache) {
     switch (p) {
     case Pruefplan::Pruefung::anlage:
@@ -159,17 +167,18 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
     switch (s) {
     case art:
         return p.artText;
+    // The sizes with the decimal mark of the window's language.
     case ps:
         // A safety accessory is classified without PS (Annex II point 2).
         if (p.art == Ausruestung::artSicherheit)
             return QVariant();
-        return formatFixed(p.ps, 2);
+        return zahlImFenster(p.ps, m_sprache);
     case pb:
-        return p.pb > 0 ? QVariant(formatFixed(p.pb, 2)) : QVariant();
+        return p.pb > 0 ? QVariant(zahlImFenster(p.pb, m_sprache)) : QVariant();
     case volumenDN:
         if (Ausruestung::istAusruestung(p.art))
             return Ausruestung::groessenText(p.anfrage, m_sprache);
-        return (p.art == 2 ? u"DN "_s : u"V "_s) + formatFixed(p.volumenDN, 2);
+        return (p.art == 2 ? u"DN "_s : u"V "_s) + zahlImFenster(p.volumenDN, m_sprache);
     case kategorie:
         return p.kategorieText;
     case tabelle:

@@ -1,5 +1,6 @@
 #include "register/register_screen.h"
 
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
@@ -166,6 +167,8 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     QAction* sichern = knopf(iconSpeichern, u"speichern"_s, [this] { speichern(); });
     sichern->setShortcut(QKeySequence::Save);
     knopf(iconSpeichern, u"speichernUnter"_s, [this] { speichernUnterFragen(); });
+    // Only for a Windows-1252 register, which is read but not edited: an editable UTF-8 copy.
+    knopf(iconSpeichern, u"alsUtf8Speichern"_s, [this] { alsUtf8SpeichernFragen(); })->setVisible(false);
     QAction* erfassen = knopf(iconErfassen, u"erfassen"_s, [this] { erfassenFragen(); });
     erfassen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     // The edit menu: undo and redo named after the change, the line's dates, deleting lines.
@@ -521,11 +524,13 @@ void RegisterScreen::texteSetzen() {
     setze(u"exportPdf"_s, st.textSprache(u"PDF-Bericht"_s, u"PDF report"_s));
     setze(u"speichern"_s, st.textSprache(u"speichern"_s, u"save"_s));
     setze(u"speichernUnter"_s, st.textSprache(u"Speichern unter"_s, u"Save as"_s));
+    setze(u"alsUtf8Speichern"_s, st.textSprache(u"Als UTF-8 speichern unter …"_s, u"Save as UTF-8 …"_s));
     setze(u"erfassen"_s, st.textSprache(u"Prüfung erfassen"_s, u"Record examination"_s));
     setze(u"bearbeiten"_s, st.textSprache(u"bearbeiten"_s, u"edit"_s));
     const QString& pfad = m_sitzung->pfad();
     const QUndoStack* undo = m_sitzung->undoStack();
-    const bool bearbeitbar = !pfad.isEmpty() && !laedt() && m_sitzung->nichtBearbeitbar().isEmpty();
+    const QString grund = pfad.isEmpty() || laedt() ? QString() : m_sitzung->nichtBearbeitbar();
+    const bool bearbeitbar = !pfad.isEmpty() && !laedt() && grund.isEmpty();
     for (QAction* a : findChildren<QAction*>()) {
         const QString n = a->objectName();
         if (n == u"rueckgaengig"_s) {
@@ -554,7 +559,15 @@ void RegisterScreen::texteSetzen() {
             a->setEnabled(!pfad.isEmpty() && !laedt());
         } else if (n == u"speichern"_s || n == u"speichernUnter"_s || n == u"bearbeiten"_s) {
             a->setEnabled(bearbeitbar);
+        } else if (n == u"alsUtf8Speichern"_s) {
+            a->setVisible(m_sitzung->windows1252() && !pfad.isEmpty());
+            a->setEnabled(!laedt());
         }
+        // A control greyed because the register cannot be edited says why.
+        if (n == u"rueckgaengig"_s || n == u"wiederholen"_s || n == u"termineBearbeiten"_s ||
+            n == u"angabenBearbeiten"_s || n == u"zeilenLoeschen"_s || n == u"erfassen"_s ||
+            n == u"speichern"_s || n == u"speichernUnter"_s || n == u"bearbeiten"_s)
+            a->setToolTip(!a->isEnabled() && !grund.isEmpty() ? grund : QString());
     }
     const bool geladenUndFertig =
         !pfad.isEmpty() && m_sitzung->vollstaendig() && !laedt() && !m_export->laeuft();
@@ -564,7 +577,7 @@ void RegisterScreen::texteSetzen() {
             a->setEnabled(geladenUndFertig);
 
     m_stichtagLabel->setText(st.textSprache(u"Stichtag"_s, u"as of"_s));
-    m_stichtag->setToolTip(Pruefplan::akzeptierteFormen());
+    m_stichtag->setToolTip(Pruefplan::akzeptierteFormen(int(st.sprache)));
     m_stichtag->setStyleSheet(m_stichtagUngueltig ? u"QLineEdit { background: #FFC107; }"_s : QString());
     const int filter = m_filterWahl->currentIndex();
     {
@@ -596,12 +609,18 @@ void RegisterScreen::texteSetzen() {
                                            int(m_modell->posten().size()), m_modell->fehlerAnzahl(),
                                            int(m_dateiFehler.size()), m_lader->windows1252(),
                                            m_lader->ignoriert());
+        // Why nothing can be edited, where it cannot.
+        if (!laedt() && !grund.isEmpty())
+            text += u" – "_s + grund;
     }
     // What a filter or a search leaves of the register.
-    if (!pfad.isEmpty() && !laedt() && m_filter->eingeschraenkt())
-        text += u" – "_s + st.textSprache(u"%1 von %2 Posten"_s, u"%1 of %2 items"_s)
-                               .arg(m_filter->rowCount())
-                               .arg(m_modell->rowCount());
+    if (!pfad.isEmpty() && !laedt() && m_filter->eingeschraenkt()) {
+        const QString teil =
+            RegisterExport::umfangText(m_filter->rowCount(), m_modell->rowCount(), int(st.sprache));
+        // Said once: an export of the part shown names it already.
+        if (!text.contains(teil))
+            text += u" – "_s + teil;
+    }
     m_statusZeile->setText(text);
     m_suche->setPlaceholderText(st.textSprache(u"Suchen: Kennung, Fluid, eigene Spalten (Strg+F)"_s,
                                                u"Find: id, fluid, own columns (Ctrl+F)"_s));
@@ -654,8 +673,51 @@ QString RegisterScreen::vorschlag(const QString& endung) const {
     return ordner.isEmpty() ? name : ordner + u"/"_s + name;
 }
 
+QList<int> RegisterScreen::gezeigteZeilen() const {
+    QList<int> zeilen;
+    const QAbstractItemModel* ansicht = m_tabelle->model();
+    if (!ansicht)
+        return zeilen;
+    zeilen.reserve(ansicht->rowCount());
+    for (int r = 0; r < ansicht->rowCount(); ++r) {
+        // Through every proxy between the table and the register's model.
+        QModelIndex i = ansicht->index(r, 0);
+        while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(i.model()))
+            i = proxy->mapToSource(i);
+        if (i.isValid() && i.model() == m_modell)
+            zeilen.append(i.row());
+    }
+    return zeilen;
+}
+
 void RegisterScreen::exportFragen(RegisterExport::Art art) {
     const CalculationState& st = m_ctx.state;
+    // A filter or a sort set: the export follows the view, unless all items are asked for.
+    bool alle = false;
+    const QList<int> gezeigt = gezeigteZeilen();
+    bool wieDatei = gezeigt.size() == m_modell->rowCount();
+    for (qsizetype i = 0; wieDatei && i < gezeigt.size(); ++i)
+        wieDatei = gezeigt.at(i) == i;
+    if (!wieDatei) {
+        const int sp = int(st.sprache);
+        const QString umfang = RegisterExport::exportUmfangText(gezeigt.size(), m_modell->rowCount(), sp);
+        const QString gezeigtKnopf =
+            gezeigt.size() == m_modell->rowCount()
+                ? st.textSprache(u"wie sortiert"_s, u"as sorted"_s)
+                : RegisterExport::umfangText(gezeigt.size(), m_modell->rowCount(), sp);
+        const auto antwort = fragen(
+            st.textSprache(u"Der Export kann enthalten, was die Tabelle zeigt (%1), oder alle Posten in "
+                           u"der Reihenfolge der Datei."_s,
+                           u"The export can hold what the table shows (%1) or all items in the file's "
+                           u"order."_s)
+                .arg(umfang),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+            {{QMessageBox::Yes, gezeigtKnopf},
+             {QMessageBox::No, st.textSprache(u"alle Posten"_s, u"all items"_s)}});
+        if (antwort != QMessageBox::Yes && antwort != QMessageBox::No)
+            return;
+        alle = antwort == QMessageBox::No;
+    }
     const QString endung = RegisterExport::endung(art);
     const QString ziel =
         m_ctx.desktop.fileToSave(this, st.textSprache(u"Register exportieren"_s, u"Export register"_s),
@@ -663,10 +725,10 @@ void RegisterScreen::exportFragen(RegisterExport::Art art) {
     if (ziel.isEmpty())
         return;
     Zuletzt().ordnerMerken(Zuletzt::exportDialog(), ziel);
-    exportStarten(art, ziel);
+    exportStarten(art, ziel, alle);
 }
 
-bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel) {
+bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel, bool alle) {
     if (m_sitzung->pfad().isEmpty() || !m_sitzung->vollstaendig() || laedt() || m_export->laeuft())
         return false;
     RegisterExport::Auftrag a;
@@ -676,8 +738,30 @@ bool RegisterScreen::exportStarten(RegisterExport::Art art, const QString& ziel)
     a.dateiName = QFileInfo(m_sitzung->pfad()).fileName();
     a.lauf = m_sitzung->lauf();
     a.sprache = int(m_ctx.state.sprache);
-    if (art == RegisterExport::Art::pdf)
-        a.posten = m_modell->posten();
+    const QList<RegisterPosten>& posten = m_modell->posten();
+    QList<int> zeilen;
+    if (!alle)
+        zeilen = gezeigteZeilen();
+    bool wieDatei = alle || zeilen.size() == posten.size();
+    for (qsizetype i = 0; wieDatei && !alle && i < zeilen.size(); ++i)
+        wieDatei = zeilen.at(i) == i;
+    if (wieDatei) {
+        if (art == RegisterExport::Art::pdf)
+            a.posten = posten;
+        m_exportUmfang.clear();
+    } else {
+        // The lines of the file the view shows, in its order; each keeps its own line number.
+        QList<int> dateiZeilen;
+        dateiZeilen.reserve(zeilen.size());
+        for (const int z : std::as_const(zeilen)) {
+            dateiZeilen.append(posten.at(z).zeile);
+            if (art == RegisterExport::Art::pdf)
+                a.posten.append(posten.at(z));
+        }
+        a.zeilen = dateiZeilen;
+        a.umfang = RegisterExport::exportUmfangText(zeilen.size(), posten.size(), a.sprache);
+        m_exportUmfang = a.umfang;
+    }
     if (!m_export->starte(std::move(a)))
         return false;
     m_status = m_ctx.state.textSprache(u"Export nach %1 läuft …"_s, u"Exporting to %1 …"_s)
@@ -703,6 +787,8 @@ void RegisterScreen::exportFertig(RegisterExport::Art art, const QString& ziel, 
         melden(ziel, grund);
     } else {
         m_status = st.textSprache(u"Gespeichert: %1"_s, u"Saved: %1"_s).arg(QDir::toNativeSeparators(ziel));
+        if (!m_exportUmfang.isEmpty())
+            m_status += u" ("_s + m_exportUmfang + u")"_s;
         if (art == RegisterExport::Art::pdf)
             m_ctx.desktop.openFile(ziel);
     }
@@ -797,8 +883,9 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
 
 // --- editing: the session edits; the screen asks and shows what it answers ---
 
-QMessageBox::StandardButton RegisterScreen::fragen(const QString& text,
-                                                   QMessageBox::StandardButtons knoepfe) {
+QMessageBox::StandardButton
+RegisterScreen::fragen(const QString& text, QMessageBox::StandardButtons knoepfe,
+                       const QHash<QMessageBox::StandardButton, QString>& knopfTexte) {
     if (m_frage)
         return m_frage(text, knoepfe);
     const CalculationState& st = m_ctx.state;
@@ -813,7 +900,7 @@ QMessageBox::StandardButton RegisterScreen::fragen(const QString& text,
         {QMessageBox::No, u"Nein"_s, u"No"_s}};
     for (const auto& [knopf, de, en] : texte)
         if (QAbstractButton* b = box.button(knopf))
-            b->setText(st.textSprache(de, en));
+            b->setText(knopfTexte.value(knopf, st.textSprache(de, en)));
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -908,6 +995,36 @@ void RegisterScreen::speichernUnterFragen() {
         return;
     zuletzt.ordnerMerken(Zuletzt::registerSpeichernDialog(), ziel);
     speichernUnter(ziel);
+}
+
+void RegisterScreen::alsUtf8SpeichernFragen() {
+    const QString& pfad = m_sitzung->pfad();
+    if (pfad.isEmpty() || laedt() || !m_sitzung->windows1252())
+        return;
+    const CalculationState& st = m_ctx.state;
+    const QString vorschlag =
+        QFileInfo(pfad).absolutePath() + u"/"_s + QFileInfo(pfad).completeBaseName() + u"-utf8.csv"_s;
+    const QString ziel =
+        m_ctx.desktop.fileToSave(this, st.textSprache(u"Als UTF-8 speichern unter"_s, u"Save as UTF-8"_s),
+                                 vorschlag, st.textSprache(u"CSV-Dateien (*.csv)"_s, u"CSV files (*.csv)"_s));
+    if (!ziel.isEmpty())
+        alsUtf8Speichern(ziel);
+}
+
+bool RegisterScreen::alsUtf8Speichern(const QString& ziel) {
+    if (QFileInfo(ziel) == QFileInfo(m_sitzung->pfad())) {
+        melden(ziel, m_ctx.state.textSprache(u"Die Kopie braucht einen eigenen Namen."_s,
+                                             u"The copy needs a name of its own."_s));
+        return false;
+    }
+    const QString fehler = m_sitzung->alsUtf8Speichern(ziel);
+    if (!fehler.isEmpty()) {
+        melden(ziel, fehler);
+        return false;
+    }
+    // The copy is the register from now on: it can be edited.
+    oeffnen(ziel);
+    return true;
 }
 
 bool RegisterScreen::speichernUnter(const QString& ziel) {

@@ -54,8 +54,11 @@ public:
     const QList<Meldung>& dateiFehler() const { return m_dateiFehler; }
 
     // Starts an export to the path given (the buttons ask for it) on a worker thread; the outcome
-    // is shown when it ends. False when nothing is loaded or a load or export is running.
-    bool exportStarten(RegisterExport::Art art, const QString& ziel);
+    // is shown when it ends. False when nothing is loaded or a load or export is running. The export
+    // holds the lines the table shows, in its order (filter and sort), unless alle.
+    bool exportStarten(RegisterExport::Art art, const QString& ziel, bool alle = false);
+    // The model rows the table shows, in its order.
+    QList<int> gezeigteZeilen() const;
     bool exportLaeuft() const;
     // The file name the save dialog offers: the register's name with the new ending, in the
     // documents folder.
@@ -82,6 +85,10 @@ public:
     bool speichern();
     bool speichernUnter(const QString& ziel);
     void speichernUnterFragen();
+    // A Windows-1252 register: writes its UTF-8 copy and opens it. False when it was not written
+    // (the reason is shown).
+    bool alsUtf8Speichern(const QString& ziel);
+    void alsUtf8SpeichernFragen();
     void erfassenFragen();
     void termineFragen();
     void loeschenFragen();
@@ -118,13 +125,16 @@ private:
     // Kesvano does not read.
     QStringList suchZellen(int modellZeile) const;
     void eigeneSpaltenSuchen();
-    QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe);
+    // knopfTexte name buttons other than by their standard texts.
+    QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe,
+                                       const QHash<QMessageBox::StandardButton, QString>& knopfTexte = {});
 
     RegisterSitzung* m_sitzung;
     RegisterAngaben::Zellen m_vorgemerkt;
     Frage m_frage;
     QList<Meldung> m_dateiFehler;
     QString m_status;
+    QString m_exportUmfang; // "12 von 140 Posten" of the export under way; empty: all
     bool m_stichtagUngueltig = false;
     int m_ladung = 0; // which open the finishing step belongs to
     // The start page's BetrSichV switch before an item took its own setting; given back when the

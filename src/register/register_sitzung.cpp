@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/atomic_file.h"
 #include "app/sprach_text.h"
 #include "classify/klassifizierung.h"
 #include "planner/pruef_termine.h"
@@ -40,10 +41,15 @@ public:
         for (const RegisterDokument::Schritt& s : m_schritte)
             m_sitzung->m_dokument->anwenden(s);
         m_sitzung->schritteAbgleichen(m_schritte, true);
+        // The status line says what was done again, not what was done last before.
+        emit m_sitzung->status(
+            m_sitzung->text(u"Wiederholt: %1 (noch nicht gespeichert)."_s, u"Redone: %1 (not saved yet)."_s)
+                .arg(text()));
     }
     void undo() override {
         m_sitzung->zuruecknehmen(m_schritte);
         m_sitzung->schritteAbgleichen(m_schritte, false);
+        emit m_sitzung->status(m_sitzung->text(u"Rückgängig gemacht: %1."_s, u"Undone: %1."_s).arg(text()));
     }
 
 private:
@@ -100,6 +106,9 @@ void RegisterSitzung::oeffnen(const QString& pfad, QByteArray gelesen) {
     m_zeilen.clear();
     m_dokumentFehler.clear();
     m_dokument = RegisterDokument::lesen(m_daten, &m_dokumentFehler);
+    m_windows1252 = !m_dokument &&
+                    !RegisterLeser::istMappe(m_daten.first(qMin<qsizetype>(8, m_daten.size()))) &&
+                    istWindows1252(m_daten);
     m_stand = Stand::ohneZeilen;
     m_offeneZeile = 0;
     m_offeneId.clear();
@@ -243,7 +252,8 @@ void RegisterSitzung::schritteAbgleichen(const QList<RegisterDokument::Schritt>&
 }
 
 QString RegisterSitzung::aenderungAufnehmen(const QString& text,
-                                            const QList<RegisterDokument::Schritt>& schritte) {
+                                            const QList<RegisterDokument::Schritt>& schritte,
+                                            const QString& meldung) {
     if (schritte.isEmpty())
         return QString();
     // A change after which the saved file would be read otherwise is not made.
@@ -253,6 +263,10 @@ QString RegisterSitzung::aenderungAufnehmen(const QString& text,
     }
     schritteAbgleichen(schritte, true);
     m_undo->push(new RegisterAenderung(this, text, schritte));
+    // The last action in the status line.
+    emit status(!meldung.isEmpty() ? meldung
+                                   : this->text(u"%1 (noch nicht gespeichert)."_s, u"%1 (not saved yet)."_s)
+                                         .arg(text.left(1).toUpper() + text.mid(1)));
     return QString();
 }
 
@@ -268,6 +282,13 @@ bool RegisterSitzung::geaendert() const {
 }
 
 QString RegisterSitzung::nichtBearbeitbar() const {
+    if (m_windows1252)
+        return text(
+            u"Das Register ist Windows-1252-Text (ANSI) und wird hier nur gelesen: bearbeitete Zeilen "
+            u"wären UTF-8 zwischen ANSI-Zeilen. „Als UTF-8 speichern unter …“ schreibt eine Kopie, "
+            u"die bearbeitet werden kann."_s,
+            u"The register is Windows-1252 (ANSI) text and is only read here: edited lines would be "
+            u"UTF-8 among ANSI ones. \"Save as UTF-8 …\" writes a copy that can be edited."_s);
     if (!m_dokument || !m_dokumentFehler.isEmpty())
         return text(u"Die Datei kann nicht bearbeitet werden: %1"_s, u"The file cannot be edited: %1"_s)
             .arg(m_dokumentFehler);
@@ -276,6 +297,19 @@ QString RegisterSitzung::nichtBearbeitbar() const {
         return text(u"Das Register ist nicht vollständig geladen."_s,
                     u"The register is not completely loaded."_s);
     return QString();
+}
+
+QString RegisterSitzung::alsUtf8Speichern(const QString& ziel) const {
+    if (!m_windows1252)
+        return text(u"Das Register ist kein Windows-1252-Text."_s,
+                    u"The register is not Windows-1252 text."_s);
+    const CsvText t = csvText(m_daten);
+    // A byte without a character would be lost in the copy.
+    if (!t.unlesbar.isEmpty())
+        return text(u"Zeile %1 enthält ein Byte, das kein Zeichen ist; die Kopie würde es verlieren."_s,
+                    u"Line %1 holds a byte that is no character; the copy would lose it."_s)
+            .arg(t.unlesbar.first().first);
+    return speichereAtomar(ziel, QByteArray("\xEF\xBB\xBF") + t.text.toUtf8());
 }
 
 QString RegisterSitzung::nichtBereit() const {
@@ -433,13 +467,13 @@ QString RegisterSitzung::postenHinzufuegen(const QString& id, const RegisterAnga
     if (!a.fehler.isEmpty())
         return meldungImFenster(a.fehler, sprache());
     if (const QString fehler =
-            aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte);
+            aenderungAufnehmen(text(u"Posten hinzugefügt %1"_s, u"item added %1"_s).arg(name), schritte,
+                               text(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
+                                    u"%1 added as line %2 (not saved yet)."_s)
+                                   .arg(name)
+                                   .arg(m_dokument->zeileVon(a.index)));
         !fehler.isEmpty())
         return fehler;
-    emit status(text(u"%1 als Zeile %2 hinzugefügt (noch nicht gespeichert)."_s,
-                     u"%1 added as line %2 (not saved yet)."_s)
-                    .arg(name)
-                    .arg(m_dokument->zeileVon(a.index)));
     return QString();
 }
 
@@ -488,12 +522,12 @@ QString RegisterSitzung::angabenUebernehmen(const RegisterAngaben::Zellen& zelle
         return QString();
     }
     if (const QString fehler =
-            aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte);
+            aenderungAufnehmen(text(u"Angaben geändert %1"_s, u"answers changed %1"_s).arg(name), schritte,
+                               text(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
+                                    u"Answers of %1 updated in the register (not saved yet)."_s)
+                                   .arg(name));
         !fehler.isEmpty())
         return fehler;
-    emit status(text(u"Angaben von %1 übernommen (noch nicht gespeichert)."_s,
-                     u"Answers of %1 updated in the register (not saved yet)."_s)
-                    .arg(name));
     if (zeile >= 0)
         emit zeileZeigen(zeile);
     return QString();

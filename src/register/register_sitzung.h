@@ -168,6 +168,12 @@ public:
     Speicherung speichern(bool ueberschreiben = false);
     // Saves to another file, converting between CSV and workbook by its ending.
     Speicherung speichernUnter(const QString& ziel);
+    // The register is Windows-1252 (ANSI) text: read here, but not edited, since edited lines would
+    // be UTF-8 among ANSI ones.
+    bool windows1252() const { return m_windows1252; }
+    // Writes a copy of the Windows-1252 register as UTF-8 with a byte order mark (as Excel's "CSV
+    // UTF-8"), every character and line end as it was; the copy can be edited. Returns why it failed.
+    QString alsUtf8Speichern(const QString& ziel) const;
 
 signals:
     // The rows follow every edit, done or undone (rows in file order): a row read anew, removed or
@@ -211,9 +217,11 @@ private:
     RegisterPosten postenVon(int index) const;
     // After the document changed (forward or back), the rows follow it.
     void schritteAbgleichen(const QList<RegisterDokument::Schritt>& schritte, bool vorwaerts);
-    // Puts the change on the undo stack; takes it back and says why when it cannot be made.
+    // Puts the change on the undo stack and says it in the status line (meldung, or its undo text);
+    // takes it back and says why when it cannot be made.
     [[nodiscard]] QString aenderungAufnehmen(const QString& text,
-                                             const QList<RegisterDokument::Schritt>& schritte);
+                                             const QList<RegisterDokument::Schritt>& schritte,
+                                             const QString& meldung = QString());
     void zuruecknehmen(const QList<RegisterDokument::Schritt>& schritte);
 
     std::function<int()> m_sprache;
@@ -222,6 +230,7 @@ private:
     QByteArray m_daten; // the file as read or last saved
     std::optional<RegisterDokument> m_dokument;
     QString m_dokumentFehler;
+    bool m_windows1252 = false;
     Pruefplan::Lauf m_lauf;
     Stand m_stand = Stand::ohneZeilen;
     QList<Zeile> m_zeilen;

@@ -728,9 +728,55 @@ RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
     empfaenger.kopf = [this](int) { return kopfGelesen(); };
     empfaenger.satz = [this](int nr, const QList<QStringView>& felder) { return m_band->satz(nr, felder); };
     empfaenger.unlesbar = [this](int nr, const Meldung& problem) { return m_band->unlesbar(nr, problem); };
+    // With a choice of lines (the window's view, filtered and sorted), the chosen ones are kept while
+    // the file is read and handed on in the chosen order afterwards, each with its own line number.
+    struct Gewaehlt {
+        QStringList felder;
+        Meldung unlesbar;
+    };
+    QSet<int> gewaehlt;
+    QHash<int, Gewaehlt> auswahl;
+    if (m_optionen.zeilen) {
+        gewaehlt = QSet<int>(m_optionen.zeilen->cbegin(), m_optionen.zeilen->cend());
+        empfaenger.satz = [&](int nr, const QList<QStringView>& felder) {
+            if (gewaehlt.contains(nr)) {
+                QStringList texte;
+                texte.reserve(felder.size());
+                for (const QStringView f : felder)
+                    texte.append(f.toString());
+                auswahl.insert(nr, {texte, {}});
+            }
+            return true;
+        };
+        empfaenger.unlesbar = [&](int nr, const Meldung& problem) {
+            if (gewaehlt.contains(nr))
+                auswahl.insert(nr, {{}, problem});
+            return true;
+        };
+    }
     // A workbook is read whole; CSV text block by block.
     const bool csvMitBom = !RegisterLeser::istMappe(eingabe.peek(8)) && eingabe.peek(3) == "\xEF\xBB\xBF";
     const RegisterLeser::Stand stand = RegisterLeser::saetzeLesen(eingabe, m_kopf.spalten, empfaenger);
+    if (m_optionen.zeilen && m_band) {
+        QList<QStringView> felder;
+        for (const int nr : std::as_const(*m_optionen.zeilen)) {
+            const auto gefunden = auswahl.constFind(nr);
+            if (gefunden == auswahl.cend())
+                continue; // not in the file (any more), or named twice
+            bool weiter = true;
+            if (gefunden->unlesbar.isEmpty()) {
+                felder.clear();
+                for (const QString& f : gefunden->felder)
+                    felder.append(f);
+                weiter = m_band->satz(nr, felder);
+            } else {
+                weiter = m_band->unlesbar(nr, gefunden->unlesbar);
+            }
+            auswahl.erase(gefunden);
+            if (!weiter)
+                break;
+        }
+    }
     m_lauf.windows1252 = stand.windows1252;
     // The output is UTF-8; with the mark, Excel reads it as such.
     const bool bom = m_optionen.bom.value_or(csvMitBom || stand.windows1252);

@@ -180,7 +180,7 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     QToolButton* schliessen =
         Ui::iconButton(MaterialIcon::cancel, fontSize(36), Qt::black, u"exit"_s, u"closeButton"_s);
     connect(schliessen, &QToolButton::clicked, this, [this] { m_ctx.nav.beenden(); });
-    Ui::benennen(schliessen, st.textSprache(u"Programm beenden"_s, u"exit program"_s));
+    Ui::schliessenBenennen(schliessen, m_ctx.nav.registerDarunter(), int(st.sprache));
     titel.links->addWidget(schliessen);
     // As wide as the close button, so the title stays centred.
     titel.rechts->addSpacing(schliessen->sizeHint().width());

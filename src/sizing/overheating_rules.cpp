@@ -66,7 +66,7 @@ void calculationResult5(CalculationState& st) {
     if (aufzeichnen) {
         BegruendungsSchritt kat = Text::folgt(c.band(groessen), Text::kategorie(st.kategorie));
         if (unterHalbemBar) {
-            kat.de += u" (die Richtlinie gilt erst über 0.5 bar)"_s;
+            kat.de += u" (die Richtlinie gilt erst über 0,5 bar)"_s;
             kat.en += u" (the directive applies only above 0.5 bar)"_s;
         } else if (st.kategorie == 4) {
             kat.de += u" (keine der Zeilen bis Kategorie III trifft zu)"_s;

@@ -2,7 +2,8 @@
 // command line (by object name, in order), and saves a picture of the window.
 //   kesvano-screenshot WIDTH HEIGHT OUT.png [objectName ...]
 // A table or list named takes the focus with its first row current; a named action (a toolbar's, a
-// menu's) is triggered. A name of the form "name=text" types the text into the named line edit instead; "@N"
+// menu's) is triggered. A name of the form "name=text" types the text into the named line edit instead,
+// "name==text" pastes it there (through the clipboard, as Ctrl+V does); "@N"
 // lets the window work for N milliseconds (a register loading in the background); "+KEYS" types a key
 // sequence ("+Down", "+Ctrl+E") into the widget that has the focus. "name=N" on a combo box or a tab
 // widget chooses its entry N. While a dialog is open, the names are looked up in it; a dialog left
@@ -13,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeySequence>
@@ -123,7 +125,12 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         if (gleich >= 0) {
-            if (auto* feld = qobject_cast<QLineEdit*>(ziel)) {
+            if (auto* feld = qobject_cast<QLineEdit*>(ziel);
+                feld && schritt.mid(gleich, 2) == QStringLiteral("==")) {
+                feld->setFocus();
+                QGuiApplication::clipboard()->setText(schritt.mid(gleich + 2));
+                QTest::keySequence(feld, QKeySequence::Paste);
+            } else if (feld) {
                 feld->setFocus();
                 QTest::keyClicks(feld, schritt.mid(gleich + 1));
             } else if (auto* auswahl = qobject_cast<QComboBox*>(ziel)) {

@@ -65,17 +65,24 @@ bool KlickWaechter::eventFilter(QObject* ziel, QEvent* event) {
     if (!event->spontaneous())
         return false;
     const Screen* screen = screenVon(ziel);
-    const qint64 zeit = qint64(static_cast<QMouseEvent*>(event)->timestamp());
+    const auto* maus = static_cast<QMouseEvent*>(event);
+    const qint64 zeit = qint64(maus->timestamp());
 
     if (typ == QEvent::MouseButtonPress) {
+        const QStyleHints* hinweise = QGuiApplication::styleHints();
         const qint64 abstand = zeit - m_letzterDruck;
-        const bool kurzDanach = m_druecke > 0 && abstand >= 0 &&
-                                abstand < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const QPoint ort = maus->globalPosition().toPoint();
+        // As Qt tells a double-click: soon after the last press, and where it was; a quick click
+        // elsewhere is a click of its own.
+        const bool zweiterKlick =
+            m_druecke > 0 && abstand >= 0 && abstand < hinweise->mouseDoubleClickInterval() &&
+            (ort - m_letzterOrt).manhattanLength() <= hinweise->mouseDoubleClickDistance();
         // The second press of a double-click (or the third of a triple one) whose first press came
         // before this screen was built.
-        const bool sperren = screen && kurzDanach && (m_druecke <= screen->gebautNachDruck() || m_gesperrt);
+        const bool sperren = screen && zweiterKlick && (m_druecke <= screen->gebautNachDruck() || m_gesperrt);
         ++m_druecke;
         m_letzterDruck = zeit;
+        m_letzterOrt = ort;
         m_gesperrt = sperren;
         return sperren;
     }

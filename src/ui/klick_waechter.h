@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 class Screen;
 class QWidget;
@@ -31,5 +32,6 @@ private:
 
     quint64 m_druecke = 0;
     qint64 m_letzterDruck = 0; // the last press's time stamp (ms)
+    QPoint m_letzterOrt;       // and where it was (global)
     bool m_gesperrt = false;   // the last press was refused: its release and double-click go too
 };

@@ -226,6 +226,10 @@ QString Navigator::registerName() const {
     return s ? s->offenerName() : QString();
 }
 
+bool Navigator::registerDarunter() const {
+    return registerAufStapel(m_ctx.stack) != nullptr;
+}
+
 void Navigator::beenden() {
     // Closing an item opened from a register must not throw the register away.
     if (!zurueckZumRegister())

@@ -93,6 +93,8 @@ public:
     // returns to the register, closing the screens above it. Without one it does nothing and
     // answers false, and the caller goes where it goes without a register.
     bool zurueckZumRegister();
+    // A register lies below the screens on top: closing an item goes back to it.
+    bool registerDarunter() const;
     // The close button: back to an open register, else the program ends.
     void beenden();
     // The register line whose item the screens above an open register show: its line (0 when no

@@ -238,6 +238,18 @@ TitelLeiste titelLeiste(const QString& titel, double groesse, bool zentriert) {
 
 namespace Ui {
 
+void schliessenBenennen(QToolButton* knopf, bool zumRegister, int sprache) {
+    if (!zumRegister) {
+        benennen(knopf, sprache == 0 ? u"Programm beenden"_s : u"exit program"_s);
+        return;
+    }
+    const QString name = sprache == 0 ? u"Zurück zum Register"_s : u"back to the register"_s;
+    knopf->setToolTip(name);
+    benennen(knopf, name,
+             sprache == 0 ? u"schließt den Posten und zeigt wieder das Register"_s
+                          : u"closes the item and shows the register again"_s);
+}
+
 void benennen(QWidget* w, const QString& name, const QString& beschreibung) {
     w->setAccessibleName(name);
     w->setAccessibleDescription(beschreibung);

@@ -43,6 +43,10 @@ void benennen(QWidget* w, const QString& name, const QString& beschreibung = QSt
 QToolButton* iconButton(char32_t codePoint, double groesse, const QColor& farbe, const QString& tooltip,
                         const QString& objectName);
 
+// Names the close button of the title bar by what it does: it ends the program, or, over a register,
+// goes back to the register (tooltip and name; the program's tooltip "exit" otherwise stays).
+void schliessenBenennen(QToolButton* knopf, bool zumRegister, int sprache);
+
 // A vertical scroll area holding one centred column: fixed at `breite`, or at most `breite` when
 // `hoechstens` is set (the column then narrows when the scroll bar takes its share).
 // Call fertig() once the column is filled, so the scroll area sizes itself to the full content.

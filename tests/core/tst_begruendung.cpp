@@ -20,7 +20,7 @@ const QString bPbP =
 const QString zuesBP = u"Prüfung der Druckanlage: ZÜS; Prüfungen des Druckgeräts: befähigte Person"_s;
 const QString zuesZues = u"Prüfung der Druckanlage: ZÜS; Prüfungen des Druckgeräts: ZÜS"_s;
 const QString keine = u"Prüfung der Druckanlage: keine; Prüfungen des Druckgeräts: keine"_s;
-const QString unterHalbemBar = u" (die Richtlinie gilt erst über 0.5 bar)"_s;
+const QString unterHalbemBar = u" (die Richtlinie gilt erst über 0,5 bar)"_s;
 const QString a05 = u" (sehr kleines Volumen: Einstufung nach Leitlinie A-05, siehe Bemerkungen)"_s;
 const QString klein = u" (sehr kleines Volumen)"_s;
 
@@ -112,30 +112,30 @@ private slots:
         zeile("T1 PS=1001 V=2", 1, 1001, 2, u"PS = 1001 bar: über 1000 → Kategorie IV"_s);
         zeile(
             "T1 V=1 PS=200", 1, 200, 1,
-            u"V = 1 L: über 0.1 und höchstens 1; PS = 200 bar: über 0.5 und höchstens 200 → Art. 4 Abs. 3"_s);
+            u"V = 1 L: über 0,1 und höchstens 1; PS = 200 bar: über 0,5 und höchstens 200 → Art. 4 Abs. 3"_s);
         zeile(
             "T1 V=1 PS=201", 1, 201, 1,
-            u"V = 1 L: über 0.1 und höchstens 1; PS = 201 bar: über 200 und höchstens 1000 → Kategorie III"_s);
+            u"V = 1 L: über 0,1 und höchstens 1; PS = 201 bar: über 200 und höchstens 1000 → Kategorie III"_s);
         zeile(
             "T1 V=1 PS=1000", 1, 1000, 1,
-            u"V = 1 L: über 0.1 und höchstens 1; PS = 1000 bar: über 200 und höchstens 1000 → Kategorie III"_s);
+            u"V = 1 L: über 0,1 und höchstens 1; PS = 1000 bar: über 200 und höchstens 1000 → Kategorie III"_s);
         zeile("T1 V=1 PS=1001", 1, 1001, 1,
-              u"V = 1 L: über 0.1 und höchstens 1; PS = 1001 bar: über 1000 → Kategorie IV"_s);
+              u"V = 1 L: über 0,1 und höchstens 1; PS = 1001 bar: über 1000 → Kategorie IV"_s);
         zeile("T1 V=0.1 PS=250", 1, 250, 0.1,
-              u"V = 0.1 L: höchstens 0.1; PS = 250 bar: über 200 und höchstens 1000 → Art. 4 Abs. 3"_s + a05);
+              u"V = 0,1 L: höchstens 0,1; PS = 250 bar: über 200 und höchstens 1000 → Art. 4 Abs. 3"_s + a05);
         zeile("T1 V=0.1 PS=150", 1, 150, 0.1,
-              u"V = 0.1 L: höchstens 0.1; PS = 150 bar: über 0.5 und höchstens 200 → außerhalb des "
+              u"V = 0,1 L: höchstens 0,1; PS = 150 bar: über 0,5 und höchstens 200 → außerhalb des "
               u"Anwendungsbereichs"_s +
                   klein);
         zeile("T1 PS=0.5", 1, 0.5, 50,
-              u"PS = 0.5 bar: höchstens 0.5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
+              u"PS = 0,5 bar: höchstens 0,5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
         zeile("T1 PS=0.75", 1, 0.75, 40, u"PS·V = 30 bar·L: über 25 und höchstens 50 → Kategorie I"_s);
 
         // Table 2, with the band of large low-pressure vessels.
         zeile("T2 P=50", 2, 10, 5, u"PS·V = 50 bar·L: höchstens 50 → Art. 4 Abs. 3"_s);
         // 3.3 · 81.85 is 270.10499999999996 in binary: shown as the decimal product.
         zeile("T2 P=270.105", 2, 3.3, 81.85,
-              u"PS·V = 270.105 bar·L: über 200 und höchstens 1000 → Kategorie II"_s);
+              u"PS·V = 270,105 bar·L: über 200 und höchstens 1000 → Kategorie II"_s);
         zeile("T2 P=51", 2, 17, 3, u"PS·V = 51 bar·L: über 50 und höchstens 200 → Kategorie I"_s);
         zeile("T2 P=200", 2, 10, 20, u"PS·V = 200 bar·L: über 50 und höchstens 200 → Kategorie I"_s);
         zeile("T2 P=201", 2, 67, 3, u"PS·V = 201 bar·L: über 200 und höchstens 1000 → Kategorie II"_s);
@@ -144,119 +144,119 @@ private slots:
         zeile("T2 P=3000", 2, 10, 300, u"PS·V = 3000 bar·L: über 1000 und höchstens 3000 → Kategorie III"_s);
         zeile("T2 P=3003", 2, 7, 429, u"PS·V = 3003 bar·L: über 3000 → Kategorie IV"_s);
         zeile("T2 PS=4 V=1000", 2, 4, 1000,
-              u"PS = 4 bar: über 0.5 und höchstens 4; V = 1000 L: mindestens 750 → Kategorie III (großer "
+              u"PS = 4 bar: über 0,5 und höchstens 4; V = 1000 L: mindestens 750 → Kategorie III (großer "
               u"Behälter "
               u"mit niedrigem Druck: Kategorie III auch über PS·V = 3000)"_s);
         zeile("T2 PS=4.5 V=1000", 2, 4.5, 1000, u"PS·V = 4500 bar·L: über 3000 → Kategorie IV"_s);
         zeile(
             "T2 V=1 PS=1000", 2, 1000, 1,
-            u"V = 1 L: über 0.1 und höchstens 1; PS = 1000 bar: über 0.5 und höchstens 1000 → Art. 4 Abs. 3"_s);
+            u"V = 1 L: über 0,1 und höchstens 1; PS = 1000 bar: über 0,5 und höchstens 1000 → Art. 4 Abs. 3"_s);
         zeile(
             "T2 V=1 PS=1001", 2, 1001, 1,
-            u"V = 1 L: über 0.1 und höchstens 1; PS = 1001 bar: über 1000 und höchstens 3000 → Kategorie III"_s);
+            u"V = 1 L: über 0,1 und höchstens 1; PS = 1001 bar: über 1000 und höchstens 3000 → Kategorie III"_s);
         zeile(
             "T2 V=1 PS=3000", 2, 3000, 1,
-            u"V = 1 L: über 0.1 und höchstens 1; PS = 3000 bar: über 1000 und höchstens 3000 → Kategorie III"_s);
+            u"V = 1 L: über 0,1 und höchstens 1; PS = 3000 bar: über 1000 und höchstens 3000 → Kategorie III"_s);
         zeile("T2 V=1 PS=3001", 2, 3001, 1,
-              u"V = 1 L: über 0.1 und höchstens 1; PS = 3001 bar: über 3000 → Kategorie IV"_s);
+              u"V = 1 L: über 0,1 und höchstens 1; PS = 3001 bar: über 3000 → Kategorie IV"_s);
         zeile("T2 V=0.1 PS=1001", 2, 1001, 0.1,
-              u"V = 0.1 L: höchstens 0.1; PS = 1001 bar: über 1000 und höchstens 3000 → Art. 4 Abs. 3"_s +
+              u"V = 0,1 L: höchstens 0,1; PS = 1001 bar: über 1000 und höchstens 3000 → Art. 4 Abs. 3"_s +
                   a05);
         zeile("T2 V=0.1 PS=1000", 2, 1000, 0.1,
-              u"V = 0.1 L: höchstens 0.1; PS = 1000 bar: über 0.5 und höchstens 1000 → außerhalb des "
+              u"V = 0,1 L: höchstens 0,1; PS = 1000 bar: über 0,5 und höchstens 1000 → außerhalb des "
               u"Anwendungsbereichs"_s +
                   klein);
         zeile("T2 PS=0.5", 2, 0.5, 50,
-              u"PS = 0.5 bar: höchstens 0.5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
+              u"PS = 0,5 bar: höchstens 0,5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
 
         // Table 3.
         zeile("T3 PS=10 P=300", 3, 10, 30,
-              u"PS = 10 bar: über 0.5 und höchstens 10; PS·V = 300 bar·L: über 200 → Kategorie I"_s);
+              u"PS = 10 bar: über 0,5 und höchstens 10; PS·V = 300 bar·L: über 200 → Kategorie I"_s);
         zeile("T3 PS=10 P=200", 3, 10, 20,
-              u"PS = 10 bar: über 0.5 und höchstens 10; PS·V = 200 bar·L: höchstens 200 → Art. 4 Abs. 3"_s);
+              u"PS = 10 bar: über 0,5 und höchstens 10; PS·V = 200 bar·L: höchstens 200 → Art. 4 Abs. 3"_s);
         zeile("T3 PS=11 V=30", 3, 11, 30,
               u"PS = 11 bar: über 10 und höchstens 500; V = 30 L: über 1; PS·V = 330 bar·L: über 200 → "
               u"Kategorie II"_s);
         zeile("T3 PS=11 V=1", 3, 11, 1,
-              u"PS = 11 bar: über 10 und höchstens 500; V = 1 L: über 0.1 und höchstens 1; PS·V = 11 bar·L → "
+              u"PS = 11 bar: über 10 und höchstens 500; V = 1 L: über 0,1 und höchstens 1; PS·V = 11 bar·L → "
               u"Art. 4 Abs. 3"_s);
         zeile("T3 PS=500 V=2", 3, 500, 2,
               u"PS = 500 bar: über 10 und höchstens 500; V = 2 L: über 1; PS·V = 1000 bar·L: über 200 → "
               u"Kategorie II"_s);
         zeile("T3 PS=501 V=2", 3, 501, 2, u"PS = 501 bar: über 500; V = 2 L: über 1 → Kategorie III"_s);
         zeile("T3 PS=501 V=1", 3, 501, 1,
-              u"PS = 501 bar: über 500; V = 1 L: über 0.1 und höchstens 1 → Kategorie II"_s);
+              u"PS = 501 bar: über 500; V = 1 L: über 0,1 und höchstens 1 → Kategorie II"_s);
         zeile("T3 V=0.1 PS=501", 3, 501, 0.1,
-              u"V = 0.1 L: höchstens 0.1; PS = 501 bar: über 500 → Art. 4 Abs. 3"_s + a05);
+              u"V = 0,1 L: höchstens 0,1; PS = 501 bar: über 500 → Art. 4 Abs. 3"_s + a05);
         zeile("T3 V=0.1 PS=500", 3, 500, 0.1,
-              u"V = 0.1 L: höchstens 0.1; PS = 500 bar: über 10 und höchstens 500 → außerhalb des "
+              u"V = 0,1 L: höchstens 0,1; PS = 500 bar: über 10 und höchstens 500 → außerhalb des "
               u"Anwendungsbereichs"_s +
                   klein);
         zeile("T3 PS=0.5", 3, 0.5, 50,
-              u"PS = 0.5 bar: höchstens 0.5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
+              u"PS = 0,5 bar: höchstens 0,5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
 
         // Table 4.
         zeile("T4 P=10000", 4, 625, 16,
-              u"PS = 625 bar: über 0.5 und höchstens 1000; V = 16 L: über 0.1; PS·V = 10000 bar·L: höchstens "
+              u"PS = 625 bar: über 0,5 und höchstens 1000; V = 16 L: über 0,1; PS·V = 10000 bar·L: höchstens "
               u"10000 → Art. 4 Abs. 3"_s);
         zeile(
             "T4 P=10312.5", 4, 625, 16.5,
-            u"PS·V = 10312.5 bar·L: über 10000; PS = 625 bar: über 500 und höchstens 1000; V = 16.5 L: über "
+            u"PS·V = 10312,5 bar·L: über 10000; PS = 625 bar: über 500 und höchstens 1000; V = 16,5 L: über "
             u"10 → Kategorie II"_s);
         zeile("T4 PS=1001 V=10", 4, 1001, 10,
-              u"PS = 1001 bar: über 1000; V = 10 L: über 0.1 und höchstens 10 → Kategorie I"_s);
+              u"PS = 1001 bar: über 1000; V = 10 L: über 0,1 und höchstens 10 → Kategorie I"_s);
         zeile(
             "T4 PS=1000 V=10", 4, 1000, 10,
-            u"PS = 1000 bar: über 0.5 und höchstens 1000; V = 10 L: über 0.1; PS·V = 10000 bar·L: höchstens "
+            u"PS = 1000 bar: über 0,5 und höchstens 1000; V = 10 L: über 0,1; PS·V = 10000 bar·L: höchstens "
             u"10000 → Art. 4 Abs. 3"_s);
         zeile("T4 PS=500 V=30", 4, 500, 30,
               u"PS·V = 15000 bar·L: über 10000; PS = 500 bar: über 10 und höchstens 500 → Kategorie I"_s);
         zeile(
             "T4 PS=10 V=1500", 4, 10, 1500,
-            u"PS = 10 bar: über 0.5 und höchstens 10; V = 1500 L: über 0.1; PS·V = 15000 bar·L: über 10000 → "
+            u"PS = 10 bar: über 0,5 und höchstens 10; V = 1500 L: über 0,1; PS·V = 15000 bar·L: über 10000 → "
             u"Art. 4 Abs. 3"_s);
         zeile("T4 V=0.1 PS=1001", 4, 1001, 0.1,
-              u"V = 0.1 L: höchstens 0.1; PS = 1001 bar: über 1000 → Art. 4 Abs. 3"_s + a05);
+              u"V = 0,1 L: höchstens 0,1; PS = 1001 bar: über 1000 → Art. 4 Abs. 3"_s + a05);
         zeile("T4 PS=0.5", 4, 0.5, 50,
-              u"PS = 0.5 bar: höchstens 0.5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
+              u"PS = 0,5 bar: höchstens 0,5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
 
         // Table 5: the first line that applies.
         zeile("T5 PS=0.5", 5, 0.5, 50,
-              u"PS = 0.5 bar: höchstens 0.5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
+              u"PS = 0,5 bar: höchstens 0,5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
         zeile("T5 V=2", 5, 0.75, 2, u"V = 2 L: höchstens 2 → Art. 4 Abs. 3"_s);
-        zeile("T5 V=2.5", 5, 0.75, 2.5, u"PS·V = 1.875 bar·L: höchstens 50 → Kategorie I"_s);
+        zeile("T5 V=2.5", 5, 0.75, 2.5, u"PS·V = 1,875 bar·L: höchstens 50 → Kategorie I"_s);
         zeile("T5 P=50", 5, 10, 5, u"PS·V = 50 bar·L: höchstens 50 → Kategorie I"_s);
         zeile(
             "T5 P=51", 5, 17, 3,
-            u"PS·V = 51 bar·L: über 50 und höchstens 200; PS = 17 bar: über 0.5 und höchstens 32 → Kategorie II"_s);
+            u"PS·V = 51 bar·L: über 50 und höchstens 200; PS = 17 bar: über 0,5 und höchstens 32 → Kategorie II"_s);
         zeile(
             "T5 P=200", 5, 10, 20,
-            u"PS·V = 200 bar·L: über 50 und höchstens 200; PS = 10 bar: über 0.5 und höchstens 32 → Kategorie II"_s);
+            u"PS·V = 200 bar·L: über 50 und höchstens 200; PS = 10 bar: über 0,5 und höchstens 32 → Kategorie II"_s);
         zeile("T5 P=300", 5, 10, 30,
-              u"PS·V = 300 bar·L: über 200 und höchstens 3000; PS = 10 bar: über 0.5 und höchstens 32; V = "
+              u"PS·V = 300 bar·L: über 200 und höchstens 3000; PS = 10 bar: über 0,5 und höchstens 32; V = "
               u"30 L: "
               u"über 2 und höchstens 1000 → Kategorie III"_s);
         zeile("T5 P=3000", 5, 10, 300,
-              u"PS·V = 3000 bar·L: über 200 und höchstens 3000; PS = 10 bar: über 0.5 und höchstens 32; V = "
+              u"PS·V = 3000 bar·L: über 200 und höchstens 3000; PS = 10 bar: über 0,5 und höchstens 32; V = "
               u"300 "
               u"L: über 2 und höchstens 1000 → Kategorie III"_s);
         zeile("T5 P=3010", 5, 10, 301,
-              u"PS·V = 3010 bar·L: über 3000; PS = 10 bar: über 0.5; V = 301 L: über 2 → Kategorie IV (keine "
+              u"PS·V = 3010 bar·L: über 3000; PS = 10 bar: über 0,5; V = 301 L: über 2 → Kategorie IV (keine "
               u"der "
               u"Zeilen bis Kategorie III trifft zu)"_s);
         zeile(
             "T5 PS=32", 5, 32, 3,
-            u"PS·V = 96 bar·L: über 50 und höchstens 200; PS = 32 bar: über 0.5 und höchstens 32 → Kategorie II"_s);
+            u"PS·V = 96 bar·L: über 50 und höchstens 200; PS = 32 bar: über 0,5 und höchstens 32 → Kategorie II"_s);
         zeile("T5 PS=33", 5, 33, 3,
               u"PS·V = 99 bar·L: über 50 und höchstens 200; PS = 33 bar: über 32; V = 3 L: über 2 → "
               u"Kategorie IV "
               u"(keine der Zeilen bis Kategorie III trifft zu)"_s);
         zeile("T5 V=1000", 5, 2, 1000,
-              u"PS·V = 2000 bar·L: über 200 und höchstens 3000; PS = 2 bar: über 0.5 und höchstens 32; V = "
+              u"PS·V = 2000 bar·L: über 200 und höchstens 3000; PS = 2 bar: über 0,5 und höchstens 32; V = "
               u"1000 "
               u"L: über 2 und höchstens 1000 → Kategorie III"_s);
         zeile("T5 V=1001", 5, 2, 1001,
-              u"PS·V = 2002 bar·L: über 200 und höchstens 3000; PS = 2 bar: über 0.5 und höchstens 32; V = "
+              u"PS·V = 2002 bar·L: über 200 und höchstens 3000; PS = 2 bar: über 0,5 und höchstens 32; V = "
               u"1001 "
               u"L: über 1000 → Kategorie IV (keine der Zeilen bis Kategorie III trifft zu)"_s);
 
@@ -271,9 +271,9 @@ private slots:
               u"DN = 60: über 25 und höchstens 100; PS·DN = 1200 bar·mm: über 1000 → Kategorie II"_s);
         zeile(
             "T6 DN=101 PS=5", 6, 5, 101,
-            u"PS = 5 bar: über 0.5 und höchstens 10; DN = 101: über 100 und höchstens 350 → Kategorie II"_s);
+            u"PS = 5 bar: über 0,5 und höchstens 10; DN = 101: über 100 und höchstens 350 → Kategorie II"_s);
         zeile("T6 DN=351 PS=5", 6, 5, 351,
-              u"DN = 351: über 350; PS = 5 bar: über 0.5 und unter 10; PS·DN = 1755 bar·mm: über 1000 → "
+              u"DN = 351: über 350; PS = 5 bar: über 0,5 und unter 10; PS·DN = 1755 bar·mm: über 1000 → "
               u"Kategorie III"_s);
         zeile(
             "T6 P=3500", 6, 20, 175,
@@ -285,7 +285,7 @@ private slots:
         zeile("T6 PS=36", 6, 36, 150,
               u"DN = 150: über 100; PS = 36 bar: über 35; PS·DN = 5400 bar·mm: über 1000 → Kategorie III"_s);
         zeile("T6 PS=0.5", 6, 0.5, 50,
-              u"PS = 0.5 bar: höchstens 0.5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
+              u"PS = 0,5 bar: höchstens 0,5 → außerhalb des Anwendungsbereichs"_s + unterHalbemBar);
 
         // Table 7: of an "or" the part that held; above Art. 4(3) both DN and PS·DN, whose bounds of the
         // next lower category are both exceeded (DGRL Annex II Table 7).
@@ -309,7 +309,7 @@ private slots:
               u"DN = 500: über 250; PS·DN = 5000 bar·mm: über 3500 und höchstens 5000 → Kategorie II"_s);
 
         // Table 8.
-        zeile("T8 PS=10", 8, 10, 300, u"PS = 10 bar: über 0.5 und höchstens 10 → Kategorie I"_s);
+        zeile("T8 PS=10", 8, 10, 300, u"PS = 10 bar: über 0,5 und höchstens 10 → Kategorie I"_s);
         zeile("T8 PS=11", 8, 11, 300, u"PS = 11 bar: über 10 und höchstens 500 → Kategorie II"_s);
         zeile("T8 PS=500", 8, 500, 30, u"PS = 500 bar: über 10 und höchstens 500 → Kategorie II"_s);
         zeile("T8 PS=501", 8, 501, 30, u"PS = 501 bar: über 500 → Kategorie III"_s);
@@ -322,7 +322,7 @@ private slots:
         zeile("T9 PS=500", 9, 500, 300, u"PS = 500 bar: über 10 und höchstens 500 → Kategorie I"_s);
         zeile("T9 DN=200", 9, 100, 200, u"DN = 200: höchstens 200 → Art. 4 Abs. 3"_s);
         zeile("T9 DN=201", 9, 100, 201, u"PS = 100 bar: über 10 und höchstens 500 → Kategorie I"_s);
-        zeile("T9 PS=10", 9, 10, 1000, u"PS = 10 bar: über 0.5 und höchstens 10 → Art. 4 Abs. 3"_s);
+        zeile("T9 PS=10", 9, 10, 1000, u"PS = 10 bar: über 0,5 und höchstens 10 → Art. 4 Abs. 3"_s);
         zeile("T9 P=5000", 9, 20, 250, u"PS·DN = 5000 bar·mm: höchstens 5000 → Art. 4 Abs. 3"_s);
         zeile("T9 P=5020", 9, 20, 251, u"PS = 20 bar: über 10 und höchstens 500 → Kategorie I"_s);
     }
@@ -380,20 +380,20 @@ private slots:
         spalten();
         // Table 1 (BetrSichV table 3).
         zeile("T1 A", 1, 10, 20,
-              u"V = 20 L: über 1 und höchstens 200; PS = 10 bar: über 0.5; PS·V = 200 bar·L: über 25 und "
+              u"V = 20 L: über 1 und höchstens 200; PS = 10 bar: über 0,5; PS·V = 200 bar·L: über 25 und "
               u"höchstens 200 → Tabelle 3 Zeile 1 → "_s +
                   bPbP);
         zeile("T1 A V=200", 1, 0.75, 200,
-              u"V = 200 L: über 1 und höchstens 200; PS = 0.75 bar: über 0.5; PS·V = 150 bar·L: über 25 und "
+              u"V = 200 L: über 1 und höchstens 200; PS = 0,75 bar: über 0,5; PS·V = 150 bar·L: über 25 und "
               u"höchstens 200 → Tabelle 3 Zeile 1 → "_s +
                   bPbP);
         zeile("T1 B V=201", 1, 0.75, 201,
-              u"V = 201 L: über 200; PS = 0.75 bar: über 0.5 und höchstens 1 → Tabelle 3 Zeile 2 → "_s +
+              u"V = 201 L: über 200; PS = 0,75 bar: über 0,5 und höchstens 1 → Tabelle 3 Zeile 2 → "_s +
                   bPbP);
         zeile("T1 B PS=1", 1, 1, 300,
-              u"V = 300 L: über 200; PS = 1 bar: über 0.5 und höchstens 1 → Tabelle 3 Zeile 2 → "_s + bPbP);
+              u"V = 300 L: über 200; PS = 1 bar: über 0,5 und höchstens 1 → Tabelle 3 Zeile 2 → "_s + bPbP);
         zeile("T1 D PS=1.5", 1, 1.5, 300,
-              u"V = 300 L: über 1; PS = 1.5 bar: über 1 und höchstens 1000; PS·V = 450 bar·L: über 200 und "
+              u"V = 300 L: über 1; PS = 1,5 bar: über 1 und höchstens 1000; PS·V = 450 bar·L: über 200 und "
               u"höchstens 1000 → Tabelle 3 Zeile 4 → "_s +
                   zuesBP);
         zeile("T1 D P=201", 1, 67, 3,
@@ -418,7 +418,7 @@ private slots:
 
         // Table 2 (BetrSichV table 4).
         zeile("T2 A", 2, 10, 20,
-              u"V = 20 L: über 1 und höchstens 200; PS = 10 bar: über 0.5; PS·V = 200 bar·L: über 50 und "
+              u"V = 20 L: über 1 und höchstens 200; PS = 10 bar: über 0,5; PS·V = 200 bar·L: über 50 und "
               u"höchstens 200 → Tabelle 4 Zeile 1 → "_s +
                   bPbP);
         zeile(
@@ -426,10 +426,10 @@ private slots:
             u"V = 3 L: über 1; PS = 67 bar: über 1; PS·V = 201 bar·L: über 200 und höchstens 1000 → Tabelle 4 Zeile 3 → "_s +
                 zuesBP);
         zeile("T2 B PS=1", 2, 1, 300,
-              u"V = 300 L: über 200; PS = 1 bar: über 0.5 und höchstens 1 → Tabelle 4 Zeile 2 → "_s + bPbP);
+              u"V = 300 L: über 200; PS = 1 bar: über 0,5 und höchstens 1 → Tabelle 4 Zeile 2 → "_s + bPbP);
         zeile(
             "T2 C PS=1.5", 2, 1.5, 300,
-            u"V = 300 L: über 1; PS = 1.5 bar: über 1; PS·V = 450 bar·L: über 200 und höchstens 1000 → Tabelle 4 Zeile 3 → "_s +
+            u"V = 300 L: über 1; PS = 1,5 bar: über 1; PS·V = 450 bar·L: über 200 und höchstens 1000 → Tabelle 4 Zeile 3 → "_s +
                 zuesBP);
         zeile("T2 D", 2, 1001, 1,
               u"V = 1 L: höchstens 1; PS = 1001 bar: über 1000 → Tabelle 4 Zeile 4 → "_s + zuesZues);
@@ -441,7 +441,7 @@ private slots:
 
         // Table 3 (BetrSichV table 5).
         zeile("T3 A PS=10", 3, 10, 30,
-              u"PS = 10 bar: über 0.5 und höchstens 10; PS·V = 300 bar·L: über 200 → Tabelle 5 Zeile 1 → "_s +
+              u"PS = 10 bar: über 0,5 und höchstens 10; PS·V = 300 bar·L: über 200 → Tabelle 5 Zeile 1 → "_s +
                   bPbP);
         zeile(
             "T3 E PS=11", 3, 11, 30,
@@ -468,11 +468,11 @@ private slots:
         // Table 4 (BetrSichV table 6), whose row 2 the directive's category I of small vessels meets.
         zeile(
             "T4 A P=1000", 4, 2000, 0.5,
-            u"V = 0.5 L: höchstens 1; PS = 2000 bar: über 1000; PS·V = 1000 bar·L: höchstens 1000 → Tabelle 6 Zeile 1 → "_s +
+            u"V = 0,5 L: höchstens 1; PS = 2000 bar: über 1000; PS·V = 1000 bar·L: höchstens 1000 → Tabelle 6 Zeile 1 → "_s +
                 bPbP);
         zeile(
             "T4 gap P=1001", 4, 2002, 0.5,
-            u"V = 0.5 L: höchstens 10; PS = 2002 bar: über 1000; PS·V = 1001 bar·L: über 1000 und höchstens "
+            u"V = 0,5 L: höchstens 10; PS = 2002 bar: über 1000; PS·V = 1001 bar·L: über 1000 und höchstens "
             u"10000 → Tabelle 6 Zeile 2 → "_s +
                 zuesBP);
         zeile("T4 C P=10010", 4, 1001, 10,
@@ -488,28 +488,28 @@ private slots:
         // Table 5 (BetrSichV table 2).
         zeile(
             "T5 A", 5, 0.75, 2.5,
-            u"V = 2.5 L: über 2; PS = 0.75 bar: über 0.5 und höchstens 32; PS·V = 1.875 bar·L: höchstens 200 → Tabelle 2 Zeile 1 → "_s +
+            u"V = 2,5 L: über 2; PS = 0,75 bar: über 0,5 und höchstens 32; PS·V = 1,875 bar·L: höchstens 200 → Tabelle 2 Zeile 1 → "_s +
                 bPbP);
         zeile(
             "T5 A P=200", 5, 10, 20,
-            u"V = 20 L: über 2; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 200 bar·L: höchstens 200 → Tabelle 2 Zeile 1 → "_s +
+            u"V = 20 L: über 2; PS = 10 bar: über 0,5 und höchstens 32; PS·V = 200 bar·L: höchstens 200 → Tabelle 2 Zeile 1 → "_s +
                 bPbP);
         zeile("T5 B P=300", 5, 10, 30,
-              u"V = 30 L: höchstens 1000; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 300 bar·L: über 200 "
+              u"V = 30 L: höchstens 1000; PS = 10 bar: über 0,5 und höchstens 32; PS·V = 300 bar·L: über 200 "
               u"und "
               u"höchstens 1000 → Tabelle 2 Zeile 2 → "_s +
                   zuesBP);
         zeile("T5 B P=1000", 5, 10, 100,
-              u"V = 100 L: höchstens 1000; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 1000 bar·L: über "
+              u"V = 100 L: höchstens 1000; PS = 10 bar: über 0,5 und höchstens 32; PS·V = 1000 bar·L: über "
               u"200 und "
               u"höchstens 1000 → Tabelle 2 Zeile 2 → "_s +
                   zuesBP);
         zeile(
             "T5 D P=1500", 5, 10, 150,
-            u"V = 150 L: höchstens 1000; PS = 10 bar: über 0.5 und höchstens 32; PS·V = 1500 bar·L: über 1000 → Tabelle 2 Zeile 4 → "_s +
+            u"V = 150 L: höchstens 1000; PS = 10 bar: über 0,5 und höchstens 32; PS·V = 1500 bar·L: über 1000 → Tabelle 2 Zeile 4 → "_s +
                 zuesZues);
         zeile("T5 C", 5, 2, 1001,
-              u"V = 1001 L: über 1000; PS = 2 bar: über 0.5 und höchstens 32 → Tabelle 2 Zeile 3 → "_s +
+              u"V = 1001 L: über 1000; PS = 2 bar: über 0,5 und höchstens 32 → Tabelle 2 Zeile 3 → "_s +
                   zuesZues);
         zeile("T5 E", 5, 33, 3, u"V = 3 L: über 2; PS = 33 bar: über 32 → Tabelle 2 Zeile 5 → "_s + zuesZues);
         zeile("T5 V=2", 5, 0.75, 2, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
@@ -517,31 +517,31 @@ private slots:
         // Piping for gases (BetrSichV tables 8 and 9) and liquids (10 and 11), by danger characteristic.
         zeile(
             "gas 0 P=260", 6, 10, 26,
-            u"DN = 26: über 25; PS = 10 bar: über 0.5; PS·DN = 260 bar·mm: höchstens 2000 → Tabelle 8 Zeile 1 → "_s +
+            u"DN = 26: über 25; PS = 10 bar: über 0,5; PS·DN = 260 bar·mm: höchstens 2000 → Tabelle 8 Zeile 1 → "_s +
                 bPbP);
         zeile(
             "gas 0 P=2400", 6, 30, 80,
-            u"DN = 80: über 25; PS = 30 bar: über 0.5; PS·DN = 2400 bar·mm: über 2000 → Tabelle 8 Zeile 2 → "_s +
+            u"DN = 80: über 25; PS = 30 bar: über 0,5; PS·DN = 2400 bar·mm: über 2000 → Tabelle 8 Zeile 2 → "_s +
                 zuesZues);
         zeile(
             "gas 1 P=1500", 7, 30, 50,
-            u"DN = 50: über 32; PS = 30 bar: über 0.5; PS·DN = 1500 bar·mm: über 1000 und höchstens 2000 → Tabelle 9 Zeile 1 → "_s +
+            u"DN = 50: über 32; PS = 30 bar: über 0,5; PS·DN = 1500 bar·mm: über 1000 und höchstens 2000 → Tabelle 9 Zeile 1 → "_s +
                 bPbP,
             1);
         zeile("gas 1 P=1000", 7, 20, 50, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 1);
         zeile(
             "gas 1 P=2500", 7, 50, 50,
-            u"DN = 50: über 32; PS = 50 bar: über 0.5; PS·DN = 2500 bar·mm: über 2000 → Tabelle 9 Zeile 2 → "_s +
+            u"DN = 50: über 32; PS = 50 bar: über 0,5; PS·DN = 2500 bar·mm: über 2000 → Tabelle 9 Zeile 2 → "_s +
                 zuesZues,
             1);
         zeile("gas 2 DN=26", 6, 1, 26,
-              u"DN = 26: über 25; PS = 1 bar: über 0.5 → Satz unter Tabelle 8 → "_s + zuesZues +
+              u"DN = 26: über 25; PS = 1 bar: über 0,5 → Satz unter Tabelle 8 → "_s + zuesZues +
                   u" (Kategorie I)"_s,
               2);
         zeile("gas 2 DN=25", 6, 1, 25, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine, 2);
         zeile(
             "liquid 0 P=3000", 8, 100, 30,
-            u"DN = 30: über 25; PS = 100 bar: über 0.5; PS·DN = 3000 bar·mm: über 2000 → Tabelle 10 Zeile 1 → "_s +
+            u"DN = 30: über 25; PS = 100 bar: über 0,5; PS·DN = 3000 bar·mm: über 2000 → Tabelle 10 Zeile 1 → "_s +
                 zuesZues);
         zeile("liquid 0 P=2000", 8, 20, 100, u"Art. 4 Abs. 3, keine Kategorie der DGRL → "_s + keine);
         zeile(
@@ -835,9 +835,9 @@ private slots:
         calculationResult(st);
         const QStringList liste = st.begruendung.texte(0, false);
         QCOMPARE(liste.size(), 2);
-        QCOMPARE(liste.at(1), u"PS = 0.5 bar: höchstens 0.5 → außerhalb des Anwendungsbereichs (die "
-                              u"Richtlinie gilt erst über 0.5 "
-                              u"bar)"_s);
+        // In German with the decimal comma.
+        QCOMPARE(liste.at(1), u"PS = 0,5 bar: höchstens 0,5 → außerhalb des Anwendungsbereichs (die "
+                              u"Richtlinie gilt erst über 0,5 bar)"_s);
     }
 };
 

@@ -45,17 +45,17 @@ private slots:
               u"--state: „fest“ ist keiner der Werte gas, liquid"_s,
               u"column 'state': 'fest' is not one of gas, liquid"_s,
               u"Spalte „state“: „fest“ ist keiner der Werte gas, liquid"_s);
-        zeile("not a month", Meldung(Code::keinMonat, {u"due-plant"_s, u"April 2031"_s, formen}),
-              u"--due-plant: 'April 2031' is not a month (accepted: YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or "
-              u"DD.MM.YYYY)"_s,
-              u"--due-plant: „April 2031“ ist kein Monat (möglich: YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or "
-              u"DD.MM.YYYY)"_s,
-              u"column 'due-plant': 'April 2031' is not a month (accepted: YYYY-MM, MM/YYYY, MM.YYYY, "
-              u"YYYY-MM-DD "
-              u"or DD.MM.YYYY)"_s,
-              u"Spalte „due-plant“: „April 2031“ ist kein Monat (möglich: YYYY-MM, MM/YYYY, MM.YYYY, "
-              u"YYYY-MM-DD "
-              u"or DD.MM.YYYY)"_s);
+        zeile(
+            "not a month", Meldung(Code::keinMonat, {u"due-plant"_s, u"April 2031"_s, formen}),
+            u"--due-plant: 'April 2031' is not a month (accepted: YYYY-MM, MM/YYYY, MM.YYYY, YYYY-MM-DD or "
+            u"DD.MM.YYYY)"_s,
+            u"--due-plant: „April 2031“ ist kein Monat (möglich: JJJJ-MM, MM/JJJJ, MM.JJJJ, JJJJ-MM-TT oder "
+            u"TT.MM.JJJJ)"_s,
+            u"column 'due-plant': 'April 2031' is not a month (accepted: YYYY-MM, MM/YYYY, MM.YYYY, "
+            u"YYYY-MM-DD "
+            u"or DD.MM.YYYY)"_s,
+            u"Spalte „due-plant“: „April 2031“ ist kein Monat (möglich: JJJJ-MM, MM/JJJJ, MM.JJJJ, "
+            u"JJJJ-MM-TT oder TT.MM.JJJJ)"_s);
         zeile(
             "not a month, the calculation's date",
             Meldung(Code::keinMonatKurz, {u"due-internal"_s, u"13/2024"_s, formen}),
@@ -85,19 +85,17 @@ private slots:
         zeile(
             "not an operating pressure", Meldung(Code::keinBetriebsdruck, {u"pb"_s, u"-1"_s}),
             u"--pb: P_B '-1' is not a permissible operating pressure in bar (a number above 0 and at most "
-            u"PS; "
-            u"digits, one decimal point or comma, at most two decimals, no sign)"_s,
-            u"--pb: P_B '-1' is not a permissible operating pressure in bar (a number above 0 and at most "
-            u"PS; "
-            u"digits, one decimal point or comma, at most two decimals, no sign)"_s,
+            u"PS; digits, one decimal point or comma, at most two decimals, no sign)"_s,
+            u"--pb: P_B „-1“ ist kein zulässiger Betriebsdruck in bar (eine Zahl über 0 und höchstens PS; "
+            u"Ziffern, ein Dezimalkomma oder -punkt, höchstens zwei Nachkommastellen, kein Vorzeichen)"_s,
             u"column 'pb': P_B '-1' is not a permissible operating pressure in bar (a number above 0 and at "
             u"most PS; digits, one decimal point or comma, at most two decimals, no sign)"_s,
-            u"column 'pb': P_B '-1' is not a permissible operating pressure in bar (a number above 0 and at "
-            u"most PS; digits, one decimal point or comma, at most two decimals, no sign)"_s);
+            u"Spalte „pb“: P_B „-1“ ist kein zulässiger Betriebsdruck in bar (eine Zahl über 0 und höchstens "
+            u"PS; Ziffern, ein Dezimalkomma oder -punkt, höchstens zwei Nachkommastellen, kein Vorzeichen)"_s);
         zeile("not a temperature", Meldung(Code::keineTemperatur, {u"ts"_s, u"warm"_s}),
-              u"--ts: 'warm' is not a temperature in °C"_s, u"--ts: 'warm' is not a temperature in °C"_s,
+              u"--ts: 'warm' is not a temperature in °C"_s, u"--ts: „warm“ ist keine Temperatur in °C"_s,
               u"column 'ts': 'warm' is not a temperature in °C"_s,
-              u"column 'ts': 'warm' is not a temperature in °C"_s);
+              u"Spalte „ts“: „warm“ ist keine Temperatur in °C"_s);
         zeile(
             "not an interval in months", Meldung(Code::keineFrist, {u"interval-plant"_s, u"zwei"_s}),
             u"--interval-plant: 'zwei' is not an interval in months (a whole number of at least 1)"_s,
@@ -121,9 +119,11 @@ private slots:
               u"Die Eingabe der Abmessungen verlangt für dieses Druckgerät V: Spalte „volume“ ausfüllen"_s);
         zeile("P_B above PS", Meldung(Code::pbAbgelehnt, {u"pb"_s, u"12"_s, u"10"_s}),
               u"--pb: P_B 12 bar is refused for PS 10 bar: P_B must be above 0 and at most PS"_s,
-              u"--pb: P_B 12 bar is refused for PS 10 bar: P_B must be above 0 and at most PS"_s,
+              u"--pb: P_B 12 bar wird für PS 10 bar nicht angenommen: P_B muss größer als 0 und höchstens "
+              u"gleich PS sein"_s,
               u"column 'pb': P_B 12 bar is refused for PS 10 bar: P_B must be above 0 and at most PS"_s,
-              u"column 'pb': P_B 12 bar is refused for PS 10 bar: P_B must be above 0 and at most PS"_s);
+              u"Spalte „pb“: P_B 12 bar wird für PS 10 bar nicht angenommen: P_B muss größer als 0 und "
+              u"höchstens gleich PS sein"_s);
         ueberall("sizes refused", Meldung(Code::abmessungenAbgelehnt, {u"99999"_s, u"DN"_s, u"99999"_s}),
                  u"the sizing screen does not accept PS '99999' and DN '99999'"_s,
                  u"Die Eingabe der Abmessungen nimmt PS „99999“ und DN „99999“ nicht an"_s);
@@ -162,20 +162,21 @@ private slots:
               u"Spalte „sub“ x: das besondere Druckgerät 7.14 hat die Unterpunkte a, b, c"_s);
         zeile("no such fluid", Meldung(Code::fluidUnbekannt, {u"fluid"_s, u"unobtainium"_s}),
               u"--fluid: no fluid of the list matches 'unobtainium' (see kesvano-cli fluid)"_s,
-              u"--fluid: no fluid of the list matches 'unobtainium' (see kesvano-cli fluid)"_s,
+              u"--fluid: kein Fluid der Liste passt zu „unobtainium“ (siehe kesvano-cli fluid)"_s,
               u"column 'fluid': no fluid of the list matches 'unobtainium' (see kesvano-cli fluid)"_s,
-              u"column 'fluid': no fluid of the list matches 'unobtainium' (see kesvano-cli fluid)"_s);
+              u"Spalte „fluid“: kein Fluid der Liste passt zu „unobtainium“ (siehe kesvano-cli fluid)"_s);
         zeile("fluid ambiguous",
               Meldung(Code::fluidMehrdeutig, {u"fluid"_s, u"butan"_s, u"2"_s, u"n-butan, isobutan"_s}),
               u"--fluid: 'butan' matches 2 fluids: n-butan, isobutan"_s,
-              u"--fluid: 'butan' matches 2 fluids: n-butan, isobutan"_s,
+              u"--fluid: „butan“ passt zu 2 Fluiden: n-butan, isobutan"_s,
               u"column 'fluid': 'butan' matches 2 fluids: n-butan, isobutan"_s,
-              u"column 'fluid': 'butan' matches 2 fluids: n-butan, isobutan"_s);
+              u"Spalte „fluid“: „butan“ passt zu 2 Fluiden: n-butan, isobutan"_s);
         ueberall("no result", Meldung(Code::keinErgebnis), u"the questionnaire did not reach a result"_s,
                  u"der Fragebogen kam zu keinem Ergebnis"_s);
 
         // The examination planner.
         const QString tabelle2 = u"BetrSichV Annex 2 Section 4 Table 2"_s;
+        const QString tabelle2De = u"BetrSichV Anhang 2 Abschnitt 4 Tabelle 2"_s;
         zeile("interval below one", Meldung(Code::fristUnterEins, {u"interval-plant"_s, u"0"_s}),
               u"--interval-plant: 0 months is not an interval (at least 1)"_s,
               u"--interval-plant: 0 Monate sind keine Frist (mindestens 1)"_s,
@@ -196,45 +197,37 @@ private slots:
               u"(BetrSichV "
               u"Annex 2 Section 4 Table 2); die Gefährdungsbeurteilung darf sie nur verkürzen"_s);
         zeile("interval too long also on its condition",
-              Meldung(Code::fristZuLang, {u"interval-internal"_s, u"180"_s, u"60"_s, tabelle2, u"120"_s}),
+              Meldung(Code::fristZuLang,
+                      {u"interval-internal"_s, u"180"_s, u"60"_s, tabelle2, u"120"_s, tabelle2De}),
               u"--interval-internal: 180 months is longer than the maximum of 60 months (BetrSichV Annex 2 "
-              u"Section "
-              u"4 Table 2) and than the 120 months allowed on its condition; the risk assessment may only "
-              u"shorten "
-              u"it"_s,
-              u"--interval-internal: 180 months is longer than the maximum of 60 months (BetrSichV Annex 2 "
-              u"Section "
-              u"4 Table 2) and than the 120 months allowed on its condition; the risk assessment may only "
-              u"shorten "
-              u"it"_s,
-              u"column 'interval-internal': 180 months is longer than the maximum of 60 months (BetrSichV "
-              u"Annex 2 "
               u"Section 4 Table 2) and than the 120 months allowed on its condition; the risk assessment may "
-              u"only "
-              u"shorten it"_s,
+              u"only shorten it"_s,
+              u"--interval-internal: 180 Monate sind länger als die Höchstfrist von 60 Monaten (BetrSichV "
+              u"Anhang 2 Abschnitt 4 Tabelle 2) und als die 120 Monate, die ihre Bedingung erlaubt; die "
+              u"Gefährdungsbeurteilung darf sie nur verkürzen"_s,
               u"column 'interval-internal': 180 months is longer than the maximum of 60 months (BetrSichV "
-              u"Annex 2 "
-              u"Section 4 Table 2) and than the 120 months allowed on its condition; the risk assessment may "
-              u"only "
-              u"shorten it"_s);
+              u"Annex 2 Section 4 Table 2) and than the 120 months allowed on its condition; the risk "
+              u"assessment may only shorten it"_s,
+              u"Spalte „interval-internal“: 180 Monate sind länger als die Höchstfrist von 60 Monaten "
+              u"(BetrSichV Anhang 2 Abschnitt 4 Tabelle 2) und als die 120 Monate, die ihre Bedingung "
+              u"erlaubt; die Gefährdungsbeurteilung darf sie nur verkürzen"_s);
         zeile(
             "interval only after the first examination",
             Meldung(Code::fristNachErster,
-                    {u"interval-internal"_s, u"120"_s, u"60"_s, tabelle2, u"due-internal"_s}),
+                    {u"interval-internal"_s, u"120"_s, u"60"_s, tabelle2, u"due-internal"_s, tabelle2De}),
             u"--interval-internal: 120 months applies only after the first recurring examination, due at "
-            u"most "
-            u"60 months after the commissioning (BetrSichV Annex 2 Section 4 Table 2): give --due-internal"_s,
-            u"--interval-internal: 120 months applies only after the first recurring examination, due at "
-            u"most "
-            u"60 months after the commissioning (BetrSichV Annex 2 Section 4 Table 2): give --due-internal"_s,
+            u"most 60 months after the commissioning (BetrSichV Annex 2 Section 4 Table 2): give "
+            u"--due-internal"_s,
+            u"--interval-internal: 120 Monate gelten erst nach der ersten wiederkehrenden Prüfung, die "
+            u"höchstens 60 Monate nach der Inbetriebnahme fällig ist (BetrSichV Anhang 2 Abschnitt 4 "
+            u"Tabelle 2): --due-internal angeben"_s,
             u"column 'interval-internal': 120 months applies only after the first recurring examination, due "
-            u"at "
-            u"most 60 months after the commissioning (BetrSichV Annex 2 Section 4 Table 2): fill in column "
+            u"at most 60 months after the commissioning (BetrSichV Annex 2 Section 4 Table 2): fill in "
+            u"column "
             u"'due-internal'"_s,
-            u"column 'interval-internal': 120 months applies only after the first recurring examination, due "
-            u"at "
-            u"most 60 months after the commissioning (BetrSichV Annex 2 Section 4 Table 2): fill in column "
-            u"'due-internal'"_s);
+            u"Spalte „interval-internal“: 120 Monate gelten erst nach der ersten wiederkehrenden Prüfung, "
+            u"die höchstens 60 Monate nach der Inbetriebnahme fällig ist (BetrSichV Anhang 2 Abschnitt 4 "
+            u"Tabelle 2): Spalte „due-internal“ ausfüllen"_s);
         zeile("performed without due month",
               Meldung(Code::erledigtOhneFaellig, {u"done-plant"_s, u"due-plant"_s}),
               u"--done-plant without --due-plant: give --due-plant, the month that examination was due (the "
@@ -248,20 +241,17 @@ private slots:
               u"Spalte „done-plant“ ohne Spalte „due-plant“: in „due-plant“ den Monat angeben, in dem diese "
               u"Prüfung fällig war (die nächste Frist zählt von ihm an)"_s);
         const QString punkt = u"BetrSichV Annex 2 Section 4, Table 12, item 7.14 c)"_s;
+        const QString punktDe = u"BetrSichV Anhang 2 Abschnitt 4, Tabelle 12, Nr. 7.14 c)"_s;
         zeile("heated decides the examiner",
-              Meldung(Code::beheiztFuerZues, {u"heated"_s, u"yes|no"_s, punkt}),
+              Meldung(Code::beheiztFuerZues, {u"heated"_s, u"yes|no"_s, punkt, punktDe}),
               u"the external examination of this equipment is done by a ZÜS when it is heated (BetrSichV "
-              u"Annex 2 "
-              u"Section 4, Table 12, item 7.14 c)): give --heated yes|no"_s,
+              u"Annex 2 Section 4, Table 12, item 7.14 c)): give --heated yes|no"_s,
+              u"Die äußere Prüfung dieses Druckgeräts macht die ZÜS, wenn es beheizt ist (BetrSichV Anhang 2 "
+              u"Abschnitt 4, Tabelle 12, Nr. 7.14 c)): --heated yes|no angeben"_s,
               u"the external examination of this equipment is done by a ZÜS when it is heated (BetrSichV "
-              u"Annex 2 "
-              u"Section 4, Table 12, item 7.14 c)): give --heated yes|no"_s,
-              u"the external examination of this equipment is done by a ZÜS when it is heated (BetrSichV "
-              u"Annex 2 "
-              u"Section 4, Table 12, item 7.14 c)): fill in column 'heated' (yes|no)"_s,
-              u"the external examination of this equipment is done by a ZÜS when it is heated (BetrSichV "
-              u"Annex 2 "
-              u"Section 4, Table 12, item 7.14 c)): fill in column 'heated' (yes|no)"_s);
+              u"Annex 2 Section 4, Table 12, item 7.14 c)): fill in column 'heated' (yes|no)"_s,
+              u"Die äußere Prüfung dieses Druckgeräts macht die ZÜS, wenn es beheizt ist (BetrSichV Anhang 2 "
+              u"Abschnitt 4, Tabelle 12, Nr. 7.14 c)): Spalte „heated“ ausfüllen (yes|no)"_s);
         zeile("only heated ones",
               Meldung(Code::beheiztNurBeheizt, {u"heated"_s, u"yes|no"_s, u"nur bei beheizten Behältern"_s}),
               u"the external examination of this equipment is required only for heated ones (remark 'nur bei "
@@ -320,22 +310,24 @@ private slots:
             u"columns Kesvano does not use, kept as they are: 'Standort', 'Baujahr'"_s,
             u"Spalten, die Kesvano nicht auswertet (sie bleiben, wie sie sind): „Standort“, „Baujahr“"_s);
 
-        // Editing a register: English only so far.
+        // Editing a register.
         ueberall("line not readable", Meldung(Code::zeileUnlesbar), u"the line cannot be read"_s,
-                 u"the line cannot be read"_s);
-        ueberall("no id", Meldung(Code::idFehlt), u"give the item an id"_s, u"give the item an id"_s);
+                 u"die Zeile kann nicht gelesen werden"_s);
+        ueberall("no id", Meldung(Code::idFehlt), u"give the item an id"_s,
+                 u"dem Posten eine Kennung (id) geben"_s);
         ueberall("header not readable", Meldung(Code::kopfUnlesbar),
-                 u"the register's header cannot be read"_s, u"the register's header cannot be read"_s);
+                 u"the register's header cannot be read"_s,
+                 u"die Kopfzeile des Registers kann nicht gelesen werden"_s);
         ueberall("id taken", Meldung(Code::idVergeben, {u"B-101"_s, u"2"_s}),
-                 u"the id 'B-101' is already on line 2"_s, u"the id 'B-101' is already on line 2"_s);
+                 u"the id 'B-101' is already on line 2"_s, u"die Kennung „B-101“ steht schon in Zeile 2"_s);
         ueberall("not the calculation's result", Meldung(Code::nichtDasErgebnis),
                  u"the line would not give the calculation's result"_s,
-                 u"the line would not give the calculation's result"_s);
+                 u"die Zeile ergäbe nicht das Ergebnis der Kalkulation"_s);
         ueberall("line not the calculation's result", Meldung(Code::zeileNichtDasErgebnis, {u"4"_s}),
                  u"line 4 would not give the calculation's result"_s,
-                 u"line 4 would not give the calculation's result"_s);
+                 u"Zeile 4 ergäbe nicht das Ergebnis der Kalkulation"_s);
         ueberall("no such line", Meldung(Code::keineSolcheZeile), u"there is no such line"_s,
-                 u"there is no such line"_s);
+                 u"diese Zeile gibt es nicht"_s);
         ueberall("no examination of the kind",
                  Meldung(Code::keinePruefungDieserArt, {u"internal"_s, u"external, strength"_s}),
                  u"the item has no recurring internal examination (it has: external, strength)"_s,

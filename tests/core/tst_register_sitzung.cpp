@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(lies(pfad), kBeideErfasst);
     }
 
-    // A save says so, in the texts' language.
+    // The status line says the last action in the texts' language: an edit, a save, and what undo and
+    // redo did.
     void statusNachDemSpeichern() {
         QTemporaryDir ordner;
         const QString pfad = schreibe(ordner, u"register.csv"_s, kRegister);
@@ -127,8 +128,15 @@ private slots:
         QVERIFY(g.sitzung.pruefungErfassen({1}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10).isEmpty());
         QCOMPARE(g.sitzung.undoStack()->undoText(), u"examination recorded B-2"_s);
         QCOMPARE(g.sitzung.speichern().hindernis, Hindernis::keins);
-        QCOMPARE(status, QStringList{u"Saved: "_s + QDir::toNativeSeparators(pfad)});
+        QCOMPARE(status, (QStringList{u"Examination recorded B-2 (not saved yet)."_s,
+                                      u"Saved: "_s + QDir::toNativeSeparators(pfad)}));
         QCOMPARE(sauber, (QList<bool>{false, true}));
+        status.clear();
+        g.sitzung.undoStack()->undo();
+        QCOMPARE(status, QStringList{u"Undone: examination recorded B-2."_s});
+        g.sitzung.undoStack()->redo();
+        QCOMPARE(status, (QStringList{u"Undone: examination recorded B-2."_s,
+                                      u"Redone: examination recorded B-2 (not saved yet)."_s}));
     }
 
     // Dates edited in the dialog's terms: a line that would no longer plan is refused unchanged.
@@ -364,8 +372,12 @@ private slots:
                                 "K\xFChler;vessel;gas;1;1;no;10;50;none\r\n"));
         QVERIFY(ansi.fehler.isEmpty());
         QCOMPARE(ansi.zeilen.size(), 1);
-        QVERIFY2(ansi.sitzung.nichtBearbeitbar().startsWith(u"Die Datei kann nicht bearbeitet werden: "_s),
+        // It says why, and what to do.
+        QVERIFY2(ansi.sitzung.nichtBearbeitbar().startsWith(
+                     u"Das Register ist Windows-1252-Text (ANSI) und wird hier nur gelesen"_s),
                  qPrintable(ansi.sitzung.nichtBearbeitbar()));
+        QVERIFY(ansi.sitzung.nichtBearbeitbar().contains(u"„Als UTF-8 speichern unter …“"_s));
+        QVERIFY(ansi.sitzung.windows1252());
         QCOMPARE(ansi.sitzung.pruefungErfassen({0}, Pruefplan::Pruefung::aeussere, 2026 * 12 + 10),
                  ansi.sitzung.nichtBearbeitbar());
         QCOMPARE(ansi.sitzung.nichtBereit(), ansi.sitzung.nichtBearbeitbar());

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 
 #include "fluid/fluid_dialog.h"
+#include "fluid/fluid_einstufung.h"
 #include "fluid/fluid_liste.h"
 #include "questionnaire/auswahl_liste.h"
 #include "sizing/size_screen.h"
@@ -122,6 +124,57 @@ private slots:
             QVERIFY(!item);
         else
             QVERIFY2(item && item->text().startsWith(gewaehlt), qPrintable(item ? item->text() : QString()));
+    }
+
+    // Down in the search field moves into the list, onto the fluid chosen or the first one shown.
+    void runterInDieListe() {
+        FluidDialog d(1, FluidListen::mitgeliefert());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* suche = finde<QLineEdit>(&d, u"suche"_s);
+        auto* liste = finde<QListWidget>(&d, u"fluidListe"_s);
+        QVERIFY(suche && liste);
+        suche->setFocus();
+        QTest::keyClicks(suche, u"Wass"_s);
+        QVERIFY(!liste->currentItem());
+        QTest::keyClick(suche, Qt::Key_Down);
+        QVERIFY(liste->hasFocus());
+        QVERIFY(liste->currentItem());
+        QVERIFY(!liste->currentItem()->isHidden());
+        // Down again goes on in the list.
+        const int erste = liste->currentRow();
+        QTest::keyClick(liste, Qt::Key_Down);
+        QVERIFY(liste->currentRow() != erste);
+        QVERIFY(!liste->currentItem()->isHidden());
+    }
+
+    // The H-statements' texts wrap in a narrow dialog, the long H231 as well; the text ticks its box.
+    void hSaetzeUmbrechen_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+    }
+    void hSaetzeUmbrechen() {
+        QFETCH(int, sprache);
+        FluidDialog d(sprache, FluidListen::mitgeliefert());
+        d.hSatzModus({}, QString());
+        d.resize(360, 600);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        TestApp::verarbeiten();
+        auto* text = finde<QLabel>(&d, u"hText_H231"_s);
+        auto* kasten = finde<QCheckBox>(&d, u"h_H231"_s);
+        QVERIFY(text && kasten);
+        QCOMPARE(text->text(), FluidEinstufung::hinweisText(u"H231"_s).in(sprache));
+        QVERIFY(text->wordWrap());
+        // Within the dialog, and tall enough for all its lines.
+        QVERIFY(text->mapTo(&d, QPoint(text->width(), 0)).x() <= d.width());
+        QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                 qPrintable(u"%1 < %2"_s.arg(text->height()).arg(text->heightForWidth(text->width()))));
+        QVERIFY(text->heightForWidth(text->width()) > text->fontMetrics().height()); // it did wrap
+        QVERIFY(!kasten->isChecked());
+        QTest::mouseClick(text, Qt::LeftButton);
+        QVERIFY(kasten->isChecked());
     }
 
     void fluidAusHSaetzen() {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -278,7 +279,10 @@ private slots:
         geaendert.replace("liquid;2;2;16;1000;none;yes;2017-03;2026-12;24",
                           "liquid;2;2;25;1000;none;yes;2017-03;2026-12;24;2026-11");
         QCOMPARE(lies(pfad), geaendert);
+        // The status line says what undo did, not the save before it.
+        QVERIFY(finde<QLabel>(r, u"statusZeile"_s)->text().startsWith(u"Gespeichert: "_s));
         r->sitzung()->undoStack()->undo();
+        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(), u"Rückgängig gemacht: Angaben geändert W-1."_s);
         QVERIFY(r->speichern());
         QCOMPARE(lies(pfad), datei);
     }
@@ -333,6 +337,78 @@ private slots:
         QVERIFY(!ps->property("invalid").toBool());
     }
 
+    // "beheizt" in "Termine bearbeiten" is a choice in the window's language; the cell keeps the
+    // column's words (yes/no, or ja/nein where the register says so), and ja/nein are read as answers.
+    void beheiztIstEineWahl_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QByteArray>("zelle");
+        QTest::addColumn<int>("gezeigt");
+        QTest::addColumn<int>("gewaehlt");
+        QTest::addColumn<QByteArray>("geschrieben");
+        QTest::addColumn<QStringList>("eintraege");
+        const QStringList de{u"keine Angabe"_s, u"ja"_s, u"nein"_s};
+        const QStringList en{u"not stated"_s, u"yes"_s, u"no"_s};
+        QTest::newRow("ja to nein, German") << 0 << QByteArray("ja") << 1 << 2 << QByteArray("nein") << de;
+        QTest::newRow("yes to no, German") << 0 << QByteArray("yes") << 1 << 2 << QByteArray("no") << de;
+        QTest::newRow("NEIN kept, English") << 1 << QByteArray("NEIN") << 2 << 2 << QByteArray("NEIN") << en;
+        QTest::newRow("empty to yes, English") << 1 << QByteArray() << 0 << 1 << QByteArray("yes") << en;
+        QTest::newRow("no to yes, German") << 0 << QByteArray("no") << 2 << 1 << QByteArray("yes") << de;
+        // A cell the column refuses stays a choice of its own, so nothing is lost unasked.
+        QTest::newRow("refused cell kept, German")
+            << 0 << QByteArray("vielleicht") << 3 << 3 << QByteArray("vielleicht")
+            << de + QStringList{u"„vielleicht“ (so im Register)"_s};
+        QTest::newRow("refused cell to yes, English")
+            << 1 << QByteArray("maybe") << 3 << 1 << QByteArray("yes")
+            << en + QStringList{u"'maybe' (as in the register)"_s};
+    }
+    void beheiztIstEineWahl() {
+        QFETCH(int, sprache);
+        QFETCH(QByteArray, zelle);
+        QFETCH(int, gezeigt);
+        QFETCH(int, gewaehlt);
+        QFETCH(QByteArray, geschrieben);
+        QFETCH(QStringList, eintraege);
+        const QByteArray kopf =
+            "id;kind;state;group;betrsichv-group;ps;volume;special;heated;commissioned\r\n";
+        const QByteArray datei = kopf + "W-1;vessel;liquid;2;2;16;1000;none;" + zelle + ";2017-03\r\n";
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, u"register.csv"_s, datei);
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        // The line classifies: ja/nein are answers of the column as yes/no are (empty, it is asked;
+        // another word is refused).
+        QCOMPARE(r->modell()->posten().at(0).fehler.isEmpty(), gezeigt == 1 || gezeigt == 2);
+        r->tabelle()->selectRow(0);
+        r->termineFragen();
+        TestApp::verarbeiten();
+        auto* dialog = finde<QDialog>(r, u"termineBearbeitenDialog"_s);
+        QVERIFY(dialog);
+        auto* wahl = finde<QComboBox>(dialog, u"termin_heated"_s);
+        QVERIFY(wahl);
+        QStringList texte;
+        for (int i = 0; i < wahl->count(); ++i)
+            texte.append(wahl->itemText(i));
+        QCOMPARE(texte, eintraege);
+        QCOMPARE(wahl->currentIndex(), gezeigt);
+        wahl->setCurrentIndex(gewaehlt);
+        dialog->accept();
+        TestApp::verarbeiten();
+        if (gewaehlt == 3) {
+            // Kept as it is, it is still no answer: the dialog asks for one and changes nothing.
+            QVERIFY(dialog->isVisible());
+            QVERIFY(!r->sitzung()->geaendert());
+            return;
+        }
+        if (geschrieben != zelle) {
+            QVERIFY(r->speichern());
+            QCOMPARE(lies(pfad), kopf + "W-1;vessel;liquid;2;2;16;1000;none;" + geschrieben + ";2017-03\r\n");
+        } else {
+            QVERIFY(!r->sitzung()->geaendert());
+        }
+    }
+
     // Answers the line cannot take with its dates: the result screen says why, and the register
     // stays as it was.
     void angabenVerweigert() {
@@ -357,7 +433,7 @@ private slots:
         QCOMPARE(
             hinweis->text(),
             u"Die Registerzeile wurde nicht geändert: Spalte „interval-external“: 60 Monate sind länger als "
-            u"die Höchstfrist von 24 Monaten (BetrSichV Annex 2 Section 4 No. 5.8 Table 1 row 2); die "
+            u"die Höchstfrist von 24 Monaten (BetrSichV Anhang 2 Abschnitt 4 Nr. 5.8 Tabelle 1 Zeile 2); die "
             u"Gefährdungsbeurteilung darf sie nur verkürzen"_s);
         QVERIFY(!r->sitzung()->geaendert());
         QVERIFY(r->sitzung()->vorgabe()); // still editing: the dates can be shortened on the dates screen

@@ -39,6 +39,7 @@
 #include "results/result_screen.h"
 #include "test_support.h"
 #include "ui/navigator.h"
+#include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
 
@@ -175,8 +176,13 @@ private slots:
         QVERIFY(r);
         const QAbstractItemModel* m = r->tabelle()->model();
         QCOMPARE(m->headerData(RegisterModell::pb, Qt::Horizontal).toString(), u"P_B [bar]"_s);
+        // With the decimal mark of the window's language.
+        QCOMPARE(spalte(m, RegisterModell::pb), (QStringList{u"1,30"_s, QString()}));
+        QCOMPARE(spalte(m, RegisterModell::ps), (QStringList{u"10,00"_s, u"10,00"_s}));
+        QCOMPARE(spalte(m, RegisterModell::volumenDN), (QStringList{u"V 150,00"_s, u"V 150,00"_s}));
+        r->modell()->spracheSetzen(1);
         QCOMPARE(spalte(m, RegisterModell::pb), (QStringList{u"1.30"_s, QString()}));
-        QCOMPARE(spalte(m, RegisterModell::ps), (QStringList{u"10.00"_s, u"10.00"_s}));
+        QCOMPARE(spalte(m, RegisterModell::volumenDN), (QStringList{u"V 150.00"_s, u"V 150.00"_s}));
         const int pruefer =
             RegisterModell::spalte(Pruefplan::Pruefung::aeussere, RegisterModell::Teil::pruefer);
         QCOMPARE(m->index(0, pruefer).data(Qt::UserRole).toDouble(), 1.0);
@@ -587,32 +593,119 @@ private slots:
     }
 
     // A register that German Excel saved as "CSV (Trennzeichen-getrennt)" is read, and the window says
-    // how it was read.
+    // how it was read and why it is not edited: in the status line and on every control it greys.
+    // "Als UTF-8 speichern unter …" writes a copy with every character, which opens and can be edited.
+    void windows1252ImFenster_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("grund");
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("German") << 0 << u"excel.csv: 1 Zeile, ohne Fehler; gelesen als Windows-1252 (ANSI)"_s
+                                << u"Das Register ist Windows-1252-Text (ANSI) und wird hier nur gelesen"_s
+                                << u"Als UTF-8 speichern unter …"_s;
+        QTest::newRow("English") << 1 << u"excel.csv: 1 line, no errors; read as Windows-1252 (ANSI)"_s
+                                 << u"The register is Windows-1252 (ANSI) text and is only read here"_s
+                                 << u"Save as UTF-8 …"_s;
+    }
     void windows1252ImFenster() {
+        QFETCH(int, sprache);
+        QFETCH(QString, status);
+        QFETCH(QString, grund);
+        QFETCH(QString, knopf);
         TestApp t;
-        RegisterScreen* r =
-            geladen(t, schreibe(m_ordner, u"excel.csv"_s,
-                                "id;kind;state;group;betrsichv-group;unstable;ps;volume;special\r\n"
-                                "K\xFChler;vessel;gas;1;1;no;10;50;none\r\n"));
+        t.state.sprache = sprache;
+        const QString pfad = schreibe(m_ordner, u"excel.csv"_s,
+                                      "id;kind;state;group;betrsichv-group;unstable;ps;volume;special\r\n"
+                                      "K\xFChler;vessel;gas;1;1;no;10;50;none\r\n");
+        RegisterScreen* r = geladen(t, pfad);
         QVERIFY(r);
         QCOMPARE(r->modell()->index(0, RegisterModell::id).data().toString(), u"Kühler"_s);
-        QCOMPARE(finde<QLabel>(r, u"statusZeile"_s)->text(),
-                 u"excel.csv: 1 Zeile, ohne Fehler; gelesen als Windows-1252 (ANSI)"_s);
-        // Shown, but not edited: the status line says why, and the cell stays.
+        const QString zeile = finde<QLabel>(r, u"statusZeile"_s)->text();
+        QVERIFY2(zeile.startsWith(status + u" – "_s + grund), qPrintable(zeile));
+        for (const QString& name : {u"speichern"_s, u"erfassen"_s, u"termineBearbeiten"_s,
+                                    u"angabenBearbeiten"_s, u"bearbeiten"_s}) {
+            auto* a = finde<QAction>(r, name);
+            QVERIFY(a);
+            QVERIFY2(!a->isEnabled(), qPrintable(name));
+            QVERIFY2(a->toolTip().startsWith(grund), qPrintable(name + u": "_s + a->toolTip()));
+        }
+        auto* utf8 = finde<QAction>(r, u"alsUtf8Speichern"_s);
+        QVERIFY(utf8 && utf8->isVisible() && utf8->isEnabled());
+        QCOMPARE(utf8->text(), knopf);
+
+        const QString kopie = m_ordner.filePath(u"excel-utf8.csv"_s);
+        QVERIFY(r->alsUtf8Speichern(kopie));
+        QVERIFY(QTest::qWaitFor([r] { return !r->laedt(); }, 60000));
+        TestApp::verarbeiten();
+        QFile f(kopie);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBFid;kind;state;group;betrsichv-group;unstable;ps;volume;"
+                                         "special\r\nK\xC3\xBChler;vessel;gas;1;1;no;10;50;none\r\n"));
+        QCOMPARE(r->sitzung()->pfad(), kopie);
+        QVERIFY(r->sitzung()->nichtBearbeitbar().isEmpty());
+        QVERIFY(finde<QAction>(r, u"erfassen"_s)->isEnabled());
+        QVERIFY(!utf8->isVisible());
+        // The original is untouched.
+        QFile original(pfad);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QVERIFY(original.readAll().contains("K\xFChler"));
+    }
+
+    // A Windows-1252 register's own column is shown but not edited: the cell and the file stay.
+    void windows1252EigeneSpalte() {
+        TestApp t;
         const QByteArray mitOrt = "id;kind;state;group;betrsichv-group;unstable;ps;volume;special;Ort\r\n"
                                   "K\xFChler;vessel;gas;1;1;no;10;50;none;S\xFC"
                                   "d\r\n";
         const QString pfad = schreibe(m_ordner, u"excel-ort.csv"_s, mitOrt);
-        QCOMPARE(geladen(t, pfad), r);
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
         RegisterModell* m = r->modell();
         QCOMPARE(m->index(0, RegisterModell::anzahl).data().toString(), u"Süd"_s);
         QVERIFY(!m->setData(m->index(0, RegisterModell::anzahl), u"Nord"_s));
         QCOMPARE(m->index(0, RegisterModell::anzahl).data().toString(), u"Süd"_s);
-        QVERIFY(finde<QLabel>(r, u"statusZeile"_s)
-                    ->text()
-                    .startsWith(u"Die Datei kann nicht bearbeitet werden"_s));
         QVERIFY(!r->sitzung()->geaendert());
         QCOMPARE(lies(pfad), mitOrt);
+    }
+
+    // The close button of an item opened from the register says that it goes back to the register;
+    // without a register it ends the program and says so.
+    void schliessenNenntDasRegister_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("zurueck");
+        QTest::addColumn<QString>("beenden");
+        QTest::newRow("German") << 0 << u"Zurück zum Register"_s << u"Programm beenden"_s;
+        QTest::newRow("English") << 1 << u"back to the register"_s << u"exit program"_s;
+    }
+    void schliessenNenntDasRegister() {
+        QFETCH(int, sprache);
+        QFETCH(QString, zurueck);
+        QFETCH(QString, beenden);
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"schliessen.csv"_s, kRegister));
+        QVERIFY(r);
+        r->postenOeffnen(0);
+        TestApp::verarbeiten();
+        auto* x = finde<QToolButton>(t.top(), u"closeButton"_s);
+        QVERIFY(x);
+        QCOMPARE(x->accessibleName(), zurueck);
+        QCOMPARE(x->toolTip(), zurueck);
+        QVERIFY(r->angabenBearbeiten(0));
+        TestApp::verarbeiten();
+        auto* y = finde<QToolButton>(t.top(), u"schliessenButton"_s);
+        QVERIFY(y);
+        QCOMPARE(y->accessibleName(), zurueck);
+        QCOMPARE(y->toolTip(), zurueck);
+
+        TestApp ohne;
+        ohne.state.sprache = sprache;
+        QTest::mouseClick(finde<Ui::Flaeche>(ohne.top(), u"startButton"_s), Qt::LeftButton);
+        TestApp::verarbeiten();
+        auto* z = finde<QToolButton>(ohne.top(), u"schliessenButton"_s);
+        QVERIFY(z);
+        QCOMPARE(z->accessibleName(), beenden);
+        QCOMPARE(z->toolTip(), u"exit"_s);
     }
 
     // An item opened from the register is left back to the register by every road that would
@@ -873,6 +966,118 @@ private slots:
         QVERIFY(kalender.contains("DTSTART;VALUE=DATE:20300601"));
 
         QCOMPARE(t.desktop.geoeffnet, QStringList{pdf}); // the report is opened once written
+    }
+
+    // The exports follow the table: what the filter shows, in the order of its sort, each line with
+    // its own line number; they say how many of all they hold, and all items can still be chosen.
+    void exporteFolgenDerAnsicht_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("umfang");
+        QTest::addColumn<QString>("sortiert");
+        QTest::newRow("German") << 0 << u"2 von 4 Posten"_s
+                                << u"alle 4 Posten in der Sortierung der Tabelle"_s;
+        QTest::newRow("English") << 1 << u"2 of 4 items"_s << u"all 4 items in the table's order"_s;
+    }
+    void exporteFolgenDerAnsicht() {
+        QFETCH(int, sprache);
+        QFETCH(QString, umfang);
+        QFETCH(QString, sortiert);
+        // are overdue (their plant examinations were due in 2020 and 2021).
+        const QByteArray datei = "id,kind,state,group,betrsichv-group,unstable,ps,volume,special,due-plant,"
+                                 "done-plant\n"
+                                 "A-1,vessel,gas,1,1,no,10,50,none,2023-09,2023-09\n"
+                                 "A-2,vessel,gas,1,1,no,10,50,none,2020-01,\n"
+                                 "A-3,vessel,gas,1,1,no,10,50,none,2033-05,\n"
+                                 "A-4,vessel,gas,1,1,no,10,50,none,2021-03,\n";
+        TestApp t;
+        t.state.sprache = sprache;
+        RegisterScreen* r = geladen(t, schreibe(m_ordner, u"ansicht.csv"_s, datei));
+        QVERIFY(r);
+        finde<QComboBox>(r, u"filterWahl"_s)->setCurrentIndex(1); // overdue and due
+        r->tabelle()->sortByColumn(RegisterModell::id, Qt::DescendingOrder);
+        TestApp::verarbeiten();
+        QCOMPARE(r->gezeigteZeilen(), (QList<int>{3, 1}));
+
+        const QString csv = m_ordner.filePath(u"ansicht.csv.out"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::csv, csv));
+        QFile c(csv);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        const CsvDatei gelesen = leseCsv(c.readAll());
+        QCOMPARE(gelesen.datensaetze.size(), 3);
+        QCOMPARE(gelesen.datensaetze[1].felder.mid(0, 2), (QStringList{u"5"_s, u"A-4"_s}));
+        QCOMPARE(gelesen.datensaetze[2].felder.mid(0, 2), (QStringList{u"3"_s, u"A-2"_s}));
+        QVERIFY2(finde<QLabel>(r, u"statusZeile"_s)->text().endsWith(u"("_s + umfang + u")"_s),
+                 qPrintable(finde<QLabel>(r, u"statusZeile"_s)->text()));
+
+        const QString ics = m_ordner.filePath(u"ansicht.ics"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::ics, ics));
+        QFile k(ics);
+        QVERIFY(k.open(QIODevice::ReadOnly));
+        const QByteArray kalender = k.readAll();
+        QCOMPARE(kalender.count("BEGIN:VEVENT"), 2);
+        QVERIFY(kalender.contains("A-4"));
+        QVERIFY(kalender.contains("A-2"));
+        QVERIFY(!kalender.contains("A-1"));
+        QVERIFY(!kalender.contains("A-3"));
+
+        const QString pdf = m_ordner.filePath(u"ansicht.pdf"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::pdf, pdf));
+        if (!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+            QProcess pdftotext;
+            pdftotext.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            QVERIFY2(text.contains(umfang), qPrintable(text));
+            QVERIFY(text.indexOf(u"A-4"_s) >= 0 && text.indexOf(u"A-4"_s) < text.indexOf(u"A-2"_s));
+            QVERIFY(!text.contains(u"A-1"_s));
+            QVERIFY(!text.contains(u"A-3"_s));
+        }
+
+        // The export buttons ask: the part shown, or all items in file order.
+        QStringList gefragt;
+        r->frageSetzen([&](const QString& text, QMessageBox::StandardButtons knoepfe) {
+            gefragt.append(text);
+            return knoepfe & QMessageBox::No ? QMessageBox::No : QMessageBox::Cancel;
+        });
+        const QString json = m_ordner.filePath(u"alle.json"_s);
+        t.desktop.zuSpeichern = json;
+        finde<QAction>(r, u"exportJson"_s)->trigger();
+        QVERIFY(QTest::qWaitFor([r] { return !r->exportLaeuft(); }, 60000));
+        TestApp::verarbeiten();
+        QCOMPARE(gefragt.size(), 1);
+        QVERIFY2(gefragt.first().contains(umfang), qPrintable(gefragt.first()));
+        QFile j(json);
+        QVERIFY(j.open(QIODevice::ReadOnly));
+        const QJsonArray liste = QJsonDocument::fromJson(j.readAll()).array();
+        QCOMPARE(liste.size(), 4);
+        QCOMPARE(liste[0].toObject()[u"id"_s].toString(), u"A-1"_s);
+        QCOMPARE(liste[3].toObject()[u"id"_s].toString(), u"A-4"_s);
+
+        // What the search leaves is what is shown, too.
+        finde<QComboBox>(r, u"filterWahl"_s)->setCurrentIndex(0);
+        finde<QLineEdit>(r, u"suche"_s)->setText(u"A-3"_s);
+        QVERIFY(QTest::qWaitFor([r] { return r->gezeigteZeilen() == QList<int>{2}; }, 5000));
+        const QString nurA3 = m_ordner.filePath(u"a3.json"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::json, nurA3));
+        QFile a3(nurA3);
+        QVERIFY(a3.open(QIODevice::ReadOnly));
+        const QJsonArray eine = QJsonDocument::fromJson(a3.readAll()).array();
+        QCOMPARE(eine.size(), 1);
+        QCOMPARE(eine[0].toObject()[u"line"_s].toInt(), 4);
+
+        // Sorted only: every item, in the table's order.
+        finde<QLineEdit>(r, u"suche"_s)->clear();
+        QVERIFY(QTest::qWaitFor([r] { return r->gezeigteZeilen() == QList<int>{3, 2, 1, 0}; }, 5000));
+        const QString sortiertCsv = m_ordner.filePath(u"sortiert.csv"_s);
+        QVERIFY(exportiere(r, RegisterExport::Art::csv, sortiertCsv));
+        QFile so(sortiertCsv);
+        QVERIFY(so.open(QIODevice::ReadOnly));
+        const CsvDatei alleSortiert = leseCsv(so.readAll());
+        QCOMPARE(alleSortiert.datensaetze.size(), 5);
+        QCOMPARE(alleSortiert.datensaetze[1].felder.value(0), u"5"_s);
+        QCOMPARE(alleSortiert.datensaetze[4].felder.value(0), u"2"_s);
+        QVERIFY2(finde<QLabel>(r, u"statusZeile"_s)->text().endsWith(u"("_s + sortiert + u")"_s),
+                 qPrintable(finde<QLabel>(r, u"statusZeile"_s)->text()));
     }
 
     // A failed export writes nothing and says why, whatever the kind.

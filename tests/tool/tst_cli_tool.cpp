@@ -146,6 +146,13 @@ private slots:
             << QByteArray() << 2 << u"question 'physical state' is asked"_s << QString() << QStringList{};
         QTest::newRow("unknown option") << QStringList{u"classify"_s, u"--colour"_s, u"red"_s} << QByteArray()
                                         << 2 << u"unknown option --colour"_s << QString() << QStringList{};
+        // Last on the line, an unknown option is still named as unknown, not as lacking a value; a
+        // known one lacks its value.
+        QTest::newRow("unknown last option") << geraet + QStringList{u"--nochmal"_s} << QByteArray() << 2
+                                             << u"unknown option --nochmal"_s << QString() << QStringList{};
+        QTest::newRow("known last option without value")
+            << geraet + QStringList{u"--pdf"_s} << QByteArray() << 2 << u"--pdf needs a value"_s << QString()
+            << QStringList{};
         QTest::newRow("bad number") << QStringList{u"classify"_s, u"--ps"_s, u"1e5"_s} << QByteArray() << 2
                                     << u"--ps: '1e5' is not a number the sizing field accepts"_s << QString()
                                     << QStringList{};
