@@ -1,5 +1,5 @@
 // Bytes split at NUL into a command line of kesvano-cli: the first argument names the command
-// (classify, batch, record, volume, fluid), "kesvano" the window's own command line, "remind-days"
+// (classify, batch, record, assembly, volume, fluid), "kesvano" the window's own command line, "remind-days"
 // the value of --remind-days and "pdf-name" a report's file name; the rest are its arguments. For
 // every command: a help, a usage error or what was asked for, never two of them; an error is a text
 // to show; what was read lies within the ranges the command's help names; a result is an exit code 0
@@ -14,6 +14,7 @@
 #include "app/start_optionen.h"
 #include "cli/aufruf.h"
 #include "cli/batch_aufruf.h"
+#include "cli/baugruppe_aufruf.h"
 #include "cli/erfassen_aufruf.h"
 #include "cli/fluid_aufruf.h"
 #include "cli/volumen_aufruf.h"
@@ -101,6 +102,16 @@ void record(const QStringList& argumente) {
         const int faelligJahr = Pruefplan::jahrVon(*a.faellig);
         PRUEFE(faelligJahr >= 1900 && faelligJahr <= 9999);
     }
+}
+
+void assembly(const QStringList& argumente) {
+    const BaugruppeAufruf::Aufruf a = BaugruppeAufruf::lies(argumente);
+    if (endetMitHilfeOderFehler(a))
+        return;
+    PRUEFE(!a.registerPfad.isEmpty() && argumente.contains(a.registerPfad));
+    PRUEFE(a.format == u"text"_s || a.format == u"json"_s);
+    PRUEFE(!a.sprache || *a.sprache == 0 || *a.sprache == 1);
+    PRUEFE(!a.name || !a.name->trimmed().isEmpty());
 }
 
 void volume(const QStringList& argumente) {
@@ -206,6 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         batch(argumente);
     else if (befehl == u"record"_s)
         record(argumente);
+    else if (befehl == u"assembly"_s)
+        assembly(argumente);
     else if (befehl == u"volume"_s)
         volume(argumente);
     else if (befehl == u"fluid"_s)

@@ -4,12 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 #include "app/pruef_codes.h"
 #include "app/sprach_text.h"
 #include "planner/pruef_termin_eingaben.h"
 #include "reasoning/begruendung.h"
+
+namespace Ausruestung {
+struct Ergebnis;
+}
 
 // The program-wide record of one calculation in progress: settings, answers, sizing values,
 // results, notes, PDF header data, layout values and the current-language views of the question
@@ -97,6 +102,9 @@ struct CalculationState {
     // given with it, so that a register line written from the calculation names them
     QString fluidId;
     std::optional<double> fluidTs;
+    // A safety or pressure accessory of Directive 2014/68/EU classified on its own screen
+    // (classify/ausruestung.h): its result, which the result rows show; null for the other kinds
+    std::shared_ptr<const Ausruestung::Ergebnis> ausruestung;
 
     // Flow and PDF header
     bool neuStartGewuenscht = false;

@@ -307,10 +307,6 @@ Meldung setzeAngabe(GeraetAnfrage& a, AngabeArt art, const QString& name, QStrin
         return Meldung();
     }
     case AngabeArt::kind: {
-        if (const auto zubehoer = Ausruestung::artAusText(t)) {
-            a.art = *zubehoer;
-            return Meldung();
-        }
         const auto& namen = Geraeteart::namen();
         for (size_t i = 0; i < namen.size(); ++i)
             if (t.compare(namen[i], Qt::CaseInsensitive) == 0) {

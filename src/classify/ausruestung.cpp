@@ -1,8 +1,11 @@
 #include "classify/ausruestung.h"
 
+#include <QRegularExpression>
+
 #include "app/calculation_state.h"
 #include "app/number_format.h"
 #include "classify/klassifizierung.h"
+#include "questionnaire/question_catalogue.h"
 #include "reasoning/begruendung.h"
 
 using namespace Qt::StringLiterals;
@@ -17,17 +20,8 @@ bool istAusruestung(qint64 art) {
     return art == artSicherheit || art == artDruckhaltend;
 }
 
-std::optional<int> artAusText(QStringView text) {
-    const QString t = text.trimmed().toString().toLower();
-    if (t == u"safety-accessory"_s)
-        return artSicherheit;
-    if (t == u"pressure-accessory"_s)
-        return artDruckhaltend;
-    return std::nullopt;
-}
-
 QString artName(int art) {
-    return art == artSicherheit ? u"safety-accessory"_s : u"pressure-accessory"_s;
+    return Geraeteart::name(art);
 }
 
 SprachText bezeichnung(int art) {
@@ -83,7 +77,8 @@ SprachText hilfeText(int art) {
             u"c) der Fluidgruppe, für die sie bestimmt sind.\n"
             u"Zur Bestimmung der Kategorie ist die entsprechende Tabelle für Behälter oder Rohrleitungen "
             u"heranzuziehen. Werden sowohl das Volumen als auch die Nennweite als geeignet im Sinne von "
-            u"Buchstabe b angesehen, so ist das druckhaltende Ausrüstungsteil in die jeweils höhere "
+            u"Unterabsatz 1 Buchstabe b angesehen, so ist das druckhaltende Ausrüstungsteil in die jeweils "
+            u"höhere "
             u"Kategorie einzustufen."_s,
             u"[see Directive 2014/68/EU Article 2 point 5 and Annex II point 3]\n"
             u"'pressure accessories' means devices with an operational function and having "
@@ -94,8 +89,48 @@ SprachText hilfeText(int art) {
             u"(b) their volume V or their nominal size DN, as appropriate; and\n"
             u"(c) the group of fluids for which they are intended.\n"
             u"The appropriate table for vessels or piping is to be used to specify the category. Where both "
-            u"the volume and the nominal size are considered appropriate under point (b), the pressure "
+            u"the volume and the nominal size are considered appropriate under point (b) of the first "
+            u"subparagraph, the pressure "
             u"accessory shall be classified in the highest category."_s};
+}
+
+void frageEinsErgaenzen(KatalogFrage& frage) {
+    for (const int art : {artSicherheit, artDruckhaltend}) {
+        frage.deutsch.labels.append(bezeichnung(art).de);
+        frage.deutsch.kurz.append(kurzText(art).de);
+        frage.deutsch.lang.append(hilfeText(art).de);
+        frage.englisch.labels.append(bezeichnung(art).en);
+        frage.englisch.kurz.append(kurzText(art).en);
+        frage.englisch.lang.append(hilfeText(art).en);
+    }
+}
+
+std::optional<int> artVonOption(const QString& label) {
+    for (const int art : {artSicherheit, artDruckhaltend}) {
+        const SprachText b = bezeichnung(art);
+        if (label == b.de || label == b.en)
+            return art;
+    }
+    return std::nullopt;
+}
+
+QString zahl(double wert, qint64 sprache) {
+    QString text = formatFixed(wert, 2);
+    if (sprache == 0)
+        text.replace(u'.', u',');
+    return text;
+}
+
+QString groessenText(const GeraetAnfrage& a, qint64 sprache) {
+    if (a.art != artDruckhaltend)
+        return QString();
+    QStringList teile;
+    double wert = 0;
+    if (!a.volumenText.trimmed().isEmpty() && pruefeZahl(u"volume"_s, a.volumenText, &wert).isEmpty())
+        teile.append(u"V "_s + zahl(wert, sprache));
+    if (!a.dnText.trimmed().isEmpty() && pruefeZahl(u"dn"_s, a.dnText, &wert).isEmpty())
+        teile.append(u"DN "_s + zahl(wert, sprache));
+    return teile.join(u" / "_s);
 }
 
 std::optional<int> kategorieAusText(QStringView text) {
@@ -176,6 +211,16 @@ Tabelle tabelle(const GeraetAnfrage& a, bool rohr, const Pruefplan::Lauf& lauf, 
     (rohr ? e.dn : e.v) = k.st.volumenDN;
     e.zustand = k.st.item1Text.value(2);
     e.gruppe = k.st.item1Text.value(3);
+    if (k.st.datanote1.size() == 2) {
+        const QStringList de = k.st.datanote1.at(0).split(u'\n');
+        const QStringList en = k.st.datanote1.at(1).split(u'\n');
+        for (qsizetype i = 0; i < de.size() && de.size() == en.size(); ++i) {
+            const SprachText n{de.at(i), en.at(i)};
+            if (!n.de.startsWith(u"Das Druckgerät ist nicht überwachungsbedürftig"_s) &&
+                !e.notizen.contains(n))
+                e.notizen.append(n);
+        }
+    }
     return t;
 }
 
@@ -288,6 +333,7 @@ void druckhaltend(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf, Ergebnis&
 
 Ergebnis bewerte(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
     Ergebnis e;
+    e.anfrage = a;
     e.art = a.art.value_or(artSicherheit);
     if (e.art == artSicherheit)
         sicherheit(a, e);
@@ -309,7 +355,8 @@ Ergebnis bewerte(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
     return e;
 }
 
-QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, double schriftUeberschrift) {
+QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, double schriftUeberschrift,
+                           bool mitBetrSichV) {
     QList<AusgabeZeile> z;
     const auto t = [sprache](const QString& de, const QString& en) { return sprachText(sprache, de, en); };
     const auto zeile = [&](const QString& l, const QString& w, int staerke = AusgabeZeile::normal) {
@@ -321,16 +368,16 @@ QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, do
     zeile(t(u"Druckgeräteart"_s, u"classification of pressure device"_s), bezeichnung(e.art).in(sprache));
     const bool druckhaltend = e.art == artDruckhaltend;
     if (druckhaltend) {
-        zeile(t(u"max. Druck PS"_s, u"max. pressure PS "_s), formatFixed(e.ps, 2) + u" bar"_s);
+        zeile(t(u"max. Druck PS"_s, u"max. pressure PS "_s), zahl(e.ps, sprache) + u" bar"_s);
         zeile(t(u"Aggregatzustand"_s, u"physical state"_s), e.zustand.isEmpty() ? u"--"_s : e.zustand);
         zeile(t(u"Fluidgruppe DGRL"_s, u"fluid group acc. PED"_s), e.gruppe.isEmpty() ? u"--"_s : e.gruppe);
         if (e.nachV.angewandt)
-            zeile(t(u"nach V = "_s, u"by V = "_s) + formatFixed(e.v, 2) +
+            zeile(t(u"nach V = "_s, u"by V = "_s) + zahl(e.v, sprache) +
                       t(u" ltr. (Behälter, Tabelle "_s, u" ltr. (vessels, table "_s) +
                       QString::number(e.nachV.diagrammNr) + u")"_s,
                   kategorieText(e.nachV.kategorie).in(sprache));
         if (e.nachDN.angewandt)
-            zeile(t(u"nach DN = "_s, u"by DN = "_s) + formatFixed(e.dn, 2) +
+            zeile(t(u"nach DN = "_s, u"by DN = "_s) + zahl(e.dn, sprache) +
                       t(u" mm (Rohrleitungen, Tabelle "_s, u" mm (piping, table "_s) +
                       QString::number(e.nachDN.diagrammNr) + u")"_s,
                   kategorieText(e.nachDN.kategorie).in(sprache));
@@ -367,14 +414,23 @@ QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, do
           kategorieText(e.kategorie).in(sprache) + grund, AusgabeZeile::fett);
     zeile(t(u"Module (Artikel 14 Absatz 2)"_s, u"modules (Article 14(2))"_s),
           moduleKurz(e.kategorie).in(sprache));
-    z.append({u" "_s,
-              t(u"Angaben nach der Betriebssicherheitsverordnung"_s,
-                u"Evaluation acc. Betriebssicherheitsverordnung"_s),
-              0xFF000000, schriftUeberschrift, AusgabeZeile::fett});
-    zeile(t(u"Prüfungen"_s, u"examinations"_s),
-          t(u"keine eigenen: dem Anlagenteil zugeordnet, dem es dient (Nr. 2.2 letzter Satz)"_s,
-            u"none of its own: assigned to the part of the plant it serves (No. 2.2 last sentence)"_s));
-    zeile(t(u"Bemerkungen"_s, u"Remarks"_s), e.betrSichV.in(sprache));
+    if (mitBetrSichV) {
+        z.append({u" "_s,
+                  t(u"Angaben nach der Betriebssicherheitsverordnung"_s,
+                    u"Evaluation acc. Betriebssicherheitsverordnung"_s),
+                  0xFF000000, schriftUeberschrift, AusgabeZeile::fett});
+        zeile(t(u"Prüfungen"_s, u"examinations"_s),
+              t(u"keine eigenen: dem Anlagenteil zugeordnet, dem es dient (Nr. 2.2 letzter Satz)"_s,
+                u"none of its own: assigned to the part of the plant it serves (No. 2.2 last sentence)"_s));
+    }
+    // The notes as the result table ends with them: the tables' notes, then the BetrSichV sentence.
+    QStringList bemerkungen;
+    for (const SprachText& n : e.notizen)
+        bemerkungen.append(n.in(sprache));
+    if (mitBetrSichV)
+        bemerkungen.append(e.betrSichV.in(sprache));
+    if (!bemerkungen.isEmpty())
+        zeile(t(u"Bemerkungen"_s, u"Remarks"_s), bemerkungen.join(u"\n"_s));
     return z;
 }
 
@@ -388,6 +444,10 @@ void inZustand(const Ergebnis& e, CalculationState& st) {
     st.kategorie = e.kategorie;
     st.diagrammNr = rohr ? e.nachDN.diagrammNr : e.nachV.diagrammNr;
     st.tabelleBetrSichV = 0;
+    // No special pressure equipment of Table 12: the accessory has no examination of its own.
+    st.besondersNr = u"0"_s;
+    st.besondersName.clear();
+    st.besondersUnterpunkt.clear();
     st.prueferAnlage = PrueferCode::keiner;
     st.prueferDruckgeraet = PrueferCode::keiner;
     st.prueferAnlageWiederkehrend = PrueferCode::keiner;
@@ -397,8 +457,50 @@ void inZustand(const Ergebnis& e, CalculationState& st) {
         st.begruendung.schritt(Begruendung::Teil::dgrl, s);
     st.begruendung.schritt(Begruendung::Teil::betrSichV, e.betrSichV);
     st.datanote1 = QStringList();
+    for (const SprachText& n : e.notizen)
+        st.newNote(n.de, n.en);
     if (st.mitBetrSichV)
         st.newNote(e.betrSichV.de, e.betrSichV.en);
+}
+
+QList<std::pair<QString, QString>> registerZellen(const Ergebnis& e, bool mitBetrSichV) {
+    QList<std::pair<QString, QString>> z;
+    const GeraetAnfrage& a = e.anfrage;
+    const auto jaNein = [](int i) { return i == 1 ? u"yes"_s : u"no"_s; };
+    z.append({u"kind"_s, artName(e.art)});
+    if (e.art == artSicherheit) {
+        if (e.kategorieGeschuetzt)
+            z.append({u"protected-category"_s, QString::number(*e.kategorieGeschuetzt)});
+    } else {
+        if (a.zustand)
+            z.append({u"state"_s, *a.zustand == 0 ? u"gas"_s : u"liquid"_s});
+        if (a.gruppe)
+            z.append({u"group"_s, QString::number(*a.gruppe + 1)});
+        if (a.instabil)
+            z.append({u"unstable"_s, jaNein(*a.instabil)});
+        if (a.ueber350)
+            z.append({u"above-350"_s, jaNein(*a.ueber350)});
+        double wert = 0;
+        const auto zahl = [&](const QString& spalte, const QString& text) {
+            if (!text.trimmed().isEmpty() && pruefeZahl(spalte, text, &wert).isEmpty())
+                z.append({spalte, QString::number(wert, 'f', 2).remove(QRegularExpression(u"\\.?0+$"_s))});
+        };
+        zahl(u"ps"_s, a.psText);
+        zahl(u"volume"_s, a.volumenText);
+        zahl(u"dn"_s, a.dnText);
+    }
+    if (!mitBetrSichV)
+        z.append({u"no-betrsichv"_s, u"yes"_s});
+    return z;
+}
+
+Meldung imZustandBewerten(CalculationState& st, const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
+    auto e = std::make_shared<Ergebnis>(bewerte(a, lauf));
+    if (!e->fehler.isEmpty())
+        return e->fehler;
+    inZustand(*e, st);
+    st.ausruestung = std::move(e);
+    return Meldung();
 }
 
 Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf) {
@@ -414,14 +516,14 @@ Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& l
     if (!a.mitBetrSichV)
         st.iconBetrsichv[0] = CalculationState::iconRadioUnchecked;
     st.fontSizesSetzen(1000);
-    st.besondersNr = u"0"_s;
     inZustand(*e, st);
     k.historie = {st.item1Text[1] + u" "_s + st.item2Text[1]};
-    k.zeilen = zeilen(*e, st.sprache, st.fontSize14, st.fontSize16);
+    k.zeilen = zeilen(*e, st.sprache, st.fontSize14, st.fontSize16, st.mitBetrSichV);
     if (st.datanote1.size() == 2)
         k.notizen = st.datanote1.at(st.sprache == 0 ? 0 : 1);
     k.ohnePb = {st.tabelleBetrSichV, st.prueferAnlage, st.prueferDruckgeraet, st.prueferAnlageWiederkehrend,
                 st.fristWap,         st.fristWaep,     st.fristWip,           st.fristWfp};
+    st.ausruestung = e;
     k.ausruestung = std::move(e);
     return k;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/geraete_art.h"
 #include "app/meldung.h"
 #include "app/sprach_text.h"
 #include "classify/anfrage.h"
@@ -14,6 +15,7 @@
 #include "results/ausgabe_zeile.h"
 
 struct CalculationState;
+struct KatalogFrage;
 
 // Safety accessories and pressure accessories of Directive 2014/68/EU as single items: their
 // definitions (Article 2 points 4 and 5), their classification (Annex II points 2 and 3, Article 13),
@@ -21,22 +23,30 @@ struct CalculationState;
 // Nr. 2.2 last sentence: they belong to the parts they serve).
 namespace Ausruestung {
 
-// The kinds of equipment on question 1 after the vessel (0), the equipment at risk of overheating
-// (1), the piping (2), the simple pressure vessel (3) and the transportable pressure equipment (4).
-inline constexpr int artSicherheit = 5;   // safety accessory
-inline constexpr int artDruckhaltend = 6; // pressure accessory
+// The two kinds of equipment on question 1 (app/geraete_art.h).
+inline constexpr int artSicherheit = int(Geraeteart::sicherheitsAusruestung);           // safety accessory
+inline constexpr int artDruckhaltend = int(Geraeteart::druckhaltendesAusruestungsteil); // pressure accessory
 
 bool istAusruestung(std::optional<int> art);
 bool istAusruestung(qint64 art);
-// The command line's and the register's value of the two kinds: "safety-accessory",
-// "pressure-accessory" (case and blanks around it do not matter); nullopt for any other text.
-std::optional<int> artAusText(QStringView text);
+// The command line's and the register's value of the kind: "safety-accessory", "pressure-accessory".
 QString artName(int art);
 
 // The label, short explanation and help text (the directive's definition) of the two kinds.
 SprachText bezeichnung(int art);
 SprachText kurzText(int art);
 SprachText hilfeText(int art);
+
+// Appends the two kinds to question 1 of the catalogue (labels, short explanations, help texts).
+void frageEinsErgaenzen(KatalogFrage& frage);
+// The kind an option label of question 1 stands for (in either language), or nullopt.
+std::optional<int> artVonOption(const QString& label);
+
+// A size with two decimals and the language's decimal mark ("2,00" in German, "2.00" in English).
+QString zahl(double wert, qint64 sprache);
+// The sizes of an accessory as the register window's column shows them: "V 1,00 / DN 100,00" with
+// the values given for a pressure accessory, empty for a safety accessory.
+QString groessenText(const GeraetAnfrage& a, qint64 sprache);
 
 // "1".."4" or "I".."IV" (either case) as a category; nullopt for anything else.
 std::optional<int> kategorieAusText(QStringView text);
@@ -73,6 +83,11 @@ struct Ergebnis {
     // The steps under the directive and the one under BetrSichV, in both languages.
     QList<SprachText> begruendung;
     SprachText betrSichV;
+    // The notes of the tables' rules (the fluid taken from the list, a raise, guideline A-05), once
+    // each; the one on equipment outside the categories is the BetrSichV sentence's business here.
+    QList<SprachText> notizen;
+    // The answers it was classified from, for its register line.
+    GeraetAnfrage anfrage;
 };
 
 // Classifies the item of kind a.art (artSicherheit or artDruckhaltend). A safety accessory needs no
@@ -84,7 +99,9 @@ Ergebnis bewerte(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf);
 SprachText betrSichVHinweis();
 
 // The result rows of the item in the language sprache, as the result table shows them.
-QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, double schriftUeberschrift);
+// The BetrSichV section only with BetrSichV included.
+QList<AusgabeZeile> zeilen(const Ergebnis& e, qint64 sprache, double schrift, double schriftUeberschrift,
+                           bool mitBetrSichV = true);
 
 // Fills the calculation state as far as it describes the item (kind, sizes, category, chart, no
 // BetrSichV table and no examiner, the reasoning, the BetrSichV note), so that the outputs that read
@@ -94,5 +111,14 @@ void inZustand(const Ergebnis& e, CalculationState& st);
 // The item as a classification of the program (classify/klassifizierung.h): the state filled as
 // inZustand does, the result rows and notes, no examinations planned (it has none of its own).
 Klassifizierung klassifizierung(const GeraetAnfrage& a, const Pruefplan::Lauf& lauf);
+
+// The item's answers as the cells of a register line (kind, the category of the protected equipment;
+// or state, fluid group, the two raising answers, PS, V, DN; no-betrsichv), in the order of the
+// register's columns.
+QList<std::pair<QString, QString>> registerZellen(const Ergebnis& e, bool mitBetrSichV);
+
+// The window's road: classifies the item and, when it classified, puts its result into the state
+// (inZustand, st.ausruestung). Returns the error or no message.
+Meldung imZustandBewerten(CalculationState& st, const GeraetAnfrage& a, const Pruefplan::Lauf& lauf);
 
 } // namespace Ausruestung

@@ -4,7 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <QDate>
+
+#include <optional>
+
 #include "app/sprach_text.h"
+#include "results/ausgabe_zeile.h"
+#include "results/pdf_layout.h"
 
 // An assembly of Directive 2014/68/EU: several pieces of pressure equipment assembled by a
 // manufacturer to constitute an integrated and functional whole (Article 2 point 6). Its global
@@ -24,6 +30,9 @@ struct Posten {
     // other than safety accessories.
     QStringList schuetzt;
     SprachText art; // the kind of equipment, for the texts
+    // A safety accessory classified by the exception of Annex II point 2 (manufactured for specific
+    // equipment): the category of that equipment as given; unset: by the rule (category IV).
+    std::optional<int> kategorieGeschuetzt;
 };
 
 // One category of the assessment and the item that decides it (its index in the items; -1: no item
@@ -43,6 +52,10 @@ struct Bewertung {
     QList<int> zuSchuetzen; // the items to be protected (indices), in order
     // Names a safety accessory protects that are no item of the assembly.
     QStringList unbekannt;
+    // A safety accessory classified by the exception in a category other than the highest of the
+    // items it protects in the assembly (Annex II point 2: "the same category as the equipment they
+    // protect"): the warning, one per such accessory.
+    QList<SprachText> hinweise;
     QList<SprachText> begruendung;
 };
 
@@ -56,5 +69,17 @@ SprachText kategorieText(qint64 kategorie);
 // The assessment as text in one language: the items with their categories and modules, the three
 // values with their deciding items, and the reasoning.
 QString text(const Bewertung& b, qint64 sprache);
+
+// The assessment as rows of the result table (its page in the window and its report): a heading,
+// each item with its kind, category and modules, the integration and the protection with their
+// deciding items, the modules of the highest, and the reasoning.
+QList<AusgabeZeile> zeilen(const Bewertung& b, qint64 sprache, double schrift, double schriftUeberschrift);
+
+// The assembly report: the title, the project name and file name, then the rows of each assessment
+// one after another, and on every page the report's footer (the date it was made, "Seite 1 von 2",
+// the program).
+QList<PdfSeite> berichtSeiten(const QList<Bewertung>& bewertungen, qint64 sprache, const QString& projektName,
+                              const QString& dateiName, const QDate& erstellt, const QString& programm,
+                              const PdfLayout::ZeilenUmbruch& umbruch = {});
 
 } // namespace Baugruppe

@@ -3,6 +3,7 @@
 #include "app/calculation_state.h"
 #include "app/geraete_art.h"
 #include "classify/anfrage.h"
+#include "classify/ausruestung.h"
 #include "classify/klassifizierung.h"
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,7 @@ bool istAntwortSpalte(const QString& spalte) {
     case AngabeArt::special:
     case AngabeArt::sub:
     case AngabeArt::hazardousMedium:
+    case AngabeArt::protectedCategory:
     case AngabeArt::noBetrSichV:
     case AngabeArt::series:
     case AngabeArt::airNitrogen:
@@ -98,50 +100,61 @@ Ergebnis aus(const CalculationState& st) {
         if (!text.isEmpty())
             zellen.append({spalte, text});
     };
-    setze(u"kind"_s, antwort(st, 1));
-    setze(u"state"_s, antwort(st, 2));
-    setze(u"group"_s, antwort(st, 3));
-    setze(u"betrsichv-group"_s, antwort(st, 4));
-    setze(u"gas-hazard"_s, antwort(st, 5));
-    setze(u"liquid-hazard"_s, antwort(st, 6));
-    // Vessels ask it as question 11, piping as question 9.
-    const QString instabil = antwort(st, 11);
-    setze(u"unstable"_s, instabil.isEmpty() ? antwort(st, 9) : instabil);
-    setze(u"above-350"_s, antwort(st, 8));
-    // The scope of Directive 2014/29/EU of a simple pressure vessel.
-    if (st.listenFeld.value(1, CalculationState::nichtBeantwortet) == Geraeteart::einfacherDruckbehaelter) {
-        const CalculationState::EinfacherBehaelter& e = st.einfach;
-        const auto jaNein = [](qint64 w) { return w == 1 ? u"yes"_s : w == 0 ? u"no"_s : QString(); };
-        setze(u"series"_s, jaNein(e.serie));
-        setze(u"air-nitrogen"_s, jaNein(e.luftStickstoff));
-        setze(u"welded"_s, jaNein(e.geschweisst));
-        const QStringList werkstoffe = {u"steel"_s, u"aluminium"_s, u"other"_s};
-        setze(u"material"_s, werkstoffe.value(int(e.werkstoff)));
-        setze(u"shape"_s, jaNein(e.form));
-        setze(u"excluded"_s, e.keinAusschluss == 1 ? u"no"_s : e.keinAusschluss == 0 ? u"yes"_s : QString());
-        if (e.tMin && e.tMax) {
-            setze(u"temp-min"_s, zahl(*e.tMin));
-            setze(u"temp-max"_s, zahl(*e.tMax));
-        } else {
-            const QStringList baender = {u"100"_s, u"300"_s, u"outside"_s};
-            setze(u"temp-band"_s, baender.value(int(e.temperatur)));
+    // An accessory of 2014/68/EU: its own answers (classify/ausruestung.h).
+    const bool zubehoer = st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1));
+    if (zubehoer)
+        zellen = Ausruestung::registerZellen(*st.ausruestung, st.mitBetrSichV);
+    else
+        setze(u"kind"_s, antwort(st, 1));
+    if (!zubehoer) {
+        setze(u"state"_s, antwort(st, 2));
+        setze(u"group"_s, antwort(st, 3));
+        setze(u"betrsichv-group"_s, antwort(st, 4));
+        setze(u"gas-hazard"_s, antwort(st, 5));
+        setze(u"liquid-hazard"_s, antwort(st, 6));
+        // Vessels ask it as question 11, piping as question 9.
+        const QString instabil = antwort(st, 11);
+        setze(u"unstable"_s, instabil.isEmpty() ? antwort(st, 9) : instabil);
+        setze(u"above-350"_s, antwort(st, 8));
+        // The scope of Directive 2014/29/EU of a simple pressure vessel.
+        if (st.listenFeld.value(1, CalculationState::nichtBeantwortet) ==
+            Geraeteart::einfacherDruckbehaelter) {
+            const CalculationState::EinfacherBehaelter& e = st.einfach;
+            const auto jaNein = [](qint64 w) { return w == 1 ? u"yes"_s : w == 0 ? u"no"_s : QString(); };
+            setze(u"series"_s, jaNein(e.serie));
+            setze(u"air-nitrogen"_s, jaNein(e.luftStickstoff));
+            setze(u"welded"_s, jaNein(e.geschweisst));
+            const QStringList werkstoffe = {u"steel"_s, u"aluminium"_s, u"other"_s};
+            setze(u"material"_s, werkstoffe.value(int(e.werkstoff)));
+            setze(u"shape"_s, jaNein(e.form));
+            setze(u"excluded"_s, e.keinAusschluss == 1   ? u"no"_s
+                                 : e.keinAusschluss == 0 ? u"yes"_s
+                                                         : QString());
+            if (e.tMin && e.tMax) {
+                setze(u"temp-min"_s, zahl(*e.tMin));
+                setze(u"temp-max"_s, zahl(*e.tMax));
+            } else {
+                const QStringList baender = {u"100"_s, u"300"_s, u"outside"_s};
+                setze(u"temp-band"_s, baender.value(int(e.temperatur)));
+            }
         }
+        if (st.druckPS > 0)
+            setze(u"ps"_s, zahl(st.druckPS));
+        if (st.druckPB > 0)
+            setze(u"pb"_s, zahl(st.druckPB));
+        if (st.volumenDN > 0)
+            setze(Geraeteart::mitVolumen(st.listenFeld.value(1, CalculationState::nichtBeantwortet))
+                      ? u"volume"_s
+                      : u"dn"_s,
+                  zahl(st.volumenDN));
+        const QString nr = st.besondersNr.trimmed();
+        setze(u"special"_s, nr.isEmpty() || nr == u"0"_s ? u"none"_s : nr);
+        setze(u"sub"_s, st.besondersUnterpunkt.trimmed().left(1).toLower());
+        if (st.waermetraegerGefaehrlich == 0 || st.waermetraegerGefaehrlich == 1)
+            setze(u"hazardous-medium"_s, st.waermetraegerGefaehrlich == 1 ? u"yes"_s : u"no"_s);
+        if (!st.mitBetrSichV)
+            setze(u"no-betrsichv"_s, u"yes"_s);
     }
-    if (st.druckPS > 0)
-        setze(u"ps"_s, zahl(st.druckPS));
-    if (st.druckPB > 0)
-        setze(u"pb"_s, zahl(st.druckPB));
-    if (st.volumenDN > 0)
-        setze(Geraeteart::mitVolumen(st.listenFeld.value(1, CalculationState::nichtBeantwortet)) ? u"volume"_s
-                                                                                                 : u"dn"_s,
-              zahl(st.volumenDN));
-    const QString nr = st.besondersNr.trimmed();
-    setze(u"special"_s, nr.isEmpty() || nr == u"0"_s ? u"none"_s : nr);
-    setze(u"sub"_s, st.besondersUnterpunkt.trimmed().left(1).toLower());
-    if (st.waermetraegerGefaehrlich == 0 || st.waermetraegerGefaehrlich == 1)
-        setze(u"hazardous-medium"_s, st.waermetraegerGefaehrlich == 1 ? u"yes"_s : u"no"_s);
-    if (!st.mitBetrSichV)
-        setze(u"no-betrsichv"_s, u"yes"_s);
 
     GeraetAnfrage anfrage;
     anfrage.sprache = int(st.sprache);
@@ -170,6 +183,10 @@ Ergebnis aus(const CalculationState& st) {
     // An answer the flow did not ask (one left from an earlier path through the questions, a preset)
     // is left out: the line holds what decides the item.
     for (qsizetype i = zellen.size() - 1; i >= 1; --i) {
+        // A pressure accessory keeps both its V and its DN: the higher of the two tables decides
+        // (Annex II point 3), also where the other gives the same result today.
+        if (zubehoer && (zellen.at(i).first == u"volume"_s || zellen.at(i).first == u"dn"_s))
+            continue;
         Zellen ohne = zellen;
         ohne.remove(i);
         if (pruefe(ohne).isEmpty())

@@ -26,7 +26,8 @@ Aufruf lies(const QStringList& argumente) {
             continue;
         }
         const QString& name = leser.name();
-        if (name != u"assembly"_s && name != u"format"_s && name != u"lang"_s)
+        if (name != u"assembly"_s && name != u"format"_s && name != u"lang"_s && name != u"pdf"_s &&
+            name != u"project"_s)
             return fehler(u"unknown option '%1' for assembly (see --help)"_s.arg(arg));
         const std::optional<QString> wert = leser.wert();
         if (!wert)
@@ -35,6 +36,10 @@ Aufruf lies(const QStringList& argumente) {
             if (wert->trimmed().isEmpty())
                 return fehler(u"--assembly: give the name of an assembly"_s);
             a.name = wert->trimmed();
+        } else if (name == u"pdf"_s) {
+            a.pdf = *wert;
+        } else if (name == u"project"_s) {
+            a.projekt = *wert;
         } else if (name == u"format"_s) {
             if (*wert != u"text"_s && *wert != u"json"_s)
                 return fehler(u"--format: '%1' is not one of text, json"_s.arg(*wert));
@@ -52,7 +57,8 @@ Aufruf lies(const QStringList& argumente) {
 
 QString hilfe() {
     return u"Usage:\n"
-           u"  kesvano-cli assembly REGISTER [--assembly NAME] [--format text|json] [--lang de|en]\n\n"
+           u"  kesvano-cli assembly REGISTER [--assembly NAME] [--format text|json] [--lang de|en]\n"
+           u"                       [--pdf FILE] [--project NAME]\n\n"
            u"The global conformity assessment of the register's assemblies (Directive 2014/68/EU Article\n"
            u"14(6)): the lines that name one assembly in column assembly (German header Baugruppe) are its\n"
            u"items, each classified as batch classifies it; a safety accessory names the ids of the items "
@@ -66,7 +72,10 @@ QString hilfe() {
            u"each with the item that decides it, and the modules of the highest.\n"
            u"  --assembly NAME          only that assembly (default: every assembly of the register)\n"
            u"  --format text|json       text (default) or a JSON list with one object per assembly\n"
-           u"  --lang de|en             the language of the texts (default: each line's own)\n"
+           u"  --lang de|en             the language of the texts (default: German)\n"
+           u"  --pdf FILE               also write the assembly report (items, categories, deciding items,\n"
+           u"                           modules, reasoning) of the assemblies assessed\n"
+           u"  --project NAME           the project name in the report's header\n"
            u"An assembly with a line that cannot be classified is not assessed; its lines' errors are\n"
            u"shown. Exit codes: 0 success; 1 an assembly was not assessed; 2 a usage error, a register\n"
            u"without assemblies or an unknown --assembly.\n"_s;

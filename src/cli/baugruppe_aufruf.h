@@ -15,7 +15,9 @@ struct Aufruf {
     QString registerPfad;        // "-" is standard input
     std::optional<QString> name; // --assembly; unset: every assembly of the register
     QString format = QStringLiteral("text");
-    std::optional<int> sprache; // --lang; unset: each line's own
+    std::optional<int> sprache; // --lang; unset: German
+    QString pdf;                // --pdf: also write the assembly report there
+    QString projekt;            // --project: the project name in the report's header
     bool hilfe = false;         // --help: the help is printed and nothing else done
     QString fehler;             // a usage error; empty when the arguments are good
 };

@@ -1,9 +1,14 @@
+#include <QDate>
 #include <QFile>
+#include <QFileInfo>
 
+#include "app/atomic_file.h"
 #include "cli/baugruppe_aufruf.h"
 #include "cli/befehl_hilfen.h"
 #include "cli/befehle.h"
 #include "register/baugruppen_register.h"
+#include "results/bericht.h"
+#include "results/pdf_writer.h"
 
 using namespace Qt::StringLiterals;
 using namespace Befehl;
@@ -18,6 +23,9 @@ int baugruppeBefehl(const QStringList& argumente) {
     }
     if (!a.fehler.isEmpty())
         return fehler(a.fehler);
+    if (const QString problem = a.pdf.isEmpty() ? QString() : ausgabeNameFehler(u"--pdf"_s, a.pdf);
+        !problem.isEmpty())
+        return fehler(problem);
     QFile datei;
     if (a.registerPfad == u"-"_s) {
         if (!datei.open(stdin, QIODevice::ReadOnly))
@@ -58,8 +66,25 @@ int baugruppeBefehl(const QStringList& argumente) {
     else
         aus() << BaugruppenRegister::text(gruppen, sprache);
     aus().flush();
-    for (const BaugruppenRegister::Gruppe* g : gruppen)
-        if (!g->vollstaendig())
-            return 1;
-    return 0;
+    int code = 0;
+    QList<Baugruppe::Bewertung> bewertet;
+    for (const BaugruppenRegister::Gruppe* g : gruppen) {
+        if (g->vollstaendig())
+            bewertet.append(g->bewertung);
+        else
+            code = 1;
+    }
+    if (!a.pdf.isEmpty()) {
+        if (bewertet.isEmpty())
+            return fehler(u"the assembly report was not written: no assembly was assessed"_s);
+        const PdfWriter::Ergebnis bericht = PdfWriter::schreibe(
+            Baugruppe::berichtSeiten(bewertet, sprache, a.projekt, QFileInfo(a.pdf).fileName(),
+                                     QDate::currentDate(), Bericht::programm(), PdfWriter::zeilenUmbruch()));
+        QString problem = bericht.fehler;
+        if (problem.isEmpty())
+            problem = speichereAtomar(a.pdf, bericht.bytes);
+        if (!problem.isEmpty())
+            return fehler(u"the assembly report was not written: %1: %2"_s.arg(a.pdf, problem));
+    }
+    return code;
 }

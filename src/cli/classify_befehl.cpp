@@ -72,7 +72,11 @@ int classifyBefehl(const QStringList& argumente) {
         if (!problem.isEmpty())
             code = fehler(problem);
     }
-    if (!chart.isEmpty()) {
+    // A safety accessory is classified without a table of Annex II (point 2): it has no chart.
+    if (!chart.isEmpty() && k.ausruestung && k.st.diagrammNr < 1) {
+        code = fehler(u"the chart was not written: a safety accessory is classified without a table of Annex "
+                      u"II (point 2), so it has no chart"_s);
+    } else if (!chart.isEmpty()) {
         const QImage bild = renderDiagrammBild(k.st, breite, hoehe);
         if (bild.isNull() || !bild.save(chart, "PNG"))
             code = fehler(u"the chart was not written to %1"_s.arg(chart));

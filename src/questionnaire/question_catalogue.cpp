@@ -1,5 +1,7 @@
 #include "questionnaire/question_catalogue.h"
 
+#include "classify/ausruestung.h"
+
 using namespace Qt::StringLiterals;
 
 // The texts are the program's established wording and are kept verbatim, odd spacing and
@@ -238,6 +240,8 @@ QList<KatalogFrage> baueKatalog() {
            u"transport are governed by Directive 2010/35/EU and ADR/RID; as a part of a pressure plant "
            u"(BetrSichV "
            u"Annex 2 Section 4 No. 2.2 (e)) it is examined by Tables 3 to 6."_s}}});
+    // The accessories of Directive 2014/68/EU come last on question 1.
+    Ausruestung::frageEinsErgaenzen(k.last());
 
     k.append(
         {2,

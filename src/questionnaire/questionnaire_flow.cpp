@@ -6,6 +6,7 @@
 #include "app/geraete_art.h"
 #include "app/list_provider.h"
 #include "app/pruef_codes.h"
+#include "classify/ausruestung.h"
 #include "questionnaire/classification_rules.h"
 #include "questionnaire/question_catalogue.h"
 
@@ -118,6 +119,14 @@ QList<QuestionnaireFlow::NextScreen> QuestionnaireFlow::selectNew(int i) {
         // index and the count are recorded.
         if (m_st.listenFeld.value(7, CalculationState::nichtBeantwortet) == 1)
             break;
+        // An accessory of Directive 2014/68/EU is classified on its own screen; its kind is kept by
+        // its number, whatever its place among the options.
+        if (const auto zubehoer = Ausruestung::artVonOption(auswahlTexte.value(i))) {
+            m_st.listenFeld[1] = *zubehoer;
+            antwortMerken(1, i);
+            oeffnen.append(NextScreen::accessory);
+            break;
+        }
         antwortMerken(1, i);
         // A simple pressure vessel is asked the scope of Directive 2014/29/EU after the sizing; question 2
         // waits behind it for one that turns out to be a pressure vessel under 2014/68/EU.
@@ -390,6 +399,7 @@ void QuestionnaireFlow::neuStart() {
     m_st.pruefTermine = PruefTerminEingaben();
     m_st.fluidId.clear();
     m_st.fluidTs.reset();
+    m_st.ausruestung.reset();
 
     m_historie.clearHistorie();
 }

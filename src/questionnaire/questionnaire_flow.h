@@ -24,6 +24,7 @@ public:
         specialEquipment, // BesonderesDruckgeraetScreen
         result,           // ResultScreen
         questionnaire,    // a new questionnaire (new calculation)
+        accessory,        // AusruestungScreen: a safety or pressure accessory (classify/ausruestung.h)
     };
 
     // Question number 10 marks that the classification has been reached.

@@ -186,7 +186,8 @@ QVariant AnlagenBaum::gruppenWert(const Gruppe& g, int spalte, int role) const {
         QList<qint64> kategorien;
         for (const int p : g.teile) {
             const RegisterPosten& t = m_quelle->posten().at(p);
-            if (t.fehler.isEmpty() && !kategorien.contains(t.kategorie)) {
+            // Kinds of a directive of their own share category -1 and differ in their text.
+            if (t.fehler.isEmpty() && !texte.contains(t.kategorieText)) {
                 kategorien.append(t.kategorie);
                 texte.append(t.kategorieText);
             }

@@ -41,6 +41,7 @@ void Sammlung::hinzufuegen(const RegisterLeser::Zeile& zeile, qint64 sprache) {
     p.kategorie = k.st.kategorie;
     p.sicherheit = zeile.anfrage.art == Ausruestung::artSicherheit;
     p.schuetzt = zeile.anfrage.schuetzt;
+    p.kategorieGeschuetzt = zeile.anfrage.kategorieGeschuetzt;
     p.art = Ausruestung::istAusruestung(zeile.anfrage.art)
                 ? Ausruestung::bezeichnung(*zeile.anfrage.art)
                 : SprachText{k.st.item1Text.value(1), k.st.item1Text.value(1)};
@@ -59,6 +60,54 @@ void Sammlung::abschliessen() {
 const Gruppe* Sammlung::gruppe(const QString& name) const {
     const qsizetype i = m_index.value(name.trimmed(), -1);
     return i < 0 ? nullptr : &m_gruppen.at(i);
+}
+
+std::optional<Baugruppe::Bewertung> ausPosten(const QList<RegisterPosten>& posten, qint64 sprache,
+                                              QString* fehler, const QList<RegisterPosten>& alle) {
+    QList<Baugruppe::Posten> items;
+    QString name;
+    bool einName = true;
+    for (const RegisterPosten& r : posten) {
+        if (!r.fehler.isEmpty()) {
+            if (fehler)
+                *fehler =
+                    sprachText(sprache,
+                               u"Zeile %1 ist nicht eingestuft: die Baugruppe wird nicht bewertet (%2)"_s,
+                               u"line %1 is not classified: the assembly is not assessed (%2)"_s)
+                        .arg(r.zeile)
+                        .arg(meldungImFenster(r.fehler, int(sprache == 0 ? 0 : 1)));
+            return std::nullopt;
+        }
+        const QString b = r.anfrage.baugruppe.trimmed();
+        if (items.isEmpty())
+            name = b;
+        else if (b != name)
+            einName = false;
+        Baugruppe::Posten p;
+        p.name = postenName(r.anfrage, r.zeile, sprache);
+        p.zeile = r.zeile;
+        p.kategorie = r.kategorie;
+        p.sicherheit = r.anfrage.art == Ausruestung::artSicherheit;
+        p.schuetzt = r.anfrage.schuetzt;
+        p.kategorieGeschuetzt = r.anfrage.kategorieGeschuetzt;
+        p.art = {r.artText, r.artText};
+        items.append(p);
+    }
+    if (items.isEmpty())
+        return std::nullopt;
+    const QString auswahl = sprachText(sprache, u"Auswahl"_s, u"selection"_s);
+    if (!einName || name.isEmpty()) {
+        name = auswahl;
+    } else {
+        // Part of a named assembly only: the page must not pass for the whole of it.
+        int gewaehlt = 0;
+        for (const RegisterPosten& r : alle)
+            if (r.anfrage.baugruppe.trimmed() == name)
+                ++gewaehlt;
+        if (gewaehlt > posten.size())
+            name += u" ("_s + auswahl + u")"_s;
+    }
+    return Baugruppe::bewerte(name, items);
 }
 
 Ergebnis lesen(const QByteArray& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf) {
@@ -159,6 +208,10 @@ QString json(const QList<const Gruppe*>& gruppen, qint64 sprache) {
         wertJson(j, u"integration"_s, b, b.integration);
         wertJson(j, u"schutz"_s, b, b.schutz);
         wertJson(j, u"hoechste"_s, b, b.hoechste);
+        j.beginListe(u"hinweise"_s);
+        for (const SprachText& h : b.hinweise)
+            j.wert(h.in(sprache));
+        j.endeListe();
         j.feld(u"module"_s, b.hoechste.vorhanden() ? Ausruestung::moduleKurz(b.hoechste.kategorie).in(sprache)
                                                    : QString());
         j.beginListe(u"begruendung"_s);

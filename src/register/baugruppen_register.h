@@ -12,6 +12,7 @@
 #include "classify/baugruppe.h"
 #include "planner/pruefplan.h"
 #include "register/register_leser.h"
+#include "register/register_posten.h"
 
 // The assemblies of a register: the lines that name one assembly in column assembly (German header
 // Baugruppe) are its items, each classified on its own as the register classifies it (the safety and
@@ -57,6 +58,14 @@ struct Ergebnis {
 Ergebnis lesen(const QByteArray& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf);
 // The same from a device, block by block.
 Ergebnis lesen(QIODevice& eingabe, std::optional<int> sprache, const Pruefplan::Lauf& lauf);
+
+// The lines chosen in the register window as one assembly: named after the assembly they all name
+// ("V1 (Auswahl)" / "V1 (selection)" when other lines of the register, alle, name it too), else
+// "Auswahl" / "selection". A line that is not classified cannot be assessed: *fehler (when given)
+// names it, and nothing is assessed.
+std::optional<Baugruppe::Bewertung> ausPosten(const QList<RegisterPosten>& posten, qint64 sprache,
+                                              QString* fehler = nullptr,
+                                              const QList<RegisterPosten>& alle = {});
 
 // The item's name in an assembly: its id, or "Zeile 4" / "line 4".
 QString postenName(const GeraetAnfrage& anfrage, int zeile, qint64 sprache);

@@ -203,6 +203,8 @@ QString antwortWert(const QString& spalte, const GeraetAnfrage& a) {
         return a.unterpunkt;
     case AngabeArt::hazardousMedium:
         return zahl(a.gefaehrlichesMedium);
+    case AngabeArt::protectedCategory:
+        return zahl(a.kategorieGeschuetzt);
     case AngabeArt::noBetrSichV:
         return a.mitBetrSichV ? QString() : u"1"_s;
     case AngabeArt::fluid:
@@ -392,7 +394,8 @@ Ersetzt angabenErsetzen(RegisterDokument& d, int index, const QList<std::pair<QS
     // preset, with BetrSichV): the line's own are kept while the line still gives the
     // calculation's result (an explicit "yes" that is also the preset), else emptied.
     QList<std::pair<QString, QString>> leeren;
-    for (const QString& spalte : {u"pb"_s, u"hazardous-medium"_s, u"no-betrsichv"_s})
+    // So does the protected equipment's category of a safety accessory (empty: category IV).
+    for (const QString& spalte : {u"pb"_s, u"hazardous-medium"_s, u"no-betrsichv"_s, u"protected-category"_s})
         if (std::none_of(neu.cbegin(), neu.cend(), [&](const auto& n) { return n.first == spalte; }))
             leeren.append({spalte, QString()});
     const QList<std::pair<QString, QString>> daten =

@@ -5,6 +5,7 @@
 
 #include "app/number_format.h"
 #include "app/sprach_text.h"
+#include "classify/ausruestung.h"
 
 using namespace Qt::StringLiterals;
 
@@ -168,10 +169,15 @@ QVariant RegisterModell::anzeige(const RegisterPosten& p, int s) const {
         return p.artText;
     // The sizes with the decimal mark of the window's language.
     case ps:
+        // A safety accessory is classified without PS (Annex II point 2).
+        if (p.art == Ausruestung::artSicherheit)
+            return QVariant();
         return zahlImFenster(p.ps, m_sprache);
     case pb:
         return p.pb > 0 ? QVariant(zahlImFenster(p.pb, m_sprache)) : QVariant();
     case volumenDN:
+        if (Ausruestung::istAusruestung(p.art))
+            return Ausruestung::groessenText(p.anfrage, m_sprache);
         return (p.art == 2 ? u"DN "_s : u"V "_s) + zahlImFenster(p.volumenDN, m_sprache);
     case kategorie:
         return p.kategorieText;

@@ -136,6 +136,7 @@ void uebernehmeKlassifizierung(CalculationState& ziel, const CalculationState& q
     ziel.besondersAnmerkung = quelle.besondersAnmerkung;
     ziel.waermetraegerGefaehrlich = quelle.waermetraegerGefaehrlich;
     ziel.hinweisHoeherstufung = quelle.hinweisHoeherstufung;
+    ziel.ausruestung = quelle.ausruestung;
     // Another line is another calculation: no dates of the one shown before.
     ziel.pruefTermine = PruefTerminEingaben();
     ziel.neuStartGewuenscht = false;

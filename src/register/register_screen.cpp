@@ -36,6 +36,7 @@
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
+#include "register/baugruppen_register.h"
 #include "register/register_dialoge.h"
 #include "register/register_dokument.h"
 #include "register/register_export.h"
@@ -198,6 +199,9 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     loeschen->setObjectName(u"zeilenLoeschen"_s);
     loeschen->setShortcut(QKeySequence::Delete);
     connect(loeschen, &QAction::triggered, this, [this] { loeschenFragen(); });
+    auto* baugruppe = new QAction(this);
+    baugruppe->setObjectName(u"alsBaugruppe"_s);
+    connect(baugruppe, &QAction::triggered, this, [this] { alsBaugruppeBewerten(); });
     menue->addAction(rueck);
     menue->addAction(wieder);
     menue->addSeparator();
@@ -205,6 +209,8 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     menue->addAction(termine);
     menue->addAction(angaben);
     menue->addAction(loeschen);
+    menue->addSeparator();
+    menue->addAction(baugruppe);
     Q_UNUSED(bearbeiten);
     for (QAction* a : {sichern, erfassen, rueck, wieder, loeschen}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -305,13 +311,15 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_tabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tabelle->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tabelle, &QWidget::customContextMenuRequested, this,
-            [this, erfassen, termine, angaben, loeschen](const QPoint& p) {
+            [this, erfassen, termine, angaben, loeschen, baugruppe](const QPoint& p) {
                 QMenu kontext(this);
                 kontext.setObjectName(u"registerKontext"_s);
                 kontext.addAction(erfassen);
                 kontext.addAction(termine);
                 kontext.addAction(angaben);
                 kontext.addAction(loeschen);
+                kontext.addSeparator();
+                kontext.addAction(baugruppe);
                 kontext.exec(m_tabelle->viewport()->mapToGlobal(p));
             });
     // Only the register's own columns are editable (the model says which): a double click or F2
@@ -575,6 +583,9 @@ void RegisterScreen::texteSetzen() {
             a->setEnabled(bearbeitbar);
         } else if (n == u"erfassen"_s) {
             a->setEnabled(bearbeitbar);
+        } else if (n == u"alsBaugruppe"_s) {
+            a->setText(st.textSprache(u"Als Baugruppe bewerten"_s, u"Assess as assembly"_s));
+            a->setEnabled(!pfad.isEmpty() && !laedt());
         } else if (n == u"speichern"_s || n == u"speichernUnter"_s || n == u"bearbeiten"_s) {
             a->setEnabled(bearbeitbar);
         } else if (n == u"alsUtf8Speichern"_s) {
@@ -1189,4 +1200,34 @@ void RegisterScreen::loeschenFragen() {
                                                   .arg(namen.join(u", "_s));
     if (fragen(text, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes)
         m_sitzung->zeilenLoeschen(zeilen);
+}
+
+void RegisterScreen::alsBaugruppeBewerten() {
+    const CalculationState& st = m_ctx.state;
+    QList<RegisterPosten> gewaehlt;
+    for (int zeile : auswahl())
+        if (zeile >= 0 && zeile < m_modell->posten().size())
+            gewaehlt.append(m_modell->posten().at(zeile));
+    // One line of a named assembly stands for the whole of it.
+    if (gewaehlt.size() == 1 && !gewaehlt.first().anfrage.baugruppe.trimmed().isEmpty()) {
+        const QString name = gewaehlt.first().anfrage.baugruppe.trimmed();
+        gewaehlt.clear();
+        for (const RegisterPosten& p : m_modell->posten())
+            if (p.anfrage.baugruppe.trimmed() == name)
+                gewaehlt.append(p);
+    }
+    QString grund;
+    const std::optional<Baugruppe::Bewertung> b =
+        BaugruppenRegister::ausPosten(gewaehlt, st.sprache, &grund, m_modell->posten());
+    if (!b) {
+        if (grund.isEmpty())
+            grund = st.textSprache(u"Bitte die Zeilen der Baugruppe wählen."_s,
+                                   u"Please choose the lines of the assembly."_s);
+        auto* box = new QMessageBox(QMessageBox::Information, u"Kesvano"_s, grund, QMessageBox::Ok, this);
+        box->setObjectName(u"baugruppeHinweis"_s);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    m_ctx.nav.baugruppeZeigen(*b);
 }

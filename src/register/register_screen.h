@@ -93,6 +93,9 @@ public:
     void erfassenFragen();
     void termineFragen();
     void loeschenFragen();
+    // The chosen lines as one assembly (Directive 2014/68/EU Article 14(6)): its page on top, or
+    // why it cannot be assessed.
+    void alsBaugruppeBewerten();
     // Unsaved changes: asks to save, discard or cancel. True when the register may be closed.
     bool schliessenErlaubt();
     // How the screen asks the user (tests answer instead).

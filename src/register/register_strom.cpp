@@ -194,27 +194,19 @@ void baugruppeJson(JsonText& json, const Kopf& kopf, const QString& name) {
 }
 
 // A register with the column assembly that can be read twice (a file, a buffer; not standard input)
-// is read once before: its assemblies need all their lines before the first line is written.
+// is read once more when its header has been read: its assemblies need all their lines before the
+// first line is written. Block by block, as the run itself reads it: memory does not grow with the
+// register. The device is left where the run's reading stands.
 std::shared_ptr<const BaugruppenRegister::Sammlung> baugruppenVorab(QIODevice& eingabe,
                                                                     const RegisterOptionen& optionen) {
-    if (eingabe.isSequential() || !eingabe.seek(0))
+    if (eingabe.isSequential())
         return nullptr;
-    RegisterLeser::Spalten spalten;
-    RegisterLeser::Empfaenger nurKopf;
-    nurKopf.kopf = [](int) { return false; };
-    nurKopf.satz = [](int, const QList<QStringView>&) { return false; };
-    nurKopf.unlesbar = [](int, const Meldung&) { return false; };
-    RegisterLeser::saetzeLesen(eingabe, spalten, nurKopf);
-    const bool mitSpalte = spalten.arten.contains(AngabeArt::assembly);
-    std::shared_ptr<const BaugruppenRegister::Sammlung> sammlung;
-    if (mitSpalte && eingabe.seek(0)) {
-        // Block by block, as the run itself reads it: memory does not grow with the register.
-        const BaugruppenRegister::Ergebnis e =
-            BaugruppenRegister::lesen(eingabe, std::nullopt, optionen.lauf);
-        sammlung = std::make_shared<const BaugruppenRegister::Sammlung>(e.sammlung);
-    }
-    eingabe.seek(0);
-    return sammlung;
+    const qint64 stand = eingabe.pos();
+    if (!eingabe.seek(0))
+        return nullptr;
+    const BaugruppenRegister::Ergebnis e = BaugruppenRegister::lesen(eingabe, std::nullopt, optionen.lauf);
+    eingabe.seek(stand);
+    return std::make_shared<const BaugruppenRegister::Sammlung>(e.sammlung);
 }
 
 // UTF-8 text appended to bytes: ASCII as it is, the rest from its first character outside ASCII
@@ -701,7 +693,8 @@ private:
     const bool m_alsJson;
     AnlagenPruefung::Sammlung* m_sammlung;
     RegisterLauf m_lauf;
-    Kopf m_kopf; // complete once the header is read, before the first block is handed out
+    Kopf m_kopf;                    // complete once the header is read, before the first block is handed out
+    QIODevice* m_eingabe = nullptr; // the register being read, for its assemblies
 
     CsvZwischenlager m_lager;
     BekannteSpalten m_bekannt; // what the workers see of m_zeilenSpalten
@@ -730,9 +723,7 @@ RegisterStrom::RegisterStrom(QIODevice& ausgabe, const RegisterOptionen& optione
 }
 
 RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
-    // The plants' first run writes nothing, and needs no assemblies.
-    if (!m_kopf.sammeln)
-        m_kopf.baugruppen = baugruppenVorab(eingabe, m_optionen);
+    m_eingabe = &eingabe;
     RegisterLeser::Empfaenger empfaenger;
     empfaenger.kopf = [this](int) { return kopfGelesen(); };
     empfaenger.satz = [this](int nr, const QList<QStringView>& felder) { return m_band->satz(nr, felder); };
@@ -796,6 +787,9 @@ RegisterLauf RegisterStrom::lesen(QIODevice& eingabe) {
 // The header was read: the output can begin, and the workers start.
 bool RegisterStrom::kopfGelesen() {
     m_kopf.t = m_optionen.trenner.value_or(m_kopf.spalten.trenner);
+    // The plants' first run writes nothing, and needs no assemblies.
+    if (m_eingabe && !m_kopf.sammeln && m_kopf.spalten.arten.contains(AngabeArt::assembly))
+        m_kopf.baugruppen = baugruppenVorab(*m_eingabe, m_optionen);
     m_lauf.ignoriert = RegisterLeser::ignorierteSpaltenMeldung(m_kopf.spalten);
     if (m_optionen.eigeneSpalten)
         m_lauf.eigeneSpalten = RegisterLeser::eigeneSpalten(m_kopf.spalten);

@@ -200,7 +200,8 @@ Aehnlich aehnlich(QStringView kopfZelle, bool deutsch) {
     int besterAbstand = 3;
     const auto vergleichen = [&](const QString& name, const QString& spalte) {
         const QString andere = vergleichsForm(name);
-        const int erlaubt = erlaubterAbstand(andere.size());
+        // The shorter of the two decides: "Lage" is no "Anlage" with two letters lost.
+        const int erlaubt = erlaubterAbstand(qMin(andere.size(), form.size()));
         const int a = abstand(form, andere, erlaubt);
         // The English name first: on a tie it is the one named.
         if (a <= erlaubt && a < besterAbstand) {

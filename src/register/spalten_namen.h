@@ -33,9 +33,10 @@ struct Aehnlich {
 };
 // A header resembles a known name when, compared in lower case with umlauts spelled out and
 // without blanks, dashes, dots and a trailing unit in brackets ("PS [bar]"), it is the name or
-// differs from it by at most two edits (inserted, removed or replaced characters) — one for names of
-// four and five characters and none for shorter ones, so that "Ort", "Nr" or "Typ" stay the
-// operator's own columns and are not taken for "Art", "ps" or "ts". The free-text columns of an
+// differs from it by at most two edits (inserted, removed or replaced characters) — one when the
+// shorter of the two has four or five characters and none when it has fewer, so that "Ort", "Nr",
+// "Typ" or "Lage" stay the operator's own columns and are not taken for "Art", "ps", "ts" or
+// "Anlage". The free-text columns of an
 // examination answer no question and are not compared. deutsch: the German names too (not for the
 // command line's options).
 Aehnlich aehnlich(QStringView kopfZelle, bool deutsch = true);

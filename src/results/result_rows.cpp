@@ -9,6 +9,7 @@
 #include "app/list_provider.h"
 #include "app/number_format.h"
 #include "app/pruef_codes.h"
+#include "classify/ausruestung.h"
 #include "questionnaire/classification_rules.h"
 #include "questionnaire/einfacher_druckbehaelter.h"
 #include "sizing/overheating_rules.h"
@@ -427,6 +428,9 @@ void ergebnisZeilen(Zeilen& z, CalculationState& st) {
 } // namespace
 
 QList<AusgabeZeile> generateAusgabeDaten(CalculationState& st) {
+    if (st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1)))
+        return Ausruestung::zeilen(*st.ausruestung, st.sprache, st.fontSize14, st.fontSize16,
+                                   st.mitBetrSichV);
     Zeilen z(st);
     massZeilen(z, st);
     ergebnisZeilen(z, st);
@@ -442,8 +446,10 @@ size_t qHash(const AusgabeZeilenSpeicher::Schluessel& s, size_t seed) {
 }
 
 QList<AusgabeZeile> AusgabeZeilenSpeicher::zeilen(CalculationState& st) {
-    // A simple pressure vessel's rows also read its scope answers and PS·V, which the key does not hold.
-    if (st.mitPB() || st.listenFeld[1] == Geraeteart::einfacherDruckbehaelter)
+    // A simple pressure vessel's rows also read its scope answers and PS·V, an accessory's come from its
+    // own result: neither is held by the key.
+    if (st.mitPB() || st.listenFeld[1] == Geraeteart::einfacherDruckbehaelter ||
+        (st.ausruestung && Ausruestung::istAusruestung(st.listenFeld.value(1))))
         return generateAusgabeDaten(st);
     const Schluessel schluessel{st.sprache,
                                 st.mitBetrSichV,

@@ -13,6 +13,7 @@
 
 #include "app/calculation_state.h"
 #include "app/geraete_art.h"
+#include "classify/ausruestung.h"
 #include "classify/register_angaben.h"
 #include "register/register_dialoge.h"
 #include "register/register_posten.h"
@@ -228,19 +229,21 @@ void ResultScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     // Transportable pressure equipment has neither modules nor a chart of 2014/68/EU; a simple pressure
     // vessel has the procedures and the chart of Directive 2014/29/EU.
     const qint64 art = st.listenFeld.value(1, CalculationState::nichtBeantwortet);
+    // An accessory has no examinations of its own and, as a safety accessory, no chart.
+    const bool zubehoer = st.ausruestung && Ausruestung::istAusruestung(art);
     if (art != Geraeteart::ortsbeweglich)
         eintraege.append({MaterialIcon::assignment, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::modules); },
                           u"Module"_s, u"modules"_s, u"moduleButton"_s, true});
     if (art == Geraeteart::einfacherDruckbehaelter)
         eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
                           u"Diagramm 2014/29/EU"_s, u"chart 2014/29/EU"_s, u"diagrammButton"_s, true});
-    else if (!Geraeteart::ohneDgrl(art))
+    else if (!Geraeteart::ohneDgrl(art) && (!zubehoer || st.diagrammNr > 0))
         eintraege.append({MaterialIcon::waterfallChart, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::chart); },
                           u"DGRL-Diagramm "_s, u"PED-chart"_s, u"diagrammButton"_s, true});
     eintraege.append({MaterialIcon::factCheck, [this] { m_ctx.nav.oeffnen(Navigator::Ziel::reasoning); },
                       u"Begründung"_s, u"reasoning"_s, u"begruendungButton"_s, true});
     // Dates only where BetrSichV gives examinations to plan.
-    if (st.mitBetrSichV)
+    if (st.mitBetrSichV && !zubehoer)
         eintraege.append({MaterialIcon::event,
                           [this] { m_ctx.nav.oeffnen(Navigator::Ziel::examinationDates); }, u"Prüftermine"_s,
                           u"examination dates"_s, u"pruefTermineButton"_s, true});

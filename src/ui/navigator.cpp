@@ -9,6 +9,8 @@
 #include "app/start_screen.h"
 #include "chart/diagramm.h"
 #include "chart/page_module.h"
+#include "classify/ausruestung_screen.h"
+#include "classify/baugruppe_screen.h"
 #include "planner/pruef_termine_screen.h"
 #include "questionnaire/auswahl_liste.h"
 #include "questionnaire/geltungsbereich_screen.h"
@@ -61,6 +63,8 @@ Screen* Navigator::erzeugen(Ziel ziel) {
         return new PruefTermineScreen(m_ctx);
     case Ziel::privacy:
         return new DatenschutzScreen(m_ctx);
+    case Ziel::accessory:
+        return new AusruestungScreen(m_ctx);
     }
     return new StartScreen(m_ctx);
 }
@@ -275,6 +279,10 @@ bool Navigator::beendenErlaubt() {
     return box.clickedButton() == beenden;
 }
 
+void Navigator::baugruppeZeigen(const Baugruppe::Bewertung& bewertung) {
+    m_ctx.stack.push(new BaugruppeScreen(m_ctx, bewertung));
+}
+
 void Navigator::oeffnen(QuestionnaireFlow::NextScreen ziel) {
     using Next = QuestionnaireFlow::NextScreen;
     switch (ziel) {
@@ -294,6 +302,9 @@ void Navigator::oeffnen(QuestionnaireFlow::NextScreen ziel) {
         break;
     case Next::questionnaire:
         oeffnen(Ziel::questionnaire);
+        break;
+    case Next::accessory:
+        oeffnen(Ziel::accessory);
         break;
     }
 }

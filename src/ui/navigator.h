@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "classify/baugruppe.h"
 #include "classify/register_angaben.h"
 #include "questionnaire/questionnaire_flow.h"
 #include "sizing/sizing_flow.h"
@@ -32,6 +33,7 @@ public:
         reasoning,
         examinationDates,
         privacy,
+        accessory, // a safety or pressure accessory of Directive 2014/68/EU
     };
 
     explicit Navigator(AppContext& ctx) : m_ctx(ctx) {}
@@ -108,6 +110,9 @@ public:
     QString registerId() const;
     // That item's name in the current language: its id, or "Zeile 7" / "line 7"; empty without one.
     QString registerName() const;
+
+    // The assessment of an assembly (the register window's "Als Baugruppe bewerten") as a page on top.
+    void baugruppeZeigen(const Baugruppe::Bewertung& bewertung);
 
     // What the questionnaire asked for.
     void oeffnen(QuestionnaireFlow::NextScreen ziel);

@@ -3,9 +3,13 @@
 #include "app/calculation_state.h"
 #include "classify/ausruestung.h"
 #include "classify/klassifizierung.h"
+#include "classify/register_angaben.h"
 #include "register/datensatz.h"
 
 using namespace Qt::StringLiterals;
+
+using Angaben = QList<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Angaben)
 
 // Safety accessories and pressure accessories of Directive 2014/68/EU, classified by Annex II
 // points 2 and 3. The expected categories are read off the directive: point 2 (safety accessories:
@@ -18,7 +22,7 @@ using namespace Qt::StringLiterals;
 class TestAusruestung : public QObject {
     Q_OBJECT
 
-    static GeraetAnfrage anfrage(const QList<std::pair<QString, QString>>& angaben) {
+    static GeraetAnfrage anfrage(const Angaben& angaben) {
         GeraetAnfrage a;
         for (const auto& [name, wert] : angaben) {
             const Meldung m = setzeAngabe(a, name, wert);
@@ -57,7 +61,7 @@ private slots:
         QFETCH(QString, geschuetzt);
         QFETCH(qint64, kategorie);
         QFETCH(QString, regel);
-        QList<std::pair<QString, QString>> angaben = {{u"kind"_s, u"safety-accessory"_s}};
+        Angaben angaben = {{u"kind"_s, u"safety-accessory"_s}};
         if (!geschuetzt.isEmpty())
             angaben.append({u"protected-category"_s, geschuetzt});
         const Ausruestung::Ergebnis e = Ausruestung::bewerte(anfrage(angaben), lauf());
@@ -116,11 +120,11 @@ private slots:
         QFETCH(qint64, nachDN);
         QFETCH(qint64, kategorie);
         QFETCH(int, entscheidend);
-        QList<std::pair<QString, QString>> angaben = {{u"kind"_s, u"pressure-accessory"_s},
-                                                      {u"state"_s, u"gas"_s},
-                                                      {u"group"_s, u"1"_s},
-                                                      {u"unstable"_s, u"no"_s},
-                                                      {u"ps"_s, u"10"_s}};
+        Angaben angaben = {{u"kind"_s, u"pressure-accessory"_s},
+                           {u"state"_s, u"gas"_s},
+                           {u"group"_s, u"1"_s},
+                           {u"unstable"_s, u"no"_s},
+                           {u"ps"_s, u"10"_s}};
         if (!v.isEmpty())
             angaben.append({u"volume"_s, v});
         if (!dn.isEmpty())
@@ -154,6 +158,92 @@ private slots:
         if (entscheidend == int(Ausruestung::Ergebnis::Entscheidend::v) && !dn.isEmpty())
             QVERIFY2(en.contains(u"by V category II, by DN category I; V decides → category II"_s),
                      qPrintable(en));
+    }
+
+    // The notes of the tables' rules go with the accessory: the fluid from the list (to be checked
+    // against the safety data sheet) and a raise; not the one on equipment outside the categories.
+    void notizenDerTabellen() {
+        const Klassifizierung k = klassifiziere(anfrage({{u"kind"_s, u"pressure-accessory"_s},
+                                                         {u"fluid"_s, u"propane"_s},
+                                                         {u"ts"_s, u"50"_s},
+                                                         {u"unstable"_s, u"yes"_s},
+                                                         {u"ps"_s, u"10"_s},
+                                                         {u"volume"_s, u"2"_s},
+                                                         {u"dn"_s, u"50"_s},
+                                                         {u"lang"_s, u"en"_s}}),
+                                                lauf());
+        QVERIFY2(k.fehler.isEmpty(), qPrintable(k.fehler.befehlszeilenText()));
+        QVERIFY2(k.notizen.contains(u"safety data sheet"_s), qPrintable(k.notizen));
+        // Table 6 category I, raised to III for an unstable gas (Table 6 note).
+        QCOMPARE(k.ausruestung->nachDN.kategorie, qint64(3));
+        QVERIFY(k.notizen.contains(u"to 3 because gas is unstable"_s));
+        QVERIFY(!k.notizen.contains(u"does not require monitoring"_s));
+        QCOMPARE(k.notizen.count(u"must be checked against"_s), 1);
+        // The result table's remarks show them too.
+        QVERIFY(k.zeilen.constLast().wert.contains(u"must be checked against"_s));
+    }
+
+    // Without BetrSichV the result has no BetrSichV section and no note.
+    void ohneBetrSichV() {
+        const Klassifizierung k = klassifiziere(
+            anfrage({{u"kind"_s, u"safety-accessory"_s}, {u"no-betrsichv"_s, u"yes"_s}}), lauf());
+        QVERIFY(k.fehler.isEmpty());
+        QCOMPARE(k.st.kategorie, qint64(4));
+        for (const AusgabeZeile& z : k.zeilen)
+            QVERIFY2(!z.wert.contains(u"Betriebssicherheitsverordnung"_s) && !z.wert.contains(u"Nr. 2.2"_s),
+                     qPrintable(z.wert));
+        QVERIFY(k.notizen.isEmpty());
+    }
+
+    // A calculation of the window as a register line: the answers that decide it, and the line gives
+    // the same result.
+    void alsRegisterZeile_data() {
+        QTest::addColumn<Angaben>("angaben");
+        QTest::addColumn<QString>("zellen");
+        QTest::newRow("safety accessory, rule")
+            << Angaben{{u"kind"_s, u"safety-accessory"_s}} << u"kind=safety-accessory"_s;
+        QTest::newRow("safety accessory for category II")
+            << Angaben{{u"kind"_s, u"safety-accessory"_s}, {u"protected-category"_s, u"II"_s}}
+            << u"kind=safety-accessory;protected-category=2"_s;
+        QTest::newRow("pressure accessory by V and DN")
+            << Angaben{{u"kind"_s, u"pressure-accessory"_s},
+                       {u"state"_s, u"gas"_s},
+                       {u"group"_s, u"2"_s},
+                       {u"unstable"_s, u"no"_s},
+                       {u"above-350"_s, u"no"_s},
+                       {u"ps"_s, u"16,5"_s},
+                       {u"volume"_s, u"1"_s},
+                       {u"dn"_s, u"100"_s}}
+            << u"kind=pressure-accessory;state=gas;group=2;ps=16.5;volume=1;dn=100"_s;
+    }
+    void alsRegisterZeile() {
+        QFETCH(Angaben, angaben);
+        QFETCH(QString, zellen);
+        CalculationState st;
+        st.mitBetrSichV = true;
+        QVERIFY(Ausruestung::imZustandBewerten(st, anfrage(angaben), lauf()).isEmpty());
+        const RegisterAngaben::Ergebnis e = RegisterAngaben::aus(st);
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler.befehlszeilenText()));
+        QStringList z;
+        for (const auto& [spalte, text] : e.zellen)
+            z.append(spalte + u"="_s + text);
+        QCOMPARE(z.join(u";"_s), zellen);
+    }
+
+    // The register window's size column: both sizes of a pressure accessory as given, none for a
+    // safety accessory.
+    void groessen() {
+        const GeraetAnfrage beide =
+            anfrage({{u"kind"_s, u"pressure-accessory"_s}, {u"volume"_s, u"1,5"_s}, {u"dn"_s, u"100"_s}});
+        QCOMPARE(Ausruestung::groessenText(beide, 1), u"V 1.50 / DN 100.00"_s);
+        // German with a decimal comma.
+        QCOMPARE(Ausruestung::groessenText(beide, 0), u"V 1,50 / DN 100,00"_s);
+        QCOMPARE(
+            Ausruestung::groessenText(anfrage({{u"kind"_s, u"pressure-accessory"_s}, {u"dn"_s, u"25"_s}}), 1),
+            u"DN 25.00"_s);
+        QCOMPARE(
+            Ausruestung::groessenText(anfrage({{u"kind"_s, u"safety-accessory"_s}, {u"dn"_s, u"25"_s}}), 1),
+            QString());
     }
 
     void druckhaltendOhneVundDN() {

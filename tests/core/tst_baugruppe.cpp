@@ -90,6 +90,31 @@ private slots:
         QVERIFY(de.contains(u"ohne die Ausrüstungsteile mit Sicherheitsfunktion: Kategorie III"_s));
     }
 
+    // Annex II point 2 second sentence: made for specific equipment, a safety accessory takes the
+    // category of the equipment it protects; one given another category is named.
+    void ausnahmeKategoriePasstZumGeschuetzten_data() {
+        QTest::addColumn<int>("gegeben");
+        QTest::addColumn<bool>("hinweis");
+        QTest::newRow("II for a category III vessel") << 2 << true;
+        QTest::newRow("III for a category III vessel") << 3 << false;
+        QTest::newRow("IV for a category III vessel") << 4 << true;
+    }
+    void ausnahmeKategoriePasstZumGeschuetzten() {
+        QFETCH(int, gegeben);
+        QFETCH(bool, hinweis);
+        Baugruppe::Posten sv = posten(u"SV-1"_s, gegeben, true, {u"B-1"_s});
+        sv.kategorieGeschuetzt = gegeben;
+        const Baugruppe::Bewertung b =
+            Baugruppe::bewerte(u"A"_s, {posten(u"B-1"_s, 3), posten(u"R-1"_s, 1), sv});
+        QCOMPARE(b.hinweise.size(), hinweis ? 1 : 0);
+        if (hinweis)
+            QVERIFY2(b.hinweise.at(0).en.contains(u"the equipment it protects, B-1, is in category III"_s),
+                     qPrintable(b.hinweise.at(0).en));
+        // The categories of (b) and (c) do not change.
+        QCOMPARE(b.integration.kategorie, qint64(3));
+        QCOMPARE(b.schutz.kategorie, qint64(3));
+    }
+
     // An assembly of safety accessories alone has nothing to integrate.
     void nurSicherheitsventile() {
         const Baugruppe::Bewertung b = Baugruppe::bewerte(u"A"_s, {posten(u"SV-1"_s, 4, true)});

@@ -242,10 +242,10 @@ private slots:
                    u"kind"_s,
                    u"question 'kind of equipment' is asked for this equipment: fill in column "
                    u"'kind' (vessel|overheating|piping|simple|transportable|safety-accessory|pressure-accessory)"_s);
-        QTest::newRow("Ort, Nr, Typ: own columns beside Art, ps and ts")
-            << QByteArray(
-                   "id,kind,state,group,betrsichv-group,ps,volume,special,Ort,Nr,Typ\nB-1,vessel,gas,2,2,10,"
-                   "500,none,Halle,7,A")
+        QTest::newRow("Ort, Nr, Typ, Lage: own columns beside Art, ps, ts and Anlage")
+            << QByteArray("id,kind,state,group,betrsichv-group,ps,volume,special,Ort,Nr,Typ,Lage\nB-1,vessel,"
+                          "gas,2,2,"
+                          "10,500,none,Halle,7,A,Nord")
             << 1 << QStringList();
         // An optional column mistyped would be left out silently: the line waits for it.
         QTest::newRow("Betriebsdruk: P_B, optional")

@@ -71,8 +71,8 @@ private slots:
         QTest::addColumn<int>("q");
         QTest::addColumn<int>("anzahl");
         // Question 1: the three kinds of 2014/68/EU, then the simple pressure vessel and transportable
-        // equipment (BetrSichV Nr. 2.2 d and e).
-        const QList<std::pair<int, int>> erwartet = {{1, 5}, {2, 2}, {3, 2}, {4, 2}, {5, 4},
+        // equipment (BetrSichV Nr. 2.2 d and e), then the safety and pressure accessories of 2014/68/EU.
+        const QList<std::pair<int, int>> erwartet = {{1, 7}, {2, 2}, {3, 2}, {4, 2}, {5, 4},
                                                      {6, 3}, {8, 2}, {9, 2}, {11, 2}};
         for (const auto& [q, n] : erwartet) {
             QTest::addRow("frage %d", q) << q << n;

@@ -69,13 +69,14 @@ private slots:
         QCOMPARE(l.flow.aktuelleListe, 1);
         QCOMPARE(l.flow.neueListe, 0);
         QCOMPARE(l.flow.titelZeile(), u"1  Eingruppierung des Druckgerätes "_s);
-        QCOMPARE(l.flow.auswahlTexte,
-                 QStringList(
-                     {u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s,
-                      u"einfacher Druckbehälter (Richtlinie 2014/29/EU)"_s,
-                      u"ortsbewegliches Druckgerät (Richtlinie 2010/35/EU) als Teil einer Druckanlage"_s}));
-        QCOMPARE(l.flow.anzahlOptionen(), 5);
-        QCOMPARE(l.flow.langTexte.size(), 5);
+        QCOMPARE(
+            l.flow.auswahlTexte,
+            QStringList({u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s,
+                         u"einfacher Druckbehälter (Richtlinie 2014/29/EU)"_s,
+                         u"ortsbewegliches Druckgerät (Richtlinie 2010/35/EU) als Teil einer Druckanlage"_s,
+                         u"Ausrüstungsteil mit Sicherheitsfunktion"_s, u"druckhaltendes Ausrüstungsteil"_s}));
+        QCOMPARE(l.flow.anzahlOptionen(), 7);
+        QCOMPARE(l.flow.langTexte.size(), 7);
         // The catalogue is published for every question; the very first build does not reset.
         QCOMPARE(l.st.titel11, u"Ist das Gas instabil? "_s);
         QCOMPARE(l.st.item51.size(), 4);
@@ -522,6 +523,24 @@ private slots:
         QCOMPARE(l.flow.anzahlListen, 3);
     }
 
+    // The accessories of 2014/68/EU: their own screen from question 1, and under number 0 they set up
+    // question 1 as the other kinds do.
+    void accessoriesOpenTheirScreen() {
+        Lauf l;
+        const int sicherheit = int(l.flow.auswahlTexte.indexOf(u"Ausrüstungsteil mit Sicherheitsfunktion"_s));
+        QVERIFY(sicherheit >= 3);
+        QCOMPARE(l.antworte(sicherheit), QList<Ziel>{Ziel::accessory});
+        QCOMPARE(l.st.listenFeld[1], 5);
+        QCOMPARE(l.flow.aktuelleListe, 1);
+
+        Lauf m;
+        QCOMPARE(m.antworte(1), QList<Ziel>{Ziel::sizing});
+        QCOMPARE(m.flow.aktuelleListe, 0);
+        const int druckhaltend = int(m.flow.auswahlTexte.indexOf(u"druckhaltendes Ausrüstungsteil"_s));
+        QVERIFY(m.antworte(druckhaltend).isEmpty());
+        QCOMPARE(m.flow.aktuelleListe, 1);
+    }
+
     void helpStoresTheOptionsTexts() {
         Lauf l;
         QCOMPARE(l.flow.hilfe(2), Ziel::help);
@@ -538,7 +557,7 @@ private slots:
     void foreignIndicesAreRefused_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("-1") << -1;
-        QTest::newRow("5 on question 1") << 5;
+        QTest::newRow("7 on question 1") << 7;
         QTest::newRow("99") << 99;
     }
     void foreignIndicesAreRefused() {

@@ -40,6 +40,29 @@ QStringList zellen(const QAbstractItemModel& m, const QModelIndex& i) {
 class TestAnlagenBaum : public QObject {
     Q_OBJECT
 private slots:
+    // A filling plant of a compressed-air receiver (2014/29/EU) and a gas cylinder (2010/35/EU): the plant
+    // row names both directives, although neither has a category of 2014/68/EU.
+    void einfacherDruckbehaelterUndOrtsbeweglich() {
+        const QByteArray register_ = "id,plant,kind,state,betrsichv-group,ps,volume,series,air-nitrogen,"
+                                     "welded,material,shape,excluded,"
+                                     "temp-band,special\n"
+                                     "K-1,F-1,simple,,,11,500,yes,yes,yes,steel,yes,no,100,none\n"
+                                     "G-1,F-1,transportable,gas,2,200,50,,,,,,,,none\n";
+        QList<RegisterPosten> posten;
+        RegisterLeser::lesen(
+            register_,
+            [&](const RegisterLeser::Zeile& z) {
+                posten.append(RegisterPosten::aus(z));
+                return true;
+            },
+            0, januar2027);
+        RegisterModell modell;
+        modell.setzen(posten, 0, januar2027);
+        AnlagenBaum baum(&modell);
+        QVERIFY(baum.mitAnlagen());
+        QCOMPARE(zellen(baum, baum.index(0, 0)).value(3), u"2014/29/EU, 2010/35/EU"_s);
+    }
+
     // The plants with their parts below, the line of no plant a row of its own. The plant's row:
     // its parts' categories, ZÜS for Nr. 4 and Nr. 5 (Nr. 6 Satz 3: a part needs the ZÜS), five
     // years (Table 12 row 5, 7.2 a) with ZÜS) counted from the commissioning 05/2022.

@@ -77,16 +77,22 @@ private slots:
         QVERIFY(liste);
         QCOMPARE(text(liste, u"titel"_s), u"1  Eingruppierung des Druckgerätes "_s);
         const QStringList labels = {
-            u"Druckbehälter"_s, u"Überhitzungsgefährdetes Druckgerät"_s, u"Rohrleitung"_s,
+            u"Druckbehälter"_s,
+            u"Überhitzungsgefährdetes Druckgerät"_s,
+            u"Rohrleitung"_s,
             u"einfacher Druckbehälter (Richtlinie 2014/29/EU)"_s,
-            u"ortsbewegliches Druckgerät (Richtlinie 2010/35/EU) als Teil einer Druckanlage"_s};
+            u"ortsbewegliches Druckgerät (Richtlinie 2010/35/EU) als Teil einer Druckanlage"_s,
+            u"Ausrüstungsteil mit Sicherheitsfunktion"_s,
+            u"druckhaltendes Ausrüstungsteil"_s};
         const QStringList kurz = {
             u"nicht überhitzungsgefährdet"_s,
             u"zur Erzeugung von Wasserdampf  pD > 0,5 bar / Heißwasser T > 110°C"_s,
             u"zum Durchleiten von Fluiden"_s,
             u"in Serie hergestellt, geschweißt, für Luft oder Stickstoff, nicht befeuert"_s,
-            u"z. B. Gasflasche, Tank, Druckfass nach ADR/RID"_s};
-        for (int i = 0; i < 5; ++i) {
+            u"z. B. Gasflasche, Tank, Druckfass nach ADR/RID"_s,
+            u"z. B. Sicherheitsventil, Berstscheibe, Druckschalter"_s,
+            u"z. B. Ventil, Armatur, Filter"_s};
+        for (int i = 0; i < labels.size(); ++i) {
             auto* zeile = finde<Ui::Flaeche>(liste, u"option%1"_s.arg(i));
             QVERIFY(zeile);
             QCOMPARE(text(zeile, u"optionLabel"_s), labels[i]);
@@ -95,7 +101,7 @@ private slots:
             QVERIFY(hilfe);
             QCOMPARE(hilfe->toolTip(), u"nächste Seite"_s);
         }
-        QVERIFY(!liste->findChild<Ui::Flaeche*>(u"option5"_s));
+        QVERIFY(!liste->findChild<Ui::Flaeche*>(u"option7"_s));
         QCOMPARE(finde<QToolButton>(liste, u"schliessenButton"_s)->toolTip(), u"exit"_s);
         QCOMPARE(text(liste, u"historieKopf"_s), u"Historie:"_s);
         QVERIFY(finde<QToolButton>(liste, u"neuStartButton"_s));

@@ -774,6 +774,14 @@ private slots:
         l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--lang"_s, u"en"_s});
         QCOMPARE(l.code, 0);
         QVERIFY2(l.aus.contains(u"category IV (Annex II point 2, first sentence)"_s), qPrintable(l.aus));
+        // No table of Annex II, no chart: refused, nothing written.
+        QTemporaryDir dir;
+        const QString bild = dir.filePath(u"sv.png"_s);
+        l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--chart"_s, bild});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(u"a safety accessory is classified without a table"_s),
+                 qPrintable(l.fehler));
+        QVERIFY(!QFile::exists(bild));
         l = starte({u"classify"_s, u"--kind"_s, u"safety-accessory"_s, u"--protected-category"_s, u"0"_s});
         QCOMPARE(l.code, 2);
         QVERIFY2(l.fehler.contains(u"--protected-category: '0' is not one of 1, 2, 3, 4"_s),
