@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -36,6 +37,7 @@
 #include "classify/klassifizierung.h"
 #include "planner/kalender.h"
 #include "planner/pruef_termine.h"
+#include "register/anlagen_baum.h"
 #include "register/baugruppen_register.h"
 #include "register/register_dialoge.h"
 #include "register/register_dokument.h"
@@ -61,6 +63,7 @@ constexpr char32_t iconTabelle = 0xe265;    // table_chart
 constexpr char32_t iconErfassen = 0xe876;   // done
 constexpr char32_t iconSpeichern = 0xe161;  // save
 constexpr char32_t iconBearbeiten = 0xe3c9; // edit
+constexpr char32_t iconAnlagen = 0xe97a;    // account_tree
 
 // The widest a column is made for its contents, in pixels (at most half the table's width).
 constexpr int hoechstBreite = 280;
@@ -75,6 +78,9 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     setObjectName(u"RegisterScreen"_s);
     setAcceptDrops(false); // the window takes drops
     m_filter->setSourceModel(m_modell);
+    m_baum = new AnlagenBaum(m_modell, this);
+    m_baumFilter = new AnlagenBaumFilter(this);
+    m_baumFilter->setSourceModel(m_baum);
     m_fortschrittTakt->setInterval(100);
     connect(m_fortschrittTakt, &QTimer::timeout, this, [this] { fortschrittZeigen(); });
     connect(m_lader, &RegisterLader::fertig, this,
@@ -106,6 +112,9 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
                             return;
                         // The rows are all shown: the session edits them from now on.
                         m_sitzung->zeilenGeladen(m_modell->posten());
+                        // A register with plants is shown grouped by plant.
+                        gruppiertSetzen(m_baum->mitAnlagen());
+                        baumSpaltenBreitenSetzen();
                         eigeneSpaltenSuchen();
                         spaltenBreitenSetzen();
                         m_status.clear();
@@ -171,6 +180,8 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     // Only for a Windows-1252 register, which is read but not edited: an editable UTF-8 copy.
     knopf(iconSpeichern, u"alsUtf8Speichern"_s, [this] { alsUtf8SpeichernFragen(); })->setVisible(false);
     QAction* erfassen = knopf(iconErfassen, u"erfassen"_s, [this] { erfassenFragen(); });
+    QAction* gruppieren = knopf(iconAnlagen, u"gruppieren"_s, [this] { gruppiertSetzen(!m_gruppiert); });
+    gruppieren->setCheckable(true);
     erfassen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     // The edit menu: undo and redo named after the change, the line's dates, deleting lines.
     // Shown with popup(), not exec(): the menu never blocks the event loop of whoever pressed it.
@@ -233,6 +244,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_filterWahl->setObjectName(u"filterWahl"_s);
     connect(m_filterWahl, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_filter->artSetzen(RegisterFilter::Art(qBound(0, i, 2)));
+        m_baumFilter->artSetzen(AnlagenBaumFilter::Art(qBound(0, i, 2)));
         texteSetzen();
     });
 
@@ -242,6 +254,7 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     connect(m_suche, &QLineEdit::textChanged, this, [this](const QString& t) {
         eigeneSpaltenSuchen();
         m_filter->sucheSetzen(t);
+        m_baumFilter->sucheSetzen(t);
         texteSetzen();
     });
     m_filter->suchZellenSetzen([this](int zeile) { return suchZellen(zeile); });
@@ -339,6 +352,54 @@ RegisterScreen::RegisterScreen(AppContext& ctx, QWidget* parent)
     m_tabelle->horizontalHeader()->setStretchLastSection(true);
     connect(m_tabelle, &QTableView::activated, this,
             [this](const QModelIndex& i) { postenOeffnen(m_filter->mapToSource(i).row()); });
+
+    // The same register grouped by plant: plants sort among themselves, parts within their plant.
+    m_baumAnsicht = new QTreeView(this);
+    m_baumAnsicht->setObjectName(u"anlagenBaum"_s);
+    m_baumAnsicht->setModel(m_baumFilter);
+    m_baumAnsicht->setSortingEnabled(true);
+    m_baumAnsicht->sortByColumn(AnlagenBaum::zeile, Qt::AscendingOrder);
+    m_baumAnsicht->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_baumAnsicht->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_baumAnsicht->setAlternatingRowColors(true);
+    m_baumAnsicht->setUniformRowHeights(true);
+    m_baumAnsicht->header()->setDefaultSectionSize(110);
+    m_baumAnsicht->header()->resizeSection(AnlagenBaum::name, 220);
+    // Only a part's plant cell is editable: editing it moves the part (with undo).
+    m_baumAnsicht->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_baum->anlageBearbeiten([this](int zeile, const QString& anlage) {
+        const QString grund = m_sitzung->anlageSetzen(zeile, anlage);
+        if (!grund.isEmpty())
+            statusSetzen(grund);
+        return grund;
+    });
+    connect(m_baumFilter, &QAbstractItemModel::modelReset, this, [this] { baumAufklappen(); });
+    connect(m_baumFilter, &QAbstractItemModel::layoutChanged, this, [this] { baumAufklappen(); });
+    connect(m_baumAnsicht, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
+        m_zugeklappt.insert(i.data(AnlagenBaum::anlageRolle).toString());
+    });
+    connect(m_baumAnsicht, &QTreeView::expanded, this, [this](const QModelIndex& i) {
+        m_zugeklappt.remove(i.data(AnlagenBaum::anlageRolle).toString());
+    });
+    connect(m_baumAnsicht, &QTreeView::activated, this, [this](const QModelIndex& i) {
+        const int posten = i.data(AnlagenBaum::postenRolle).toInt();
+        if (posten >= 0)
+            postenOeffnen(posten);
+    });
+    m_baumAnsicht->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_baumAnsicht, &QWidget::customContextMenuRequested, this,
+            [this, erfassen, termine, angaben, loeschen](const QPoint& p) {
+                QMenu kontext(this);
+                kontext.setObjectName(u"anlagenKontext"_s);
+                kontext.addAction(erfassen);
+                if (ausgewaehlteAnlage().isEmpty()) {
+                    kontext.addAction(termine);
+                    kontext.addAction(angaben);
+                    kontext.addAction(loeschen);
+                }
+                kontext.exec(m_baumAnsicht->viewport()->mapToGlobal(p));
+            });
+    m_baumAnsicht->hide();
 
     m_fehlerListe = new QListWidget(this);
     m_fehlerListe->setObjectName(u"fehlerListe"_s);
@@ -444,6 +505,9 @@ void RegisterScreen::geladen() {
     for (const RegisterPosten& p : m_modell->posten())
         if (!p.fehler.isEmpty() && !p.fehltSpalte)
             meldungen.append(muster.arg(p.zeile).arg(meldungImFenster(p.fehler, int(st.sprache))));
+    // The plants whose lines' plant dates differ or whose parts fail.
+    for (const Meldung& m : m_baum->anlagen().meldungen())
+        meldungen.append(meldungImFenster(m, int(st.sprache)));
     m_fehlerListe->addItems(meldungen);
     m_fehlerListe->setVisible(m_fehlerListe->count() > 0);
     texteSetzen();
@@ -555,6 +619,8 @@ void RegisterScreen::texteSetzen() {
     setze(u"speichernUnter"_s, st.textSprache(u"Speichern unter"_s, u"Save as"_s));
     setze(u"alsUtf8Speichern"_s, st.textSprache(u"Als UTF-8 speichern unter …"_s, u"Save as UTF-8 …"_s));
     setze(u"erfassen"_s, st.textSprache(u"Prüfung erfassen"_s, u"Record examination"_s));
+    setze(u"gruppieren"_s, st.textSprache(u"nach Anlagen"_s, u"by plant"_s));
+    m_baum->spracheSetzen(int(st.sprache));
     setze(u"bearbeiten"_s, st.textSprache(u"bearbeiten"_s, u"edit"_s));
     const QString& pfad = m_sitzung->pfad();
     const QUndoStack* undo = m_sitzung->undoStack();
@@ -897,6 +963,7 @@ void RegisterScreen::build(QWidget*, QVBoxLayout* layout) {
     statusRand->addWidget(m_statusZeile);
     layout->addLayout(statusRand);
     layout->addWidget(m_tabelle, 1);
+    layout->addWidget(m_baumAnsicht, 1);
     layout->addWidget(m_fehlerListe);
     // The keys work on the lines (arrows, Return opens one, Ctrl+E records) from the start.
     setAnfangsFokus(m_tabelle);
@@ -952,6 +1019,18 @@ bool RegisterScreen::schliessenErlaubt() {
 
 QList<int> RegisterScreen::auswahl() const {
     QList<int> zeilen;
+    if (m_gruppiert) {
+        // The parts selected in the grouped view; a plant's row names no line.
+        QModelIndexList reihen = m_baumAnsicht->selectionModel()->selectedRows();
+        if (reihen.isEmpty() && m_baumAnsicht->currentIndex().isValid())
+            reihen.append(m_baumAnsicht->currentIndex());
+        for (const QModelIndex& i : std::as_const(reihen))
+            if (const int p = i.data(AnlagenBaum::postenRolle).toInt(); p >= 0)
+                zeilen.append(p);
+        std::sort(zeilen.begin(), zeilen.end());
+        zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+        return zeilen;
+    }
     if (!m_tabelle->selectionModel())
         return zeilen;
     for (const QModelIndex& i : m_tabelle->selectionModel()->selectedRows())
@@ -1075,6 +1154,10 @@ bool RegisterScreen::speichernUnter(const QString& ziel) {
 
 void RegisterScreen::erfassenFragen() {
     const CalculationState& st = m_ctx.state;
+    if (const QString anlage = ausgewaehlteAnlage(); !anlage.isEmpty()) {
+        anlageErfassenFragen(anlage);
+        return;
+    }
     const QList<int> zeilen = auswahl();
     if (zeilen.isEmpty() || !m_sitzung->nichtBearbeitbar().isEmpty() || laedt())
         return;
@@ -1097,6 +1180,15 @@ void RegisterScreen::erfassenFragen() {
         arten = PruefungErfassen::erfassbar(p);
         for (const Pruefplan::Eintrag& e : p.k.pruefplan)
             faellig.insert(int(e.pruefung), e.naechsteFaelligkeit);
+        // A part's plant examination is its plant's (the session records it on all the plant's
+        // lines): the plant's next due month.
+        if (const QString name = p.anfrage.anlage.trimmed(); !name.isEmpty())
+            for (const AnlagenPruefung::Anlage* a : m_baum->anlagen().benannte())
+                if (a->id == name) {
+                    faellig.remove(int(Pruefplan::Pruefung::anlage));
+                    if (a->eintrag)
+                        faellig.insert(int(Pruefplan::Pruefung::anlage), a->eintrag->naechsteFaelligkeit);
+                }
     }
     const QString kopf = mehrere ? st.textSprache(u"%1 Posten: %2"_s, u"%1 items: %2"_s)
                                        .arg(zeilen.size())
@@ -1111,6 +1203,75 @@ void RegisterScreen::erfassenFragen() {
             melden(m_sitzung->pfad(), fehler);
     });
     dialog->open();
+}
+
+QString RegisterScreen::ausgewaehlteAnlage() const {
+    if (!m_gruppiert)
+        return QString();
+    const QModelIndex i = m_baumAnsicht->currentIndex();
+    if (!i.isValid() || i.parent().isValid() || i.data(AnlagenBaum::postenRolle).toInt() >= 0)
+        return QString();
+    return i.data(AnlagenBaum::anlageRolle).toString();
+}
+
+void RegisterScreen::anlageErfassenFragen(const QString& anlage) {
+    const CalculationState& st = m_ctx.state;
+    if (!m_sitzung->nichtBearbeitbar().isEmpty() || laedt())
+        return;
+    const AnlagenPruefung::Anlage* a = nullptr;
+    for (const AnlagenPruefung::Anlage* b : m_baum->anlagen().benannte())
+        if (b->id == anlage)
+            a = b;
+    if (!a)
+        return;
+    QMap<int, int> faellig;
+    if (a->eintrag)
+        faellig.insert(int(Pruefplan::Pruefung::anlage), a->eintrag->naechsteFaelligkeit);
+    const QString kopf =
+        st.textSprache(u"Druckanlage %1 (%2 Anlagenteile)"_s, u"pressure plant %1 (%2 parts)"_s)
+            .arg(anlage)
+            .arg(a->teile);
+    auto* dialog = new PruefungErfassenDialog(int(st.sprache), kopf, {Pruefplan::Pruefung::anlage}, faellig,
+                                              false, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, anlage] {
+        const QString fehler = m_sitzung->anlagePruefungErfassen(anlage, dialog->durchgefuehrt(),
+                                                                 dialog->faellig(), dialog->vermerk());
+        if (!fehler.isEmpty())
+            melden(m_sitzung->pfad(), fehler);
+    });
+    dialog->open();
+}
+
+void RegisterScreen::gruppiertSetzen(bool gruppiert) {
+    m_gruppiert = gruppiert;
+    m_tabelle->setVisible(!gruppiert);
+    m_baumAnsicht->setVisible(gruppiert);
+    if (QAction* a = m_werkzeuge->findChild<QAction*>(u"gruppieren"_s))
+        a->setChecked(gruppiert);
+    if (gruppiert)
+        baumAufklappen();
+}
+
+void RegisterScreen::baumSpaltenBreitenSetzen() {
+    QHeaderView* kopf = m_baumAnsicht->header();
+    const int hoechst = qBound(120, m_baumAnsicht->viewport()->width() / 3, hoechstBreite);
+    for (int s = 0; s < m_baum->columnCount(); ++s) {
+        m_baumAnsicht->resizeColumnToContents(s);
+        kopf->resizeSection(s, qBound(40, kopf->sectionSize(s), hoechst));
+    }
+}
+
+void RegisterScreen::baumAufklappen() {
+    // What the view opens and closes here is not the user's doing.
+    const QSet<QString> zu = m_zugeklappt;
+    m_baumAnsicht->expandAll();
+    for (int r = 0; r < m_baumFilter->rowCount(); ++r) {
+        const QModelIndex i = m_baumFilter->index(r, 0);
+        if (zu.contains(i.data(AnlagenBaum::anlageRolle).toString()))
+            m_baumAnsicht->collapse(i);
+    }
+    m_zugeklappt = zu;
 }
 
 void RegisterScreen::termineFragen() {

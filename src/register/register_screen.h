@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +25,10 @@ class QTableView;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QTreeView;
 class QWidget;
+class AnlagenBaum;
+class AnlagenBaumFilter;
 class RegisterFilter;
 class RegisterLader;
 class RegisterModell;
@@ -52,6 +56,12 @@ public:
     RegisterModell* modell() const { return m_modell; }
     RegisterFilter* filter() const { return m_filter; }
     QTableView* tabelle() const { return m_tabelle; }
+    // The register grouped by plant, shown instead of the table while "nach Anlagen" / "by plant" is
+    // on (at first for a register with plants).
+    AnlagenBaum* anlagenBaum() const { return m_baum; }
+    QTreeView* baumAnsicht() const { return m_baumAnsicht; }
+    bool gruppiert() const { return m_gruppiert; }
+    void gruppiertSetzen(bool gruppiert);
     const QList<Meldung>& dateiFehler() const { return m_dateiFehler; }
 
     // Starts an export to the path given (the buttons ask for it) on a worker thread; the outcome
@@ -126,6 +136,13 @@ private:
     // Kesvano does not read.
     QStringList suchZellen(int modellZeile) const;
     void eigeneSpaltenSuchen();
+    // The plant of the grouped view's current row when it is a plant's row, else an empty text.
+    QString ausgewaehlteAnlage() const;
+    // "Prüfung erfassen" on a plant: its plant examination, on every line of the plant at once.
+    void anlageErfassenFragen(const QString& anlage);
+    // The plants the user closed stay closed when the tree is built anew.
+    void baumAufklappen();
+    void baumSpaltenBreitenSetzen();
     // knopfTexte name buttons other than by their standard texts.
     QMessageBox::StandardButton fragen(const QString& text, QMessageBox::StandardButtons knoepfe,
                                        const QHash<QMessageBox::StandardButton, QString>& knopfTexte = {});
@@ -173,5 +190,10 @@ private:
     QToolButton* m_abbrechen;
     QLabel* m_statusZeile;
     QTableView* m_tabelle;
+    AnlagenBaum* m_baum;
+    AnlagenBaumFilter* m_baumFilter;
+    QTreeView* m_baumAnsicht;
+    bool m_gruppiert = false;
+    QSet<QString> m_zugeklappt; // plants the user closed
     QListWidget* m_fehlerListe;
 };

@@ -1,10 +1,21 @@
+#include <QAction>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+#include <QUndoStack>
 
 #include "register/anlagen_baum.h"
 #include "register/register_leser.h"
 #include "register/register_modell.h"
 #include "register/register_posten.h"
+#include "register/register_screen.h"
+#include "register/register_sitzung.h"
+#include "test_support.h"
+#include "ui/navigator.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +44,30 @@ QStringList zellen(const QAbstractItemModel& m, const QModelIndex& i) {
     for (int s = 0; s < m.columnCount(); ++s)
         texte.append(m.index(i.row(), s, i.parent()).data().toString());
     return texte;
+}
+
+// A register of two plants, recorded in the window: KA-1 of three parts, DL-1 of two.
+const QByteArray kRegister = "id;plant;kind;state;group;betrsichv-group;unstable;ps;volume;special;due-plant;"
+                             "done-plant\n"
+                             "K-1;KA-1;vessel;gas;1;1;no;16;10;none;12/2016;12/2016\n"
+                             "D-1;DL-1;vessel;gas;2;2;;11;500;none;04/2024;03/2024\n"
+                             "K-2;KA-1;vessel;gas;1;1;no;16;50;none;12/2016;12/2016\n"
+                             "K-3;KA-1;vessel;gas;1;1;no;16;20;none;12/2016;12/2016\n"
+                             "D-2;DL-1;vessel;gas;2;2;;11;250;none;04/2024;03/2024\n";
+
+RegisterScreen* geladen(TestApp& t, const QString& pfad) {
+    t.app->navigator().registerOeffnen(pfad);
+    TestApp::verarbeiten();
+    auto* r = t.topAs<RegisterScreen>();
+    if (r && !QTest::qWaitFor([r] { return !r->laedt(); }, 60000))
+        qWarning("register did not finish loading");
+    TestApp::verarbeiten();
+    return r;
+}
+
+QByteArray stand(RegisterScreen* r) {
+    QString fehler;
+    return r->sitzung()->stand(&fehler);
 }
 
 } // namespace
@@ -187,6 +222,79 @@ private slots:
         QCOMPARE(baum.index(0, AnlagenBaum::frist).data().toString(), u"120 Monate"_s);
         QCOMPARE(baum.rowCount(baum.index(1, 0)), 3);
         QCOMPARE(baum.index(1, AnlagenBaum::frist).data().toString(), u"60 Monate"_s);
+    }
+
+    // The window: a register with plants opens grouped; "Prüfung erfassen" on a plant's row records
+    // its plant examination on every line of the plant in one undo step, which undo takes back to the
+    // bytes; a closed plant stays closed when the tree is built anew.
+    void imFenster() {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"anlagen.csv"_s);
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kRegister);
+        f.close();
+        TestApp t;
+        RegisterScreen* r = geladen(t, pfad);
+        QVERIFY(r);
+        QVERIFY(r->gruppiert());
+        QTreeView* baum = r->baumAnsicht();
+        QVERIFY(baum->isVisibleTo(r));
+        QVERIFY(!r->tabelle()->isVisibleTo(r));
+        QAbstractItemModel* m = baum->model();
+        QCOMPARE(m->rowCount(), 2);
+        const QModelIndex ka = m->index(0, 0);
+        QCOMPARE(ka.data().toString(), u"KA-1"_s);
+        QVERIFY(baum->isExpanded(ka));
+        baum->setCurrentIndex(ka);
+        finde<QAction>(r, u"erfassen"_s)->trigger();
+        TestApp::verarbeiten();
+        auto* dialog = finde<QDialog>(r, u"pruefungErfassenDialog"_s);
+        QVERIFY(dialog);
+        finde<QLineEdit>(dialog, u"erfassenDurchgefuehrt"_s)->setText(u"11/2026"_s);
+        QCOMPARE(finde<QLineEdit>(dialog, u"erfassenFaellig"_s)->text(), u"12/2026"_s);
+        dialog->accept();
+        TestApp::verarbeiten();
+        QByteArray erfasst = kRegister;
+        erfasst
+            .replace("KA-1;vessel;gas;1;1;no;16;10;none;12/2016;12/2016",
+                     "KA-1;vessel;gas;1;1;no;16;10;none;12/2026;11/2026")
+            .replace("KA-1;vessel;gas;1;1;no;16;50;none;12/2016;12/2016",
+                     "KA-1;vessel;gas;1;1;no;16;50;none;12/2026;11/2026")
+            .replace("KA-1;vessel;gas;1;1;no;16;20;none;12/2016;12/2016",
+                     "KA-1;vessel;gas;1;1;no;16;20;none;12/2026;11/2026");
+        QCOMPARE(stand(r), erfasst);
+        QCOMPARE(r->sitzung()->undoStack()->count(), 1);
+        QCOMPARE(m->index(0, AnlagenBaum::naechste).data().toString(), u"12/2036"_s);
+        baum->collapse(m->index(0, 0));
+        QVERIFY(!baum->isExpanded(m->index(0, 0)));
+        r->sitzung()->undoStack()->undo();
+        TestApp::verarbeiten();
+        QCOMPARE(stand(r), kRegister);
+        QCOMPARE(m->index(0, AnlagenBaum::naechste).data().toString(), u"12/2026"_s);
+        QVERIFY(!baum->isExpanded(m->index(0, 0)));
+        QVERIFY(baum->isExpanded(m->index(1, 0)));
+        // A part's plant cell edited in the tree moves it, with undo; both plants are planned anew.
+        const QModelIndex k2 = m->index(1, AnlagenBaum::anlage, m->index(0, 0));
+        QCOMPARE(k2.siblingAtColumn(0).data().toString(), u"K-2"_s);
+        QVERIFY(m->setData(k2, u"DL-1"_s));
+        TestApp::verarbeiten();
+        QByteArray verschoben = kRegister;
+        verschoben.replace("K-2;KA-1;", "K-2;DL-1;");
+        QCOMPARE(stand(r), verschoben);
+        QCOMPARE(m->rowCount(m->index(0, 0)), 2);
+        // K-1 (Table 3 row 1) and K-3 (row 4): the ZÜS now because of K-3.
+        QVERIFY(
+            m->index(0, 0).data(Qt::ToolTipRole).toString().contains(u"ZÜS wegen K-3 (Tabelle 3 Zeile 4)"_s));
+        r->sitzung()->undoStack()->undo();
+        TestApp::verarbeiten();
+        QCOMPARE(stand(r), kRegister);
+        QVERIFY(
+            m->index(0, 0).data(Qt::ToolTipRole).toString().contains(u"ZÜS wegen K-2 (Tabelle 3 Zeile 4)"_s));
+        // The flat table again, and back.
+        finde<QAction>(r, u"gruppieren"_s)->trigger();
+        QVERIFY(!r->gruppiert());
+        QVERIFY(r->tabelle()->isVisibleTo(r));
     }
 };
 
