@@ -90,9 +90,20 @@ BegruendungsSchritt groessenNameText(const Groesse& g) {
     return {};
 }
 
+// Texts kept per thread. Not with the MinGW runtime, which runs the destructors of a worker thread's
+// thread_local objects on memory already freed, so that the thread faults on its way out and the
+// process never ends (see AppInfo::laufzeitEinrichten): there each text is put together anew.
+#ifdef Q_OS_WIN
+constexpr bool textePerThread = false;
+#else
+constexpr bool textePerThread = true;
+#endif
+
 // The rules of one item name its few quantities again and again: each thread keeps the names of
 // the last few it wrote.
 BegruendungsSchritt groessenName(const Groesse& g) {
+    if constexpr (!textePerThread)
+        return groessenNameText(g);
     struct Name {
         Groesse::Art art = Groesse::Art::ps;
         double wert = std::numeric_limits<double>::quiet_NaN(); // equal to nothing
@@ -163,10 +174,7 @@ BegruendungsSchritt Vergleiche::bandText(const Groesse& g, const Liste& liste) {
             return qHashMulti(0, b.hatUnten, b.untenStreng, b.hatOben, b.obenStreng, b.unten, b.oben);
         }
     };
-    thread_local std::unordered_map<Band, BegruendungsSchritt, Hash> worte;
-    const Band band{hatUnten, untenStreng, hatOben, obenStreng, hatUnten ? unten : 0.0, hatOben ? oben : 0.0};
-    auto it = worte.find(band);
-    if (it == worte.end()) {
+    const auto worteDesBands = [&] {
         QStringList de, en;
         if (hatUnten) {
             de.append((untenStreng ? u"über "_s : u"mindestens "_s) + BegruendungText::zahl(unten, 0));
@@ -176,12 +184,21 @@ BegruendungsSchritt Vergleiche::bandText(const Groesse& g, const Liste& liste) {
             de.append((obenStreng ? u"unter "_s : u"höchstens "_s) + BegruendungText::zahl(oben, 0));
             en.append((obenStreng ? u"below "_s : u"at most "_s) + BegruendungText::zahl(oben, 1));
         }
+        return BegruendungsSchritt{u": "_s + de.join(u" und "_s), u": "_s + en.join(u" and "_s)};
+    };
+    if constexpr (!textePerThread) {
+        const BegruendungsSchritt w = worteDesBands();
+        s.de += w.de;
+        s.en += w.en;
+        return s;
+    }
+    thread_local std::unordered_map<Band, BegruendungsSchritt, Hash> worte;
+    const Band band{hatUnten, untenStreng, hatOben, obenStreng, hatUnten ? unten : 0.0, hatOben ? oben : 0.0};
+    auto it = worte.find(band);
+    if (it == worte.end()) {
         if (worte.size() >= 1024)
             worte.clear();
-        it = worte
-                 .emplace(band,
-                          BegruendungsSchritt{u": "_s + de.join(u" und "_s), u": "_s + en.join(u" and "_s)})
-                 .first;
+        it = worte.emplace(band, worteDesBands()).first;
     }
     s.de += it->second.de;
     s.en += it->second.en;
@@ -409,6 +426,8 @@ BegruendungsSchritt fristenHerkunft(qint64 pD, int zeile, qint64 wap, qint64 wae
     struct Hash {
         size_t operator()(const Schluessel& k) const { return qHashRange(k.begin(), k.end()); }
     };
+    if constexpr (!textePerThread)
+        return fristenHerkunftText(pD, zeile, wap, waep, wip, wfp);
     thread_local std::unordered_map<Schluessel, BegruendungsSchritt, Hash> gemacht;
     const Schluessel k{pD, zeile, wap, waep, wip, wfp};
     if (const auto it = gemacht.find(k); it != gemacht.end())
