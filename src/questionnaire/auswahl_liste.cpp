@@ -158,30 +158,10 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     col->addWidget(optionen);
 
     // 2. The restart bar.
-    auto* neuStartLeiste = new QWidget;
-    neuStartLeiste->setFixedHeight(50);
-    auto* neuStartZeile = new QHBoxLayout(neuStartLeiste);
-    neuStartZeile->setContentsMargins(8, 0, 8, 0);
-    // One step back (Alt+Left, or the last history line).
-    const QString zurueckText = st.textSprache(u"Vorherige Frage"_s, u"Previous question"_s);
-    const QString zurueckHinweis = st.textSprache(u"Die letzte Antwort zurücknehmen (Alt+Links)"_s,
-                                                  u"Undo the last answer (Alt+Left)"_s);
-    QToolButton* zurueck =
-        Ui::iconButton(MaterialIcon::arrowBack, fontSize(24), Qt::black, zurueckHinweis, u"zurueckButton"_s);
-    zurueck->setText(zurueckText);
-    zurueck->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    zurueck->setFont(Ui::schrift(qMax(fontSize(14), 12.0)));
-    zurueck->setEnabled(m_flow.kannZurueck());
-    connect(zurueck, &QToolButton::clicked, this, [this] { zurueckKnopf(); });
-    Ui::benennen(zurueck, zurueckText, zurueckHinweis);
-    neuStartZeile->addWidget(zurueck);
-    neuStartZeile->addStretch(1);
-    QToolButton* neuStart =
-        Ui::iconButton(MaterialIcon::fastRewind, 50, Qt::black, QString(), u"neuStartButton"_s);
-    connect(neuStart, &QToolButton::clicked, this, [this] { neuStartKnopf(); });
-    Ui::benennen(neuStart, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
-    neuStartZeile->addWidget(neuStart);
-    col->addWidget(neuStartLeiste);
+    const FrageLeiste leiste = frageLeiste(
+        m_flow.kannZurueck(), [this] { zurueckKnopf(); }, [this] { neuStartKnopf(); });
+    const QString& zurueckHinweis = leiste.zurueckHinweis;
+    col->addWidget(leiste.leiste);
 
     // 3. and 4. The history.
     col->addWidget(HistoryPanel::kopf(st, fontSize(14), 30));

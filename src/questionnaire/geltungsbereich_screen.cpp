@@ -209,30 +209,10 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
     optionen->setWidget(optionenInhalt);
     col->addWidget(optionen);
 
-    auto* neuStartLeiste = new QWidget;
-    neuStartLeiste->setFixedHeight(50);
-    auto* neuStartZeile = new QHBoxLayout(neuStartLeiste);
-    neuStartZeile->setContentsMargins(8, 0, 8, 0);
     // As the questionnaire's: the last answer undone.
-    const QString zurueckText = st.textSprache(u"Vorherige Frage"_s, u"Previous question"_s);
-    const QString zurueckHinweis = st.textSprache(u"Die letzte Antwort zurücknehmen (Alt+Links)"_s,
-                                                  u"Undo the last answer (Alt+Left)"_s);
-    QToolButton* zurueck =
-        Ui::iconButton(MaterialIcon::arrowBack, fontSize(24), Qt::black, zurueckHinweis, u"zurueckButton"_s);
-    zurueck->setText(zurueckText);
-    zurueck->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    zurueck->setFont(Ui::schrift(qMax(fontSize(14), 12.0)));
-    zurueck->setEnabled(m_flow.kannZurueck());
-    connect(zurueck, &QToolButton::clicked, this, [this] { zurueckKnopf(); });
-    Ui::benennen(zurueck, zurueckText, zurueckHinweis);
-    neuStartZeile->addWidget(zurueck);
-    neuStartZeile->addStretch(1);
-    QToolButton* neuStart =
-        Ui::iconButton(MaterialIcon::fastRewind, 50, Qt::black, QString(), u"neuStartButton"_s);
-    connect(neuStart, &QToolButton::clicked, this, [this] { neuStartKnopf(); });
-    Ui::benennen(neuStart, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
-    neuStartZeile->addWidget(neuStart);
-    col->addWidget(neuStartLeiste);
+    col->addWidget(frageLeiste(
+                       m_flow.kannZurueck(), [this] { zurueckKnopf(); }, [this] { neuStartKnopf(); })
+                       .leiste);
 
     col->addWidget(HistoryPanel::kopf(st, fontSize(14), 30));
     auto* historie = new HistoryPanel(m_ctx.historie, fontSize(16), fontSize(14));

@@ -2,13 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "app/calculation_state.h"
 #include "app/font_size.h"
+#include "ui/icons.h"
 #include "ui/klick_waechter.h"
+#include "ui/widgets.h"
+
+using namespace Qt::StringLiterals;
 
 Screen::Screen(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
     m_rahmen = new QVBoxLayout(this);
@@ -137,4 +143,33 @@ void Screen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isVisible() && m_inhalt && window()->size() != m_gebautFuer)
         rebuild();
+}
+
+Screen::FrageLeiste Screen::frageLeiste(bool kannZurueck, const std::function<void()>& zurueck,
+                                        const std::function<void()>& neuStart) {
+    const CalculationState& st = m_ctx.state;
+    FrageLeiste f;
+    f.leiste = new QWidget;
+    f.leiste->setFixedHeight(50);
+    auto* zeile = new QHBoxLayout(f.leiste);
+    zeile->setContentsMargins(8, 0, 8, 0);
+    const QString zurueckText = st.textSprache(u"Vorherige Frage"_s, u"Previous question"_s);
+    f.zurueckHinweis = st.textSprache(u"Die letzte Antwort zurücknehmen (Alt+Links)"_s,
+                                      u"Undo the last answer (Alt+Left)"_s);
+    QToolButton* zurueckKnopf = Ui::iconButton(MaterialIcon::arrowBack, fontSize(24), Qt::black,
+                                               f.zurueckHinweis, u"zurueckButton"_s);
+    zurueckKnopf->setText(zurueckText);
+    zurueckKnopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    zurueckKnopf->setFont(Ui::schrift(qMax(fontSize(14), 12.0)));
+    zurueckKnopf->setEnabled(kannZurueck);
+    connect(zurueckKnopf, &QToolButton::clicked, this, zurueck);
+    Ui::benennen(zurueckKnopf, zurueckText, f.zurueckHinweis);
+    zeile->addWidget(zurueckKnopf);
+    zeile->addStretch(1);
+    QToolButton* neuStartKnopf =
+        Ui::iconButton(MaterialIcon::fastRewind, 50, Qt::black, QString(), u"neuStartButton"_s);
+    connect(neuStartKnopf, &QToolButton::clicked, this, neuStart);
+    Ui::benennen(neuStartKnopf, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
+    zeile->addWidget(neuStartKnopf);
+    return f;
 }

@@ -55,6 +55,15 @@ protected:
     // that Escape presses (the back or fast-rewind control of a screen opened on top).
     void setAnfangsFokus(QWidget* w);
     void setEscapeKnopf(QAbstractButton* knopf);
+    // The bar under a question: "Vorherige Frage" (one step back, Alt+Left; enabled while there is
+    // an answer to take back) and the restart button. The back button's hint is returned too, for
+    // the history's last line.
+    struct FrageLeiste {
+        QWidget* leiste = nullptr;
+        QString zurueckHinweis;
+    };
+    FrageLeiste frageLeiste(bool kannZurueck, const std::function<void()>& zurueck,
+                            const std::function<void()>& neuStart);
 
     AppContext& m_ctx;
 
