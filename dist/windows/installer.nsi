@@ -134,7 +134,7 @@ Section "!$(AbschnittProgramm)" AbschnittProgramm
   ${AndIf} ${FileExists} "$0\uninstall.exe"
     DetailPrint "$0\uninstall.exe /S"
     ; _?= runs it in place, so that ExecWait waits for it; it cannot delete itself then.
-    ExecWait '"$0\uninstall.exe" /S _?=$0' $1
+    ExecWait '"$0\uninstall.exe" /S /Aktualisierung _?=$0' $1
     ${If} $1 != 0
       MessageBox MB_OK|MB_ICONSTOP "$(AltesEntfernen)" /SD IDOK
       Abort
@@ -251,6 +251,15 @@ Section "Uninstall"
   DeleteRegKey /ifempty SHCTX "Software\Classes\.xlsx\OpenWithProgids"
   DeleteRegKey /ifempty SHCTX "Software\Classes\.xlsx"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; What Kesvano keeps between runs for the user who uninstalls it: the recent registers and the
+  ; dialogs' last folders (QSettings, organisation Kesvano). An upgrade, which runs this uninstaller
+  ; with /Aktualisierung first, keeps them.
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/Aktualisierung" $R1
+  ${If} ${Errors}
+    DeleteRegKey HKCU "Software\Kesvano"
+  ${EndIf}
 
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)' ; SHCNE_ASSOCCHANGED
 SectionEnd
