@@ -3,9 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,17 +17,6 @@
 #include "ui/widgets.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Title bar 60, restart bar 50, history header 30 and the 200 left to the history.
-constexpr double festeHoehen = 60 + 50 + 30 + 200;
-// In a window too low for the layout the option area keeps room for one option, and the content
-// below the title bar scrolls, so that every question can still be answered.
-constexpr int kleinsteOptionsHoehe = 110;
-constexpr int kleinsteHistorieHoehe = 80;
-
-} // namespace
 
 AuswahlListe::AuswahlListe(AppContext& ctx, QWidget* parent)
     : Screen(ctx, parent), m_flow(ctx.state, ctx.historie) {
@@ -53,36 +40,13 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
     Ui::laengstesWortPasst(titel.titel, qRound(fensterBreite()) - 2 * schliessen->sizeHint().width() - 16);
     layout->addWidget(titel.leiste);
 
-    const double frei = st.fensterHoehe - festeHoehen;
-    m_optionsHoehe = qMax(kleinsteOptionsHoehe, qRound(qMax(0.0, frei)));
-    // Only a window too low for the layout makes the content below the title bar scroll; the
-    // column then leaves room for the scroll bar.
-    const bool rollen = m_optionsHoehe + 50 + 30 + kleinsteHistorieHoehe > fensterHoehe() - 60;
-    int breite = qMax(1, qRound(st.inhaltsBreite));
-    if (rollen)
-        breite =
-            qMax(1, qMin(breite, qRound(fensterBreite()) - style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-
-    // Everything below the title bar, in a column of the content width.
-    const Ui::ScrollSpalte bereich =
-        Ui::scrollSpalte(u"rumpf"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter);
-    QScrollArea* rumpf = bereich.scroll;
-    rumpf->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    QVBoxLayout* col = bereich.layout;
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-
-    // 1. The option area.
-    auto* optionen = new Ui::ScrollBereich;
-    optionen->setObjectName(u"optionen"_s);
-    optionen->setWidgetResizable(true);
-    optionen->setFrameShape(QFrame::NoFrame);
-    optionen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    optionen->setFixedHeight(m_optionsHoehe);
-    auto* optionenInhalt = new QWidget;
-    auto* zeilen = new QVBoxLayout(optionenInhalt);
-    zeilen->setContentsMargins(8, 8, 8, 8);
-    zeilen->setSpacing(8);
+    // Everything below the title bar, in a column of the content width; 1. the option area.
+    const FragenGeruest geruest = fragenGeruest(st.fensterHoehe, qRound(st.inhaltsBreite));
+    m_optionsHoehe = geruest.optionsHoehe;
+    const int breite = geruest.breite;
+    QVBoxLayout* col = geruest.spalte;
+    Ui::ScrollBereich* optionen = geruest.optionen;
+    QVBoxLayout* zeilen = geruest.zeilen;
     // Editing a register line's answers: the line's answer is marked and has the focus.
     const RegisterAngaben::Vorgabe* vorgabe = m_ctx.nav.registerVorgabe();
     const int bisher = vorgabe ? antwortAufFrage(vorgabe->antworten, m_flow.aktuelleListe).value_or(-1) : -1;
@@ -154,7 +118,6 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
         zeilen->addWidget(fluid, 0, Qt::AlignLeft);
     }
     zeilen->addStretch(1);
-    optionen->setWidget(optionenInhalt);
     col->addWidget(optionen);
 
     // 2. The restart bar.
@@ -171,8 +134,8 @@ void AuswahlListe::build(QWidget*, QVBoxLayout* layout) {
         historie->letzteZeileWaehlbar(zurueckHinweis, [this] { zurueckKnopf(); });
     col->addWidget(historie, 1);
 
-    bereich.fertig();
-    layout->addWidget(rumpf, 1);
+    geruest.fertig();
+    layout->addWidget(geruest.rumpf, 1);
 }
 
 void AuswahlListe::selectNew(int i) {

@@ -3,9 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,11 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// As the questionnaire: title bar 60, restart bar 50, history header 30 and the 200 left to the history.
-constexpr double festeHoehen = 60 + 50 + 30 + 200;
-constexpr int kleinsteOptionsHoehe = 110;
-constexpr int kleinsteHistorieHoehe = 80;
 
 // The option a register line's answers give to scope question frage, -1 where they give none.
 int registerAntwort(const GeraetAnfrage& a, int frage) {
@@ -73,31 +66,13 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
     Ui::laengstesWortPasst(titel.titel, qRound(fensterBreite()) - 16);
     layout->addWidget(titel.leiste);
 
-    const int optionsHoehe = qMax(kleinsteOptionsHoehe, qRound(qMax(0.0, fensterHoehe() - festeHoehen)));
-    // As the questionnaire: only a window too low for the layout makes the content scroll, and the
-    // column then leaves room for the scroll bar.
-    const bool rollen = optionsHoehe + 50 + 30 + kleinsteHistorieHoehe > fensterHoehe() - 60;
-    int breite = qMax(1, qMin(qRound(st.inhaltsBreite), qRound(fensterBreite())));
-    if (rollen)
-        breite =
-            qMax(1, qMin(breite, qRound(fensterBreite()) - style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-    const Ui::ScrollSpalte bereich =
-        Ui::scrollSpalte(u"rumpf"_s, u"inhaltsSpalte"_s, breite, Qt::AlignHCenter);
-    bereich.scroll->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    QVBoxLayout* col = bereich.layout;
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-
-    auto* optionen = new Ui::ScrollBereich;
-    optionen->setObjectName(u"optionen"_s);
-    optionen->setWidgetResizable(true);
-    optionen->setFrameShape(QFrame::NoFrame);
-    optionen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    optionen->setFixedHeight(optionsHoehe);
-    auto* optionenInhalt = new QWidget;
-    auto* zeilen = new QVBoxLayout(optionenInhalt);
-    zeilen->setContentsMargins(8, 8, 8, 8);
-    zeilen->setSpacing(8);
+    // As the questionnaire: the option area in a column that scrolls only in a window too low.
+    const FragenGeruest geruest =
+        fragenGeruest(fensterHoehe(), qMin(qRound(m_ctx.state.inhaltsBreite), qRound(fensterBreite())));
+    const int breite = geruest.breite;
+    QVBoxLayout* col = geruest.spalte;
+    Ui::ScrollBereich* optionen = geruest.optionen;
+    QVBoxLayout* zeilen = geruest.zeilen;
     const int knopfBreite = (breite - 16) * 6 / 7 - 24;
 
     if (m_ausserhalb) {
@@ -206,7 +181,6 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
         }
     }
     zeilen->addStretch(1);
-    optionen->setWidget(optionenInhalt);
     col->addWidget(optionen);
 
     // As the questionnaire's: the last answer undone.
@@ -219,8 +193,8 @@ void GeltungsbereichScreen::build(QWidget*, QVBoxLayout* layout) {
     historie->setMinimumHeight(kleinsteHistorieHoehe);
     col->addWidget(historie, 1);
 
-    bereich.fertig();
-    layout->addWidget(bereich.scroll, 1);
+    geruest.fertig();
+    layout->addWidget(geruest.rumpf, 1);
 }
 
 void GeltungsbereichScreen::waehle(int i) {

@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/calculation_state.h"
@@ -172,4 +174,39 @@ Screen::FrageLeiste Screen::frageLeiste(bool kannZurueck, const std::function<vo
     Ui::benennen(neuStartKnopf, st.textSprache(u"neue Kalkulation"_s, u"new calculation"_s));
     zeile->addWidget(neuStartKnopf);
     return f;
+}
+
+Screen::FragenGeruest Screen::fragenGeruest(double fensterHoeheFuerOptionen, int breite) {
+    constexpr double festeHoehen = 60 + 50 + 30 + 200;
+    // In a window too low for the layout the option area keeps room for one option, and the content
+    // below the title bar scrolls, so that every question can still be answered.
+    constexpr int kleinsteOptionsHoehe = 110;
+    FragenGeruest g;
+    g.optionsHoehe = qMax(kleinsteOptionsHoehe, qRound(qMax(0.0, fensterHoeheFuerOptionen - festeHoehen)));
+    const bool rollen = g.optionsHoehe + 50 + 30 + kleinsteHistorieHoehe > fensterHoehe() - 60;
+    g.breite = qMax(1, breite);
+    if (rollen)
+        g.breite = qMax(
+            1, qMin(g.breite, qRound(fensterBreite()) - style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    const Ui::ScrollSpalte bereich =
+        Ui::scrollSpalte(u"rumpf"_s, u"inhaltsSpalte"_s, g.breite, Qt::AlignHCenter);
+    bereich.scroll->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    g.rumpf = bereich.scroll;
+    g.spalte = bereich.layout;
+    g.spalte->setContentsMargins(0, 0, 0, 0);
+    g.spalte->setSpacing(0);
+    g.fertig = [bereich] { bereich.fertig(); };
+
+    g.optionen = new Ui::ScrollBereich;
+    g.optionen->setObjectName(u"optionen"_s);
+    g.optionen->setWidgetResizable(true);
+    g.optionen->setFrameShape(QFrame::NoFrame);
+    g.optionen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.optionen->setFixedHeight(g.optionsHoehe);
+    auto* optionenInhalt = new QWidget;
+    g.zeilen = new QVBoxLayout(optionenInhalt);
+    g.zeilen->setContentsMargins(8, 8, 8, 8);
+    g.zeilen->setSpacing(8);
+    g.optionen->setWidget(optionenInhalt);
+    return g;
 }

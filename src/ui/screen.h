@@ -10,6 +10,9 @@
 
 class QAbstractButton;
 class QVBoxLayout;
+namespace Ui {
+class ScrollBereich;
+}
 
 // A screen of the program. Its content is produced by build() from the calculation state; every
 // rebuild replaces the whole content, so what is shown never lags behind the state. A screen is
@@ -58,6 +61,24 @@ protected:
     // The bar under a question: "Vorherige Frage" (one step back, Alt+Left; enabled while there is
     // an answer to take back) and the restart button. The back button's hint is returned too, for
     // the history's last line.
+    // The body of a question screen below its title bar: a column of the content width that scrolls
+    // only in a window too low for the layout (then leaving room for the scroll bar), and in it the
+    // option area, sized to the window (title bar 60, restart bar 50, history header 30 and 200 left
+    // to the history) but never below one option. The caller fills zeilen and adds the option area,
+    // the question bar and the history to spalte.
+    static constexpr int kleinsteHistorieHoehe = 80;
+    struct FragenGeruest {
+        QWidget* rumpf = nullptr; // the scrolling body, for the screen's layout
+        QVBoxLayout* spalte = nullptr;
+        Ui::ScrollBereich* optionen = nullptr;
+        QVBoxLayout* zeilen = nullptr;
+        int breite = 0;
+        int optionsHoehe = 0;
+        std::function<void()> fertig; // once everything is in spalte
+    };
+    // fensterHoeheFuerOptionen: the height the option area is sized from; breite: the column's
+    // width before room is left for a scroll bar.
+    FragenGeruest fragenGeruest(double fensterHoeheFuerOptionen, int breite);
     struct FrageLeiste {
         QWidget* leiste = nullptr;
         QString zurueckHinweis;
