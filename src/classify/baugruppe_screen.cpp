@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
 #include <QToolButton>
@@ -15,6 +14,7 @@
 #include "app/calculation_state.h"
 #include "results/bericht.h"
 #include "results/pdf_writer.h"
+#include "results/result_screen.h"
 #include "ui/desktop_services.h"
 #include "ui/icons.h"
 #include "ui/navigator.h"
@@ -98,35 +98,7 @@ void BaugruppeScreen::build(QWidget* inhalt, QVBoxLayout* layout) {
     const int labelBreite = qMax(1, qRound(breite * 0.35));
     const int wertBreite =
         qMax(1, qRound(breite) - 8 - labelBreite - 6 - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        const AusgabeZeile& z = zeilen.at(i);
-        if (i > 0) {
-            auto* trenner = new QFrame;
-            trenner->setFixedHeight(1);
-            trenner->setStyleSheet(u"background: #E0E0E0; border: none;"_s);
-            spalte->addWidget(trenner);
-        }
-        auto* reihe = new QWidget;
-        reihe->setObjectName(u"zeile"_s + QString::number(i));
-        Ui::benennen(reihe, z.bezeichnung.trimmed().isEmpty() ? z.wert : z.bezeichnung.trimmed(), z.wert);
-        auto* zeile = new QHBoxLayout(reihe);
-        zeile->setContentsMargins(0, 4, 0, 4);
-        QLabel* bezeichnung =
-            Ui::textLabel(z.bezeichnung, fontSize(12), false, Qt::black, Qt::AlignLeft | Qt::AlignTop);
-        bezeichnung->setFont(Ui::schrift(fontSize(12), false, z.schriftstaerke));
-        bezeichnung->setObjectName(u"bezeichnung"_s + QString::number(i));
-        bezeichnung->setFixedWidth(labelBreite);
-        QLabel* wert =
-            Ui::textLabel(z.wert, z.schriftgroesse, false, Qt::black, Qt::AlignLeft | Qt::AlignTop);
-        wert->setFont(Ui::schrift(z.schriftgroesse, false, z.schriftstaerke));
-        wert->setObjectName(u"wert"_s + QString::number(i));
-        wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        Ui::laengstesWortPasst(bezeichnung, labelBreite);
-        Ui::laengstesWortPasst(wert, wertBreite);
-        zeile->addWidget(bezeichnung, 0, Qt::AlignTop);
-        zeile->addWidget(wert, 1);
-        spalte->addWidget(reihe);
-    }
+    ResultScreen::zeilenSetzen(spalte, zeilen, fontSize(12), labelBreite, wertBreite);
     spalte->addStretch(1);
     scroll->setWidget(flaeche);
     auto* mitte = new QHBoxLayout;

@@ -109,42 +109,7 @@ QWidget* ResultScreen::_buildTabelle(double breite) {
     const int wertBreite = qRound(breite) - 8 - labelBreite -
                            qMax(6, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing)) -
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (qsizetype i = 0; i < m_zeilen.size(); ++i) {
-        const AusgabeZeile& z = m_zeilen[i];
-        if (i > 0) {
-            auto* trenner = new QFrame;
-            trenner->setObjectName(u"trenner"_s + QString::number(i));
-            trenner->setFixedHeight(1);
-            trenner->setStyleSheet(u"background: #E0E0E0; border: none;"_s);
-            spalte->addWidget(trenner);
-        }
-        const QColor farbe = QColor::fromRgba(z.farbe);
-        auto* reihe = new QWidget;
-        reihe->setObjectName(u"zeile"_s + QString::number(i));
-        // Read out as label and value; a heading has no label of its own.
-        if (z.bezeichnung.trimmed().isEmpty())
-            Ui::benennen(reihe, z.wert);
-        else
-            Ui::benennen(reihe, z.bezeichnung.trimmed(), z.wert);
-        auto* zeile = new QHBoxLayout(reihe);
-        zeile->setContentsMargins(0, 4, 0, 4);
-        QLabel* bezeichnung =
-            Ui::textLabel(z.bezeichnung, labelGroesse, false, farbe, Qt::AlignLeft | Qt::AlignTop);
-        bezeichnung->setFont(Ui::schrift(labelGroesse, false, z.schriftstaerke));
-        bezeichnung->setObjectName(u"bezeichnung"_s + QString::number(i));
-        bezeichnung->setFixedWidth(labelBreite);
-        QLabel* wert = Ui::textLabel(z.wert, z.schriftgroesse, false, farbe, Qt::AlignLeft | Qt::AlignTop);
-        wert->setFont(Ui::schrift(z.schriftgroesse, false, z.schriftstaerke));
-        wert->setObjectName(u"wert"_s + QString::number(i));
-        wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // In a narrow window a long word (a heading's "Betriebssicherheitsverordnung") takes a
-        // smaller font rather than running under the scroll bar.
-        Ui::laengstesWortPasst(bezeichnung, labelBreite);
-        Ui::laengstesWortPasst(wert, wertBreite);
-        zeile->addWidget(bezeichnung, 0, Qt::AlignTop);
-        zeile->addWidget(wert, 1);
-        spalte->addWidget(reihe);
-    }
+    zeilenSetzen(spalte, m_zeilen, labelGroesse, labelBreite, wertBreite);
     spalte->addStretch(1);
     scroll->setWidget(flaeche);
     return scroll;
@@ -442,4 +407,44 @@ void ResultScreen::zumRegister() {
                           u"with \"save\")."_s));
     });
     dialog->open();
+}
+
+void ResultScreen::zeilenSetzen(QVBoxLayout* spalte, const QList<AusgabeZeile>& zeilen, double labelGroesse,
+                                int labelBreite, int wertBreite) {
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const AusgabeZeile& z = zeilen[i];
+        if (i > 0) {
+            auto* trenner = new QFrame;
+            trenner->setObjectName(u"trenner"_s + QString::number(i));
+            trenner->setFixedHeight(1);
+            trenner->setStyleSheet(u"background: #E0E0E0; border: none;"_s);
+            spalte->addWidget(trenner);
+        }
+        const QColor farbe = QColor::fromRgba(z.farbe);
+        auto* reihe = new QWidget;
+        reihe->setObjectName(u"zeile"_s + QString::number(i));
+        // Read out as label and value; a heading has no label of its own.
+        if (z.bezeichnung.trimmed().isEmpty())
+            Ui::benennen(reihe, z.wert);
+        else
+            Ui::benennen(reihe, z.bezeichnung.trimmed(), z.wert);
+        auto* zeile = new QHBoxLayout(reihe);
+        zeile->setContentsMargins(0, 4, 0, 4);
+        QLabel* bezeichnung =
+            Ui::textLabel(z.bezeichnung, labelGroesse, false, farbe, Qt::AlignLeft | Qt::AlignTop);
+        bezeichnung->setFont(Ui::schrift(labelGroesse, false, z.schriftstaerke));
+        bezeichnung->setObjectName(u"bezeichnung"_s + QString::number(i));
+        bezeichnung->setFixedWidth(labelBreite);
+        QLabel* wert = Ui::textLabel(z.wert, z.schriftgroesse, false, farbe, Qt::AlignLeft | Qt::AlignTop);
+        wert->setFont(Ui::schrift(z.schriftgroesse, false, z.schriftstaerke));
+        wert->setObjectName(u"wert"_s + QString::number(i));
+        wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // In a narrow window a long word (a heading's "Betriebssicherheitsverordnung") takes a
+        // smaller font rather than running under the scroll bar.
+        Ui::laengstesWortPasst(bezeichnung, labelBreite);
+        Ui::laengstesWortPasst(wert, wertBreite);
+        zeile->addWidget(bezeichnung, 0, Qt::AlignTop);
+        zeile->addWidget(wert, 1);
+        spalte->addWidget(reihe);
+    }
 }

@@ -31,6 +31,11 @@ public:
     // While a register line's answers are edited: writes the calculation's answers to it.
     void imRegisterUebernehmen();
 
+    // The rows of a result table into its column: label and value side by side, a thin line between
+    // rows, each row read out as label and value (a heading by its value alone).
+    static void zeilenSetzen(QVBoxLayout* spalte, const QList<AusgabeZeile>& zeilen, double labelGroesse,
+                             int labelBreite, int wertBreite);
+
 protected:
     void build(QWidget* inhalt, QVBoxLayout* layout) override;
     // Back on top: a screen opened from here may have changed the result (the heated answer on the
